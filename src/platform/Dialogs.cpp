@@ -1,0 +1,171 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+QtResponder& realResponder() {
+    static QtResponder real;
+    return real;
+}
+
+Responder*& current() {
+    static Responder* installed = nullptr;
+    return installed;
+}
+
+QString titleOrDefault(const QString& title) { return title.isEmpty() ? QStringLiteral("Quillory") : title; }
+
+QString forDisplay(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+QColor toQColor(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+std::int32_t fromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+
+} // namespace
+
+int defaultAnswer(int style) {
+    switch (style & 7) {
+    case vbAbortRetryIgnore: return vbAbort;
+    case vbYesNoCancel:
+    case vbYesNo: return vbYes;
+    case vbRetryCancel: return vbRetry;
+    default: return vbOK;
+    }
+}
+
+Responder& responder() { return current() ? *current() : realResponder(); }
+
+Responder* setResponder(Responder* r) {
+    Responder* previous = current();
+    current() = r;
+    return previous;
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    return responder().messageBox({prompt, style, titleOrDefault(title)});
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return responder().inputBox({prompt, titleOrDefault(title), defaultText}).value_or(QString());
+}
+
+std::optional<FileAnswer> fileDialog(const FileRequest& request) { return responder().fileDialog(request); }
+std::optional<ColorAnswer> colorDialog(const ColorRequest& request) { return responder().colorDialog(request); }
+void runModal(QDialog& dialog) { responder().runModal(dialog); }
+
+QStringList qtFilters(const QString& filter) {
+    QString text = filter;
+    text.replace(QChar(0), QChar('|'));
+    const QStringList parts = text.split(QChar('|'), Qt::SkipEmptyParts);
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QChar(';'), QChar(' '));
+        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return result;
+}
+
+int QtResponder::messageBox(const MessageRequest& request) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(request.title);
+    box.setText(forDisplay(request.prompt));
+    switch (request.style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct Button {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    std::vector<Button> buttons;
+    switch (request.style & 7) {
+    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const Button& b : buttons)
+        set |= b.button;
+    box.setStandardButtons(set);
+    box.setDefaultButton(buttons.front().button);
+    const int pressed = box.exec();
+    for (const Button& b : buttons)
+        if (pressed == b.button)
+            return b.answer;
+    // Closing the box answers as its Cancel button would, or as its only button.
+    for (const Button& b : buttons)
+        if (b.answer == vbCancel)
+            return vbCancel;
+    return buttons.size() == 1 ? buttons.front().answer : vbCancel;
+}
+
+std::optional<QString> QtResponder::inputBox(const InputRequest& request) {
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, forDisplay(request.prompt),
+                                         QLineEdit::Normal, request.defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
+    const QStringList filters = qtFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    if (request.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!request.defaultName.isEmpty())
+            dialog.selectFile(request.defaultName);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    FileAnswer answer;
+    answer.fileName = dialog.selectedFiles().front();
+    answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (answer.filterIndex < 1)
+        answer.filterIndex = 1;
+    return answer;
+}
+
+std::optional<ColorAnswer> QtResponder::colorDialog(const ColorRequest& request) {
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor(i, toQColor(request.custom[static_cast<size_t>(i)]));
+    const QColor chosen = QColorDialog::getColor(toQColor(request.initial), QApplication::activeWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    ColorAnswer answer;
+    answer.colour = fromQColor(chosen);
+    for (int i = 0; i < 16; ++i)
+        answer.custom[static_cast<size_t>(i)] = fromQColor(QColorDialog::customColor(i));
+    return answer;
+}
+
+void QtResponder::runModal(QDialog& dialog) { dialog.exec(); }
+
+} // namespace platform

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+// Message box styles: a button set plus an icon.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+};
+
+// Message box answers.
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// The first (default) answer of a style's button set.
+int defaultAnswer(int style);
+
+struct MessageRequest {
+    QString prompt;
+    int style = 0;
+    QString title;
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+// A file dialog. The filter is pairs of description and pattern separated by '|' (or NUL),
+// for example "Iterated Function Systems (*.ifs)|*.ifs".
+struct FileRequest {
+    bool save = false;
+    QString filter;
+    QString initialFolder;
+    QString title;
+    QString defaultName;
+    int filterIndex = 1; // from 1
+};
+
+struct FileAnswer {
+    QString fileName; // full path
+    int filterIndex = 1;
+};
+
+using CustomColorTable = std::array<std::int32_t, 16>;
+
+struct ColorRequest {
+    std::int32_t initial = 0; // RGB long: red + 256 green + 65536 blue
+    CustomColorTable custom{};
+};
+
+struct ColorAnswer {
+    std::int32_t colour = 0;
+    CustomColorTable custom{};
+};
+
+// Every question the program asks a person goes through one responder. The real one shows Qt
+// dialogs; tests install one that records the questions and answers them.
+class Responder {
+  public:
+    virtual ~Responder() = default;
+    virtual int messageBox(const MessageRequest& request) = 0;
+    // nullopt: cancelled.
+    virtual std::optional<QString> inputBox(const InputRequest& request) = 0;
+    virtual std::optional<FileAnswer> fileDialog(const FileRequest& request) = 0;
+    virtual std::optional<ColorAnswer> colorDialog(const ColorRequest& request) = 0;
+    // Runs a modal form until it hides.
+    virtual void runModal(QDialog& dialog) = 0;
+};
+
+// The responder in force (the real one unless a test installed another).
+Responder& responder();
+// Installs a responder; returns the previous one. Passing nullptr restores the real one.
+Responder* setResponder(Responder* r);
+
+// The classic calls. A box given no title shows "Quillory". Multi-line prompts use CR LF.
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// Returns the typed text, or an empty text when cancelled (as the classic InputBox does).
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+std::optional<FileAnswer> fileDialog(const FileRequest& request);
+std::optional<ColorAnswer> colorDialog(const ColorRequest& request);
+void runModal(QDialog& dialog);
+
+// The real responder, with Qt's dialogs.
+class QtResponder : public Responder {
+  public:
+    int messageBox(const MessageRequest& request) override;
+    std::optional<QString> inputBox(const InputRequest& request) override;
+    std::optional<FileAnswer> fileDialog(const FileRequest& request) override;
+    std::optional<ColorAnswer> colorDialog(const ColorRequest& request) override;
+    void runModal(QDialog& dialog) override;
+};
+
+// Turns "desc|pattern|desc|pattern" into Qt's "desc (pattern);;desc (pattern)" and back.
+QStringList qtFilters(const QString& filter);
+
+} // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/Form.h"
+
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace platform {
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+void Form::attachTo(QMdiArea* area) {
+    if (m_frame)
+        return;
+    m_frame = area->addSubWindow(this);
+    m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_frame->installEventFilter(this);
+    m_frame->hide();
+}
+
+QString Form::Caption() const { return m_frame ? m_frame->windowTitle() : windowTitle(); }
+
+void Form::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    if (m_frame)
+        m_frame->setWindowTitle(caption);
+}
+
+void Form::Show() {
+    if (m_frame) {
+        m_frame->show();
+        m_frame->raise();
+        if (QMdiArea* area = m_frame->mdiArea())
+            area->setActiveSubWindow(m_frame);
+    }
+    show();
+}
+
+void Form::Hide() {
+    if (m_frame)
+        m_frame->hide();
+    else
+        hide();
+}
+
+bool Form::Visible() const { return m_frame ? m_frame->isVisible() : isVisible(); }
+
+namespace {
+const QWidget& outer(const Form& form, const QMdiSubWindow* frame) {
+    return frame ? static_cast<const QWidget&>(*frame) : static_cast<const QWidget&>(form);
+}
+} // namespace
+
+int Form::Left() const { return static_cast<int>(pixelsToTwips(outer(*this, m_frame).x())); }
+int Form::Top() const { return static_cast<int>(pixelsToTwips(outer(*this, m_frame).y())); }
+int Form::Width() const { return static_cast<int>(pixelsToTwips(outer(*this, m_frame).width())); }
+int Form::Height() const { return static_cast<int>(pixelsToTwips(outer(*this, m_frame).height())); }
+int Form::ScaleWidthTwips() const { return static_cast<int>(pixelsToTwips(width())); }
+int Form::ScaleHeightTwips() const { return static_cast<int>(pixelsToTwips(height())); }
+
+void Form::Move(int left, int top, int width, int height) {
+    QWidget* w = m_frame ? static_cast<QWidget*>(m_frame.data()) : this;
+    const int pw = width < 0 ? w->width() : twipsToPixels(width);
+    const int ph = height < 0 ? w->height() : twipsToPixels(height);
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), pw, ph);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_frame && event->type() == QEvent::Close) {
+        bool cancel = false;
+        Form_QueryUnload(cancel, 0);
+        if (cancel || !m_allowClose) {
+            event->ignore();
+            if (!cancel) {
+                m_frame->hide();
+                Form_Hidden();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace platform

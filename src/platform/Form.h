@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+class QMdiArea;
+
+namespace platform {
+
+// A child window of the main window. It exists once: closing it by the user hides it, unless
+// the program is closing (allowClose), and showing it again brings back the same window.
+class Form : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Puts the form into the main window's MDI area (done once, by the form registry).
+    void attachTo(QMdiArea* area);
+    QMdiSubWindow* frame() const { return m_frame; }
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+
+    void Show();
+    void Hide();
+    bool Visible() const;
+
+    // Outer geometry of the window in twips, relative to the MDI area.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void Move(int left, int top, int width = -1, int height = -1);
+    // Inner size in twips.
+    int ScaleWidthTwips() const;
+    int ScaleHeightTwips() const;
+
+    // While set, closing really closes (exit); otherwise a close hides the window.
+    void setAllowClose(bool allow) { m_allowClose = allow; }
+
+  protected:
+    // cancel = true keeps the window open; unloadMode 0 means closed by the user.
+    virtual void Form_QueryUnload(bool& cancel, int unloadMode) {}
+    // Called when the user's close is turned into a hide.
+    virtual void Form_Hidden() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QPointer<QMdiSubWindow> m_frame;
+    bool m_allowClose = false;
+};
+
+} // namespace platform

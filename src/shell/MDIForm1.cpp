@@ -1,0 +1,77 @@
+#include "shell/MDIForm1.h"
+
+#include "platform/Form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <cassert>
+
+namespace {
+// The main window of the running program; a test makes a fresh one for a fresh program.
+MDIForm1* g_instance = nullptr;
+} // namespace
+
+Globals& g() { return MDIForm1::instance().globals; }
+
+MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent),
+      ProgramFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {
+    assert(g_instance == nullptr && "one main window at a time");
+    g_instance = this;
+    setWindowTitle(QStringLiteral("Quillory"));
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(mdiArea);
+    Toolbar = addToolBar(QStringLiteral("Toolbar"));
+    Toolbar->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar->setMovable(false);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    buildMenus();
+    resize(1200, 800);
+}
+
+MDIForm1::~MDIForm1() {
+    // Forms are Qt children of this window; they go with it.
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+MDIForm1& MDIForm1::instance() {
+    assert(g_instance && "no main window");
+    return *g_instance;
+}
+
+bool MDIForm1::exists() { return g_instance != nullptr; }
+
+void MDIForm1::adoptForm(QWidget* form, bool mdiChild) {
+    if (mdiChild) {
+        static_cast<platform::Form*>(form)->attachTo(mdiArea);
+    } else {
+        form->setParent(this, form->windowFlags() | Qt::Dialog);
+    }
+}
+
+void MDIForm1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuCode = bar->addMenu(QStringLiteral("&Code"));
+    mnuDesign = bar->addMenu(QStringLiteral("&Design"));
+    mnuDraw = bar->addMenu(QStringLiteral("&Draw"));
+    mnuFractals = bar->addMenu(QStringLiteral("Fr&actals"));
+    mnuWindow = bar->addMenu(QStringLiteral("&Window"));
+    mnuHelpMenu = bar->addMenu(QStringLiteral("&Help"));
+    const std::pair<QMenu*, const char*> names[] = {
+        {mnuFile, "mnuFile"},     {mnuEdit, "mnuEdit"},         {mnuCode, "mnuCode"},     {mnuDesign, "mnuDesign"},
+        {mnuDraw, "mnuDraw"},     {mnuFractals, "mnuFractals"}, {mnuWindow, "mnuWindow"}, {mnuHelpMenu, "mnuHelpMenu"},
+    };
+    for (const auto& [menu, name] : names)
+        menu->setObjectName(QString::fromLatin1(name));
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) { event->accept(); }

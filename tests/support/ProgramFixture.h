@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/MDIForm1.h"
+#include "support/TestResponder.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh program for each test: a new main window over an empty program folder, with every
+// question answered by the test responder.
+class ProgramFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        window = std::make_unique<MDIForm1>(folder.path());
+    }
+    void TearDown() override { window.reset(); }
+
+    MDIForm1& main() { return *window; }
+    // Copies a file of tests/data into the program folder.
+    QString addDataFile(const QString& name, const QString& as = QString());
+
+    TestResponder answers;
+    QTemporaryDir folder;
+    std::unique_ptr<MDIForm1> window;
+};
+
+QString testDataPath(const QString& name);
+QString resourcePath(const QString& name);

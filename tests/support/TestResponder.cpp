@@ -1,0 +1,59 @@
+#include "support/TestResponder.h"
+
+#include <QApplication>
+
+TestResponder::TestResponder() { m_previous = platform::setResponder(this); }
+
+TestResponder::~TestResponder() { platform::setResponder(m_previous); }
+
+int TestResponder::messageBox(const platform::MessageRequest& request) {
+    messages.push_back(request);
+    if (messageAnswers.empty())
+        return platform::defaultAnswer(request.style);
+    const int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> TestResponder::inputBox(const platform::InputRequest& request) {
+    inputs.push_back(request);
+    if (inputAnswers.empty())
+        return std::nullopt;
+    auto answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+std::optional<platform::FileAnswer> TestResponder::fileDialog(const platform::FileRequest& request) {
+    files.push_back(request);
+    if (fileAnswers.empty())
+        return std::nullopt;
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<platform::ColorAnswer> TestResponder::colorDialog(const platform::ColorRequest& request) {
+    colours.push_back(request);
+    if (colourAnswers.empty())
+        return std::nullopt;
+    auto answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    return answer;
+}
+
+void TestResponder::runModal(QDialog& dialog) {
+    ++modalCount;
+    dialog.show();
+    QApplication::processEvents();
+    if (!modalDrivers.empty()) {
+        auto driver = std::move(modalDrivers.front());
+        modalDrivers.pop_front();
+        driver(dialog);
+    } else {
+        dialog.close();
+    }
+    if (dialog.isVisible())
+        dialog.hide();
+    QApplication::processEvents();
+}
