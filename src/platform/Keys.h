@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// Keys as the forms see them: KeyDown/KeyUp with a virtual-key code and a shift state
+// (Shift 1, Ctrl 2, Alt 4), KeyPress with the character code.
+namespace platform {
+
+enum ShiftState : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+enum KeyCode : int {
+    vbKeyBack = 8,
+    vbKeyTab = 9,
+    vbKeyReturn = 13,
+    vbKeyShift = 16,
+    vbKeyControl = 17,
+    vbKeyMenu = 18,
+    vbKeyEscape = 27,
+    vbKeySpace = 32,
+    vbKeyPageUp = 33,
+    vbKeyPageDown = 34,
+    vbKeyEnd = 35,
+    vbKeyHome = 36,
+    vbKeyLeft = 37,
+    vbKeyUp = 38,
+    vbKeyRight = 39,
+    vbKeyDown = 40,
+    vbKeyInsert = 45,
+    vbKeyDelete = 46,
+    vbKey0 = 48,
+    vbKeyA = 65,
+    vbKeyNumpad0 = 96,
+    vbKeyMultiply = 106,
+    vbKeyAdd = 107,
+    vbKeySubtract = 109,
+    vbKeyDecimal = 110,
+    vbKeyDivide = 111,
+    vbKeyF1 = 112,
+    vbKeyOemPlus = 187,
+    vbKeyOemComma = 188,
+    vbKeyOemMinus = 189,
+    vbKeyOemPeriod = 190,
+};
+
+// The virtual-key code of a key event; 0 when the key has none.
+int keyCodeOf(const QKeyEvent& event);
+// Shift state of the modifiers held.
+int shiftOf(const QKeyEvent& event);
+// The character code a key press types (0 when it types nothing).
+int keyAsciiOf(const QKeyEvent& event);
+
+// Handlers for one widget's keys. KeyPress may set its argument to 0 to swallow the key;
+// KeyDown may set its code to 0 to stop the key going further.
+struct KeyHandlers {
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void(int& keyCode, int shift)> KeyUp;
+};
+
+// Routes a widget's Qt key events to classic key handlers. Auto-repeated key releases are
+// dropped, so a held key gives one KeyUp. Owned by the widget.
+class KeyRouter : public QObject {
+    Q_OBJECT
+  public:
+    KeyRouter(QWidget* widget, KeyHandlers handlers);
+    KeyHandlers handlers;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Installs a router on a widget.
+KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers);
+
+} // namespace platform
