@@ -1,5 +1,34 @@
 #pragma once
 
-// Module-level state owned by this subsystem; one instance lives in Globals.
+#include "document/IfsRecord.h"
+
+#include <array>
+#include <cstdint>
+
+// The document: the current IFS with its undo copy and colouring IFS, the fractals list, and what
+// says which entry is shown, what kind of document is open and whether anything is unsaved.
 struct DocumentState {
+    static constexpr int MaxListEntries = 30;
+
+    IfsRecord CurrentIfs;
+    IfsRecord BackupIfs;
+    IfsRecord ColoringIfs;
+    // Entries 1 to 30; index 0 unused. The number in use is the number of entries of the Fractals menu.
+    std::array<IfsRecord, MaxListEntries + 1> FractalList;
+
+    std::int16_t ChaosGameMode = 0; // 0 IFS, 1 chaos-game definition
+    std::int16_t CurrentListEntry = 0;
+    QString ListFileName;
+    bool IfsModified = false;
+    std::int16_t EditCount = 0;
+    bool ListModified = false;
+    bool ListIfsLoaded = false;
+    std::int16_t DialogResult = 0; // 1 OK, 2 Cancel
+
+    // Unsaved work that CheckSave asks about.
+    bool currentIfsUnsaved() const {
+        return (CurrentIfs.Name == QLatin1String("Untitled") && CurrentIfs.MapCount > 1 && IfsModified) ||
+               (IfsModified && EditCount > 0);
+    }
+    bool listUnsaved() const { return ListModified; }
 };
