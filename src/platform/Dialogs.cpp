@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -61,6 +62,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 std::optional<FileAnswer> fileDialog(const FileRequest& request) { return responder().fileDialog(request); }
 std::optional<ColorAnswer> colorDialog(const ColorRequest& request) { return responder().colorDialog(request); }
 void runModal(QDialog& dialog) { responder().runModal(dialog); }
+bool openUrl(const QUrl& url) { return responder().openUrl(url); }
 
 QStringList qtFilters(const QString& filter) {
     QString text = filter;
@@ -167,5 +169,7 @@ std::optional<ColorAnswer> QtResponder::colorDialog(const ColorRequest& request)
 }
 
 void QtResponder::runModal(QDialog& dialog) { dialog.exec(); }
+
+bool QtResponder::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 namespace platform {
@@ -85,6 +86,8 @@ class Responder {
     virtual std::optional<ColorAnswer> colorDialog(const ColorRequest& request) = 0;
     // Runs a modal form until it hides.
     virtual void runModal(QDialog& dialog) = 0;
+    // Hands a web or mail link to the desktop; false when nothing could open it.
+    virtual bool openUrl(const QUrl& url) = 0;
 };
 
 // The responder in force (the real one unless a test installed another).
@@ -99,6 +102,7 @@ QString InputBox(const QString& prompt, const QString& title = QString(), const 
 std::optional<FileAnswer> fileDialog(const FileRequest& request);
 std::optional<ColorAnswer> colorDialog(const ColorRequest& request);
 void runModal(QDialog& dialog);
+bool openUrl(const QUrl& url);
 
 // The real responder, with Qt's dialogs.
 class QtResponder : public Responder {
@@ -108,6 +112,7 @@ class QtResponder : public Responder {
     std::optional<FileAnswer> fileDialog(const FileRequest& request) override;
     std::optional<ColorAnswer> colorDialog(const ColorRequest& request) override;
     void runModal(QDialog& dialog) override;
+    bool openUrl(const QUrl& url) override;
 };
 
 // Turns "desc|pattern|desc|pattern" into Qt's "desc (pattern);;desc (pattern)" and back.

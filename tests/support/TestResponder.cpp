@@ -57,3 +57,8 @@ void TestResponder::runModal(QDialog& dialog) {
         dialog.hide();
     QApplication::processEvents();
 }
+
+bool TestResponder::openUrl(const QUrl& url) {
+    urls.push_back(url);
+    return urlOpens;
+}

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QDialog>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -20,6 +21,9 @@ class TestResponder : public platform::Responder {
     std::vector<platform::FileRequest> files;
     std::vector<platform::ColorRequest> colours;
     int modalCount = 0;
+    std::vector<QUrl> urls;
+    // What opening a link answers.
+    bool urlOpens = true;
 
     // Answers; when a queue is empty, a message gets its default (first) button, an input box,
     // a file or colour dialog is cancelled, and a modal form is closed as by its window's close.
@@ -41,6 +45,7 @@ class TestResponder : public platform::Responder {
     std::optional<platform::FileAnswer> fileDialog(const platform::FileRequest& request) override;
     std::optional<platform::ColorAnswer> colorDialog(const platform::ColorRequest& request) override;
     void runModal(QDialog& dialog) override;
+    bool openUrl(const QUrl& url) override;
 
   private:
     platform::Responder* m_previous = nullptr;
