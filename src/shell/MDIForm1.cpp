@@ -72,6 +72,7 @@ void MDIForm1::buildMenus() {
     };
     for (const auto& [menu, name] : names)
         menu->setObjectName(QString::fromLatin1(name));
+    buildHelpMenu();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) { event->accept(); }

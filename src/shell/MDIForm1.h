@@ -61,6 +61,26 @@ class MDIForm1 : public QMainWindow {
     QMenu* mnuHelpMenu = nullptr;
 
     // ---- document and shell ----
+    // A help window may be open (closed at exit).
+    bool HelpShown = false;
+    void GetHelpFile(const QString& topic);
+    void mnuHelp_Click();
+    void mnuWebHelp_Click();
+    void mnuHelpBug_Click();
+    void mnuHelpEmail_Click();
+    void mnuHelpWeb_Click();
+    void mnuHelpGallery_Click();
+    void mnuHelpVisitClassic_Click();
+    // Closes every help window that is open.
+    void CloseHelpWindows();
+    QAction* mnuHelp = nullptr;
+    QAction* mnuWebHelp = nullptr;
+    QAction* mnuHelpBug = nullptr;
+    QAction* mnuHelpEmail = nullptr;
+    QAction* mnuHelpWeb = nullptr;
+    QAction* mnuHelpGallery = nullptr;
+    QAction* mnuHelpVisitClassic = nullptr;
+    QAction* mnuWindowAbout = nullptr;
 
     // ---- engine ----
 
@@ -76,6 +96,7 @@ class MDIForm1 : public QMainWindow {
   private:
     void adoptForm(QWidget* form, bool mdiChild);
     void buildMenus();
+    void buildHelpMenu();
 
     std::map<std::type_index, QWidget*> m_forms;
 };
