@@ -77,3 +77,25 @@ TEST_F(HelpTest, FailedLinksSayWhichKind) {
     EXPECT_EQ(answers.messages[1].prompt, "A problem occurred in trying to send email");
     EXPECT_EQ(answers.messages[1].style, 48);
 }
+
+TEST(HelpPages, EveryTopicTheProgramOpensIsShipped) {
+    const char* topics[] = {"overview.htm",
+                            "designwindow.html",
+                            "designwindowCG.html",
+                            "howtoCreateBoxFractalDesign.html",
+                            "howtoCreateFractalTilingDesign.html",
+                            "howtoTile.html",
+                            "howtocreatecomplexbasedesign.html",
+                            "howtoTriangleFractalDesign.html",
+                            "howtoCreateBinaryTree.html",
+                            "howtoUseColorStealing.html",
+                            "howtoCreatePythagoreanTree.html",
+                            "howtoCreateLineFractalDesign.html",
+                            "evaluationHelp.html",
+                            "howtoCreateSymmetricFractal.html",
+                            "transitionMovie.html",
+                            "SierpinskiTriangles.html",
+                            "KochCurves.html"};
+    for (const char* topic : topics)
+        EXPECT_TRUE(QFile::exists(resourcePath(QStringLiteral("help/") + topic))) << topic;
+}
