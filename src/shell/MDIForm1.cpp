@@ -72,6 +72,8 @@ void MDIForm1::buildMenus() {
     };
     for (const auto& [menu, name] : names)
         menu->setObjectName(QString::fromLatin1(name));
+    buildUndoMenu();
+    buildDesignMenu();
     buildHelpMenu();
 }
 

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <typeindex>
 #include <type_traits>
@@ -87,6 +89,55 @@ class MDIForm1 : public QMainWindow {
     // ---- function table ----
 
     // ---- design window and design operations ----
+    // Edit > Undo: its caption names the kind of the pending one-step undo.
+    QAction* mnuUndo = nullptr;
+    QAction* mnuDesignNew = nullptr;
+    QAction* mnuDesignDuplicate = nullptr;
+    QAction* mnuDesignClear = nullptr;
+    QAction* mnuDesignSwap = nullptr;
+    QAction* mnuDesignScale = nullptr;
+    QAction* mnuDesignRotate = nullptr;
+    QAction* mnuDesignStretch = nullptr;
+    QAction* mnuDesignFlipHor = nullptr;
+    QAction* mnuDesignFlipVert = nullptr;
+    QAction* mnuDesignCGMoves = nullptr;
+    QAction* mnuDesignPoly = nullptr;    // "&Show Initial Polygon"
+    QAction* mnuDesignFP = nullptr;      // "&Show Fixed Points"
+    QAction* mnuDesignAxes = nullptr;    // "&Show Axes"
+    QAction* mnuDesignGrid = nullptr;    // "&Show Grid"
+    QAction* mnuDesignPreview = nullptr; // "&Show Preview"
+    QAction* mnuDesignFitWin = nullptr;  // "&Scale to Fit"
+    QAction* mnuDesignZoom = nullptr;    // "&Zoom Out"
+    QAction* mnuDesignZoomIn = nullptr;  // "&Zoom In"
+
+    // Scale to fit of the design window; resets the undo menu.
+    void DesignScale();
+    // Extents of the chaos-game design (outputs left as passed while the reference point is unset).
+    void CGDesignScale(float& xMax, float& xMin, float& yMax, float& yMin);
+    // MapBoxes(i) := the box of the image of InitialPolygon under map i.
+    void BoundingBoxes(int i);
+    // One zoom step of the design window: 1 out, -1 in; undoable as "Zoom".
+    void DesignWinZoom(int k);
+    // Forgets the pending undo: "&Undo", disabled, toolbar undo button disabled.
+    void ResetUndoMenu();
+    // Registers an undoable change of the kind its caption names ("&Undo Text Entry",
+    // "&Undo Move", ...). documentEdit false for the kinds that only change the view (Zoom,
+    // Move Reference Point): those count no edit.
+    void RegisterUndo(const QString& caption, bool documentEdit = true);
+    // The last steps of a registration, for drags and key series that set the caption while they
+    // run: undo offered (menu and toolbar button), and for a document edit EditCount + 1.
+    void EnableUndo(bool documentEdit = true);
+    // The main toolbar's undo button takes the undo (false) or redo (true) picture.
+    void setUndoButtonPicture(bool redo);
+    // A main-toolbar button by its key (null when the toolbar has none).
+    QAction* toolbarAction(const QString& key) const;
+
+    // The design window's bounds before its last zoom.
+    float UndoDesignXMin = 0, UndoDesignXMax = 0, UndoDesignYMin = 0, UndoDesignYMax = 0;
+    // Direction of the last reflection: -1 horizontal, 1 vertical.
+    std::int16_t LastReflectionDirection = 0;
+    // Stand-in for the function table's design-bound boxes until that table is built here.
+    std::array<QString, 4> designBoxTexts;
 
     // ---- figures, colouring, designers, output ----
 
@@ -97,6 +148,8 @@ class MDIForm1 : public QMainWindow {
     void adoptForm(QWidget* form, bool mdiChild);
     void buildMenus();
     void buildHelpMenu();
+    void buildUndoMenu();
+    void buildDesignMenu();
 
     std::map<std::type_index, QWidget*> m_forms;
 };

@@ -1,0 +1,178 @@
+// The main window's design operations: the Design menu items, scale to fit and zoom of the design
+// window, the map boxes, and the undo menu.
+#include "shell/MDIForm1.h"
+
+#include "design_ops/DesignGeometry.h"
+#include "design_window/DesignNeighbours.h"
+#include "design_window/frmDesign.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool checkable = false) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(checkable);
+    return action;
+}
+} // namespace
+
+void MDIForm1::buildUndoMenu() {
+    mnuUndo = addItem(mnuEdit, "mnuUndo", QStringLiteral("&Undo"));
+    mnuUndo->setEnabled(false);
+}
+
+void MDIForm1::buildDesignMenu() {
+    mnuDesignNew = addItem(mnuDesign, "mnuDesignNew", QStringLiteral("&New Transformation"));
+    mnuDesignDuplicate =
+        addItem(mnuDesign, "mnuDesignDuplicate", QStringLiteral("&Duplicate Transformation"));
+    mnuDesignClear = addItem(mnuDesign, "mnuDesignClear", QStringLiteral("&Clear Transformation"));
+    mnuDesignSwap = addItem(mnuDesign, "mnuDesignSwap", QStringLiteral("&Swap Transformations..."));
+    mnuDesign->addSeparator();
+    mnuDesignScale = addItem(mnuDesign, "mnuDesignScale", QStringLiteral("&Scale..."));
+    mnuDesignRotate = addItem(mnuDesign, "mnuDesignRotate", QStringLiteral("&Rotate..."));
+    mnuDesignStretch = addItem(mnuDesign, "mnuDesignStretch", QStringLiteral("&Stretch/Shear..."));
+    mnuDesignFlipHor = addItem(mnuDesign, "mnuDesignFlipHor", QStringLiteral("&Horizontal Reflection"));
+    mnuDesignFlipVert = addItem(mnuDesign, "mnuDesignFlipVert", QStringLiteral("&Vertical Reflection"));
+    mnuDesignCGMoves = addItem(mnuDesign, "mnuDesignCGMoves", QStringLiteral("&Chaos Game Moves..."));
+    mnuDesignCGMoves->setVisible(false);
+    mnuDesign->addSeparator();
+    mnuDesignPoly = addItem(mnuDesign, "mnuDesignPoly", QStringLiteral("&Show Initial Polygon"), true);
+    mnuDesignFP = addItem(mnuDesign, "mnuDesignFP", QStringLiteral("&Show Fixed Points"), true);
+    mnuDesignAxes = addItem(mnuDesign, "mnuDesignAxes", QStringLiteral("&Show Axes"), true);
+    mnuDesignGrid = addItem(mnuDesign, "mnuDesignGrid", QStringLiteral("&Show Grid"), true);
+    mnuDesignPreview = addItem(mnuDesign, "mnuDesignPreview", QStringLiteral("&Show Preview"), true);
+    mnuDesign->addSeparator();
+    mnuDesignFitWin = addItem(mnuDesign, "mnuDesignFitWin", QStringLiteral("&Scale to Fit"));
+    mnuDesignZoom = addItem(mnuDesign, "mnuDesignZoom", QStringLiteral("&Zoom Out"));
+    mnuDesignZoomIn = addItem(mnuDesign, "mnuDesignZoomIn", QStringLiteral("&Zoom In"));
+}
+
+// ---- map boxes, fit and zoom ----
+
+void MDIForm1::BoundingBoxes(int i) {
+    if (i < 0 || i > IfsRecord::MaxMaps) return;
+    Globals& s = g();
+    s.MapBoxes[i] = design::boundingBox(s.CurrentIfs, i, s.InitialPolygon);
+}
+
+void MDIForm1::CGDesignScale(float& xMax, float& xMin, float& yMax, float& yMin) {
+    Globals& s = g();
+    design::cgDesignExtents(s.CurrentIfs, design::designMapCount(), s.CGRefPoint, xMax, xMin, yMax, yMin);
+}
+
+void MDIForm1::DesignScale() {
+    Globals& s = g();
+    const design::Rect r = design::fitDesign(s.InitialPolygon, s.CurrentIfs, design::designMapCount(),
+                                             s.MapBoxes, s.ChaosGameMode == 1, s.CGRefPoint);
+    s.DesignXMin = r.xmin;
+    s.DesignXMax = r.xmax;
+    s.DesignYMin = r.ymin;
+    s.DesignYMax = r.ymax;
+
+    frmDesign& design = frmDesign::get();
+    design.picdesign->Scale(s.DesignXMin, s.DesignYMax, s.DesignXMax, s.DesignYMin);
+    design.picImage->Scale(s.DesignXMin, s.DesignYMax, s.DesignXMax, s.DesignYMin);
+    design.DrawDesign(false);
+    if (s.IsMapSelected) {
+        design.DrawIFS(s.SelectedMap, 3);
+        design.DrawBoundingBox(s.SelectedMap, 3);
+    }
+    if (s.ChaosGameMode == 1) {
+        design.picCGDesign->Scale(s.DesignXMin, s.DesignYMax, s.DesignXMax, s.DesignYMin);
+        design.DrawCGDesign(-1, false);
+        if (s.IsCGMoveSelected) design.DrawSelectedCGFixedPoint(s.SelectedMap);
+    }
+    ResetUndoMenu();
+    design::writeDesignBoxes();
+}
+
+void MDIForm1::DesignWinZoom(int k) {
+    Globals& s = g();
+    UndoDesignXMin = s.DesignXMin;
+    UndoDesignXMax = s.DesignXMax;
+    UndoDesignYMin = s.DesignYMin;
+    UndoDesignYMax = s.DesignYMax;
+    const design::Rect z = design::zoomRect({s.DesignXMin, s.DesignXMax, s.DesignYMin, s.DesignYMax}, k);
+    s.DesignXMin = z.xmin;
+    s.DesignXMax = z.xmax;
+    s.DesignYMin = z.ymin;
+    s.DesignYMax = z.ymax;
+    design::writeDesignBoxes();
+    frmDesign& design = frmDesign::get();
+    // Reads the shown (rounded) bounds back, so the extents are what the boxes say.
+    design.ScaleDesignWindows();
+
+    if (!design.PolyDrawing) {
+        design.DrawDesign(false);
+        if (s.IsCGMoveSelected)
+            design.DrawCGDesign(s.SelectedMap, false);
+        else
+            design.DrawCGDesign(-1, false);
+        if (s.IsMapSelected) {
+            design.DrawIFS(s.SelectedMap, 3);
+            design.DrawBoundingBox(s.SelectedMap, 3);
+        }
+        if (s.IsCGMoveSelected) design.DrawSelectedCGFixedPoint(s.SelectedMap);
+        RegisterUndo(QStringLiteral("&Undo Zoom"), false);
+        s.UndoZoomWindow = 0;
+        if (design.picPaste->isVisible()) design.showPasteCorners();
+        return;
+    }
+
+    // While a polygon is drawn nothing is offered for undo; before its first vertex the empty
+    // drawing surface is prepared again at the new scale.
+    if (design.PolyVertexCount != 0) return;
+    platform::PictureBox* box = design.picdesign;
+    box->Cls();
+    if (mnuDesignAxes->isChecked()) {
+        const int savedMode = box->DrawMode();
+        box->setDrawMode(platform::vbCopyPen);
+        box->setDrawWidth(1);
+        box->Line(s.DesignXMin, 0, s.DesignXMax, 0);
+        box->Line(0, s.DesignYMin, 0, s.DesignYMax);
+        box->setDrawMode(savedMode);
+        box->setDrawWidth(1 + design.ExtraLineWidth);
+    }
+    if (mnuDesignGrid->isChecked()) design.drawDesignGrid(true);
+}
+
+// ---- undo menu ----
+
+QAction* MDIForm1::toolbarAction(const QString& key) const {
+    if (!Toolbar) return nullptr;
+    for (QAction* action : Toolbar->actions())
+        if (action->objectName() == key) return action;
+    return nullptr;
+}
+
+void MDIForm1::setUndoButtonPicture(bool redo) {
+    QAction* undo = toolbarAction(QStringLiteral("undo"));
+    QAction* source = toolbarAction(redo ? QStringLiteral("redo") : QStringLiteral("undocopy"));
+    if (undo && source) undo->setIcon(source->icon());
+}
+
+void MDIForm1::ResetUndoMenu() {
+    mnuUndo->setText(QStringLiteral("&Undo"));
+    mnuUndo->setEnabled(false);
+    if (QAction* undo = toolbarAction(QStringLiteral("undo"))) undo->setEnabled(false);
+    setUndoButtonPicture(false);
+}
+
+void MDIForm1::EnableUndo(bool documentEdit) {
+    if (QAction* undo = toolbarAction(QStringLiteral("undo"))) undo->setEnabled(true);
+    setUndoButtonPicture(false);
+    mnuUndo->setEnabled(true);
+    if (documentEdit) {
+        Globals& s = g();
+        s.EditCount = static_cast<std::int16_t>(s.EditCount + 1);
+        s.IfsModified = true;
+    }
+}
+
+void MDIForm1::RegisterUndo(const QString& caption, bool documentEdit) {
+    mnuUndo->setText(caption);
+    EnableUndo(documentEdit);
+}

@@ -1,0 +1,360 @@
+// The design window as a whole: its controls and toolbar, the form events and the layout.
+#include "design_window/frmDesign.h"
+
+#include "design_ops/DesignGeometry.h"
+#include "design_window/DesignNeighbours.h"
+#include "platform/Events.h"
+#include "platform/Twips.h"
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+// Layout sizes of the status boxes, in twips.
+constexpr int CoordHeightTwips = 315;
+constexpr int TransWidthTwips = 795;
+constexpr int ButtonPixels = 24;
+
+struct ButtonSpec {
+    const char* key;
+    const char* tip;
+    const char* image;
+};
+
+constexpr ButtonSpec Buttons[16] = {
+    {"", "", ""},
+    {"new", "New Transformation", "new"},
+    {"duplicate", "Duplicate Transformation", "duplicate"},
+    {"delete", "Clear Transformation", "cut"},
+    {"horizontal", "Horizontal Reflection", "horizontal"},
+    {"vertical", "Vertical Reflection", "vertical"},
+    {"rotate left", "Rotate Counterclockwise (ccw)", "rotateLeft"},
+    {"rotate right", "Rotate Clockwise (cw)", "rotateRight"},
+    {"polygon", "Show/Hide Initial Polygon", "initial"},
+    {"axes", "Show/Hide Axes", "axes"},
+    {"fixed points", "Show/Hide Fixed Points", "fixedPoints"},
+    {"grid", "Show/Hide Grid", "grid"},
+    {"lines", "Line Style", "lines"},
+    {"zoom out", "Zoom Out", "zoomOut"},
+    {"zoom in", "Zoom In", "zoomIn"},
+    {"help", "Help", "help"},
+};
+
+void arrowHead(QPainter& p, QPointF tip, double angleDeg) {
+    const double a = angleDeg * M_PI / 180.0;
+    QPainterPath path;
+    path.moveTo(tip);
+    path.lineTo(tip - QPointF(4 * std::cos(a - 0.5), 4 * std::sin(a - 0.5)));
+    path.lineTo(tip - QPointF(4 * std::cos(a + 0.5), 4 * std::sin(a + 0.5)));
+    path.closeSubpath();
+    p.fillPath(path, p.pen().color());
+}
+
+// Small pictures of the toolbar's commands, drawn here so the program needs no image files.
+QIcon buttonImage(const QString& image) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor ink(30, 30, 30);
+    p.setPen(QPen(ink, 1.2));
+    if (image == QLatin1String("new")) {
+        p.drawRect(QRectF(1.5, 5.5, 9, 9));
+        p.setPen(QPen(QColor(0, 120, 0), 2));
+        p.drawLine(QPointF(12, 1), QPointF(12, 8));
+        p.drawLine(QPointF(8.5, 4.5), QPointF(15.5, 4.5));
+    } else if (image == QLatin1String("duplicate")) {
+        p.drawRect(QRectF(1.5, 1.5, 9, 9));
+        p.fillRect(QRectF(5.5, 5.5, 9, 9), Qt::white);
+        p.drawRect(QRectF(5.5, 5.5, 9, 9));
+    } else if (image == QLatin1String("cut")) {
+        p.setPen(QPen(QColor(190, 0, 0), 2));
+        p.drawLine(QPointF(3, 3), QPointF(13, 13));
+        p.drawLine(QPointF(13, 3), QPointF(3, 13));
+    } else if (image == QLatin1String("horizontal")) {
+        p.drawLine(QPointF(8, 1), QPointF(8, 15));
+        p.setBrush(QColor(0, 70, 180));
+        p.drawPolygon(QPolygonF({QPointF(6, 4), QPointF(6, 12), QPointF(1, 12)}));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(QPolygonF({QPointF(10, 4), QPointF(10, 12), QPointF(15, 12)}));
+    } else if (image == QLatin1String("vertical")) {
+        p.drawLine(QPointF(1, 8), QPointF(15, 8));
+        p.setBrush(QColor(0, 70, 180));
+        p.drawPolygon(QPolygonF({QPointF(4, 6), QPointF(12, 6), QPointF(4, 1)}));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(QPolygonF({QPointF(4, 10), QPointF(12, 10), QPointF(4, 15)}));
+    } else if (image == QLatin1String("rotateLeft") || image == QLatin1String("rotateRight")) {
+        const bool left = image == QLatin1String("rotateLeft");
+        p.setPen(QPen(QColor(0, 70, 180), 1.6));
+        p.drawArc(QRectF(2.5, 3.5, 11, 11), 30 * 16, 270 * 16);
+        if (left)
+            arrowHead(p, QPointF(12.5, 4.5), 135);
+        else
+            arrowHead(p, QPointF(3.5, 4.5), 45);
+    } else if (image == QLatin1String("initial")) {
+        p.setPen(QPen(ink, 1.2, Qt::DashLine));
+        p.drawRect(QRectF(2.5, 2.5, 11, 11));
+    } else if (image == QLatin1String("axes")) {
+        p.drawLine(QPointF(1, 10.5), QPointF(15, 10.5));
+        p.drawLine(QPointF(5.5, 1), QPointF(5.5, 15));
+        arrowHead(p, QPointF(15, 10.5), 0);
+        arrowHead(p, QPointF(5.5, 1), -90);
+    } else if (image == QLatin1String("fixedPoints")) {
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        p.fillRect(QRectF(6, 6, 4, 4), QColor(190, 0, 0));
+    } else if (image == QLatin1String("grid")) {
+        p.setPen(QPen(QColor(110, 110, 110), 1));
+        for (double v = 2.5; v < 16; v += 4) {
+            p.drawLine(QPointF(v, 1), QPointF(v, 15));
+            p.drawLine(QPointF(1, v), QPointF(15, v));
+        }
+    } else if (image == QLatin1String("lines")) {
+        for (int k = 0; k < 3; ++k) {
+            p.setPen(QPen(ink, 1 + k));
+            p.drawLine(QPointF(2, 3 + 5 * k), QPointF(14, 3 + 5 * k));
+        }
+    } else if (image == QLatin1String("zoomIn") || image == QLatin1String("zoomOut")) {
+        p.setPen(QPen(ink, 1.4));
+        p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+        p.setPen(QPen(ink, 2.5));
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14.5, 14.5));
+        p.setPen(QPen(ink, 1.4));
+        p.drawLine(QPointF(3.5, 6), QPointF(8.5, 6));
+        if (image == QLatin1String("zoomIn")) p.drawLine(QPointF(6, 3.5), QPointF(6, 8.5));
+    } else if (image == QLatin1String("help")) {
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(14);
+        p.setFont(f);
+        p.setPen(QColor(0, 70, 180));
+        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
+frmDesign& frmDesign::get() {
+    return MDIForm1::instance().form<frmDesign>();
+}
+
+frmDesign::frmDesign() {
+    setObjectName(QStringLiteral("frmDesign"));
+    setCaption(QStringLiteral("Design (IFS)"));
+    setMinimumSize(120, 120);
+    resize(460, 520);
+
+    picdesign = new PictureBox(this);
+    picdesign->setObjectName(QStringLiteral("picdesign"));
+    picdesign->setBackColor(vbWhite);
+    picCGDesign = new PictureBox(this);
+    picCGDesign->setObjectName(QStringLiteral("picCGDesign"));
+    picCGDesign->setBackColor(vbWhite);
+    picCGDesign->hide();
+    picImage = new PictureBox(this);
+    picImage->setObjectName(QStringLiteral("picImage"));
+    picImage->hide();
+    picPaste = new PictureBox(picdesign);
+    picPaste->setObjectName(QStringLiteral("picPaste"));
+    picPaste->hide();
+    picImagePaste = new PictureBox(this);
+    picImagePaste->setObjectName(QStringLiteral("picImagePaste"));
+    picImagePaste->hide();
+    picCoord = new PictureBox(this);
+    picCoord->setObjectName(QStringLiteral("picCoord"));
+    {
+        QFont f(QStringLiteral("Courier New"));
+        f.setStyleHint(QFont::Monospace);
+        f.setPointSize(9);
+        picCoord->setFont(f);
+    }
+    picTrans = new PictureBox(this);
+    picTrans->setObjectName(QStringLiteral("picTrans"));
+    {
+        QFont f = picTrans->font();
+        f.setPointSize(9);
+        picTrans->setFont(f);
+    }
+    picCoord->MouseMove = [this](int, int, double, double) {
+        if (!picPaste->isVisible()) picCoord->Cls();
+    };
+    setMouseTracking(true);
+    buildToolbar();
+}
+
+frmDesign::~frmDesign() = default;
+
+void frmDesign::buildToolbar() {
+    Toolbar1 = new QWidget(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    for (int i = 1; i <= 15; ++i) {
+        auto* button = new QToolButton(Toolbar1);
+        const QString key = QString::fromLatin1(Buttons[i].key);
+        button->setObjectName(key);
+        auto* action = new QAction(buttonImage(QString::fromLatin1(Buttons[i].image)), QString(), button);
+        action->setObjectName(key);
+        action->setToolTip(QString::fromLatin1(Buttons[i].tip));
+        action->setData(QString::fromLatin1(Buttons[i].tip));
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(16, 16));
+        button->setFixedSize(ButtonPixels, ButtonPixels);
+        Toolbar1Buttons[i] = button;
+    }
+    // The rotation buttons offer fixed angles; the degree sign is the character of code 186.
+    const QString degree = QString(QChar(186));
+    const char* angles[] = {"30", "45", "60", "90", "120", "180"};
+    for (int b : {6, 7}) {
+        auto* menu = new QMenu(Toolbar1Buttons[b]);
+        const bool left = b == 6;
+        for (int k = 0; k < 6; ++k) {
+            QAction* item = menu->addAction(QString::fromLatin1(angles[k]) + degree +
+                                            (left ? QStringLiteral(" ccw") : QStringLiteral(" cw")));
+            // The last angle of both menus has the same key.
+            const QString key = k == 5 ? QStringLiteral("180 left")
+                                       : QString::fromLatin1(angles[k]) +
+                                             (left ? QStringLiteral(" left") : QStringLiteral(" right"));
+            item->setObjectName(key);
+        }
+        menu->addAction(QStringLiteral("Other..."))->setObjectName(QStringLiteral("Other"));
+        Toolbar1Buttons[b]->setMenu(menu);
+        Toolbar1Buttons[b]->setPopupMode(QToolButton::MenuButtonPopup);
+        Toolbar1Buttons[b]->setFixedSize(ButtonPixels + 12, ButtonPixels);
+        Toolbar1Menus[b] = menu;
+    }
+    {
+        auto* menu = new QMenu(Toolbar1Buttons[12]);
+        const char* keys[] = {"thin", "medium", "thick"};
+        const char* texts[] = {"Thin", "Medium", "Thick"};
+        for (int k = 0; k < 3; ++k)
+            menu->addAction(QString::fromLatin1(texts[k]))->setObjectName(QString::fromLatin1(keys[k]));
+        Toolbar1Buttons[12]->setMenu(menu);
+        Toolbar1Buttons[12]->setPopupMode(QToolButton::MenuButtonPopup);
+        Toolbar1Buttons[12]->setFixedSize(ButtonPixels + 12, ButtonPixels);
+        Toolbar1Menus[12] = menu;
+    }
+}
+
+QToolButton* frmDesign::toolbarButton(const QString& key) const {
+    for (int i = 1; i <= 15; ++i)
+        if (Toolbar1Buttons[i] && Toolbar1Buttons[i]->objectName() == key) return Toolbar1Buttons[i];
+    return nullptr;
+}
+
+// The buttons flow left to right and wrap onto a second row in a narrow window.
+void frmDesign::layoutToolbar(int topPixels, int heightPixels) {
+    Toolbar1->setGeometry(0, topPixels, width(), std::max(heightPixels, ButtonPixels));
+    int x = 2, y = 0;
+    for (int i = 1; i <= 15; ++i) {
+        QToolButton* b = Toolbar1Buttons[i];
+        const bool gapBefore = i == 8 || i == 13 || i == 15;
+        if (gapBefore) x += 6;
+        if (x + b->width() > width() && x > 2) {
+            x = 2;
+            y += ButtonPixels;
+        }
+        b->move(x, y);
+        x += b->width();
+    }
+}
+
+void frmDesign::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmDesign::Form_Resize() {
+    Globals& s = g();
+    if (frame() && frame()->isMinimized()) {
+        s.DesignWasMinimized = true;
+        return;
+    }
+    if (s.DesignWasMinimized) {
+        s.DesignWasMinimized = false;
+        return;
+    }
+    picdesign->Cls();
+    const int toolbarAllowance = Width() < 5265 ? 720 : 360;
+    const double clientWidth = ScaleWidthTwips();
+    const double clientHeight = ScaleHeightTwips();
+    const double freeHeight = clientHeight - CoordHeightTwips - toolbarAllowance;
+    const double side = std::max(std::min(clientWidth, freeHeight) - 200, 15.0);
+    const double left = (clientWidth - side) / 2;
+    const double top = (freeHeight - side) / 2;
+    const QRect square(twipsToPixels(left), twipsToPixels(top), twipsToPixels(side), twipsToPixels(side));
+    picdesign->setGeometry(square);
+    picCGDesign->setGeometry(square);
+    picImage->setPixelSize(square.width(), square.height());
+
+    const int coordTop = twipsToPixels(top + side + 20);
+    const int coordHeight = twipsToPixels(CoordHeightTwips);
+    if (square.width() > 158) {
+        picTrans->show();
+        const int transWidth = twipsToPixels(TransWidthTwips);
+        picCoord->setGeometry(square.left(), coordTop, std::max(square.width() - transWidth, 1), coordHeight);
+        picTrans->setGeometry(picCoord->geometry().right() + 1, coordTop, transWidth, coordHeight);
+    } else {
+        picTrans->hide();
+        picCoord->setGeometry(square.left(), coordTop, square.width(), coordHeight);
+    }
+    layoutToolbar(twipsToPixels(clientHeight - toolbarAllowance), twipsToPixels(toolbarAllowance));
+
+    if (!s.ProgramClosing) ScaleDesignWindows();
+
+    if (!PolyDrawing) {
+        DrawDesign(false);
+        DrawCGDesign(-1, false);
+    } else {
+        DrawDesignSetup();
+        if (MDIForm1::instance().mnuDesignFP->isChecked()) DrawDesignFPs();
+    }
+    writeSizeBox();
+    if (s.StartupDone) s.SettingsChanged = true;
+}
+
+void frmDesign::writeSizeBox() {
+    // The main window's size box shows the picture's size in pixels once it exists.
+}
+
+void frmDesign::Form_Activate() {
+    writeSizeBox();
+    if (g().StartupDone) {
+        update();
+        DoEvents();
+    }
+}
+
+void frmDesign::Form_QueryUnload(bool& cancel, int) {
+    if (!g().ProgramClosing) {
+        cancel = true;
+        Hide();
+    }
+}
+
+void frmDesign::mouseMoveEvent(QMouseEvent* event) {
+    Form::mouseMoveEvent(event);
+    if (!picPaste->isVisible()) picCoord->Cls();
+}
+
+void frmDesign::showPasteCorners() {
+    picCoord->Cls();
+    const double l = picdesign->userX(picPaste->x());
+    const double t = picdesign->userY(picPaste->y());
+    const double r = picdesign->userX(picPaste->x() + picPaste->width());
+    const double b = picdesign->userY(picPaste->y() + picPaste->height());
+    picCoord->Print(
+        QStringLiteral("(%1,%2)(%3,%4)")
+            .arg(design::format000(l), design::format000(b), design::format000(r), design::format000(t)));
+}
