@@ -1,0 +1,405 @@
+#include "platform/System.h"
+
+#include "platform/Twips.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+
+// ---- program folder ----
+
+QString programFolder(const QString& folder) {
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+QString programFile(const QString& name, const QString& folder) {
+    return QDir(programFolder(folder)).filePath(name);
+}
+
+// ---- clipboard ----
+
+namespace {
+QClipboard* clipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
+                                                                        : nullptr;
+}
+} // namespace
+
+void clipboardClear() {
+    if (QClipboard* c = clipboard()) c->clear();
+}
+
+void clipboardSetText(const QString& text) {
+    if (QClipboard* c = clipboard()) c->setText(text);
+}
+
+bool clipboardHasText() {
+    QClipboard* c = clipboard();
+    const QMimeData* data = c ? c->mimeData() : nullptr;
+    return data && data->hasText();
+}
+
+QString clipboardText() {
+    QClipboard* c = clipboard();
+    return c ? c->text() : QString();
+}
+
+void clipboardSetPicture(const QImage& picture) {
+    if (QClipboard* c = clipboard()) c->setImage(picture.convertToFormat(QImage::Format_RGB32));
+}
+
+bool clipboardHasPicture() {
+    QClipboard* c = clipboard();
+    const QMimeData* data = c ? c->mimeData() : nullptr;
+    return data && data->hasImage();
+}
+
+QImage clipboardPicture() {
+    QClipboard* c = clipboard();
+    if (!c) return QImage();
+    const QImage image = c->image();
+    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// ---- window size limits ----
+
+namespace {
+QWidget* outerWindow(QWidget* window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return frame;
+    return window;
+}
+} // namespace
+
+void limitWindowSizePixels(QWidget* window, int minWidth, int minHeight) {
+    if (!window) return;
+    QWidget* outer = outerWindow(window);
+    outer->setMinimumSize(std::max(minWidth, 0), std::max(minHeight, 0));
+    const QScreen* screen = outer->screen() ? outer->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        outer->setMaximumSize(std::min(4 * screen->size().width(), QWIDGETSIZE_MAX),
+                              std::min(4 * screen->size().height(), QWIDGETSIZE_MAX));
+}
+
+void limitWindowSize(QWidget* window, int minWidthTwips, int minHeightTwips) {
+    limitWindowSizePixels(window, twipsToPixels(minWidthTwips), twipsToPixels(minHeightTwips));
+}
+
+// ---- printer ----
+
+QStringList Printer::printerNames() {
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString Printer::defaultPrinterName() {
+    return QPrinterInfo::defaultPrinterName();
+}
+
+Printer::Printer(const QString& printerName, const QString& pdfFile)
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_pdfFile(pdfFile) {
+    const QString name = !printerName.isEmpty() || !pdfFile.isEmpty() ? printerName : defaultPrinterName();
+    if (!name.isEmpty() && printerNames().contains(name)) {
+        m_printer->setPrinterName(name);
+    } else if (!pdfFile.isEmpty()) {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        m_error = name.isEmpty() ? QStringLiteral("There is no printer installed.")
+                                 : QStringLiteral("The printer \"%1\" is not installed.").arg(name);
+    }
+}
+
+Printer::~Printer() {
+    if (!m_ended) KillDoc();
+}
+
+QString Printer::DeviceName() const {
+    return printsToPdf() ? QStringLiteral("PDF") : m_printer->printerName();
+}
+
+bool Printer::printsToPdf() const {
+    return m_printer->outputFormat() == QPrinter::PdfFormat;
+}
+
+int Printer::orientation() const {
+    return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
+}
+
+void Printer::setOrientation(int o) {
+    m_printer->setPageOrientation(o == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+double Printer::Width() const {
+    return std::round(m_printer->pageLayout().fullRectPoints().width() * 20.0);
+}
+double Printer::Height() const {
+    return std::round(m_printer->pageLayout().fullRectPoints().height() * 20.0);
+}
+double Printer::ScaleWidth() const {
+    return m_printer->pageLayout().paintRectPoints().width() * 20.0;
+}
+double Printer::ScaleHeight() const {
+    return m_printer->pageLayout().paintRectPoints().height() * 20.0;
+}
+
+double Printer::toDevice(double twips) const {
+    return twips * m_printer->resolution() / 1440.0;
+}
+double Printer::toTwips(double device) const {
+    return device * 1440.0 / m_printer->resolution();
+}
+
+QFont Printer::currentFont() const {
+    QFont font(FontName);
+    font.setPointSizeF(FontSize > 0 ? FontSize : 10);
+    font.setBold(FontBold);
+    return font;
+}
+
+bool Printer::beginDrawing() {
+    if (failed() || m_ended) return false;
+    if (!m_painter) {
+        if (printsToPdf()) {
+            const QFileInfo target(m_pdfFile);
+            QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.quillory-print-XXXXXX.pdf"));
+            reserve.setAutoRemove(false);
+            if (!reserve.open()) {
+                m_error = QStringLiteral("\"%1\" could not be written: %2")
+                              .arg(QDir::toNativeSeparators(m_pdfFile), reserve.errorString());
+                return false;
+            }
+            m_tempPdf = reserve.fileName();
+            m_printer->setOutputFileName(m_tempPdf);
+        }
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(m_printer.get())) {
+            m_painter.reset();
+            m_error =
+                printsToPdf()
+                    ? QStringLiteral("\"%1\" could not be written.").arg(QDir::toNativeSeparators(m_pdfFile))
+                    : QStringLiteral("The printer \"%1\" could not be started.").arg(DeviceName());
+            if (!m_tempPdf.isEmpty()) QFile::remove(m_tempPdf);
+            return false;
+        }
+    }
+    if (m_breakPending) {
+        if (!m_printer->newPage()) {
+            m_error = QStringLiteral("The printer \"%1\" could not start a new page.").arg(DeviceName());
+            return false;
+        }
+        m_breakPending = false;
+    }
+    m_pageHasContent = true;
+    return true;
+}
+
+void Printer::PaintPicture(const QImage& picture, double x, double y) {
+    if (picture.isNull() || !beginDrawing()) return;
+    const QRectF target(toDevice(x), toDevice(y), toDevice(pixelsToTwips(picture.width())),
+                        toDevice(pixelsToTwips(picture.height())));
+    m_painter->drawImage(target, picture);
+}
+
+void Printer::Box(double x1, double y1, double x2, double y2) {
+    if (!beginDrawing()) return;
+    m_painter->setPen(QPen(Qt::black, 0));
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawRect(
+        QRectF(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2))).normalized());
+}
+
+double Printer::TextHeight(const QString&) const {
+    return toTwips(QFontMetricsF(currentFont(), m_printer.get()).height());
+}
+
+double Printer::TextWidth(const QString& text) const {
+    return toTwips(QFontMetricsF(currentFont(), m_printer.get()).horizontalAdvance(text));
+}
+
+void Printer::Print(const QString& text, bool endLine) {
+    if (!beginDrawing()) return;
+    const QFont font = currentFont();
+    const QFontMetricsF metrics(font, m_printer.get());
+    m_painter->setFont(font);
+    m_painter->setPen(Qt::black);
+    m_painter->drawText(QPointF(toDevice(CurrentX), toDevice(CurrentY) + metrics.ascent()), text);
+    if (endLine) {
+        CurrentX = 0;
+        CurrentY += toTwips(metrics.height());
+    } else {
+        CurrentX += toTwips(metrics.horizontalAdvance(text));
+    }
+}
+
+void Printer::NewPage() {
+    if (m_pageHasContent) m_breakPending = true;
+    m_pageHasContent = false;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+bool Printer::EndDoc() {
+    if (m_ended) return !failed();
+    m_ended = true;
+    if (m_painter) {
+        const bool ended = m_painter->end();
+        m_painter.reset();
+        if (!ended && !failed())
+            m_error = QStringLiteral("The document could not be sent to \"%1\".").arg(DeviceName());
+    }
+    if (!m_tempPdf.isEmpty()) {
+        if (!failed() && std::rename(QFile::encodeName(m_tempPdf).constData(),
+                                     QFile::encodeName(m_pdfFile).constData()) != 0)
+            m_error =
+                QStringLiteral("\"%1\" could not be written: %2")
+                    .arg(QDir::toNativeSeparators(m_pdfFile), QString::fromLocal8Bit(std::strerror(errno)));
+        if (failed()) QFile::remove(m_tempPdf);
+        m_tempPdf.clear();
+    }
+    return !failed();
+}
+
+void Printer::KillDoc() {
+    m_ended = true;
+    if (m_painter) {
+        m_printer->abort();
+        if (m_painter->isActive()) m_painter->end();
+        m_painter.reset();
+    }
+    if (!m_tempPdf.isEmpty()) {
+        QFile::remove(m_tempPdf);
+        m_tempPdf.clear();
+    }
+}
+
+// ---- animated GIF player ----
+
+AnimatedGif::AnimatedGif(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_timer.setInterval(m_delay);
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+bool AnimatedGif::LoadFile(const QString& fileName) {
+    m_timer.stop();
+    auto movie = std::make_unique<QMovie>(fileName);
+    movie->setCacheMode(QMovie::CacheAll);
+    if (!QFileInfo(fileName).isFile()) {
+        m_error = QStringLiteral("The file \"%1\" does not exist.").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    if (!movie->isValid() || !movie->jumpToFrame(0) || movie->currentImage().isNull()) {
+        m_error = QStringLiteral("\"%1\" is not an animation that can be played.")
+                      .arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    int count = movie->frameCount();
+    if (count <= 0) {
+        // The format did not say; count by reading ahead.
+        count = 1;
+        while (count < 100000 && movie->jumpToFrame(count))
+            ++count;
+        movie->jumpToFrame(0);
+    }
+    m_movie = std::move(movie);
+    m_error.clear();
+    m_frameCount = count;
+    m_size = m_movie->currentImage().size();
+    m_current = 0;
+    m_playsDone = 0;
+    resize(m_size);
+    updateGeometry();
+    update();
+    return true;
+}
+
+void AnimatedGif::setStepDelay(int ms) {
+    m_delay = std::max(ms, 1);
+    m_timer.setInterval(m_delay);
+}
+
+int AnimatedGif::ActualWidth() const {
+    return int(pixelsToTwips(m_size.width()));
+}
+int AnimatedGif::ActualHeight() const {
+    return int(pixelsToTwips(m_size.height()));
+}
+
+QImage AnimatedGif::currentImage() const {
+    return m_movie ? m_movie->currentImage() : QImage();
+}
+
+void AnimatedGif::showFrame(int index) {
+    if (!m_movie || m_frameCount == 0) return;
+    index = std::clamp(index, 0, m_frameCount - 1);
+    if (!m_movie->jumpToFrame(index)) return;
+    m_current = index;
+    update();
+    if (FrameChanged) FrameChanged(m_current + 1);
+}
+
+void AnimatedGif::setAction(int action) {
+    if (!m_movie) return;
+    switch (action) {
+    case aniStop:
+        m_timer.stop();
+        m_playsDone = 0;
+        showFrame(0);
+        break;
+    case aniPlay:
+        if (m_timer.isActive() || m_frameCount < 2) break;
+        m_playsDone = 0;
+        if (m_current == m_frameCount - 1) showFrame(0);
+        m_timer.start();
+        break;
+    case aniPause:
+        m_timer.stop();
+        break;
+    case aniForward:
+        m_timer.stop();
+        showFrame((m_current + 1) % m_frameCount);
+        break;
+    case aniBack:
+        m_timer.stop();
+        showFrame((m_current + m_frameCount - 1) % m_frameCount);
+        break;
+    default:
+        break;
+    }
+}
+
+void AnimatedGif::tick() {
+    if (m_current + 1 < m_frameCount) {
+        showFrame(m_current + 1);
+        return;
+    }
+    ++m_playsDone;
+    if (m_loops != 0 && m_playsDone >= m_loops) {
+        m_timer.stop();
+        return;
+    }
+    showFrame(0);
+}
+
+void AnimatedGif::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    if (m_movie) p.drawImage(0, 0, m_movie->currentImage());
+}
+
+} // namespace platform

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QMovie>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// Services of the desktop: the program folder, the clipboard, the printer, window size limits
+// and the animated-GIF player. (Web and mail links are opened by platform::openUrl, Dialogs.h.)
+namespace platform {
+
+// ---- program folder ----
+
+// The folder the program's own files live in: the given folder when not empty (the main window
+// keeps its own), else the folder of the executable.
+QString programFolder(const QString& folder = QString());
+// A file of the program folder.
+QString programFile(const QString& name, const QString& folder = QString());
+
+// ---- clipboard ----
+
+void clipboardClear();
+void clipboardSetText(const QString& text);
+bool clipboardHasText();
+QString clipboardText();
+// Puts a picture on the clipboard (as a bitmap for other programs).
+void clipboardSetPicture(const QImage& picture);
+bool clipboardHasPicture();
+// The clipboard's picture as Format_RGB32; null when it holds none.
+QImage clipboardPicture();
+
+// ---- window size limits ----
+
+// Gives a window the limits the classic window hook gave: a minimum size in twips and a maximum
+// of four times the screen. For a form inside the MDI area the frame is limited.
+void limitWindowSize(QWidget* window, int minWidthTwips, int minHeightTwips);
+// The same with a minimum in pixels (the plain windows: 150 x 150).
+void limitWindowSizePixels(QWidget* window, int minWidth, int minHeight);
+
+// ---- printer ----
+
+// The printer object: a print position, a font and drawing in twips from the top-left corner of
+// the page's drawable area. Nothing reaches the printer until something is drawn; a page break
+// on a page that holds nothing yet is ignored, so no empty sheets come out. Where there is no
+// printer (or none is named and pdfFile is given) the pages go into a PDF file instead.
+class Printer {
+  public:
+    // Names of the installed printers, and the system's default one (empty when none).
+    static QStringList printerNames();
+    static QString defaultPrinterName();
+
+    // Prints on the installed printer of that name. Otherwise, with a pdfFile, the pages go
+    // into that file (replacing it only when the document ends well); with neither a name nor
+    // a file, the default printer is used.
+    explicit Printer(const QString& printerName = QString(), const QString& pdfFile = QString());
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // The printer printed on, or "PDF" when the pages go into a file.
+    QString DeviceName() const;
+    bool printsToPdf() const;
+
+    enum Orientation { vbPRORPortrait = 1, vbPRORLandscape = 2 };
+    int orientation() const;
+    // Takes effect from the next page.
+    void setOrientation(int orientation);
+
+    // Page size and drawable size in twips.
+    double Width() const;
+    double Height() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+    QString FontName = QStringLiteral("Courier New");
+    double FontSize = 10;
+    bool FontBold = false;
+
+    // Draws a picture at its own size (one pixel is one screen pixel: 15 twips).
+    void PaintPicture(const QImage& picture, double x, double y);
+    // A black rectangle outline from (x1, y1) to (x2, y2).
+    void Box(double x1, double y1, double x2, double y2);
+    double TextHeight(const QString& text) const;
+    double TextWidth(const QString& text) const;
+    // Prints at the print position; endLine moves to the start (x 0) of the next line,
+    // otherwise the position moves past the text.
+    void Print(const QString& text, bool endLine = true);
+    // Ends the page (the position goes back to the top-left corner).
+    void NewPage();
+    // Sends the document; false when it failed (see error()).
+    bool EndDoc();
+    // Drops the document (nothing more is printed; a PDF is not written).
+    void KillDoc();
+
+    bool failed() const { return !m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+  private:
+    bool beginDrawing();
+    QFont currentFont() const;
+    double toDevice(double twips) const;
+    double toTwips(double device) const;
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    QString m_pdfFile;
+    QString m_tempPdf;
+    QString m_error;
+    bool m_pageHasContent = false;
+    bool m_breakPending = false;
+    bool m_ended = false;
+};
+
+// ---- animated GIF player ----
+
+// Plays an animated GIF at a stepped delay chosen by the viewer (not the file's frame times),
+// once or continuously, and steps frame by frame either way. Shows the frame at its own size.
+class AnimatedGif : public QWidget {
+    Q_OBJECT
+  public:
+    enum Action { aniStop = 0, aniPlay = 1, aniPause = 2, aniForward = 3, aniBack = 5 };
+
+    explicit AnimatedGif(QWidget* parent = nullptr);
+
+    // Loads a file and shows its first frame; false (and nothing loaded) when it cannot be read.
+    bool LoadFile(const QString& fileName);
+    QString error() const { return m_error; }
+    void Refresh() { update(); }
+
+    // Milliseconds between frames (at least 1).
+    int StepDelay() const { return m_delay; }
+    void setStepDelay(int ms);
+    // 0: loop continuously; n: play n times, then stay on the last frame.
+    int Loops() const { return m_loops; }
+    void setLoops(int loops) { m_loops = loops < 0 ? 0 : loops; }
+    // 0 stop (back to the first frame), 1 play, 2 pause, 3 one frame forward, 5 one frame back.
+    void setAction(int action);
+    void play() { setAction(aniPlay); }
+    void stop() { setAction(aniStop); }
+    void pause() { setAction(aniPause); }
+
+    bool isPlaying() const { return m_timer.isActive(); }
+    int FrameCount() const { return m_frameCount; }
+    // Frame shown now, from 1 (0 when nothing is loaded).
+    int CurrentFrame() const { return m_frameCount ? m_current + 1 : 0; }
+    QImage currentImage() const;
+    // Size of the animation, in twips and in pixels.
+    int ActualWidth() const;
+    int ActualHeight() const;
+    QSize frameSize() const { return m_size; }
+
+    // Called with the number (from 1) of the frame now shown.
+    std::function<void(int frame)> FrameChanged;
+
+    QSize sizeHint() const override { return m_size.isValid() ? m_size : QSize(1, 1); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void showFrame(int index);
+    void tick();
+
+    std::unique_ptr<QMovie> m_movie;
+    QTimer m_timer;
+    QString m_error;
+    QSize m_size;
+    int m_frameCount = 0;
+    int m_current = 0;
+    int m_delay = 100;
+    int m_loops = 1;
+    int m_playsDone = 0;
+};
+
+} // namespace platform
