@@ -1,7 +1,42 @@
 #pragma once
 
+#include "engine/GameRandom.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
 // Module-level state owned by the drawing engine; one instance lives in Globals.
 struct EngineState {
     // A random drawing or a deterministic level is running; clearing it ends the drawing at its next step.
     bool IsDrawing = false;
+    // Asks the deterministic loops to stop.
+    bool StopIterating = false;
+    // Draw > Random is selected (False: Deterministic).
+    bool RandomAlgorithm = true;
+    // The count of the last Draw This Many: negative = until that many are plotted.
+    std::int32_t PointsToDraw = 10000;
+    // The caption the fractal window returns to when a random drawing ends.
+    QString FractalCaption = QStringLiteral("Fractal");
+    // The fractal window shows points of the random drawing.
+    bool PointsPlotted = false;
+    // Deterministic levels drawn since the initial figure (-1 in random mode).
+    std::int16_t IterationLevel = -1;
+
+    // World bounds of the fractal window (left, right, bottom, top).
+    float FractalXMin = -0.1f, FractalXMax = 1.1f, FractalYMin = -0.1f, FractalYMax = 1.1f;
+    // The raw box measured by the last scale to fit.
+    float AttractorXMin = 0, AttractorXMax = 0, AttractorYMin = 0, AttractorYMax = 0;
+    // The bounds as last fitted in deterministic mode.
+    float FittedXMin = 0, FittedXMax = 0, FittedYMin = 0, FittedYMax = 0;
+    // The user has zoomed or shifted the fractal window since the last fit.
+    bool ViewZoomed = false;
+
+    // The point of the random drawing; kept from one drawing to the next.
+    float GamePointX = 0, GamePointY = 0;
+    // Hit counts of the pixel-count colouring: 1000 x 1000 cells, i along x, j along y.
+    std::vector<std::int16_t> HitCounts = std::vector<std::int16_t>(1000 * 1000, 0);
+    // The random numbers of the drawings (seeded from the clock when a drawing starts).
+    engine::GameRandom GameRandomSource;
 };

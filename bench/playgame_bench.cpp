@@ -1,0 +1,151 @@
+// The chaos game's drawing loop against a bare loop of the same algorithm.
+#include "engine/ChaosGame.h"
+
+#include "platform/Events.h"
+#include "platform/PictureBox.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+using namespace engine;
+
+namespace {
+
+constexpr std::int32_t Steps = 10'000'000;
+constexpr int Side = 1000;
+
+// The fern: x' = a x + b y + e, y' = c x + d y + f.
+MapTable fern() {
+    MapTable t;
+    t.count = 4;
+    const float maps[4][7] = {
+        {0, 0, 0, 0.16f, 0, 0, 0.01f},
+        {0.85f, 0.04f, -0.04f, 0.85f, 0, 1.6f, 0.85f},
+        {0.2f, -0.26f, 0.23f, 0.22f, 0, 1.6f, 0.07f},
+        {-0.15f, 0.28f, 0.26f, 0.24f, 0, 0.44f, 0.07f},
+    };
+    for (int i = 0; i < 4; ++i) {
+        t.a[i] = maps[i][0];
+        t.b[i] = maps[i][1];
+        t.c[i] = maps[i][2];
+        t.d[i] = maps[i][3];
+        t.e[i] = maps[i][4];
+        t.f[i] = maps[i][5];
+        t.p[i] = maps[i][6];
+    }
+    return t;
+}
+
+// Two hidden 1000 x 1000 pictures in the fern's scale, as the fractal window has them.
+struct Pictures {
+    platform::PictureBox visible, backing;
+    Pictures() {
+        for (platform::PictureBox* box : {&visible, &backing}) {
+            box->setFixedImageSize(true);
+            box->setPixelSize(Side, Side);
+            box->Scale(-3.0, 10.5, 3.0, -0.5);
+            box->Cls();
+        }
+    }
+};
+
+// The drawing as the program runs it: both pictures, the colour mode, the yield every 100 steps
+// through the throttled event pass, with the pictures' pixels fetched again after each yield.
+std::int64_t playGame(Pictures& pictures) {
+    GameRandom random(12345);
+    PointColouring colour;
+    std::array<ColorLong, 100> colours{};
+    colours.fill(platform::RGB(0, 128, 0));
+    colour.prepareMapColours(colours, 4, pictures.visible.BackColor());
+    GameRun run;
+    run.maps = fern();
+    run.chooser = MapChooser(cumulativeTable(run.maps), run.maps.count);
+    run.random = &random;
+    run.colour = &colour;
+    run.visible = PlotTarget::of(pictures.visible);
+    run.backing = PlotTarget::of(pictures.backing);
+    bool drawing = true;
+    run.keepGoing = &drawing;
+    std::int32_t pointCount = 0;
+    QElapsedTimer frame;
+    frame.start();
+    run.yield = [&](GameRun& r) {
+        if (frame.elapsed() >= 15) {
+            frame.restart();
+            pictures.visible.update();
+        }
+        platform::DoEvents();
+        r.visible = PlotTarget::of(pictures.visible);
+        r.backing = PlotTarget::of(pictures.backing);
+    };
+    run.limit = pointLimit(Steps, 0) - UnplottedSteps;
+    float x = 0, y = 0;
+    playLoop(run, pointCount, x, y);
+    return pointCount;
+}
+
+// The same generator, rounding, map choice and transform with one pixel write and nothing else.
+std::int64_t bareLoop(Pictures& pictures) {
+    GameRandom random(12345);
+    const MapTable m = fern();
+    const MapChooser chooser(cumulativeTable(m), m.count);
+    const PlotTarget target = PlotTarget::of(pictures.visible);
+    const QRgb pixel = platform::pixelOf(platform::RGB(0, 128, 0));
+    float x = 0, y = 0;
+    for (std::int32_t i = 0; i < Steps; ++i) {
+        const int k = chooser.mapFor(random.nextRounded4());
+        const float nx = static_cast<float>(double(m.a[k]) * x + double(m.b[k]) * y + m.e[k]);
+        const float ny = static_cast<float>(double(m.c[k]) * x + double(m.d[k]) * y + m.f[k]);
+        x = nx;
+        y = ny;
+        const double px = target.t.ax * x + target.t.bx, py = target.t.ay * y + target.t.by;
+        if (px >= 0 && py >= 0 && px < target.width && py < target.height)
+            target.bits[static_cast<qsizetype>(py) * target.stride + static_cast<qsizetype>(px)] = pixel;
+    }
+    benchmark::DoNotOptimize(x);
+    return Steps;
+}
+
+void BM_PlayGameFern(benchmark::State& state) {
+    Pictures pictures;
+    std::int64_t steps = 0;
+    for (auto _ : state)
+        steps += playGame(pictures);
+    state.SetItemsProcessed(steps);
+    state.counters["steps_per_s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlayGameFern)->Unit(benchmark::kMillisecond);
+
+void BM_BareLoopFern(benchmark::State& state) {
+    Pictures pictures;
+    std::int64_t steps = 0;
+    for (auto _ : state)
+        steps += bareLoop(pictures);
+    state.SetItemsProcessed(steps);
+    state.counters["steps_per_s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareLoopFern)->Unit(benchmark::kMillisecond);
+
+// Both in turn in one iteration: the ratio of the drawing's speed to the bare loop's.
+void BM_DrawingOverBareRatio(benchmark::State& state) {
+    Pictures pictures;
+    double drawingSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        playGame(pictures);
+        auto t1 = std::chrono::steady_clock::now();
+        bareLoop(pictures);
+        auto t2 = std::chrono::steady_clock::now();
+        drawingSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["drawing_steps_per_s"] = double(Steps) * double(state.iterations()) / drawingSeconds;
+    state.counters["bare_steps_per_s"] = double(Steps) * double(state.iterations()) / bareSeconds;
+    state.counters["ratio"] = bareSeconds / drawingSeconds;
+}
+BENCHMARK(BM_DrawingOverBareRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

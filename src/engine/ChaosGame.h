@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/EngineMath.h"
+#include "engine/GameRandom.h"
+#include "engine/PointColouring.h"
+
+#include "platform/PictureBox.h"
+
+#include <QImage>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+struct IfsRecord;
+
+namespace engine {
+
+constexpr int MaxGameMaps = 100;
+// Steps of a restart that move the point onto the attractor and are not plotted.
+constexpr int UnplottedSteps = 50;
+// Limit of a drawing without a count: practically endless.
+constexpr std::int32_t EndlessLimit = 1000000000;
+
+// The coefficients and probabilities of the maps a drawing uses, copied once per drawing.
+struct MapTable {
+    int count = 0;
+    std::array<float, MaxGameMaps> a{}, b{}, c{}, d{}, e{}, f{}, p{};
+
+    // Maps 0 .. n-1 of an IFS (n is cut to 0 .. 100).
+    static MapTable fromIfs(const IfsRecord& ifs, int n);
+    // The sum of p, accumulated as a Single.
+    float probabilitySum() const;
+};
+
+// The sum rounded to 3 decimals must be exactly 1.
+bool probabilitiesAddToOne(float sum);
+
+// Cumulative probabilities, each rounded to 6 decimals; the last entry is exactly 1.
+std::array<float, MaxGameMaps> cumulativeTable(const MapTable& maps);
+
+// The map chosen for each of the 10,001 values of a random number rounded to 4 decimals: the
+// smallest index whose cumulative entry is at least r. Built once, so a step costs one look-up.
+class MapChooser {
+  public:
+    MapChooser() { m_map.fill(0); }
+    MapChooser(const std::array<float, MaxGameMaps>& cumulative, int count);
+    // q = r * 10000, 0 .. 10000.
+    int mapFor(int q) const { return m_map[static_cast<unsigned>(q)]; }
+    // The Single r that q stands for.
+    static float rValue(int q) { return static_cast<float>(q / 10000.0); }
+
+  private:
+    std::array<std::uint8_t, 10001> m_map;
+};
+
+// The point limit of a drawing, from the count asked for and the step counter on entry:
+// 0 endless, n > 0 n more plotted points, n < 0 until -n points are plotted. Saturates instead of
+// overflowing for counts near the ends of the 32-bit range.
+std::int32_t pointLimit(std::int32_t count, std::int32_t pointCount);
+
+// One picture the drawing sets its points in: raw pixels and the world-to-pixel transform.
+struct PlotTarget {
+    QRgb* bits = nullptr;
+    qsizetype stride = 0; // pixels per row
+    int width = 0, height = 0;
+    platform::PixelTransform t;
+
+    static PlotTarget of(QImage& image, const platform::PixelTransform& transform);
+    static PlotTarget of(platform::PictureBox& box) { return of(box.Image(), box.pixelTransform()); }
+    bool sameGeometry(const PlotTarget& o) const {
+        return width == o.width && height == o.height && t.ax == o.t.ax && t.bx == o.t.bx && t.ay == o.t.ay &&
+               t.by == o.t.by;
+    }
+};
+
+// Everything one drawing call prepares before its loop.
+struct GameRun {
+    MapTable maps;
+    MapChooser chooser;
+    GameRandom* random = nullptr;
+    PointColouring* colour = nullptr;
+    PlotTarget visible;
+    PlotTarget backing;
+    std::int32_t limit = 0;
+    // Tested before every step; only a yield can clear it.
+    const bool* keepGoing = nullptr;
+    // Called after steps 50, 150, 250 ...; it may refresh the targets and the colours.
+    std::function<void(GameRun&)> yield;
+};
+
+enum class GameOutcome { Ended, Overflow };
+
+// The loop of the chaos game: moves the game point by randomly chosen maps, counts the steps and
+// plots every point after the first 50 since the restart, until keepGoing is cleared or the
+// limit is reached. On overflow (a point beyond the Single range) the counter and the point keep
+// what they had when it happened.
+GameOutcome playLoop(GameRun& run, std::int32_t& pointCount, float& x, float& y);
+
+} // namespace engine
