@@ -80,3 +80,151 @@ double PropProb(IfsRecord& r, int mapCount) {
 }
 
 } // namespace conversions
+
+namespace ftable {
+
+double roundHalfEven(double value, int decimals) { return conversions::roundTo(value, decimals); }
+
+namespace {
+QString fixed(double value, int decimals) {
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) == text.size() - 2)
+        text.remove(0, 1);
+    return text;
+}
+
+double sign(double v) {
+    return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
+}
+} // namespace
+
+QString format3(double value) {
+    return fixed(value, 3);
+}
+QString format2(double value) {
+    return fixed(value, 2);
+}
+
+QString singleText(float value) {
+    return QString::number(double(value), 'g', 7);
+}
+
+double leadingNumber(const QString& text) {
+    int i = 0;
+    const int n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    QString number;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) number += text[i++];
+    bool digits = false;
+    bool period = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            number += c;
+            digits = true;
+        } else if (c == QLatin1Char('.') && !period) {
+            number += c;
+            period = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        int j = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+'))) exponent += text[j++];
+        const int start = j;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
+            exponent += text[j++];
+        if (j > start) number += exponent;
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+float fractionValue(const QString& text) {
+    const int slash = text.indexOf(QLatin1Char('/'));
+    if (slash < 0) return float(leadingNumber(text));
+    const float a = float(leadingNumber(text.left(slash)));
+    float b = float(leadingNumber(text.mid(slash + 1)));
+    if (b == 0) b = 1;
+    return a / b;
+}
+
+float AngleOf(float x, float y) {
+    if (x == 0) return float(90.0 * sign(y));
+    if (x > 0) return float(std::atan(double(y) / double(x)) * RadToDeg);
+    if (y == 0) return 180.0f;
+    return float(180.0 * sign(y) + std::atan(double(y) / double(x)) * RadToDeg);
+}
+
+Polar polarOf(float a, float b, float c, float d) {
+    Polar p;
+    p.r = std::sqrt(double(a) * a + double(c) * c);
+    p.s = std::sqrt(double(b) * b + double(d) * d);
+    p.theta = AngleOf(a, c);
+    p.phi = AngleOf(d, -b);
+    return p;
+}
+
+void matrixOf(const Polar& polar, float& a, float& b, float& c, float& d) {
+    const double u = double(polar.theta) * DegToRad;
+    const double w = double(polar.phi) * DegToRad;
+    a = float(polar.r * std::cos(u));
+    b = float(-polar.s * std::sin(w));
+    c = float(polar.r * std::sin(u));
+    d = float(polar.s * std::cos(w));
+}
+
+std::array<QString, 4> polarTexts(float a, float b, float c, float d) {
+    const Polar p = polarOf(a, b, c, d);
+    return {format3(roundHalfEven(p.r, 4)), format3(roundHalfEven(p.s, 4)), format2(p.theta), format2(p.phi)};
+}
+
+float equalProbabilities(IfsRecord& ifs) {
+    const int n = ifs.MapCount;
+    if (n < 1) return 0;
+    const float q = float(roundHalfEven(1.0 / n, 6));
+    for (int i = 0; i < n - 1; ++i)
+        ifs.P[i] = q;
+    const float r = float(1.0 - double(n - 1) * double(q));
+    ifs.P[n - 1] = float(roundHalfEven(r, 6));
+    return r;
+}
+
+void arrangeFixedPoints(IfsRecord& ifs) {
+    const int n = ifs.MapCount;
+    if (n < 1) return;
+    ifs.FixedX[0] = 0;
+    ifs.FixedY[0] = 0;
+    if (n > 1) {
+        ifs.FixedX[1] = 1;
+        ifs.FixedY[1] = 0;
+    }
+    for (int k = 2; k < n; ++k) {
+        const double t = double(k - 1) * 6.283185308 / n;
+        ifs.FixedX[k] = float(ifs.FixedX[k - 1] + std::cos(t));
+        ifs.FixedY[k] = float(ifs.FixedY[k - 1] + std::sin(t));
+    }
+}
+
+void builtInColors(std::array<platform::ColorLong, 100>& mapColors,
+                   std::array<platform::ColorLong, 9>& tilingColors) {
+    using platform::RGB;
+    static constexpr platform::ColorLong base[20] = {
+        RGB(255, 0, 0),    RGB(0, 0, 255),    RGB(0, 128, 0),     RGB(123, 4, 112),   RGB(255, 128, 0),
+        RGB(0, 215, 107),  RGB(72, 206, 189), RGB(128, 128, 0),   RGB(255, 128, 128), RGB(120, 126, 158),
+        RGB(255, 153, 51), RGB(153, 153, 51), RGB(102, 102, 102), RGB(204, 51, 204),  RGB(153, 51, 0),
+        RGB(51, 204, 0),   RGB(197, 85, 82),  RGB(255, 0, 255),   RGB(102, 0, 204),   RGB(100, 100, 100),
+    };
+    for (int i = 0; i < 100; ++i)
+        mapColors[i] = base[i % 20];
+    tilingColors = {RGB(128, 128, 0), RGB(255, 255, 0),   RGB(255, 0, 255), RGB(0, 0, 255),    RGB(255, 0, 0),
+                    RGB(0, 128, 0),   RGB(128, 255, 255), RGB(128, 0, 128), RGB(255, 192, 128)};
+}
+
+} // namespace ftable

@@ -75,6 +75,7 @@ void MDIForm1::buildMenus() {
     buildUndoMenu();
     buildDesignMenu();
     buildHelpMenu();
+    buildFunctionTableMenu();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) { event->accept(); }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+
 #include <map>
 #include <typeindex>
 #include <type_traits>
@@ -87,6 +88,43 @@ class MDIForm1 : public QMainWindow {
     // ---- engine ----
 
     // ---- function table ----
+    // Lays the table out for n maps (1 to 100) in the current code form.
+    void SetUpFunctions(std::int16_t n);
+    // Column headings for an IFS (0) or a chaos-game definition (any other value).
+    void ResetIFSheadings(std::int16_t isChaosGame);
+    // Makes the coefficient cells (a .. f) of every map read-only or editable.
+    void LockFunctions(bool locked);
+    void ArrangeMatrixCompact(int n);
+    void ArrangeMatrixLayout(int n);
+    void ArrangeScaleWindows();
+    // Writes r, s, theta, phi of map i into its row (scale/rotation form).
+    void PrintRotation(int i);
+    void MatrixCompactLabels();
+    // Probabilities of all maps proportional to |ad - bc|, shown in the table.
+    void PropProb();
+    void mnuMatrix_Click();
+    void mnuCodeMatrixFormat_Click();
+    void mnuRotation_Click();
+    void mnuCodeFP_Click();
+    void mnuProb_Click();
+    void mnuProbCalc_Click();
+    void mnuSameColor_Click();
+    void mnuCodeArrangeFP_Click();
+    QAction* mnuMatrix = nullptr;
+    QAction* mnuCodeMatrixFormat = nullptr;
+    QAction* mnuRotation = nullptr;
+    QAction* mnuCodeFP = nullptr;
+    QAction* mnuProb = nullptr;
+    QAction* mnuProbCalc = nullptr;
+    QAction* mnuCodeArrangeFP = nullptr;
+
+  private:
+    void buildFunctionTableMenu();
+    void ShowScaleBoxes(bool visible);
+    void checkCodeForm(QAction* item);
+    void relayoutTable(bool functionForm);
+
+  public:
 
     // ---- design window and design operations ----
     // Edit > Undo: its caption names the kind of the pending one-step undo.

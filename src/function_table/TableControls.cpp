@@ -1,0 +1,138 @@
+#include "function_table/TableControls.h"
+
+#include "platform/Keys.h"
+#include "platform/Twips.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+namespace ftable {
+
+using platform::twipsToPixels;
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+int TextBox::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TextBox::setSelStart(int start) {
+    setCursorPosition(start);
+}
+
+void TextBox::setSelLength(int length) {
+    setSelection(SelStart(), length);
+}
+
+void TextBox::selectWhole() {
+    setSelection(0, text().size());
+}
+
+namespace {
+bool isEventReason(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+int buttonOf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+int shiftOf(Qt::KeyboardModifiers m) {
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
+           ((m & Qt::AltModifier) ? 4 : 0);
+}
+} // namespace
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (isEventReason(event->reason()) && GotFocus) GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (isEventReason(event->reason()) && LostFocus) LostFocus();
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    if (MouseDown) MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()));
+    QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (MouseUp) MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()));
+}
+
+LineControl::LineControl(QWidget* parent) : m_frame(new QFrame(parent)) {
+    m_frame->setAutoFillBackground(true);
+    QPalette pal = m_frame->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    m_frame->setPalette(pal);
+    m_frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::setVisible(bool visible) {
+    m_visible = visible;
+    m_frame->setVisible(visible);
+}
+
+void LineControl::apply() {
+    // Only horizontal and vertical lines are drawn.
+    const int x = twipsToPixels(std::min(X1, X2));
+    const int y = twipsToPixels(std::min(Y1, Y2));
+    const int w = std::max(1, twipsToPixels(std::abs(X2 - X1)));
+    const int h = std::max(1, twipsToPixels(std::abs(Y2 - Y1)));
+    m_frame->setGeometry(x, y, X1 == X2 ? 1 : w, Y1 == Y2 ? 1 : h);
+}
+
+const TwipsGeometry::Rect& TwipsGeometry::rect(const QWidget* w) const {
+    static const Rect none;
+    auto it = m_rects.find(w);
+    return it == m_rects.end() ? none : it->second;
+}
+
+void TwipsGeometry::apply(QWidget* w, const Rect& r) {
+    const int x = twipsToPixels(r.left), y = twipsToPixels(r.top);
+    w->setGeometry(x, y, twipsToPixels(r.left + r.width) - x, twipsToPixels(r.top + r.height) - y);
+}
+
+void TwipsGeometry::place(QWidget* w, int left, int top, int width, int height) {
+    Rect& r = m_rects[w];
+    r = Rect{left, top, width, height};
+    apply(w, r);
+}
+
+void TwipsGeometry::move(QWidget* w, int left, int top) {
+    Rect& r = m_rects[w];
+    r.left = left;
+    r.top = top;
+    apply(w, r);
+}
+
+void TwipsGeometry::setLeft(QWidget* w, int left) {
+    move(w, left, Top(w));
+}
+void TwipsGeometry::setTop(QWidget* w, int top) {
+    move(w, Left(w), top);
+}
+
+void TwipsGeometry::setWidth(QWidget* w, int width) {
+    Rect& r = m_rects[w];
+    r.width = width;
+    apply(w, r);
+}
+
+void TwipsGeometry::setHeight(QWidget* w, int height) {
+    Rect& r = m_rects[w];
+    r.height = height;
+    apply(w, r);
+}
+
+} // namespace ftable

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QFrame>
+#include <QLineEdit>
+
+#include <functional>
+#include <unordered_map>
+
+class QMouseEvent;
+class QFocusEvent;
+
+namespace ftable {
+
+// A text box of the table with the classic focus and mouse events. Focus changes that only
+// come from activating another program window or opening a pop-up menu are not events.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const { return selectedText().size(); }
+    void setSelLength(int length);
+    // Selects the whole text.
+    void selectWhole();
+    // The caret to the end of the text.
+    void caretToEnd() { setCursorPosition(text().size()); }
+
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void(int button, int shift)> MouseDown;
+    std::function<void(int button, int shift)> MouseUp;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A straight line of a form: ends in twips, drawn as a one-pixel frame.
+class LineControl {
+  public:
+    explicit LineControl(QWidget* parent);
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    void setVisible(bool visible);
+    bool Visible() const { return m_visible; }
+    // Moves the drawn line to the ends set above.
+    void apply();
+    QFrame* widget() const { return m_frame; }
+
+  private:
+    QFrame* m_frame;
+    bool m_visible = true;
+};
+
+// Geometry of controls in twips. The twips values are kept, so arithmetic on positions is exact
+// whatever rounding the pixels need.
+class TwipsGeometry {
+  public:
+    void place(QWidget* w, int left, int top, int width, int height);
+    void move(QWidget* w, int left, int top);
+    void setLeft(QWidget* w, int left);
+    void setTop(QWidget* w, int top);
+    void setWidth(QWidget* w, int width);
+    void setHeight(QWidget* w, int height);
+    int Left(const QWidget* w) const { return rect(w).left; }
+    int Top(const QWidget* w) const { return rect(w).top; }
+    int Width(const QWidget* w) const { return rect(w).width; }
+    int Height(const QWidget* w) const { return rect(w).height; }
+    int Right(const QWidget* w) const { return rect(w).left + rect(w).width; }
+    int Bottom(const QWidget* w) const { return rect(w).top + rect(w).height; }
+
+  private:
+    struct Rect {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    const Rect& rect(const QWidget* w) const;
+    void apply(QWidget* w, const Rect& r);
+    std::unordered_map<const QWidget*, Rect> m_rects;
+};
+
+} // namespace ftable

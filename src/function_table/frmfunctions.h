@@ -1,0 +1,138 @@
+#pragma once
+
+#include "function_table/TableControls.h"
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QScrollBar;
+class QWidget;
+
+// The function table: the maps of the current IFS as rows of text boxes in one of four code
+// forms, the number of maps, the map colours and the bounds of the fractal and design windows.
+class frmfunctions : public platform::Form {
+    Q_OBJECT
+  public:
+    static constexpr int Rows = 100;
+
+    frmfunctions();
+    ~frmfunctions() override;
+    static frmfunctions& get();
+
+    // ---- controls (twips geometry in `geo`) ----
+    QWidget* picOuter = nullptr;
+    QWidget* picCompact = nullptr;
+    QScrollBar* hbarPic = nullptr;
+    QScrollBar* vbarPic = nullptr;
+    std::vector<platform::PictureBox*> picColor;
+    std::vector<QLabel*> lblfunc;
+    std::vector<ftable::TextBox*> txta, txtb, txtC, txtD, txtE, txtF, txtProb, txtFPx, txtFPy;
+    std::vector<QLabel*> picVector;
+    ftable::TextBox* txtMaps = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel *lblA = nullptr, *lblB = nullptr, *lblC = nullptr, *lblD = nullptr, *lblE = nullptr,
+           *lblF = nullptr;
+    QLabel *lblScaling = nullptr, *lblRotation = nullptr, *lblMatrix = nullptr, *lblTranslate = nullptr;
+    QLabel *lblProbability = nullptr, *lblFP = nullptr, *lblFPx = nullptr, *lblFPy = nullptr;
+    QLabel* lblChaosGameCode = nullptr;
+    QLabel* lblProbSum = nullptr;
+    std::unique_ptr<ftable::LineControl> lineTitle, lineBottom, lineRotation, LineTranslation, lineProb;
+    QWidget* picWindow = nullptr;
+    QLabel* Label8 = nullptr;
+    std::array<ftable::TextBox*, 4> txtWin{};
+    QLabel *lblXmin = nullptr, *lblXmax = nullptr, *lblYmin = nullptr, *lblYmax = nullptr;
+    QWidget* picdesign = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<ftable::TextBox*, 4> txtDesign{};
+    QLabel *lblDesignXmin = nullptr, *lblDesignXMax = nullptr, *lblDesignYmin = nullptr,
+           *lblDesignYMax = nullptr;
+    QLabel* lblComment = nullptr;
+    QLineEdit* txtCheckformat = nullptr;
+    ftable::TwipsGeometry geo;
+
+    // The cell of a column (1 a .. 7 p, 8 fixed point x, 9 fixed point y) in a row.
+    ftable::TextBox* cell(int column, int row) const;
+    // Column number of a cell box and its row; 0 when the box is no cell.
+    int columnOf(const ftable::TextBox* box, int* row = nullptr) const;
+
+    // What other windows keep for the table until their own state exists.
+    struct StandIns {
+        std::array<float, 4> fractalBounds{1.1f, -0.1f, -0.1f, 1.1f};
+    } standIns;
+
+    // ---- public variables ----
+    bool SelectOnFocus = false;
+    std::int16_t OldMapCount = 0;
+
+    // ---- public procedures ----
+    void HandleTextBoxChange(ftable::TextBox* box, int column, int row);
+    void convert(int column, int row);
+    void CGMatrix(int i);
+    void EvaluateCell(ftable::TextBox* box, int column, int row);
+    void ColorArray();
+    void DefaultColors();
+    void SameColor(int k);
+    void RecursionOff();
+    void ArrangeControls();
+    // Layouts of the table (the main window's ArrangeMatrixCompact, ArrangeMatrixLayout and
+    // ArrangeScaleWindows run these).
+    void arrangeMatrixCompact(int n);
+    void arrangeMatrixLayout(int n);
+    void arrangeScaleWindows();
+
+    // The number the Number of functions box shows, rounded, kept within the rows that exist.
+    int shownMapCount() const;
+
+    // ---- events (public so that the program and tests can raise them as the runtime would) ----
+    void Form_Activate();
+    void picColor_MouseUp(int index, int button);
+    void lblComment_MouseDown();
+    void lblComment_MouseUp();
+    void hbarPic_Change();
+    void vbarPic_Change();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildRow(int i);
+    ftable::TextBox* newBox(QWidget* parent);
+    QLabel* newLabel(const QString& text, int left, int top, int width = 0, int height = 0);
+    void wireCell(ftable::TextBox* box, int column, int row);
+
+    // Cells.
+    void CellGotFocus(ftable::TextBox* box, int column, int row);
+    void txtProb_GotFocus(int row);
+    void CellKeyPress(int& keyAscii, ftable::TextBox* box, int column, int row);
+    void CellKeyDown(int& keyCode, int shift, int column, int row);
+    void CellLostFocus(ftable::TextBox* box, int column, int row);
+    void SetUndoTextEntry();
+    bool fixedPointForm() const;
+
+    // Number of functions and bounds boxes.
+    void txtMaps_GotFocus();
+    void txtMaps_KeyPress(int& keyAscii);
+    void txtMaps_LostFocus();
+    void applyMapCount(int n, bool enterVariant);
+    void txtWin_Change(int index);
+    void txtWin_GotFocus(int index);
+    void txtWin_KeyPress(int index, int& keyAscii);
+    void txtWin_LostFocus(int index);
+    void txtDesign_Change(int index);
+    void txtDesign_GotFocus(int index);
+    void txtDesign_KeyPress(int index, int& keyAscii);
+    void txtDesign_LostFocus(int index);
+
+    bool m_keepOldCellText = false;
+    std::array<QString, 4> m_oldDesignText;
+    QWidget* m_comments = nullptr;
+};

@@ -1,0 +1,243 @@
+// The Number of functions box and the bounds boxes of the fractal and design windows.
+#include "function_table/Conversions.h"
+#include "function_table/frmfunctions.h"
+#include "function_table/Neighbours.h"
+#include "platform/Dialogs.h"
+#include "shell/MDIForm1.h"
+
+#include <QApplication>
+
+#include <cmath>
+
+using ftable::TextBox;
+
+namespace {
+// Signed decimals: digits, "-" at the start, one period.
+bool validSignedKey(const TextBox* box, int key) {
+    static const QString allowed = QStringLiteral("0123456789-.");
+    if (key <= 0 || key > 0xFFFF || !allowed.contains(QChar(key))) return false;
+    const QString selected = box->selectedText();
+    if (selected.contains(QLatin1Char('.')) || selected.startsWith(QLatin1Char('-'))) return true;
+    if (key == '-' && box->SelStart() > 0) return false;
+    if (key == '.' && box->text().contains(QLatin1Char('.'))) return false;
+    return true;
+}
+
+// The count a box shows, rounded, as typed (it may lie far outside the rows that exist).
+double typedCount(const QString& text) {
+    return std::nearbyint(ftable::leadingNumber(text));
+}
+} // namespace
+
+// ---- Number of functions ----
+
+void frmfunctions::txtMaps_GotFocus() {
+    OldMapCount = std::int16_t(std::clamp(typedCount(txtMaps->text()), -32768.0, 32767.0));
+    if (SelectOnFocus) txtMaps->selectWhole();
+}
+
+void frmfunctions::txtMaps_KeyPress(int& keyAscii) {
+    if (txtMaps->Locked()) return;
+    switch (keyAscii) {
+    case 27:
+        txtMaps->setText(QString::number(OldMapCount));
+        txtMaps->caretToEnd();
+        keyAscii = 0;
+        return;
+    case 8:
+        return;
+    case 13: {
+        keyAscii = 0;
+        const double n = typedCount(txtMaps->text());
+        if (n == OldMapCount) return;
+        if (n < 1 || n > Rows) {
+            platform::MsgBox(QStringLiteral("Enter a value between 1 and %1").arg(Rows),
+                             platform::vbExclamation, QStringLiteral("Error"));
+            txtMaps->setText(QString::number(OldMapCount));
+            txtMaps->selectWhole();
+            return;
+        }
+        applyMapCount(int(n), true);
+        return;
+    }
+    default:
+        if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
+    }
+}
+
+void frmfunctions::txtMaps_LostFocus() {
+    const double n = typedCount(txtMaps->text());
+    if (n == g().CurrentIfs.MapCount) return;
+    if (n < 1 || n > Rows) {
+        QApplication::beep();
+        txtMaps->setText(QString::number(OldMapCount));
+        txtMaps->setFocus();
+        return;
+    }
+    applyMapCount(int(n), false);
+}
+
+void frmfunctions::applyMapCount(int n, bool enterVariant) {
+    Globals& gl = g();
+    MDIForm1& main = MDIForm1::instance();
+    const int m = gl.CurrentIfs.MapCount;
+    gl.MapCountChanging = true;
+    std::int16_t rows = std::int16_t(n);
+    main.SetUpFunctions(rows);
+    if (gl.ChaosGameMode == 0) {
+        for (int k = m; k < n; ++k)
+            ftable::nb::NewDesignPoly();
+        gl.CurrentIfs.MapCount = std::int16_t(n);
+        main.PropProb();
+    } else {
+        for (int k = m; k < n; ++k)
+            ftable::nb::newCGFixedPoint();
+        gl.CurrentIfs.MapCount = std::int16_t(n);
+        main.PropProb();
+        if (enterVariant) {
+            ftable::nb::IsCGMoveSelected() = false;
+            ftable::nb::IsMapSelected() = false;
+            ftable::nb::ClearDesignTrans();
+        }
+        ftable::nb::DrawCGDesign(-1, true);
+    }
+    gl.EditCount += 1;
+    gl.IfsModified = true;
+    OldMapCount = std::int16_t(n);
+    ftable::nb::AddAsterickToName();
+    if (n - m == 1) {
+        ftable::nb::SelectedMap() = n - 1;
+        ftable::nb::IsMapSelected() = true;
+        ftable::nb::IsCGMoveSelected() = true;
+        ftable::nb::DrawDesign(true);
+        ftable::nb::DrawIFS(n - 1, 3);
+        ftable::nb::BoundingBoxes(n - 1);
+        ftable::nb::DrawBoundingBox(n - 1, 3);
+        ftable::nb::AdjustDesignMenu(true);
+        if (enterVariant) {
+            ftable::nb::DrawSelectedCGFixedPoint(n - 1);
+            txta[n - 1]->setFocus();
+            txta[n - 1]->selectWhole();
+            SelectOnFocus = true;
+        }
+    } else {
+        ftable::nb::IsMapSelected() = false;
+        ftable::nb::IsCGMoveSelected() = false;
+        ftable::nb::DrawDesign(true);
+        ftable::nb::AdjustDesignMenu(false);
+        if (enterVariant) txtMaps->setFocus();
+    }
+    ftable::nb::setscale(true);
+    gl.MapCountChanging = false;
+    RecursionOff();
+}
+
+// ---- fractal-space bounds ----
+
+void frmfunctions::txtWin_Change(int index) {
+    ftable::nb::FractalBound(index) = float(ftable::leadingNumber(txtWin[index]->text()));
+}
+
+void frmfunctions::txtWin_GotFocus(int index) {
+    ftable::nb::DrawDesign(false);
+    ftable::nb::DrawCGDesign(-1, false);
+    if (!ftable::nb::FreezeScaleChecked()) {
+        if (SelectOnFocus) txtWin[index]->selectWhole();
+        g().OldWinText[index] = txtWin[index]->text();
+    }
+}
+
+void frmfunctions::txtWin_KeyPress(int index, int& keyAscii) {
+    if (ftable::nb::FreezeScaleChecked()) {
+        keyAscii = 0;
+        platform::MsgBox(QStringLiteral("Scale is frozen"), platform::vbExclamation,
+                         QStringLiteral("Not permitted"));
+        return;
+    }
+    switch (keyAscii) {
+    case 27:
+        txtWin[index]->setText(g().OldWinText[index]);
+        txtWin[index]->caretToEnd();
+        keyAscii = 0;
+        return;
+    case 8:
+        return;
+    case 13:
+        keyAscii = 0;
+        txtWin[(index + 1) % 4]->setFocus();
+        return;
+    default:
+        if (!validSignedKey(txtWin[index], keyAscii)) keyAscii = 0;
+    }
+}
+
+void frmfunctions::txtWin_LostFocus(int index) {
+    Globals& gl = g();
+    using ftable::nb::FractalBound;
+    txtWin[index]->setText(ftable::format3(FractalBound(index)));
+    if (txtWin[index]->text() != gl.OldWinText[index]) {
+        if (!(FractalBound(2) < FractalBound(3) && FractalBound(1) < FractalBound(0))) {
+            platform::MsgBox(QStringLiteral("Invalid number"), platform::vbExclamation,
+                             QStringLiteral("Error"));
+            txtWin[index]->setText(gl.OldWinText[index]);
+            for (int k = 0; k < 4; ++k)
+                txtWin_Change(k);
+            txtWin[index]->setFocus();
+        } else {
+            ftable::nb::ScalefrmFractalWindows(false);
+            ftable::nb::ResetFractalAfterBoundsChange();
+        }
+    }
+    gl.OldWinText[index] = txtWin[index]->text();
+}
+
+// ---- design-space bounds ----
+
+void frmfunctions::txtDesign_Change(int index) {
+    ftable::nb::DesignBound(index) = float(ftable::leadingNumber(txtDesign[index]->text()));
+}
+
+void frmfunctions::txtDesign_GotFocus(int index) {
+    if (SelectOnFocus) txtDesign[index]->selectWhole();
+    ftable::nb::DrawDesign(false);
+    ftable::nb::DrawCGDesign(-1, false);
+    ftable::nb::IsMapSelected() = false;
+    ftable::nb::IsCGMoveSelected() = false;
+    m_oldDesignText[index] = txtDesign[index]->text();
+}
+
+void frmfunctions::txtDesign_KeyPress(int index, int& keyAscii) {
+    switch (keyAscii) {
+    case 27:
+        txtDesign[index]->setText(m_oldDesignText[index]);
+        txtDesign[index]->caretToEnd();
+        keyAscii = 0;
+        return;
+    case 8:
+        return;
+    case 13:
+        keyAscii = 0;
+        txtDesign[(index + 1) % 4]->setFocus();
+        return;
+    default:
+        if (!validSignedKey(txtDesign[index], keyAscii)) keyAscii = 0;
+    }
+}
+
+void frmfunctions::txtDesign_LostFocus(int index) {
+    using ftable::nb::DesignBound;
+    txtDesign[index]->setText(ftable::format3(DesignBound(index)));
+    if (txtDesign[index]->text() == m_oldDesignText[index]) return;
+    if (DesignBound(2) < DesignBound(3) && DesignBound(1) < DesignBound(0)) {
+        ftable::nb::ScaleDesignWindows();
+        ftable::nb::DrawDesign(false);
+        if (g().ChaosGameMode == 1) ftable::nb::DrawCGDesign(-1, false);
+        ftable::nb::ResetUndoMenu();
+    } else {
+        platform::MsgBox(QStringLiteral("Invalid number"), platform::vbExclamation, QStringLiteral("Error"));
+        txtDesign[index]->setText(m_oldDesignText[index]);
+        for (int k = 0; k < 4; ++k)
+            txtDesign_Change(k);
+        txtDesign[index]->setFocus();
+    }
+}

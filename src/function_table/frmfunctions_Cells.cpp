@@ -1,0 +1,265 @@
+// The cells of the table: focus, keys, moves between cells, the commit into the current IFS and
+// the conversion of one cell into the map's numbers.
+#include "function_table/Conversions.h"
+#include "function_table/frmfunctions.h"
+#include "function_table/Neighbours.h"
+#include "platform/Keys.h"
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <algorithm>
+
+using ftable::TextBox;
+
+namespace {
+// Fraction entry: digits, "-" at the start, one "/", periods.
+bool validFractionKey(const TextBox* box, int key) {
+    static const QString allowed = QStringLiteral("0123456789-./");
+    if (key <= 0 || key > 0xFFFF || !allowed.contains(QChar(key))) return false;
+    const QString selected = box->selectedText();
+    if (selected.contains(QLatin1Char('.'))) return true;
+    if (selected.startsWith(QLatin1Char('-'))) return true;
+    const QString text = box->text();
+    if (key == '-' && box->SelStart() > 0) return false;
+    if (key == '/' && text.contains(QLatin1Char('/'))) return false;
+    if (key == '.' && text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('/'))) return false;
+    return true;
+}
+} // namespace
+
+bool frmfunctions::fixedPointForm() const {
+    QAction* fp = MDIForm1::instance().mnuCodeFP;
+    return fp && fp->isChecked();
+}
+
+void frmfunctions::wireCell(TextBox* box, int column, int row) {
+    if (column == 7)
+        box->GotFocus = [this, row] { txtProb_GotFocus(row); };
+    else
+        box->GotFocus = [this, box, column, row] { CellGotFocus(box, column, row); };
+    box->LostFocus = [this, box, column, row] { CellLostFocus(box, column, row); };
+    box->MouseDown = [this](int, int) { SelectOnFocus = false; };
+    box->MouseUp = [this](int, int) { SelectOnFocus = true; };
+    platform::routeKeys(
+        box, {[this, column, row](int& code, int shift) { CellKeyDown(code, shift, column, row); },
+              [this, box, column, row](int& key) { CellKeyPress(key, box, column, row); }, nullptr});
+}
+
+void frmfunctions::CellGotFocus(TextBox* box, int column, int row) {
+    if (box->Locked() || row + 1 > g().CurrentIfs.MapCount) return;
+    if (SelectOnFocus) box->selectWhole();
+    if (!m_keepOldCellText) g().OldCellText[row][column] = box->text();
+    m_keepOldCellText = false;
+    ftable::nb::DrawSelectedIFS(row, false);
+    if (fixedPointForm()) ftable::nb::DrawCGDesign(-1, true);
+    ftable::nb::DrawSelectedCGFixedPoint(row);
+}
+
+void frmfunctions::txtProb_GotFocus(int row) {
+    TextBox* box = txtProb[row];
+    if (SelectOnFocus) box->selectWhole();
+    ftable::nb::DrawSelectedIFS(row, false);
+    g().OldCellText[row][7] = box->text();
+}
+
+void frmfunctions::CellKeyPress(int& keyAscii, TextBox* box, int column, int row) {
+    switch (keyAscii) {
+    case 27:
+        box->setText(g().OldCellText[row][column]);
+        box->caretToEnd();
+        keyAscii = 0;
+        return;
+    case 8:
+        return;
+    case 13:
+        keyAscii = 0;
+        HandleTextBoxChange(box, column, row);
+        g().OldCellText[row][column] = box->text();
+        return;
+    default:
+        break;
+    }
+    if (g().ChaosGameMode == 1) {
+        if (column <= 4) {
+            const QChar letter = QChar(keyAscii).toUpper();
+            if (!box->Locked() && QStringLiteral("SRHV").contains(letter)) box->setText(QString(letter));
+            keyAscii = 0;
+            return;
+        }
+        if (keyAscii == '-') {
+            keyAscii = 0;
+            return;
+        }
+    }
+    if (!validFractionKey(box, keyAscii)) keyAscii = 0;
+}
+
+void frmfunctions::CellKeyDown(int& keyCode, int shift, int column, int row) {
+    if (column >= 8 && !fixedPointForm()) return;
+    if (keyCode == 69 && shift == (platform::vbCtrlMask | platform::vbAltMask)) {
+        TextBox* box = cell(column, row);
+        if (!box->Locked()) EvaluateCell(box, column, row);
+        return;
+    }
+    if (keyCode != platform::vbKeyUp && keyCode != platform::vbKeyDown) return;
+    // A count typed into the box but not committed must not lead outside the rows.
+    const int n = std::clamp(shownMapCount(), 1, int(Rows));
+    TextBox* target = nullptr;
+    if (keyCode == platform::vbKeyUp) {
+        if (row > 0)
+            target = cell(column, row - 1);
+        else if (column >= 2 && column <= 7)
+            target = cell(column - 1, n - 1);
+    } else {
+        if (row < n - 1)
+            target = cell(column, std::min(row + 1, Rows - 1));
+        else if (column <= 5)
+            target = cell(column + 1, 0);
+        else if (column == 6)
+            target = cell(fixedPointForm() ? 8 : 7, 0);
+        else if (column == 8)
+            target = cell(9, 0);
+    }
+    if (target) target->setFocus();
+}
+
+void frmfunctions::CellLostFocus(TextBox* box, int column, int row) {
+    if (row < g().CurrentIfs.MapCount) HandleTextBoxChange(box, column, row);
+}
+
+void frmfunctions::EvaluateCell(TextBox* box, int column, int row) {
+    if (fixedPointForm() && column <= 4) return;
+    SelectOnFocus = false;
+    const std::optional<float> value = ftable::nb::EvaluateExpression();
+    m_keepOldCellText = true;
+    if (value) {
+        box->setText(ftable::singleText(*value));
+        HandleTextBoxChange(box, column, row);
+    }
+    SelectOnFocus = true;
+}
+
+void frmfunctions::SetUndoTextEntry() {
+    ftable::nb::OfferUndoTextEntry();
+}
+
+void frmfunctions::HandleTextBoxChange(TextBox* box, int column, int row) {
+    Globals& gl = g();
+    QString& old = gl.OldCellText[row][column];
+    if (!fixedPointForm()) {
+        if (box->Locked()) return;
+        const float value = ftable::fractionValue(box->text());
+        if (value != float(ftable::leadingNumber(old))) {
+            ftable::nb::SelectedMap() = row;
+            ftable::nb::UndoCellColumn() = column;
+            ftable::nb::UndoCellText() = old;
+            ftable::nb::SaveOriginalIFS();
+            box->setText(ftable::singleText(value));
+            old = box->text();
+            gl.EditCount += 1;
+            gl.IfsModified = true;
+            ftable::nb::AddAsterickToName();
+            SetUndoTextEntry();
+            convert(column, row);
+            ftable::nb::DrawSelectedIFS(row, true);
+            RecursionOff();
+        }
+        const double shown = ftable::fractionValue(box->text());
+        box->setText(gl.CodeForm == 1 && (column == 3 || column == 4) ? ftable::format2(shown)
+                                                                      : ftable::format3(shown));
+        if (column == 7) {
+            float sum = 0;
+            for (int i = 0; i < gl.CurrentIfs.MapCount && i < Rows; ++i)
+                sum += gl.CurrentIfs.P[i];
+            lblProbSum->setText(ftable::format3(sum));
+        }
+        box->caretToEnd();
+        old = box->text();
+        return;
+    }
+
+    if (box->text().trimmed().toLower() != old.trimmed().toLower()) {
+        ftable::nb::UndoCellColumn() = column;
+        ftable::nb::UndoCellText() = old;
+        gl.BackupIfs = gl.CurrentIfs;
+        ftable::nb::SaveOriginalIFS();
+        convert(column, row);
+        CGMatrix(row);
+        ftable::nb::DrawCGDesign(-1, true);
+        ftable::nb::DrawSelectedIFS(row, false);
+        ftable::nb::DrawSelectedCGFixedPoint(row);
+        gl.EditCount += 1;
+        gl.IfsModified = true;
+        ftable::nb::AddAsterickToName();
+        ftable::nb::ResetUndoMenu();
+        SetUndoTextEntry();
+    }
+    if (!box->text().trimmed().isEmpty()) {
+        const double value = ftable::leadingNumber(box->text());
+        if (column == 6)
+            box->setText(ftable::format2(value));
+        else if (column == 5 || column == 8 || column == 9)
+            box->setText(ftable::format3(value));
+    }
+    box->caretToEnd();
+    old = box->text();
+}
+
+void frmfunctions::convert(int column, int row) {
+    Globals& gl = g();
+    IfsRecord& ifs = gl.CurrentIfs;
+    const QString text = cell(column, row)->text();
+    const float value = float(ftable::leadingNumber(text));
+    if (column == 7) {
+        ifs.P[row] = value;
+        return;
+    }
+    if (gl.CodeForm == 0) {
+        if (column <= 6) ifs.coef(row, column) = value;
+        return;
+    }
+    QAction* rotation = MDIForm1::instance().mnuRotation;
+    if (rotation && rotation->isChecked()) {
+        if (column <= 4) {
+            // The polar values start from the map as it was before this edit.
+            ftable::Polar polar = ftable::polarOf(ifs.A[row], ifs.B[row], ifs.C[row], ifs.D[row]);
+            switch (column) {
+            case 1:
+                polar.r = value;
+                break;
+            case 2:
+                polar.s = value;
+                break;
+            case 3:
+                polar.theta = value;
+                break;
+            default:
+                polar.phi = value;
+                break;
+            }
+            ftable::matrixOf(polar, ifs.A[row], ifs.B[row], ifs.C[row], ifs.D[row]);
+        } else if (column == 5) {
+            ifs.E[row] = value;
+        } else if (column == 6) {
+            ifs.F[row] = value;
+        }
+        return;
+    }
+    if (column <= 4)
+        ifs.move(row, column) = text.trimmed().toUpper();
+    else if (column == 5)
+        ifs.Ratio[row] = value;
+    else if (column == 6)
+        ifs.Angle[row] = value;
+    else if (column == 8)
+        ifs.FixedX[row] = value;
+    else if (column == 9)
+        ifs.FixedY[row] = value;
+}
+
+void frmfunctions::CGMatrix(int i) {
+    conversions::CGMatrix(g().CurrentIfs, i);
+    MDIForm1::instance().PropProb();
+}
