@@ -83,7 +83,9 @@ double PropProb(IfsRecord& r, int mapCount) {
 
 namespace ftable {
 
-double roundHalfEven(double value, int decimals) { return conversions::roundTo(value, decimals); }
+double roundHalfEven(double value, int decimals) {
+    return conversions::roundTo(value, decimals);
+}
 
 namespace {
 QString fixed(double value, int decimals) {

@@ -1,7 +1,7 @@
 #include "function_table/Neighbours.h"
 
-#include "function_table/Conversions.h"
 #include "design_window/frmDesign.h"
+#include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
 
@@ -18,20 +18,48 @@ QAction* mainAction(const char* name) {
 }
 } // namespace
 
-void DrawDesign(bool) {}
-void DrawCGDesign(int, bool) {}
-void DrawSelectedIFS(int, bool) {}
-void DrawSelectedCGFixedPoint(int) {}
-void DrawIFS(int, int) {}
-void DrawBoundingBox(int, int) {}
-void AdjustDesignMenu(bool) {}
-void SaveOriginalIFS() {}
-void ScaleDesignWindows() {}
-void ActivateDesignWindow() {}
-bool DesignPreviewChecked() {
-    return false;
+void DrawDesign(bool preview) {
+    frmDesign::get().DrawDesign(preview);
 }
-void DrawPreview() {}
+void DrawCGDesign(int map, bool preview) {
+    frmDesign::get().DrawCGDesign(map, preview);
+}
+void DrawSelectedIFS(int map, bool preview) {
+    frmDesign::get().DrawSelectedIFS(map, preview);
+}
+void DrawSelectedCGFixedPoint(int map) {
+    frmDesign::get().DrawSelectedCGFixedPoint(map);
+}
+void DrawIFS(int map, int width) {
+    frmDesign::get().DrawIFS(map, width);
+}
+void DrawBoundingBox(int map, int width) {
+    frmDesign::get().DrawBoundingBox(map, width);
+}
+void AdjustDesignMenu(bool selected) {
+    frmDesign::get().AdjustDesignMenu(selected);
+}
+void SaveOriginalIFS() {
+    frmDesign::get().SaveOriginalIFS();
+}
+void ScaleDesignWindows() {
+    // The design window reads its bounds from the texts of the table's boxes.
+    frmfunctions& t = frmfunctions::get();
+    for (int k = 0; k < 4; ++k)
+        MDIForm1::instance().designBoxTexts[k] = t.txtDesign[k]->text();
+    frmDesign::get().ScaleDesignWindows();
+}
+void ActivateDesignWindow() {
+    frmDesign& d = frmDesign::get();
+    if (d.Visible()) d.Show();
+}
+bool DesignPreviewChecked() {
+    QAction* preview = MDIForm1::instance().mnuDesignPreview;
+    return preview && preview->isChecked();
+}
+void DrawPreview() {
+    frmDesign::get().Draw();
+}
 void ClearDesignTrans() {}
 void SetIFSView(bool ifsView) {
     frmDesign& d = frmDesign::get();
@@ -39,36 +67,33 @@ void SetIFSView(bool ifsView) {
     d.picCGDesign->setVisible(!ifsView);
     d.setCaption(ifsView ? QStringLiteral("Design (IFS)") : QStringLiteral("Design (Chaos Game)"));
 }
-void SetDesignCaption(const QString&) {}
+void SetDesignCaption(const QString& caption) {
+    frmDesign::get().setCaption(caption);
+}
 
-int& SelectedMap() {
-    return stand().SelectedMap;
+std::int16_t& SelectedMap() {
+    return g().SelectedMap;
 }
 bool& IsMapSelected() {
-    return stand().IsMapSelected;
+    return g().IsMapSelected;
 }
 bool& IsCGMoveSelected() {
-    return stand().IsCGMoveSelected;
+    return g().IsCGMoveSelected;
 }
-int& UndoCellColumn() {
-    return stand().UndoCellColumn;
+std::int16_t& UndoCellColumn() {
+    return g().UndoCellColumn;
 }
 QString& UndoCellText() {
-    return stand().UndoCellText;
+    return g().UndoCellText;
 }
 
 void ResetUndoMenu() {
-    if (QAction* undo = mainAction("mnuUndo")) {
-        undo->setText(QStringLiteral("&Undo"));
-        undo->setEnabled(false);
-    }
+    MDIForm1::instance().ResetUndoMenu();
 }
 
 void OfferUndoTextEntry() {
-    if (QAction* undo = mainAction("mnuUndo")) {
-        undo->setEnabled(true);
-        undo->setText(QStringLiteral("&Undo Text Entry"));
-    }
+    // The commit counts the edit itself.
+    MDIForm1::instance().RegisterUndo(QStringLiteral("&Undo Text Entry"), false);
 }
 
 void NewDesignPoly() {
@@ -113,8 +138,12 @@ void newCGFixedPoint() {
     conversions::CGMatrix(ifs, i);
 }
 
-void BoundingBoxes(int map) { MDIForm1::instance().BoundingBoxes(map); }
-void DesignScale() { MDIForm1::instance().DesignScale(); }
+void BoundingBoxes(int map) {
+    MDIForm1::instance().BoundingBoxes(map);
+}
+void DesignScale() {
+    MDIForm1::instance().DesignScale();
+}
 void EnablePolygonMenus(bool) {}
 void EnableMapEditMenus(bool) {}
 void StatusFrmScaleCGControls(bool) {}
@@ -126,8 +155,12 @@ int ScaleCGSelectedFixedPoint() {
     return 0;
 }
 void SetScaleCGColor(int) {}
-void EnableDesignNew(bool enabled) { MDIForm1::instance().mnuDesignNew->setEnabled(enabled); }
-void EnableDesignSwap(bool enabled) { MDIForm1::instance().mnuDesignSwap->setEnabled(enabled); }
+void EnableDesignNew(bool enabled) {
+    MDIForm1::instance().mnuDesignNew->setEnabled(enabled);
+}
+void EnableDesignSwap(bool enabled) {
+    MDIForm1::instance().mnuDesignSwap->setEnabled(enabled);
+}
 void SetDesignToolbarPolygonButtons(bool) {}
 void LockDesign() {}
 void LockDesignForRotation() {}
@@ -151,7 +184,17 @@ float& FractalBound(int index) {
     return stand().fractalBounds[index & 3];
 }
 float& DesignBound(int index) {
-    return stand().designBounds[index & 3];
+    Globals& gl = g();
+    switch (index & 3) {
+    case 0:
+        return gl.DesignYMax;
+    case 1:
+        return gl.DesignYMin;
+    case 2:
+        return gl.DesignXMin;
+    default:
+        return gl.DesignXMax;
+    }
 }
 void setscale(bool) {}
 void ScalefrmFractalWindows(bool) {}
