@@ -30,8 +30,11 @@ QString printForm(double v) {
 // A filled box; with a pen wider than a pixel its edges grow by half the pen, as the classic
 // filled box did.
 void filledBox(PictureBox* box, double x1, double y1, double x2, double y2, ColorLong colour) {
-    box->Line(x1, y1, x2, y2, colour, LineFilledBox);
-    if (box->DrawWidth() > 1) box->Line(x1, y1, x2, y2, colour, LineBox);
+    const double grow = (box->DrawWidth() - 1) / 2.0;
+    const double gx = std::abs(box->ScaleX(grow, vbPixels, vbUser));
+    const double gy = std::abs(box->ScaleY(grow, vbPixels, vbUser));
+    box->Line(std::min(x1, x2) - gx, std::min(y1, y2) - gy, std::max(x1, x2) + gx, std::max(y1, y2) + gy,
+              colour, LineFilledBox);
 }
 
 // Lines of a grid from `from` to `to` in steps of `step`, at most a few thousand.
