@@ -39,4 +39,9 @@ struct EngineState {
     std::vector<std::int16_t> HitCounts = std::vector<std::int16_t>(1000 * 1000, 0);
     // The random numbers of the drawings (seeded from the clock when a drawing starts).
     engine::GameRandom GameRandomSource;
+
+    // Trace mode is on.
+    bool TraceOn = false;
+    // Colour of the fractal window's axes, ticks, rubber band and measuring line.
+    std::int32_t FractalAxisColor = 0;
 };

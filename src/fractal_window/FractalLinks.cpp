@@ -1,0 +1,128 @@
+#include "fractal_window/FractalLinks.h"
+
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+#include <QVariant>
+
+namespace fractal_links {
+
+QAction* menuItem(const char* name) {
+    if (!MDIForm1::exists()) return nullptr;
+    return main_window().findChild<QAction*>(QString::fromLatin1(name));
+}
+
+bool isChecked(const char* name) {
+    QAction* a = menuItem(name);
+    return a && a->isChecked();
+}
+
+bool isEnabled(const char* name) {
+    QAction* a = menuItem(name);
+    return a && a->isEnabled();
+}
+
+void setEnabled(const char* name, bool enabled) {
+    if (QAction* a = menuItem(name)) a->setEnabled(enabled);
+}
+
+bool freezeScaleChecked() {
+    return isChecked("mnuDrawFreezeScale");
+}
+bool imageSizeUnfrozen() {
+    return isEnabled("mnuDrawImageSize");
+}
+
+// Random is the drawing mode unless the Draw menu says otherwise.
+bool randomChecked() {
+    QAction* a = menuItem("mnuDrawType0");
+    return a ? a->isChecked() : g().RandomAlgorithm;
+}
+bool deterministicChecked() {
+    QAction* a = menuItem("mnuDrawType1");
+    return a ? a->isChecked() : !g().RandomAlgorithm;
+}
+
+void setZoomInCaption(bool selection) {
+    if (QAction* a = menuItem("mnuZoom"))
+        a->setText(QString::fromLatin1(selection ? "Zoom Selection" : "Zoom In") + QLatin1Char('\t') +
+                   QStringLiteral("Page Up"));
+}
+
+void enableZoomItems() {
+    setEnabled("mnuZoom", true);
+    setEnabled("mnuDrawZoom", true);
+}
+
+void offerUndoZoom() { main_window().RegisterUndo(QStringLiteral("&Undo Zoom"), false); }
+
+// The bound boxes live in the function table; until it is built their texts are kept on the
+// main window.
+QString txtWinText(int index) {
+    return main_window().property(QStringLiteral("txtWin%1").arg(index).toLatin1().constData()).toString();
+}
+
+void setTxtWinText(int index, const QString& text) {
+    main_window().setProperty(QStringLiteral("txtWin%1").arg(index).toLatin1().constData(), text);
+}
+
+void setFractalSizeText(const QString& text) {
+    main_window().setProperty("txtFractalSize", text);
+}
+
+void checkWindowItem(int index) {
+    for (int i = 0; i < 11; ++i)
+        if (QAction* a = menuItem(QStringLiteral("mnuWin%1").arg(i).toLatin1().constData()))
+            a->setChecked(i == index);
+}
+
+void setMaximizeRestore(bool maximized) {
+    setEnabled("mnuWinAction2", !maximized);
+    setEnabled("mnuWinAction3", maximized);
+}
+
+void setPasteBackgroundEnabled(bool enabled) {
+    setEnabled("mnuEditPasteBackground", enabled);
+}
+
+void setMainPointer(int pointer) {
+    if (pointer == 11)
+        main_window().setCursor(Qt::WaitCursor);
+    else
+        main_window().unsetCursor();
+}
+
+std::int32_t pointCount() {
+    return 0;
+}
+void setPointCount(std::int32_t) {}
+void savePointCount() {}
+void playGame(int, std::int32_t) {}
+void setscale(bool) {}
+void clearImage(bool) {}
+void mnuRunClick() {}
+void fractalAxes() {}
+void fractalFixedPoints() {}
+void fractalGrid() {}
+void drawAxesFPs() {}
+void drawDetWindowFigure(int, bool, bool) {}
+void pastePictureAgain() {}
+
+} // namespace fractal_links
+
+#include <QLineEdit>
+
+namespace fractal_links {
+
+bool validSignedKey(QLineEdit* box, int keyAscii) {
+    const QString allowed = QStringLiteral("0123456789-.");
+    if (keyAscii <= 0 || keyAscii > 127 || !allowed.contains(QChar(keyAscii))) return false;
+    const QString selected = box->selectedText();
+    if (selected.contains(u'.') || selected.startsWith(u'-')) return true;
+    const int caret = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    if (keyAscii == '-' && caret != 0) return false;
+    if (keyAscii == '.' && box->text().contains(u'.')) return false;
+    return true;
+}
+
+} // namespace fractal_links

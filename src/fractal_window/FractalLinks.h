@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QAction;
+
+// What the fractal window needs of the main window, the drawing engine and the function table.
+// Gathered here so the window's own code reads as its procedures do; each call goes to the
+// owning subsystem's procedure or control.
+namespace fractal_links {
+
+// A main-window menu item by name (null while that menu is not built).
+QAction* menuItem(const char* name);
+bool isChecked(const char* name);
+bool isEnabled(const char* name);
+void setEnabled(const char* name, bool enabled);
+
+bool freezeScaleChecked();   // Draw > Freeze Scale
+bool imageSizeUnfrozen();    // Draw > Fractal Image Size > Unfreeze Image Size enabled
+bool randomChecked();        // Draw > Random
+bool deterministicChecked(); // Draw > Deterministic
+// Draw > Zoom In: "Zoom In" or "Zoom Selection", a tab and "Page Up".
+void setZoomInCaption(bool selection);
+void enableZoomItems();
+// Edit > Undo becomes "&Undo Zoom", and the main toolbar's undo button is enabled with the undo picture.
+void offerUndoZoom();
+
+// The function table's fractal-space bound boxes: 0 top, 1 bottom, 2 left, 3 right.
+QString txtWinText(int index);
+void setTxtWinText(int index, const QString& text);
+
+// The main window's size box and Window / Edit menu states.
+void setFractalSizeText(const QString& text);
+void checkWindowItem(int index);
+void setMaximizeRestore(bool maximized);
+void setPasteBackgroundEnabled(bool enabled);
+void setMainPointer(int pointer);
+
+// Drawing engine.
+std::int32_t pointCount();
+void setPointCount(std::int32_t count);
+void savePointCount();
+void playGame(int mode, std::int32_t count);
+void setscale(bool redraw);
+void clearImage(bool keep);
+void mnuRunClick();
+void fractalAxes();
+void fractalFixedPoints();
+void fractalGrid();
+void drawAxesFPs();
+void drawDetWindowFigure(int kind, bool showDialog, bool fitWindow);
+// Shows the pasted picture again as a floating picture to be placed.
+void pastePictureAgain();
+
+} // namespace fractal_links
+
+class QLineEdit;
+namespace fractal_links {
+// The signed-number key filter of the number boxes: digits, one period, a leading minus.
+bool validSignedKey(QLineEdit* box, int keyAscii);
+} // namespace fractal_links

@@ -1,0 +1,120 @@
+#include "fractal_window/FractalView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fractalview {
+
+double leadingNumber(const QString& text) {
+    const QString t = text.trimmed();
+    int i = 0;
+    const int n = t.size();
+    QString number;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) number += t[i++];
+    bool digits = false;
+    while (i < n && t[i].isDigit()) {
+        number += t[i++];
+        digits = true;
+    }
+    if (i < n && t[i] == u'.') {
+        number += t[i++];
+        while (i < n && t[i].isDigit()) {
+            number += t[i++];
+            digits = true;
+        }
+    }
+    if (!digits) return 0;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        int j = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (j < n && (t[j] == u'+' || t[j] == u'-')) exponent += t[j++];
+        bool expDigits = false;
+        while (j < n && t[j].isDigit()) {
+            exponent += t[j++];
+            expDigits = true;
+        }
+        if (expDigits) number += exponent;
+    }
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+QString format000(double value) {
+    QString s = QString::number(value, 'f', 3);
+    if (s == QLatin1String("-0.000")) s = QStringLiteral("0.000");
+    return s;
+}
+
+float throughBox(float value) {
+    return static_cast<float>(leadingNumber(format000(value)));
+}
+
+Bounds throughBoxes(const Bounds& b) {
+    return Bounds{throughBox(b.xmin), throughBox(b.xmax), throughBox(b.ymin), throughBox(b.ymax)};
+}
+
+bool fitRequestedBox(const Bounds& current, float& xmin, float& xmax, float& ymin, float& ymax, bool margin,
+                     Bounds& fitted) {
+    if (current.xmin <= xmin && xmax <= current.xmax && current.ymin <= ymin && ymax <= current.ymax) {
+        fitted = current;
+        return false;
+    }
+    xmin = std::min(xmin, current.xmin);
+    xmax = std::max(xmax, current.xmax);
+    ymin = std::min(ymin, current.ymin);
+    ymax = std::max(ymax, current.ymax);
+
+    if (xmin == 0 && xmax == 0) {
+        xmin = -0.1f;
+        xmax = 1.0f;
+    }
+    if (ymin == 0 && ymax == 0) {
+        ymin = -0.1f;
+        ymax = 1.0f;
+    }
+    if (xmax == xmin) {
+        xmax += 0.05f;
+        xmin -= 0.05f;
+    }
+    if (ymax == ymin) {
+        ymax += 0.05f;
+        ymin -= 0.05f;
+    }
+
+    const float w = xmax - xmin;
+    const float h = ymax - ymin;
+    if (w <= h) {
+        xmin -= (h - w) / 2;
+        xmax += (h - w) / 2;
+    } else {
+        ymin -= (w - h) / 2;
+        ymax += (w - h) / 2;
+    }
+    fitted = Bounds{xmin, xmax, ymin, ymax};
+    if (margin) {
+        const float mx = 0.05f * fitted.width();
+        const float my = 0.05f * fitted.height();
+        fitted.xmin -= mx;
+        fitted.xmax += mx;
+        fitted.ymin -= my;
+        fitted.ymax += my;
+    }
+    return true;
+}
+
+Bounds zoomedByPercent(const Bounds& b, int percent) {
+    const float f = static_cast<float>(percent) / 100.0f;
+    const float w = b.width();
+    const float h = b.height();
+    return Bounds{b.xmin - f * w / 2, b.xmax + f * w / 2, b.ymin - f * h / 2, b.ymax + f * h / 2};
+}
+
+bool isUsableView(const Bounds& b) {
+    if (!std::isfinite(b.xmin) || !std::isfinite(b.xmax) || !std::isfinite(b.ymin) || !std::isfinite(b.ymax))
+        return false;
+    const Bounds r = throughBoxes(b);
+    return r.xmax > r.xmin && r.ymax > r.ymin;
+}
+
+} // namespace fractalview

@@ -1,0 +1,255 @@
+#include "fractal_window/frmFractal.h"
+
+#include "fractal_window/FractalLinks.h"
+#include "fractal_window/ToolbarImages.h"
+#include "platform/Events.h"
+#include "platform/ScrollBar.h"
+#include "platform/Twips.h"
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QToolBar>
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+// Heights of the status row and the toolbar, in twips.
+constexpr int StatusRowTwips = 300;
+constexpr int ToolbarTwips = 360;
+
+PictureBox* statusBox(QWidget* parent, const char* name, bool courier) {
+    auto* box = new PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    if (courier) {
+        QFont f(QStringLiteral("Courier New"));
+        f.setStyleHint(QFont::Monospace);
+        f.setPointSize(9);
+        box->setFont(f);
+    }
+    box->setFocusPolicy(Qt::NoFocus);
+    box->resize(100, twipsToPixels(StatusRowTwips));
+    box->setBackColor(RGB(236, 236, 236));
+    return box;
+}
+
+PictureBox* workPicture(QWidget* parent, const char* name) {
+    auto* box = new PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedImageSize(true);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+frmFractal& frmFractal::get() {
+    return MDIForm1::instance().form<frmFractal>();
+}
+
+frmFractal::frmFractal() {
+    setObjectName(QStringLiteral("frmFractal"));
+    setCaption(QStringLiteral("Fractal (Random)"));
+    setMouseTracking(true);
+    resize(520, 560);
+
+    picOuter = new QFrame(this);
+    picOuter->setObjectName(QStringLiteral("picOuter"));
+    // Two pixels of border on each side: the viewport's border is 60 twips in all.
+    picOuter->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picOuter->setLineWidth(2);
+    picOuter->setAutoFillBackground(true);
+    QPalette outerPalette = picOuter->palette();
+    outerPalette.setColor(QPalette::Window, QColor(160, 160, 160));
+    outerPalette.setColor(QPalette::WindowText, QColor(90, 90, 90));
+    picOuter->setPalette(outerPalette);
+
+    picfractal = new PictureBox(picOuter);
+    picfractal->setObjectName(QStringLiteral("picfractal"));
+    picfractal->move(picOuter->contentsRect().topLeft());
+
+    picPaste = new PictureBox(picfractal);
+    picPaste->setObjectName(QStringLiteral("picPaste"));
+    picPaste->hide();
+
+    hbarMarble = new ScrollBar(Qt::Horizontal, this);
+    hbarMarble->setObjectName(QStringLiteral("hbarMarble"));
+    hbarMarble->Change = [this] { hbarMarble_Change(); };
+    hbarMarble->Scroll = [this] { hbarMarble_Change(); };
+    hbarMarble->hide();
+    vbarMarble = new ScrollBar(Qt::Vertical, this);
+    vbarMarble->setObjectName(QStringLiteral("vbarMarble"));
+    vbarMarble->Change = [this] { vbarMarble_Change(); };
+    vbarMarble->Scroll = [this] { vbarMarble_Change(); };
+    vbarMarble->hide();
+
+    picCoord = statusBox(this, "picCoord", true);
+    picCount = statusBox(this, "picCount", true);
+    picTrace = statusBox(this, "picTrace", false);
+    picTrace->CurrentX = 0;
+    picTrace->Print(QStringLiteral(" Trace Off"));
+    picCoord->MouseMove = [this](int, int, double, double) { clearCoordUnlessPasting(); };
+    picCount->MouseMove = [this](int, int, double, double) { clearCoordUnlessPasting(); };
+    picCoord->setMouseTracking(true);
+    picCount->setMouseTracking(true);
+
+    pgrIterate = new QProgressBar(this);
+    pgrIterate->setObjectName(QStringLiteral("pgrIterate"));
+    pgrIterate->setTextVisible(false);
+    pgrIterate->hide();
+
+    picImage = workPicture(this, "picImage");
+    picImage2 = workPicture(this, "picImage2");
+    picImage3 = workPicture(this, "picImage3");
+    picImage4 = workPicture(this, "picImage4");
+    picMask = workPicture(this, "picMask");
+    picImageShift = workPicture(this, "picImageShift");
+    picMaskShift = workPicture(this, "picMaskShift");
+    picImagePaste = workPicture(this, "picImagePaste");
+
+    buildToolbar();
+}
+
+frmFractal::~frmFractal() = default;
+
+void frmFractal::buildToolbar() {
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFocusPolicy(Qt::NoFocus);
+    ImageList1 = fractalToolbarImages();
+    const struct {
+        const char* key;
+        const char* tip;
+        const char* image;
+    } buttons[] = {
+        {"play", "Draw", "start"},
+        {"axes", "Show/Hide Axes", "axes"},
+        {"fixed points", "Show/Hide Fixed Points", "fixed"},
+        {"grid", "Show/Hide Grid", "grid"},
+        {"zoom", "Zoom Out", "zoomOut"},
+        {"zoom in", "Zoom In", "zoomIn"},
+    };
+    int index = 0;
+    for (const auto& b : buttons) {
+        ToolButton button{QString::fromLatin1(b.key), QString::fromLatin1(b.tip),
+                          QString::fromLatin1(b.image)};
+        button.action = Toolbar1->addAction(ImageList1[button.Image], button.Tag);
+        button.action->setObjectName(QStringLiteral("Toolbar1_") + button.Key);
+        button.action->setToolTip(button.Tag);
+        const int buttonIndex = ++index;
+        connect(button.action, &QAction::triggered, this,
+                [this, buttonIndex] { Toolbar1_ButtonClick(buttonIndex); });
+        Buttons.push_back(button);
+    }
+}
+
+void frmFractal::setButtonImage(int index, const QString& imageKey) {
+    ToolButton& b = Buttons.at(static_cast<std::size_t>(index - 1));
+    b.Image = imageKey;
+    b.action->setIcon(ImageList1[imageKey]);
+}
+
+// ---- form events ----
+
+void frmFractal::Form_QueryUnload(bool& cancel, int) {
+    if (g().ProgramClosing) return;
+    g().IsDrawing = false;
+    cancel = true;
+    g().FractalJustHidden = true;
+    Hide();
+}
+
+void frmFractal::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    placeToolbar();
+    if (!m_activationHooked && frame()) {
+        m_activationHooked = true;
+        connect(frame(), &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                    const bool was = oldState.testFlag(Qt::WindowActive);
+                    const bool is = newState.testFlag(Qt::WindowActive);
+                    if (is && !was)
+                        Form_Activate();
+                    else if (was && !is)
+                        Form_Deactivate();
+                });
+    }
+    ResizeFractalWin();
+}
+
+bool frmFractal::eventFilter(QObject* watched, QEvent* event) {
+    return Form::eventFilter(watched, event);
+}
+
+void frmFractal::mouseMoveEvent(QMouseEvent* event) {
+    clearCoordUnlessPasting();
+    Form::mouseMoveEvent(event);
+}
+
+void frmFractal::clearCoordUnlessPasting() {
+    if (!picPaste->isVisible()) picCoord->Cls();
+}
+
+void frmFractal::Form_Activate() {
+    fractal_links::checkWindowItem(1);
+    const long w = std::lround(std::abs(picfractal->ScaleX(picfractal->ScaleWidth(), vbUser, vbPixels)));
+    const long h = std::lround(std::abs(picfractal->ScaleY(picfractal->ScaleHeight(), vbUser, vbPixels)));
+    if (g().StartupDone) fractal_links::setFractalSizeText(QStringLiteral(" %1 x %2").arg(w).arg(h));
+    fractal_links::setMaximizeRestore(g().ChildWindowState[1][4] == 1);
+    fractal_links::setPasteBackgroundEnabled(true);
+    if (g().StartupDone) update();
+    DoEvents();
+    g().ActiveWindowNumber = 1;
+}
+
+void frmFractal::Form_Deactivate() {
+    fractal_links::setPasteBackgroundEnabled(false);
+}
+
+// ---- toolbar ----
+
+void frmFractal::Toolbar1_ButtonClick(int index) {
+    picfractal->setFocus();
+    const QString key = Button(index).Key;
+    if (key == QLatin1String("play")) {
+        if (Button(1).Image == QLatin1String("start"))
+            fractal_links::mnuRunClick();
+        else
+            g().IsDrawing = false;
+    } else if (key == QLatin1String("axes")) {
+        fractal_links::fractalAxes();
+    } else if (key == QLatin1String("fixed points")) {
+        fractal_links::fractalFixedPoints();
+    } else if (key == QLatin1String("grid")) {
+        if (QAction* grid = fractal_links::menuItem("mnudrawFractalGrid"))
+            grid->setChecked(!grid->isChecked());
+        fractal_links::fractalGrid();
+    } else if (key == QLatin1String("zoom")) {
+        ZoomOut(5, true);
+    } else if (key == QLatin1String("zoom in")) {
+        ZoomIn();
+    }
+}
+
+// ---- overlays and trace (the full drawing comes with those commands) ----
+
+void frmFractal::FractalGridAxesFP() {
+    if (fractal_links::isChecked("mnudrawFractalGrid"))
+        fractal_links::fractalGrid();
+    else
+        fractal_links::drawAxesFPs();
+}
+
+void frmFractal::SetTracePoint(float& x, float& y) {
+    g().TracePointSet = true;
+    TraceStartX = x;
+    TraceStartY = y;
+}
