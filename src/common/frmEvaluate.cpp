@@ -1,0 +1,81 @@
+#include "common/frmEvaluate.h"
+
+#include "platform/Dialogs.h"
+#include "shell/MDIForm1.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmEvaluate::frmEvaluate(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmEvaluate"));
+    setWindowTitle(QStringLiteral("Evaluate"));
+    setModal(true);
+
+    txtExpression = new QLineEdit(this);
+    txtExpression->setObjectName(QStringLiteral("txtExpression"));
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    txtExpression->setFont(mono);
+    txtExpression->setMinimumWidth(320);
+
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtExpression);
+    layout->addLayout(buttons);
+    setLayout(layout);
+
+    connect(cmdOk, &QPushButton::clicked, this, &frmEvaluate::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmEvaluate::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmEvaluate::cmdHelp_Click);
+}
+
+frmEvaluate& frmEvaluate::get() {
+    return MDIForm1::instance().form<frmEvaluate>();
+}
+
+void frmEvaluate::cmdOk_Click() {
+    if (!g().SharedEvaluator.Evaluate(txtExpression->text(), ExpressionValue)) {
+        platform::MsgBox(QStringLiteral("Cannot evaluate expression"), platform::vbExclamation,
+                         QStringLiteral("Error"));
+        txtExpression->setFocus();
+        return;
+    }
+    g().DialogResult = 1;
+    txtExpression->clear();
+    txtExpression->setFocus();
+    if (ValueAccepted) ValueAccepted();
+    hide();
+}
+
+void frmEvaluate::cmdCancel_Click() {
+    txtExpression->clear();
+    txtExpression->setFocus();
+    g().DialogResult = 2;
+    hide();
+}
+
+void frmEvaluate::cmdHelp_Click() {
+    txtExpression->setFocus();
+    if (ShowHelpTopic) ShowHelpTopic(QStringLiteral("evaluationHelp.html"));
+}
+
+void frmEvaluate::reject() {
+    cmdCancel_Click();
+}
