@@ -1,6 +1,8 @@
 #include "common/Module1.h"
 #include "common/NumberKeys.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -89,12 +91,18 @@ TEST(NumberKeyFilters, ALineEditTakesOnlyWhatItsFilterAccepts) {
     QTest::keyClick(&fraction, Qt::Key_Home);
     QTest::keyClicks(&fraction, "-");
     EXPECT_EQ(fraction.text(), "--3/4.") << "a minus at the start is accepted even before another";
+    bool entered = false;
+    QObject::connect(&fraction, &QLineEdit::returnPressed, [&] { entered = true; });
+    QTest::keyClick(&fraction, Qt::Key_Return);
+    EXPECT_TRUE(entered) << "Enter still reaches the box (and a dialog's default button)";
 
     QLineEdit signedBox;
     filterNumberKeys(&signedBox, NumberKeys::Signed);
     QTest::keyClicks(&signedBox, "1-2.3.4/");
     EXPECT_EQ(signedBox.text(), "12.34");
-    signedBox.selectAll();
+    // Shortcuts pass. A keyboard types Ctrl+A as the control character 1 (QTest would send "a").
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    QApplication::sendEvent(&signedBox, &selectAll);
     QTest::keyClicks(&signedBox, "-.5");
     EXPECT_EQ(signedBox.text(), "-.5");
 
