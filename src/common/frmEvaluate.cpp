@@ -1,5 +1,6 @@
 #include "common/frmEvaluate.h"
 
+#include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 
@@ -60,7 +61,8 @@ void frmEvaluate::cmdOk_Click() {
     g().DialogResult = 1;
     txtExpression->clear();
     txtExpression->setFocus();
-    if (ValueAccepted) ValueAccepted();
+    // The table cell that receives the value keeps its caret instead of selecting its text.
+    if (MDIForm1::instance().hasForm<frmfunctions>()) frmfunctions::get().SelectOnFocus = false;
     hide();
 }
 

@@ -23,10 +23,8 @@ class frmEvaluate : public QDialog {
     // The value of the last expression accepted with Ok.
     float ExpressionValue = 0;
 
-    // Where the dialog's help and its Ok reach the rest of the program: the help viewer opens a
-    // topic, and the function table is told not to select the cell that receives the value.
+    // Opens a help topic (the main window's help viewer, once the program has one).
     std::function<void(const QString& topic)> ShowHelpTopic;
-    std::function<void()> ValueAccepted;
 
     void cmdOk_Click();
     void cmdCancel_Click();

@@ -1,8 +1,10 @@
 #include "function_table/Neighbours.h"
 
+#include "common/frmEvaluate.h"
 #include "design_window/frmDesign.h"
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
+#include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -213,7 +215,10 @@ void UncheckColourSchemeItems() {
 }
 
 std::optional<float> EvaluateExpression() {
-    return std::nullopt;
+    frmEvaluate& dialog = frmEvaluate::get();
+    platform::runModal(dialog);
+    if (g().DialogResult != 1) return std::nullopt;
+    return dialog.ExpressionValue;
 }
 
 } // namespace ftable::nb

@@ -24,8 +24,6 @@ TEST_F(EvaluateDialogTest, OkGivesTheValueOfTheTypedExpression) {
     EXPECT_EQ(form.cmdHelp->text(), "Help");
     EXPECT_TRUE(form.cmdOk->isDefault());
     EXPECT_EQ(form.txtExpression->font().family(), "Courier New");
-    bool accepted = false;
-    form.ValueAccepted = [&] { accepted = true; };
 
     answers.modalDrivers.push_back([](QDialog& d) {
         QTest::keyClicks(dialogOf(d).txtExpression, "sqrt(2)/2 + 2rad");
@@ -38,7 +36,6 @@ TEST_F(EvaluateDialogTest, OkGivesTheValueOfTheTypedExpression) {
     EXPECT_EQ(g().DialogResult, 1);
     EXPECT_FLOAT_EQ(form.ExpressionValue, float(std::sqrt(2.0) / 2 + 2 * 180 / 3.14159265358979));
     EXPECT_TRUE(form.txtExpression->text().isEmpty());
-    EXPECT_TRUE(accepted);
     EXPECT_EQ(&frmEvaluate::get(), &form) << "one dialog for the whole run";
 }
 
