@@ -1,5 +1,7 @@
 #include "fractal_window/FractalLinks.h"
 
+#include "function_table/frmfunctions.h"
+#include "function_table/TableControls.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -54,16 +56,16 @@ void enableZoomItems() {
     setEnabled("mnuDrawZoom", true);
 }
 
-void offerUndoZoom() { main_window().RegisterUndo(QStringLiteral("&Undo Zoom"), false); }
+void offerUndoZoom() {
+    main_window().RegisterUndo(QStringLiteral("&Undo Zoom"), false);
+}
 
-// The bound boxes live in the function table; until it is built their texts are kept on the
-// main window.
 QString txtWinText(int index) {
-    return main_window().property(QStringLiteral("txtWin%1").arg(index).toLatin1().constData()).toString();
+    return frmfunctions::get().txtWin[static_cast<std::size_t>(index)]->text();
 }
 
 void setTxtWinText(int index, const QString& text) {
-    main_window().setProperty(QStringLiteral("txtWin%1").arg(index).toLatin1().constData(), text);
+    frmfunctions::get().txtWin[static_cast<std::size_t>(index)]->setText(text);
 }
 
 void setFractalSizeText(const QString& text) {
