@@ -75,7 +75,7 @@ void frmEvaluate::cmdCancel_Click() {
 
 void frmEvaluate::cmdHelp_Click() {
     txtExpression->setFocus();
-    if (ShowHelpTopic) ShowHelpTopic(QStringLiteral("evaluationHelp.html"));
+    MDIForm1::instance().GetHelpFile(QStringLiteral("evaluationHelp.html"));
 }
 
 void frmEvaluate::reject() {

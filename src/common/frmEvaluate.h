@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QLineEdit;
 class QPushButton;
 
@@ -22,9 +20,6 @@ class frmEvaluate : public QDialog {
 
     // The value of the last expression accepted with Ok.
     float ExpressionValue = 0;
-
-    // Opens a help topic (the main window's help viewer, once the program has one).
-    std::function<void(const QString& topic)> ShowHelpTopic;
 
     void cmdOk_Click();
     void cmdCancel_Click();

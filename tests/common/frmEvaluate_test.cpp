@@ -1,6 +1,10 @@
 #include "common/frmEvaluate.h"
 
+#include "shell/HelpWindow.h"
 #include "support/ProgramFixture.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,15 +90,18 @@ TEST_F(EvaluateDialogTest, EnterIsOkAndClosingIsCancel) {
 }
 
 TEST_F(EvaluateDialogTest, HelpOpensTheEvaluationTopicAndStaysOpen) {
+    QDir(folder.path()).mkpath("help");
+    ASSERT_TRUE(
+        QFile::copy(resourcePath("help/evaluationHelp.html"), folder.filePath("help/evaluationHelp.html")));
     frmEvaluate& form = frmEvaluate::get();
-    QStringList topics;
-    form.ShowHelpTopic = [&](const QString& topic) { topics << topic; };
     bool stillOpen = false;
     answers.modalDrivers.push_back([&](QDialog& d) {
         QTest::mouseClick(dialogOf(d).cmdHelp, Qt::LeftButton);
         stillOpen = d.isVisible();
     });
     platform::runModal(form);
-    EXPECT_EQ(topics, QStringList{"evaluationHelp.html"});
+    EXPECT_TRUE(answers.messages.empty());
+    ASSERT_TRUE(main().hasForm<HelpWindow>());
+    EXPECT_EQ(main().form<HelpWindow>().currentTopic(), "evaluationHelp.html");
     EXPECT_TRUE(stillOpen);
 }
