@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QMovie>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -202,10 +203,16 @@ TEST_F(PicturesTest, AnimatedGifPlaysThreeFramesOf120msForever) {
     ASSERT_TRUE(movie.isValid());
     EXPECT_EQ(movie.frameCount(), 3);
     EXPECT_EQ(movie.loopCount(), -1);
+    // QMovie's delay is what is left of the frame time after decoding, so Qt's reader gives the
+    // frame time itself.
+    QImageReader reader(path("movie.gif"));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(movie.jumpToFrame(i));
-        EXPECT_EQ(movie.nextFrameDelay(), 120) << i;
+        EXPECT_LE(movie.nextFrameDelay(), 120) << i;
+        EXPECT_GT(movie.nextFrameDelay(), 60) << i;
         EXPECT_EQ(movie.currentImage().pixel(5, 5), frames[i].pixel(5, 5)) << i;
+        ASSERT_FALSE(reader.read().isNull()) << i;
+        EXPECT_EQ(reader.nextImageDelay(), 120) << i;
     }
     // No temporary or cache file is left beside the movie.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"movie.gif"});
