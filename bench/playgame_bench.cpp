@@ -1,10 +1,16 @@
 // The chaos game's drawing loop against a bare loop of the same algorithm.
 #include "engine/ChaosGame.h"
 
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "shell/MDIForm1.h"
+
 #include "platform/Events.h"
 #include "platform/PictureBox.h"
 
 #include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +58,41 @@ struct Pictures {
     }
 };
 
-// The drawing as the program runs it: both pictures, the colour mode, the yield every 100 steps
+// The program's own drawing: MDIForm1::PlayGame into the fractal window, its picture fixed at
+// 1000 x 1000 pixels.
+struct Program {
+    QTemporaryDir folder;
+    MDIForm1 window{folder.path()};
+    Program() {
+        Globals& s = window.globals;
+        s.StartupDone = true;
+        const MapTable t = fern();
+        s.CurrentIfs.MapCount = 4;
+        for (int i = 0; i < 4; ++i) {
+            s.CurrentIfs.A[i] = t.a[i];
+            s.CurrentIfs.B[i] = t.b[i];
+            s.CurrentIfs.C[i] = t.c[i];
+            s.CurrentIfs.D[i] = t.d[i];
+            s.CurrentIfs.E[i] = t.e[i];
+            s.CurrentIfs.F[i] = t.f[i];
+            s.CurrentIfs.P[i] = t.p[i];
+        }
+        window.SetUpFunctions(4);
+        frmFractal& fr = frmFractal::get();
+        fr.Show();
+        fr.picfractal->setFixedImageSize(true);
+        fr.picfractal->setPixelSize(Side, Side);
+        window.setscale(true);
+    }
+    std::int64_t play() {
+        window.PointCount = 0;
+        window.globals.PointsPlotted = false;
+        window.PlayGame(0, Steps - UnplottedSteps);
+        return window.PointCount;
+    }
+};
+
+// The drawing loop alone as the program runs it: both pictures, the colour mode, the yield every 100 steps
 // through the throttled event pass, with the pictures' pixels fetched again after each yield.
 std::int64_t playGame(Pictures& pictures) {
     GameRandom random(12345);
@@ -109,7 +149,7 @@ std::int64_t bareLoop(Pictures& pictures) {
     return Steps;
 }
 
-void BM_PlayGameFern(benchmark::State& state) {
+void BM_PlayLoopFern(benchmark::State& state) {
     Pictures pictures;
     std::int64_t steps = 0;
     for (auto _ : state)
@@ -117,7 +157,18 @@ void BM_PlayGameFern(benchmark::State& state) {
     state.SetItemsProcessed(steps);
     state.counters["steps_per_s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlayGameFern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayLoopFern)->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowPlayGameFern(benchmark::State& state) {
+    Program program;
+    std::int64_t steps = 0;
+    for (auto _ : state)
+        steps += program.play();
+    state.SetItemsProcessed(steps);
+    state.counters["steps_per_s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+    state.counters["picture_width"] = frmFractal::get().picfractal->pixelWidth();
+}
+BENCHMARK(BM_MainWindowPlayGameFern)->Unit(benchmark::kMillisecond);
 
 void BM_BareLoopFern(benchmark::State& state) {
     Pictures pictures;
@@ -129,13 +180,14 @@ void BM_BareLoopFern(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoopFern)->Unit(benchmark::kMillisecond);
 
-// Both in turn in one iteration: the ratio of the drawing's speed to the bare loop's.
+// Both in turn in one iteration: the ratio of the program's drawing speed to the bare loop's.
 void BM_DrawingOverBareRatio(benchmark::State& state) {
+    Program program;
     Pictures pictures;
     double drawingSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        playGame(pictures);
+        program.play();
         auto t1 = std::chrono::steady_clock::now();
         bareLoop(pictures);
         auto t2 = std::chrono::steady_clock::now();

@@ -9,6 +9,17 @@ namespace engine {
 
 using platform::pixelOf;
 
+int chooseColourMode(bool ifsColours, bool gradientColours, bool colourStealing,
+                     const std::array<bool, 7>& options) {
+    if (ifsColours) return MapColoursMode;
+    if (gradientColours) {
+        for (int i = 1; i <= 6; ++i)
+            if (options[static_cast<unsigned>(i)]) return i;
+        return MapColoursMode;
+    }
+    return colourStealing ? ColourStealingMode : MapColoursMode;
+}
+
 FixedPointList mapFixedPoints(const IfsRecord& ifs, int n) {
     FixedPointList list;
     n = std::clamp(n, 0, 100);

@@ -39,6 +39,11 @@ struct GradientSettings {
     int colourCount() const { return numColors == 0 ? 7 : numColors; }
 };
 
+// The colour mode from the IFS Color Scheme items (IFS colours, gradient colours, colour stealing)
+// and the gradient options 1 .. 6 (index 0 unused).
+int chooseColourMode(bool ifsColours, bool gradientColours, bool colourStealing,
+                     const std::array<bool, 7>& options);
+
 // Fixed points of the maps that have exactly one: x[0] = y[0] = their number m, then x[1..m], y[1..m].
 struct FixedPointList {
     std::array<float, 101> x{}, y{};

@@ -1,7 +1,5 @@
 #include "fractal_window/FractalLinks.h"
 
-#include "common/Module1.h"
-
 #include "function_table/frmfunctions.h"
 #include "function_table/TableControls.h"
 #include "shell/MDIForm1.h"
@@ -119,7 +117,14 @@ void pastePictureAgain() {}
 namespace fractal_links {
 
 bool validSignedKey(QLineEdit* box, int keyAscii) {
-    return Module1::ValidSignedKey(*box, keyAscii) != 0;
+    const QString allowed = QStringLiteral("0123456789-.");
+    if (keyAscii <= 0 || keyAscii > 127 || !allowed.contains(QChar(keyAscii))) return false;
+    const QString selected = box->selectedText();
+    if (selected.contains(u'.') || selected.startsWith(u'-')) return true;
+    const int caret = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    if (keyAscii == '-' && caret != 0) return false;
+    if (keyAscii == '.' && box->text().contains(u'.')) return false;
+    return true;
 }
 
 } // namespace fractal_links

@@ -74,6 +74,7 @@ void MDIForm1::buildMenus() {
         menu->setObjectName(QString::fromLatin1(name));
     buildUndoMenu();
     buildDesignMenu();
+    buildDrawMenu();
     buildHelpMenu();
     buildFunctionTableMenu();
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <typeindex>
 #include <type_traits>
+#include <vector>
 
 class QMdiArea;
 class QMenu;
@@ -76,7 +77,6 @@ class MDIForm1 : public QMainWindow {
     void mnuHelpVisitClassic_Click();
     // Closes every help window that is open.
     void CloseHelpWindows();
-    void mnuWindowAbout_Click();
     QAction* mnuHelp = nullptr;
     QAction* mnuWebHelp = nullptr;
     QAction* mnuHelpBug = nullptr;
@@ -87,6 +87,41 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuWindowAbout = nullptr;
 
     // ---- engine ----
+    // Steps of the random drawing since its last restart (the first 50 are not plotted), and
+    // its value saved before a zoom or shift.
+    std::int32_t PointCount = 0;
+    std::int32_t SavedPointCount = 0;
+
+    // The random drawing of the current IFS into the fractal window. mode 1 restarts; count 0
+    // draws until stopped, n > 0 n more points, n < 0 until -n points are plotted in all.
+    void PlayGame(std::int16_t mode, std::int32_t count);
+    // Scale to fit: measures the attractor and sets the fractal window's bounds.
+    void setscale(bool RescaleWindows);
+    // Empties the fractal window so that a drawing can start afresh.
+    void ClearImage(bool keepPicture);
+
+    void mnuRun_Click();
+    void mnuStop_Click();
+    void mnuDrawFixedNumber_Click();
+    void mnuCalcScale_Click();
+    void mnuDrawFreezeScale_Click();
+    void mnuZoom_Click();
+    void mnuDrawZoomOut_Click(int Index);
+    void mnuDrawRestore_Click();
+    void mnuDrawShiftDir_Click(int Index);
+
+    QAction* mnuRun = nullptr;             // "&Draw"
+    QAction* mnuStop = nullptr;            // "&Stop"
+    QAction* mnuDrawFixedNumber = nullptr; // "Draw This Many..."
+    QAction* mnuCalcScale = nullptr;       // "&Scale to Fit"
+    QAction* mnuDrawFreezeScale = nullptr; // "&Freeze Scale"
+    QAction* mnuZoom = nullptr;            // "&Zoom In"
+    QAction* mnuDrawZoom = nullptr;        // "&Zoom Out" (a submenu)
+    std::vector<QAction*> mnuDrawZoomOut;  // 1 .. 6 (0 unused)
+    QAction* mnuDrawShift = nullptr;       // "&Shift" (a submenu)
+    std::vector<QAction*> mnuDrawShiftDir; // 0 .. 3
+    QAction* mnuDrawRestore = nullptr;     // "&Restore"
+
 
     // ---- function table ----
     // Lays the table out for n maps (1 to 100) in the current code form.
@@ -186,6 +221,7 @@ class MDIForm1 : public QMainWindow {
   private:
     void adoptForm(QWidget* form, bool mdiChild);
     void buildMenus();
+    void buildDrawMenu();
     void buildHelpMenu();
     void buildUndoMenu();
     void buildDesignMenu();

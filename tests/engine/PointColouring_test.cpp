@@ -161,3 +161,22 @@ TEST(PointColouring, PixelCountMode) {
     EXPECT_EQ(c.gradientColour(0, 0, 0), g.base[6]);
     EXPECT_EQ(hits[hitCell(0, 0)], 32767);
 }
+
+TEST(PointColouring, ChoiceOfTheMode) {
+    std::array<bool, 7> none{}, radialAndCount{};
+    radialAndCount[3] = radialAndCount[6] = true;
+    struct Case {
+        bool ifs, gradient, stealing;
+        const std::array<bool, 7>& options;
+        int mode;
+    };
+    const Case cases[] = {
+        {true, true, true, radialAndCount, MapColoursMode}, // IFS colours win
+        {false, true, false, radialAndCount, RadialMode},   // the first selected option
+        {false, true, true, none, MapColoursMode},          // gradient without an option
+        {false, false, true, radialAndCount, ColourStealingMode},
+        {false, false, false, radialAndCount, MapColoursMode},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chooseColourMode(c.ifs, c.gradient, c.stealing, c.options), c.mode);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/PointColouring.h"
+
+#include <cstdint>
+
+class QAction;
+
+// What the drawing engine asks of windows and menus of other subsystems, gathered in one place so
+// each call goes to its owner. Calls whose owner is not built yet answer as if that window were
+// closed or that item unchecked.
+namespace engine::nb {
+
+// A main-window menu item by name (null while its menu is not built).
+QAction* menuItem(const char* name);
+bool itemChecked(const char* name);
+void setItemEnabled(const char* name, bool enabled);
+
+// The number of maps the function table's "Number of functions" box holds, rounded.
+int tableMapCount();
+
+// Draw > Deterministic is checked (and enabled, for the clearing).
+bool deterministicChecked();
+bool deterministicActive();
+
+// The colour mode the IFS Color Scheme items and the gradient options choose, with the gradient's
+// settings as the options window shows them now.
+int chosenColourMode(GradientSettings& settings);
+// The gradient option "Pixel Count" is selected (whatever the scheme).
+bool pixelCountSelected();
+
+// Draw > Fixed Points > Show Fixed Points: redraws the marks when checked.
+void redrawFixedPointsIfShown();
+
+// The complex-base drawing is active (its window shown, its IFS made, base representation on).
+bool complexBaseDrawingActive();
+void complexBasePlot(std::int32_t& count);
+// The tiling-options window is shown: the random drawing is tiled.
+bool tilingOptionsVisible();
+
+// Deterministic drawing of one level (-1: all maps).
+void Iterate(std::int16_t k);
+void DrawDetWindowFigure(int kind, bool showDialog, bool fitWindow);
+std::int16_t InitialFigure();
+
+// The fractal window's floating pasted picture becomes part of the drawing; the view moves by a
+// key code (37 left, 38 up, 39 right, 40 down).
+void placeFractalSelection();
+void shiftDrawWin(std::int16_t keyCode);
+
+// The design preview takes the fractal window's scale and is redrawn when shown.
+void scalePreview(float xmin, float ymax, float xmax, float ymin);
+void redrawPreviewIfShown();
+// The initial polygon is being drawn with the mouse in the design window.
+bool polygonBeingDrawn();
+
+} // namespace engine::nb
