@@ -1,5 +1,7 @@
 #include "fractal_window/FractalLinks.h"
 
+#include "common/Module1.h"
+
 #include "function_table/frmfunctions.h"
 #include "function_table/TableControls.h"
 #include "shell/MDIForm1.h"
@@ -117,14 +119,7 @@ void pastePictureAgain() {}
 namespace fractal_links {
 
 bool validSignedKey(QLineEdit* box, int keyAscii) {
-    const QString allowed = QStringLiteral("0123456789-.");
-    if (keyAscii <= 0 || keyAscii > 127 || !allowed.contains(QChar(keyAscii))) return false;
-    const QString selected = box->selectedText();
-    if (selected.contains(u'.') || selected.startsWith(u'-')) return true;
-    const int caret = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    if (keyAscii == '-' && caret != 0) return false;
-    if (keyAscii == '.' && box->text().contains(u'.')) return false;
-    return true;
+    return Module1::ValidSignedKey(*box, keyAscii) != 0;
 }
 
 } // namespace fractal_links

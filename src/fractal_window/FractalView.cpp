@@ -1,43 +1,16 @@
 #include "fractal_window/FractalView.h"
 
+#include "common/Module1.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace fractalview {
 
 double leadingNumber(const QString& text) {
-    const QString t = text.trimmed();
-    int i = 0;
-    const int n = t.size();
-    QString number;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) number += t[i++];
-    bool digits = false;
-    while (i < n && t[i].isDigit()) {
-        number += t[i++];
-        digits = true;
-    }
-    if (i < n && t[i] == u'.') {
-        number += t[i++];
-        while (i < n && t[i].isDigit()) {
-            number += t[i++];
-            digits = true;
-        }
-    }
-    if (!digits) return 0;
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
-        int j = i + 1;
-        QString exponent = QStringLiteral("e");
-        if (j < n && (t[j] == u'+' || t[j] == u'-')) exponent += t[j++];
-        bool expDigits = false;
-        while (j < n && t[j].isDigit()) {
-            exponent += t[j++];
-            expDigits = true;
-        }
-        if (expDigits) number += exponent;
-    }
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    // A number too large for a bound reads as no number: the view must stay finite.
+    const double v = Module1::leadingNumber(text);
+    return std::isfinite(v) ? v : 0;
 }
 
 QString format000(double value) {

@@ -180,6 +180,10 @@ void frmFractal::resizeEvent(QResizeEvent* event) {
                         Form_Activate();
                     else if (was && !is)
                         Form_Deactivate();
+                    // Minimizing and restoring change no size of the inner window, but they are
+                    // resizes of the form.
+                    if (oldState.testFlag(Qt::WindowMinimized) != newState.testFlag(Qt::WindowMinimized))
+                        ResizeFractalWin();
                 });
     }
     ResizeFractalWin();

@@ -77,6 +77,7 @@ class MDIForm1 : public QMainWindow {
     void mnuHelpVisitClassic_Click();
     // Closes every help window that is open.
     void CloseHelpWindows();
+    void mnuWindowAbout_Click();
     QAction* mnuHelp = nullptr;
     QAction* mnuWebHelp = nullptr;
     QAction* mnuHelpBug = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "shell/HelpWindow.h"
+#include "shell/frmAbout.h"
 #include "shell/MDIForm1.h"
 
 #include <QDir>
@@ -39,7 +40,10 @@ void MDIForm1::buildHelpMenu() {
     mnuHelpMenu->addSeparator();
     mnuWindowAbout = mnuHelpMenu->addAction(QStringLiteral("&About Quillory..."));
     mnuWindowAbout->setObjectName(QStringLiteral("mnuWindowAbout"));
+    connect(mnuWindowAbout, &QAction::triggered, this, &MDIForm1::mnuWindowAbout_Click);
 }
+
+void MDIForm1::mnuWindowAbout_Click() { platform::runModal(frmAbout::get()); }
 
 void MDIForm1::GetHelpFile(const QString& topic) {
     // The help is a folder of pages beside the program, one page per topic.

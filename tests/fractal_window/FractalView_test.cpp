@@ -74,6 +74,7 @@ TEST(FractalViewText, BoundsPassThroughTheirBoxesAtThreeDecimals) {
     EXPECT_DOUBLE_EQ(fractalview::leadingNumber("2.5.3"), 2.5);
     EXPECT_DOUBLE_EQ(fractalview::leadingNumber("abc"), 0);
     EXPECT_DOUBLE_EQ(fractalview::leadingNumber(""), 0);
+    EXPECT_DOUBLE_EQ(fractalview::leadingNumber("1e400"), 0);
 }
 
 TEST(ZoomByPercent, MovesEachSideByHalfThePercentOfItsLength) {

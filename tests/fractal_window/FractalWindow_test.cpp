@@ -353,3 +353,19 @@ TEST_F(FractalWindowTest, MovingOverTheStatusBoxesClearsTheReadOutUnlessAPicture
     f().picCount->MouseMove(0, 0, 1, 1);
     EXPECT_NE(f().picCoord->Image(), written);
 }
+
+TEST_F(FractalWindowTest, MinimizingStopsADrawingAndRestoringKeepsThePicture) {
+    f().picfractal->PSet(0.5, 0.5, vbRed);
+    g().IsDrawing = true;
+    f().frame()->showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(g().IsDrawing);
+    EXPECT_TRUE(g().FractalWasMinimized);
+    f().frame()->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(g().FractalWasMinimized);
+    EXPECT_EQ(f().picfractal->Point(0.5, 0.5), vbRed);
+    // The next ordinary resize lays out afresh.
+    resizeInner(480, 560);
+    EXPECT_NE(f().picfractal->Point(0.5, 0.5), vbRed);
+}
