@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 using namespace engine;
 
@@ -180,19 +180,26 @@ void BM_BareLoopFern(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoopFern)->Unit(benchmark::kMillisecond);
 
+// CPU time of this thread: a busy machine stretches wall time, not this.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // Both in turn in one iteration: the ratio of the program's drawing speed to the bare loop's.
 void BM_DrawingOverBareRatio(benchmark::State& state) {
     Program program;
     Pictures pictures;
     double drawingSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        const double t0 = threadSeconds();
         program.play();
-        auto t1 = std::chrono::steady_clock::now();
+        const double t1 = threadSeconds();
         bareLoop(pictures);
-        auto t2 = std::chrono::steady_clock::now();
-        drawingSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        const double t2 = threadSeconds();
+        drawingSeconds += t1 - t0;
+        bareSeconds += t2 - t1;
     }
     state.counters["drawing_steps_per_s"] = double(Steps) * double(state.iterations()) / drawingSeconds;
     state.counters["bare_steps_per_s"] = double(Steps) * double(state.iterations()) / bareSeconds;
