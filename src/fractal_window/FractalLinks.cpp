@@ -97,14 +97,26 @@ void setMainPointer(int pointer) {
 }
 
 std::int32_t pointCount() {
-    return 0;
+    return main_window().PointCount;
 }
-void setPointCount(std::int32_t) {}
-void savePointCount() {}
-void playGame(int, std::int32_t) {}
-void setscale(bool) {}
-void clearImage(bool) {}
-void mnuRunClick() {}
+void setPointCount(std::int32_t count) {
+    main_window().PointCount = count;
+}
+void savePointCount() {
+    main_window().SavedPointCount = main_window().PointCount;
+}
+void playGame(int mode, std::int32_t count) {
+    main_window().PlayGame(static_cast<std::int16_t>(mode), count);
+}
+void setscale(bool redraw) {
+    main_window().setscale(redraw);
+}
+void clearImage(bool keep) {
+    main_window().ClearImage(keep);
+}
+void mnuRunClick() {
+    main_window().mnuRun_Click();
+}
 void fractalAxes() {}
 void fractalFixedPoints() {}
 void fractalGrid() {}
