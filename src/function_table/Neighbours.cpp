@@ -12,9 +12,6 @@
 namespace ftable::nb {
 
 namespace {
-frmfunctions::StandIns& stand() {
-    return frmfunctions::get().standIns;
-}
 QAction* mainAction(const char* name) {
     return MDIForm1::instance().findChild<QAction*>(QLatin1String(name));
 }
@@ -183,7 +180,17 @@ void AddAsterickToName() {
 }
 
 float& FractalBound(int index) {
-    return stand().fractalBounds[index & 3];
+    Globals& gl = g();
+    switch (index & 3) {
+    case 0:
+        return gl.FractalYMax;
+    case 1:
+        return gl.FractalYMin;
+    case 2:
+        return gl.FractalXMin;
+    default:
+        return gl.FractalXMax;
+    }
 }
 float& DesignBound(int index) {
     Globals& gl = g();

@@ -87,7 +87,7 @@ QLabel* frmfunctions::newLabel(const QString& text, int left, int top, int width
     QFont f = label->font();
     f.setPointSize(8);
     label->setFont(f);
-    if (width <= 0) width = int(platform::pixelsToTwips(QFontMetrics(f).horizontalAdvance(text) + 6));
+    if (width <= 0) width = int(platform::pixelsToTwips(QFontMetrics(f).horizontalAdvance(text) + 14));
     if (height <= 0) height = 240;
     geo.place(label, left, top, width, height);
     return label;
@@ -121,7 +121,7 @@ void frmfunctions::buildControls() {
     lblRotation = newLabel(QStringLiteral("Rotation"), 3195, 540);
     lblMatrix = newLabel(QStringLiteral("Matrix"), 2235, 555, 1065);
     lblTranslate = newLabel(QStringLiteral("Translation"), 5055, 555, 1200);
-    lblProbability = newLabel(QStringLiteral("Probability"), 6750, 540, 795);
+    lblProbability = newLabel(QStringLiteral("Probability"), 6675, 540, 1050);
     lblFP = newLabel(QStringLiteral("Fixed Point"), 7680, 540);
     lblFPx = newLabel(QStringLiteral("x"), 7680, 825, 600);
     lblFPy = newLabel(QStringLiteral("y"), 8670, 825, 600);
@@ -163,7 +163,7 @@ void frmfunctions::buildControls() {
     Label7 = newLabel(QStringLiteral("Number of functions"), 390, 195);
     txtMaps = newBox(picCompact);
     txtMaps->setObjectName(QStringLiteral("txtMaps"));
-    geo.place(txtMaps, 1890, 150, 600, CellHeight);
+    geo.place(txtMaps, 1995, 150, 600, CellHeight);
     txtMaps->setText(QStringLiteral("1"));
     txtMaps->GotFocus = [this] { txtMaps_GotFocus(); };
     txtMaps->LostFocus = [this] { txtMaps_LostFocus(); };
@@ -258,7 +258,8 @@ void frmfunctions::buildRow(int i) {
         f.setPointSize(8);
         lblfunc[i]->setFont(f);
     }
-    geo.place(lblfunc[i], 510, top + 60, 255 + 90, 255);
+    lblfunc[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    geo.place(lblfunc[i], 510, top + 60, 300, 255);
     const std::vector<TextBox*>* columns[9] = {&txta, &txtb,    &txtC,   &txtD,  &txtE,
                                                &txtF, &txtProb, &txtFPx, &txtFPy};
     for (int c = 0; c < 9; ++c) {

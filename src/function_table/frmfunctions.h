@@ -62,11 +62,6 @@ class frmfunctions : public platform::Form {
     // Column number of a cell box and its row; 0 when the box is no cell.
     int columnOf(const ftable::TextBox* box, int* row = nullptr) const;
 
-    // What other windows keep for the table until their own state exists.
-    struct StandIns {
-        std::array<float, 4> fractalBounds{1.1f, -0.1f, -0.1f, 1.1f};
-    } standIns;
-
     // ---- public variables ----
     bool SelectOnFocus = false;
     std::int16_t OldMapCount = 0;

@@ -6,6 +6,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cmath>
 
@@ -21,6 +22,11 @@ bool validSignedKey(const TextBox* box, int key) {
     if (key == '-' && box->SelStart() > 0) return false;
     if (key == '.' && box->text().contains(QLatin1Char('.'))) return false;
     return true;
+}
+
+// Gives the focus back to a box that is being left, once the move away has finished.
+void refocus(QWidget* box) {
+    QTimer::singleShot(0, box, [box] { box->setFocus(); });
 }
 
 // The count a box shows, rounded, as typed (it may lie far outside the rows that exist).
@@ -71,7 +77,7 @@ void frmfunctions::txtMaps_LostFocus() {
     if (n < 1 || n > Rows) {
         QApplication::beep();
         txtMaps->setText(QString::number(OldMapCount));
-        txtMaps->setFocus();
+        refocus(txtMaps);
         return;
     }
     applyMapCount(int(n), false);
@@ -182,7 +188,7 @@ void frmfunctions::txtWin_LostFocus(int index) {
             txtWin[index]->setText(gl.OldWinText[index]);
             for (int k = 0; k < 4; ++k)
                 txtWin_Change(k);
-            txtWin[index]->setFocus();
+            refocus(txtWin[index]);
         } else {
             ftable::nb::ScalefrmFractalWindows(false);
             ftable::nb::ResetFractalAfterBoundsChange();
@@ -238,6 +244,6 @@ void frmfunctions::txtDesign_LostFocus(int index) {
         txtDesign[index]->setText(m_oldDesignText[index]);
         for (int k = 0; k < 4; ++k)
             txtDesign_Change(k);
-        txtDesign[index]->setFocus();
+        refocus(txtDesign[index]);
     }
 }

@@ -1,17 +1,178 @@
 #include "TableSupport.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QScrollBar>
 
 using FunctionTableTest = TableFixture;
 
-TEST_F(FunctionTableTest, SetUpFunctionsShowsTheRowsOfTheMaps) {
+namespace {
+const QString kSetUpLimit = QStringLiteral("The matrix function form can only be used\r\nwith at most 35 "
+                                           "functions. The format will\r\nbe reset to the "
+                                           "matrix compact form.    ");
+const QString kSwitchLimit =
+    QStringLiteral("The matrix function form can only\r\nbe used with at most 35 functions.  ");
+} // namespace
+
+TEST_F(FunctionTableTest, CompactLayoutForEveryCount) {
+    for (int n : {1, 3, 35, 36, 100}) {
+        showIfs(n);
+        const auto& geo = table->geo;
+        for (int i = 0; i < frmfunctions::Rows; ++i) {
+            ASSERT_EQ(table->txta[i]->isVisible(), i < n) << n << " maps, row " << i;
+            ASSERT_EQ(table->txtProb[i]->isVisible(), i < n);
+            ASSERT_FALSE(table->txtFPx[i]->isVisible());
+        }
+        EXPECT_EQ(geo.Top(table->txtF[n - 1]), 1050 + 360 * (n - 1));
+        EXPECT_EQ(geo.Left(table->txtProb[n - 1]), 6630);
+        EXPECT_EQ(table->lblfunc[n - 1]->text(), QString::number(n));
+        EXPECT_EQ(geo.Top(table->lblProbSum), 1050 + 360 * (n - 1) + 330 + 200);
+        // The bounds frames sit under the sum; the scroll range ends under their labels.
+        EXPECT_EQ(geo.Top(table->picWindow), geo.Bottom(table->lblProbSum) + 200);
+        EXPECT_EQ(geo.Height(table->picCompact), geo.Top(table->lblXmin) + 650);
+        EXPECT_EQ(table->txtMaps->text(), QString::number(n));
+    }
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(FunctionTableTest, FunctionFormLayoutAndItsLimit) {
+    showIfs(35);
+    main().mnuCodeMatrixFormat_Click();
+    ASSERT_TRUE(main().mnuCodeMatrixFormat->isChecked());
+    EXPECT_EQ(g().MatrixFunctionForm, 1);
+    const auto& geo = table->geo;
+    EXPECT_EQ(geo.Top(table->txta[34]), 1050 + 920 * 34);
+    EXPECT_EQ(geo.Top(table->txtC[34]), 1050 + 920 * 34 + 360);
+    EXPECT_EQ(geo.Left(table->txtProb[0]), 4740);
+    EXPECT_EQ(geo.Left(table->txtFPx[0]), 7830);
+    EXPECT_TRUE(table->picVector[34]->isVisible());
+    EXPECT_FALSE(table->lblA->isVisible());
+    EXPECT_EQ(geo.Top(table->lblProbSum), geo.Bottom(table->txtC[34]) + 200);
+
+    // 36 maps while the function form is current: warning, then the compact form.
+    showIfs(36);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, kSetUpLimit);
+    EXPECT_EQ(answers.lastMessage().title, "Warning");
+    EXPECT_EQ(answers.lastMessage().style, 0);
+    EXPECT_TRUE(main().mnuMatrix->isChecked());
+    EXPECT_EQ(g().MatrixFunctionForm, 0);
+    EXPECT_EQ(geo.Top(table->txta[35]), 1050 + 360 * 35);
+    EXPECT_TRUE(table->txta[35]->isVisible());
+    EXPECT_FALSE(table->picVector[0]->isVisible());
+
+    // Choosing the function form with 36 maps is refused and changes nothing.
+    main().mnuCodeMatrixFormat->trigger();
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.lastMessage().prompt, kSwitchLimit);
+    EXPECT_TRUE(main().mnuMatrix->isChecked());
+    EXPECT_FALSE(main().mnuCodeMatrixFormat->isChecked());
+
+    // With one map the sum sits under the c d row of the only block.
+    main().mnuCodeMatrixFormat_Click(); // still 36 maps: refused again
+    showIfs(1);
+    main().mnuCodeMatrixFormat->trigger();
+    EXPECT_TRUE(main().mnuCodeMatrixFormat->isChecked());
+    EXPECT_EQ(geo.Top(table->lblProbSum), geo.Bottom(table->txtC[0]) + 200);
+}
+
+TEST_F(FunctionTableTest, RotationFormShowsScalesAndAngles) {
+    IfsRecord ifs;
+    ifs.Name = "Turn";
+    ifs.MapCount = 3;
+    // A quarter turn; a < 0 with c = 0; a < 0 with c != 0.
+    const float m[3][4] = {{0, -1, 1, 0}, {-0.5f, 0, 0, 0.5f}, {-0.5f, 0, 0.5f, 0.5f}};
+    for (int i = 0; i < 3; ++i) {
+        ifs.A[i] = m[i][0];
+        ifs.B[i] = m[i][1];
+        ifs.C[i] = m[i][2];
+        ifs.D[i] = m[i][3];
+        ifs.P[i] = 0.25f;
+    }
+    show(ifs);
+    main().mnuRotation->trigger();
+    ASSERT_TRUE(main().mnuRotation->isChecked());
+    EXPECT_EQ(g().CodeForm, 1);
+    EXPECT_EQ(table->txta[0]->text(), "1.000");
+    EXPECT_EQ(table->txtb[0]->text(), "1.000");
+    EXPECT_EQ(table->txtC[0]->text(), "90.00");
+    EXPECT_EQ(table->txtD[0]->text(), "90.00");
+    EXPECT_EQ(table->txtC[1]->text(), "180.00");
+    EXPECT_EQ(table->txtC[2]->text(), "135.00");
+    EXPECT_EQ(table->lblA->text(), "x");
+    EXPECT_TRUE(table->lblRotation->isVisible());
+
+    // Not a toggle: choosing it again changes nothing.
+    main().mnuRotation->trigger();
+    EXPECT_TRUE(main().mnuRotation->isChecked());
+
+    // Back to the matrix form gives the coefficients again.
+    main().mnuMatrix->trigger();
+    EXPECT_EQ(table->txtb[0]->text(), "-1.000");
+    EXPECT_EQ(table->txtC[0]->text(), "1.000");
+    EXPECT_EQ(table->lblA->text(), "a");
+}
+
+TEST_F(FunctionTableTest, TheTableScrollsWhenItDoesNotFit) {
+    table->frame()->resize(500, 400);
+    showIfs(100);
+    ASSERT_TRUE(table->vbarPic->isVisible());
+    EXPECT_TRUE(table->hbarPic->isVisible()); // the table is wider than the window too
+    table->vbarPic->setValue(table->vbarPic->maximum());
+    EXPECT_EQ(table->geo.Top(table->picCompact), -table->vbarPic->maximum());
+    EXPECT_LE(table->vbarPic->maximum(), 32767);
+
+    // A table that fits shows no bars and sits at the top left.
+    table->frame()->resize(900, 900);
+    showIfs(2);
+    EXPECT_FALSE(table->vbarPic->isVisible());
+    EXPECT_FALSE(table->hbarPic->isVisible());
+    EXPECT_EQ(table->geo.Top(table->picCompact), 0);
+}
+
+TEST_F(FunctionTableTest, HeadingsForAChaosGame) {
+    main().ResetIFSheadings(1);
+    EXPECT_EQ(table->lblA->text(), "Step 1");
+    EXPECT_EQ(table->lblE->text(), "Scale");
+    EXPECT_EQ(table->lblF->text(), "Angle");
+    EXPECT_EQ(table->lblTranslate->text(), "Parameters");
+    EXPECT_EQ(table->lblMatrix->text(), "Moves");
+    EXPECT_FALSE(table->txtProb[0]->isVisible());
+    EXPECT_FALSE(table->lblProbability->isVisible());
+    main().ResetIFSheadings(0);
+    EXPECT_EQ(table->lblA->text(), "a");
+    EXPECT_EQ(table->lblMatrix->text(), "Matrix");
+}
+
+TEST_F(FunctionTableTest, LockFunctionsLocksTheCoefficientsOnly) {
     showIfs(3);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(table->txta[i]->isVisible()) << i;
-    EXPECT_FALSE(table->txta[3]->isVisible());
-    EXPECT_FALSE(table->txtFPx[0]->isVisible());
-    EXPECT_TRUE(table->txtProb[2]->isVisible());
-    EXPECT_EQ(table->txtMaps->text(), "3");
-    EXPECT_EQ(table->txta[1]->text(), "0.500");
+    main().LockFunctions(true);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(table->txtF[i]->isReadOnly());
+        EXPECT_FALSE(table->txtProb[i]->isReadOnly());
+    }
+    main().SetUpFunctions(3);
+    EXPECT_FALSE(table->txta[0]->isReadOnly());
+}
+
+// Saves pictures of the table for people to look at when QUILLORY_SHOTS names a folder.
+TEST_F(FunctionTableTest, PicturesOfTheForms) {
+    const QString folder = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "QUILLORY_SHOTS not set";
+    main().resize(1400, 950);
+    table->frame()->setGeometry(0, 0, 760, 860);
+    showIfs(4, QStringLiteral("Shot"));
+    QApplication::processEvents();
+    table->frame()->grab().save(folder + "/compact.png");
+    main().mnuCodeMatrixFormat_Click();
+    QApplication::processEvents();
+    table->frame()->grab().save(folder + "/function.png");
+    main().mnuRotation_Click();
+    QApplication::processEvents();
+    table->frame()->grab().save(folder + "/rotation.png");
+    main().mnuMatrix_Click();
+    showIfs(100, QStringLiteral("Hundred"));
+    table->vbarPic->setValue(table->vbarPic->maximum());
+    QApplication::processEvents();
+    table->frame()->grab().save(folder + "/hundred.png");
 }

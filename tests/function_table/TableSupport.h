@@ -15,6 +15,10 @@ class TableFixture : public ProgramFixture {
         ProgramFixture::SetUp();
         table = &frmfunctions::get();
         table->SelectOnFocus = true;
+        table->ColorArray();
+        g().MapColors = g().BuiltInMapColors;
+        for (int i = 0; i < frmfunctions::Rows; ++i)
+            table->picColor[i]->setBackColor(g().MapColors[i]);
         main().show();
         table->Show();
         QApplication::setActiveWindow(&main());
@@ -57,6 +61,25 @@ class TableFixture : public ProgramFixture {
         table->OldMapCount = ifs.MapCount;
         gl.IfsModified = false;
         gl.EditCount = 0;
+    }
+
+    // A chaos game of n moves "S" with ratio 0.5 about fixed points (i, 0), in the fixed point form.
+    void showChaosGame(int n) {
+        IfsRecord ifs;
+        ifs.Name = QStringLiteral("Game");
+        ifs.MapCount = std::int16_t(n);
+        for (int i = 0; i < n; ++i) {
+            ifs.Move1[i] = QStringLiteral("S");
+            ifs.Ratio[i] = 0.5f;
+            ifs.FixedX[i] = float(i);
+            conversions::CGMatrix(ifs, i);
+        }
+        conversions::PropProb(ifs, n);
+        g().ChaosGameMode = 1;
+        main().mnuCodeFP->setEnabled(true);
+        main().ResetIFSheadings(1);
+        show(ifs);
+        main().mnuCodeFP->trigger();
     }
 
     // Types text into a box as a person would: focus, select all, keys.
