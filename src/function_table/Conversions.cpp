@@ -1,5 +1,7 @@
 #include "function_table/Conversions.h"
 
+#include "common/Module1.h"
+
 #include <cfenv>
 #include <cmath>
 
@@ -112,49 +114,13 @@ QString singleText(float value) {
 }
 
 double leadingNumber(const QString& text) {
-    int i = 0;
-    const int n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    QString number;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) number += text[i++];
-    bool digits = false;
-    bool period = false;
-    for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            number += c;
-            digits = true;
-        } else if (c == QLatin1Char('.') && !period) {
-            number += c;
-            period = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return 0.0;
-    // An exponent counts only when digits follow it.
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        int j = i + 1;
-        QString exponent = QStringLiteral("e");
-        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+'))) exponent += text[j++];
-        const int start = j;
-        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
-            exponent += text[j++];
-        if (j > start) number += exponent;
-    }
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    // Texts beyond the range of a number read as 0, like texts without one.
+    const double value = Module1::leadingNumber(text);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 float fractionValue(const QString& text) {
-    const int slash = text.indexOf(QLatin1Char('/'));
-    if (slash < 0) return float(leadingNumber(text));
-    const float a = float(leadingNumber(text.left(slash)));
-    float b = float(leadingNumber(text.mid(slash + 1)));
-    if (b == 0) b = 1;
-    return a / b;
+    return Module1::FractionValue(text);
 }
 
 float AngleOf(float x, float y) {

@@ -2,6 +2,8 @@
 
 #include "common/frmEvaluate.h"
 #include "design_window/frmDesign.h"
+#include "fractal_window/FractalLinks.h"
+#include "fractal_window/frmFractal.h"
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
@@ -42,10 +44,6 @@ void SaveOriginalIFS() {
     frmDesign::get().SaveOriginalIFS();
 }
 void ScaleDesignWindows() {
-    // The design window reads its bounds from the texts of the table's boxes.
-    frmfunctions& t = frmfunctions::get();
-    for (int k = 0; k < 4; ++k)
-        MDIForm1::instance().designBoxTexts[k] = t.txtDesign[k]->text();
     frmDesign::get().ScaleDesignWindows();
 }
 void ActivateDesignWindow() {
@@ -205,16 +203,42 @@ float& DesignBound(int index) {
         return gl.DesignXMax;
     }
 }
-void setscale(bool) {}
-void ScalefrmFractalWindows(bool) {}
+void setscale(bool rescaleWindows) {
+    fractal_links::setscale(rescaleWindows);
+}
+void ScalefrmFractalWindows(bool margin) {
+    Globals& gl = g();
+    frmFractal::get().ScalefrmFractalWindows(gl.FractalXMin, gl.FractalXMax, gl.FractalYMin, gl.FractalYMax,
+                                             margin);
+}
 bool FreezeScaleChecked() {
-    return false;
+    return fractal_links::freezeScaleChecked();
 }
 bool DeterministicChecked() {
-    return false;
+    return fractal_links::deterministicChecked();
 }
-void ResetFractalAfterBoundsChange() {}
-void ActivateFractalWindow() {}
+void ResetFractalAfterBoundsChange() {
+    Globals& gl = g();
+    frmFractal& f = frmFractal::get();
+    fractal_links::setPointCount(0);
+    f.picCount->Cls();
+    f.picCount->Print(QStringLiteral("0"));
+    if (DeterministicChecked()) {
+        gl.IterationLevel = 0;
+        bool fitWindow = false;
+        if (!f.picPaste->isVisible()) f.DrawDetFigure(fitWindow);
+        f.picImageShift->Scale(gl.FractalXMin, gl.FractalYMax, gl.FractalXMax, gl.FractalYMin);
+        f.picImageShift->setPicture(f.picfractal->Image());
+        f.picImage2->setPicture(f.picfractal->Image());
+    }
+    f.FractalGridAxesFP();
+    if (gl.TraceOn && gl.TracePointSet) f.SetTracePoint(f.TraceStartX, f.TraceStartY);
+    gl.PointsPlotted = false;
+}
+void ActivateFractalWindow() {
+    frmFractal& f = frmFractal::get();
+    if (f.Visible()) f.Show();
+}
 
 void UncheckColourSchemeItems() {
     for (const char* name : {"mnuDefaultColors", "mnuSameColor"})

@@ -1,4 +1,5 @@
 // The Number of functions box and the bounds boxes of the fractal and design windows.
+#include "common/Module1.h"
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
 #include "function_table/Neighbours.h"
@@ -13,17 +14,6 @@
 using ftable::TextBox;
 
 namespace {
-// Signed decimals: digits, "-" at the start, one period.
-bool validSignedKey(const TextBox* box, int key) {
-    static const QString allowed = QStringLiteral("0123456789-.");
-    if (key <= 0 || key > 0xFFFF || !allowed.contains(QChar(key))) return false;
-    const QString selected = box->selectedText();
-    if (selected.contains(QLatin1Char('.')) || selected.startsWith(QLatin1Char('-'))) return true;
-    if (key == '-' && box->SelStart() > 0) return false;
-    if (key == '.' && box->text().contains(QLatin1Char('.'))) return false;
-    return true;
-}
-
 // Gives the focus back to a box that is being left, once the move away has finished.
 void refocus(QWidget* box) {
     QTimer::singleShot(0, box, [box] { box->setFocus(); });
@@ -173,7 +163,7 @@ void frmfunctions::txtWin_KeyPress(int index, int& keyAscii) {
         txtWin[(index + 1) % 4]->setFocus();
         return;
     default:
-        if (!validSignedKey(txtWin[index], keyAscii)) keyAscii = 0;
+        if (Module1::ValidSignedKey(*txtWin[index], keyAscii) == 0) keyAscii = 0;
     }
 }
 
@@ -226,7 +216,7 @@ void frmfunctions::txtDesign_KeyPress(int index, int& keyAscii) {
         txtDesign[(index + 1) % 4]->setFocus();
         return;
     default:
-        if (!validSignedKey(txtDesign[index], keyAscii)) keyAscii = 0;
+        if (Module1::ValidSignedKey(*txtDesign[index], keyAscii) == 0) keyAscii = 0;
     }
 }
 

@@ -1,5 +1,6 @@
 // The cells of the table: focus, keys, moves between cells, the commit into the current IFS and
 // the conversion of one cell into the map's numbers.
+#include "common/Module1.h"
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
 #include "function_table/Neighbours.h"
@@ -12,22 +13,6 @@
 #include <algorithm>
 
 using ftable::TextBox;
-
-namespace {
-// Fraction entry: digits, "-" at the start, one "/", periods.
-bool validFractionKey(const TextBox* box, int key) {
-    static const QString allowed = QStringLiteral("0123456789-./");
-    if (key <= 0 || key > 0xFFFF || !allowed.contains(QChar(key))) return false;
-    const QString selected = box->selectedText();
-    if (selected.contains(QLatin1Char('.'))) return true;
-    if (selected.startsWith(QLatin1Char('-'))) return true;
-    const QString text = box->text();
-    if (key == '-' && box->SelStart() > 0) return false;
-    if (key == '/' && text.contains(QLatin1Char('/'))) return false;
-    if (key == '.' && text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('/'))) return false;
-    return true;
-}
-} // namespace
 
 bool frmfunctions::fixedPointForm() const {
     QAction* fp = MDIForm1::instance().mnuCodeFP;
@@ -93,7 +78,7 @@ void frmfunctions::CellKeyPress(int& keyAscii, TextBox* box, int column, int row
             return;
         }
     }
-    if (!validFractionKey(box, keyAscii)) keyAscii = 0;
+    if (Module1::ValidFractionKey(*box, keyAscii) == 0) keyAscii = 0;
 }
 
 void frmfunctions::CellKeyDown(int& keyCode, int shift, int column, int row) {

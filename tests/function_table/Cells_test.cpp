@@ -1,7 +1,10 @@
 #include "TableSupport.h"
 
+#include "common/frmEvaluate.h"
+
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 
 using CellsTest = TableFixture;
 
@@ -281,4 +284,59 @@ TEST_F(CellsTest, ArrangeFixedPointsPlacesThemOnAPolygon) {
     }
     EXPECT_FLOAT_EQ(g().CurrentIfs.E[2], 0.5f);
     EXPECT_EQ(g().EditCount, 0);
+}
+
+TEST_F(CellsTest, CtrlAltEFillsACellFromAnExpression) {
+    showIfs(2);
+    ftable::TextBox* cell = table->txtb[0];
+    cell->setFocus();
+    QApplication::processEvents();
+    // A bad expression is refused by the dialog, which stays open; Cancel then changes nothing.
+    answers.modalDrivers.push_back([](QDialog& dialog) {
+        auto& d = static_cast<frmEvaluate&>(dialog);
+        d.txtExpression->setText("2*(");
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    });
+    pressKey(cell, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_TRUE(answers.lastMessage().prompt.startsWith("Cannot evaluate expression"));
+    EXPECT_EQ(cell->text(), "0.000");
+    EXPECT_EQ(g().EditCount, 0);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0);
+
+    answers.modalDrivers.push_back([](QDialog& dialog) {
+        auto& d = static_cast<frmEvaluate&>(dialog);
+        d.txtExpression->setText("sqrt(2)/2");
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    });
+    pressKey(cell, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(cell->text(), "0.707");
+    EXPECT_NEAR(g().CurrentIfs.B[0], 0.70710677, 1e-6);
+    EXPECT_EQ(g().EditCount, 1);
+    EXPECT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
+    EXPECT_TRUE(table->SelectOnFocus);
+}
+
+TEST_F(CellsTest, BoundsBoxesRefuseAnEmptyWindow) {
+    showIfs(1);
+    for (int k = 0; k < 4; ++k)
+        table->txtDesign[k]->setText(k < 2 ? (k == 0 ? "1.100" : "-0.100") : (k == 2 ? "-0.100" : "1.100"));
+    typeInto(table->txtDesign[2], "2");
+    table->txtDesign[3]->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, "Invalid number");
+    EXPECT_EQ(answers.lastMessage().title, "Error");
+    EXPECT_EQ(table->txtDesign[2]->text(), "-0.100");
+    EXPECT_FLOAT_EQ(g().DesignXMin, -0.1f);
+    EXPECT_TRUE(table->txtDesign[2]->hasFocus());
+    // Enter moves on round the four boxes; a second "." is refused.
+    typeInto(table->txtDesign[2], "0.2.5");
+    EXPECT_EQ(table->txtDesign[2]->text(), "0.25");
+    pressKey(table->txtDesign[2], Qt::Key_Return);
+    EXPECT_TRUE(table->txtDesign[3]->hasFocus());
+    EXPECT_EQ(table->txtDesign[2]->text(), "0.250");
+    EXPECT_FLOAT_EQ(g().DesignXMin, 0.25f);
 }
