@@ -10,6 +10,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QToolButton>
 
 namespace ftable::nb {
 
@@ -158,12 +159,30 @@ void EnableDesignNew(bool enabled) {
 void EnableDesignSwap(bool enabled) {
     MDIForm1::instance().mnuDesignSwap->setEnabled(enabled);
 }
-void SetDesignToolbarPolygonButtons(bool) {}
+namespace {
+void enableDesignButton(int index, bool enabled) {
+    if (QToolButton* button = frmDesign::get().Toolbar1Buttons[index]) button->setEnabled(enabled);
+}
+} // namespace
+void SetDesignToolbarPolygonButtons(bool enabled) {
+    enableDesignButton(8, enabled);  // "polygon"
+    enableDesignButton(10, enabled); // "fixed points"
+}
 void LockDesign() {}
 void LockDesignForRotation() {}
 void UnlockDesign() {}
-void EnableDesignEditButtons(bool) {}
-void SetCodeToolbarButtonsUnpressed() {}
+void EnableDesignEditButtons(bool enabled) {
+    // "duplicate", "delete", "horizontal", "vertical", "rotate left", "rotate right"; a lone map
+    // cannot be deleted.
+    for (int i = 2; i <= 7; ++i)
+        enableDesignButton(i, enabled);
+    if (g().CurrentIfs.MapCount <= 1) enableDesignButton(3, false);
+}
+void SetCodeToolbarButtonsUnpressed() {
+    MDIForm1& main = MDIForm1::instance();
+    for (const char* key : {"matrix", "rotation", "fixed point"})
+        if (QAction* button = main.toolbarAction(QLatin1String(key))) button->setChecked(false);
+}
 
 void AddAsterickToName() {
     Globals& gl = g();

@@ -1,8 +1,10 @@
 #include "function_table/frmfunctions.h"
 
+#include "fractal_window/FractalLinks.h"
 #include "function_table/Conversions.h"
 #include "function_table/Neighbours.h"
 #include "platform/Dialogs.h"
+#include "platform/Events.h"
 #include "platform/Keys.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -324,10 +326,35 @@ int frmfunctions::shownMapCount() const {
 
 void frmfunctions::resizeEvent(QResizeEvent* event) {
     platform::Form::resizeEvent(event);
-    ArrangeControls();
+    if (!m_activationHooked && frame()) {
+        m_activationHooked = true;
+        connect(frame(), &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                    if (newState.testFlag(Qt::WindowActive) && !oldState.testFlag(Qt::WindowActive))
+                        Form_Activate();
+                });
+    }
+    Form_Resize();
 }
 
-void frmfunctions::Form_Activate() {}
+void frmfunctions::Form_Activate() {
+    Globals& gl = g();
+    fractal_links::setFractalSizeText(QString());
+    fractal_links::checkWindowItem(0);
+    fractal_links::setMaximizeRestore(gl.ChildWindowState[0][4] == 1);
+    gl.ActiveWindowNumber = 0;
+    platform::DoEvents();
+}
+
+void frmfunctions::Form_Resize() {
+    Globals& gl = g();
+    ArrangeControls();
+    if (gl.StartupDone) gl.SettingsChanged = true;
+    if (gl.ChildWindowState[0][4] == 1) {
+        fractal_links::setMaximizeRestore(false);
+        gl.ChildWindowState[0][4] = 0;
+    }
+}
 
 void frmfunctions::ArrangeControls() {
     if (window()->isMinimized() || (frame() && frame()->isMinimized())) return;

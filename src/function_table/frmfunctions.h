@@ -87,6 +87,7 @@ class frmfunctions : public platform::Form {
 
     // ---- events (public so that the program and tests can raise them as the runtime would) ----
     void Form_Activate();
+    void Form_Resize();
     void picColor_MouseUp(int index, int button);
     void lblComment_MouseDown();
     void lblComment_MouseUp();
@@ -128,6 +129,7 @@ class frmfunctions : public platform::Form {
     void txtDesign_LostFocus(int index);
 
     bool m_keepOldCellText = false;
+    bool m_activationHooked = false;
     std::array<QString, 4> m_oldDesignText;
     QWidget* m_comments = nullptr;
 };
