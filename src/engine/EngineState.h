@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -44,4 +45,12 @@ struct EngineState {
     bool TraceOn = false;
     // Colour of the fractal window's axes, ticks, rubber band and measuring line.
     std::int32_t FractalAxisColor = 0;
+
+    // ---- deterministic drawing ----
+    // Recursive drawing given up, per drawer: 1 line fractal, 2 Koch curve, 3 binary tree, 4 Pythagorean tree.
+    std::array<bool, 5> RecursionDone{};
+    // The check state last given to Draw > Overlay Images by its own command.
+    bool OverlayOn = false;
+    // Shift and Ctrl are both held down in the fractal window.
+    bool ShiftCtrlHeld = false;
 };

@@ -121,7 +121,10 @@ void fractalAxes() {}
 void fractalFixedPoints() {}
 void fractalGrid() {}
 void drawAxesFPs() {}
-void drawDetWindowFigure(int, bool, bool) {}
+void drawDetWindowFigure(int kind, bool showDialog, bool fitWindow) {
+    bool cancelled = false;
+    main_window().DrawDetWindowFigure(static_cast<std::int16_t>(kind), showDialog, fitWindow, cancelled);
+}
 void pastePictureAgain() {}
 
 } // namespace fractal_links

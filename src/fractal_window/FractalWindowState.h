@@ -17,4 +17,7 @@ struct FractalWindowState {
     float PicPasteYTwips = 0;
     // A trace start point has been set.
     bool TracePointSet = false;
+    // Place of the placed pasted picture, in world units.
+    float PicPasteX = 0;
+    float PicPasteY = 0;
 };

@@ -77,6 +77,7 @@ void MDIForm1::buildMenus() {
     buildDrawMenu();
     buildHelpMenu();
     buildFunctionTableMenu();
+    buildDeterministicMenu();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) { event->accept(); }

@@ -214,6 +214,37 @@ class MDIForm1 : public QMainWindow {
     // Stand-in for the function table's design-bound boxes until that table is built here.
     std::array<QString, 4> designBoxTexts;
 
+    // ---- engine: deterministic drawing ----
+    // Draws one further level: k -1 all maps, else map k alone.
+    void Iterate(std::int16_t k);
+    // Fits the fractal window to a box (unless the scale is frozen) and empties the drawing.
+    void SetUpDeterministicWindow(float& xmin, float& xmax, float& ymin, float& ymax, bool& margin);
+    // The design polygon outline as initial figure.
+    void DrawInitialSet();
+    void mnuDrawType_Click(std::int16_t Index);
+    void mnuDrawAddFigure_Click(std::int16_t Index);
+    void mnuDrawOverlay_Click();
+    QAction* mnuDrawAddFigureItems = nullptr; // "&Add Picture (Initial Set)" (a submenu)
+    std::vector<QAction*> mnuDrawAddFigure;   // 0 .. 8
+    QAction* mnuDrawDetColors = nullptr;      // "&Deterministic Colors" (a submenu)
+    std::vector<QAction*> mnuDrawDetColorItems; // 0 .. 1
+    QAction* mnuDrawOverlay = nullptr;        // "&Overlay Images"
+    std::vector<QAction*> mnuDrawType;        // 0 "&Random", 1 "&Deterministic"
+    // A Deterministic Colors choice is remembered because a picture figure switched to image colours.
+    bool DetColorsSaved = false;
+    // A fresh initial set is shown.
+    bool InitialSetShown = false;
+
+    // ---- figures ----
+    void DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitWindow, bool& cancelled);
+    void DrawInitialSetFilled();
+    void DesignWinScale(float& xmin, float& xmax, float& ymin, float& ymax);
+    void RestoreFractalScale();
+    QString PictureName();
+    void ResetDetFigure(std::int16_t kind);
+    void ResetDeterministic();
+    void IteratePixels(std::int16_t k);
+
     // ---- figures, colouring, designers, output ----
 
   protected:
@@ -226,6 +257,13 @@ class MDIForm1 : public QMainWindow {
     void buildHelpMenu();
     void buildUndoMenu();
     void buildDesignMenu();
+    void buildDeterministicMenu();
+    // Remembered by the mode switch and the figure commands.
+    std::int16_t SavedColorMode = 0;
+    bool SavedUseIfsColors = true;
+    QString ImageFolder;
+    std::int16_t ImageFolderSet = 0;
+    QString FigurePictureFile;
 
     std::map<std::type_index, QWidget*> m_forms;
 };

@@ -1,0 +1,101 @@
+#include "engine/DeterministicLinks.h"
+
+#include "fractal_window/FractalView.h"
+#include "function_table/frmfunctions.h"
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+
+#include <algorithm>
+#include <cmath>
+
+namespace det_links {
+
+QAction* item(const char* name) {
+    if (!MDIForm1::exists()) return nullptr;
+    return main_window().findChild<QAction*>(QString::fromLatin1(name));
+}
+
+bool checked(const char* name) {
+    QAction* a = item(name);
+    return a && a->isChecked();
+}
+
+void setEnabled(const char* name, bool enabled) {
+    if (QAction* a = item(name)) a->setEnabled(enabled);
+}
+
+void setChecked(const char* name, bool on) {
+    if (QAction* a = item(name)) a->setChecked(on);
+}
+
+int checkedColourScheme() {
+    int found = -1;
+    for (int i = 0; i <= 2; ++i)
+        if (checked(QStringLiteral("mnuColors%1").arg(i).toLatin1().constData())) found = i;
+    return found;
+}
+
+void chooseColourScheme(int index) {
+    for (int i = 0; i <= 2; ++i)
+        setChecked(QStringLiteral("mnuColors%1").arg(i).toLatin1().constData(), i == index);
+}
+
+// The gradient options window comes with the colouring subsystem.
+int gradientOption() {
+    return 0;
+}
+void setPixelCountOptionEnabled(bool) {}
+void readGradient(figures::GradientRule&) {}
+
+std::vector<platform::ColorLong> mapColours(int n) {
+    std::vector<platform::ColorLong> colours(static_cast<std::size_t>(std::max(n, 0)), platform::vbBlack);
+    if (!MDIForm1::exists()) return colours;
+    frmfunctions& t = frmfunctions::get();
+    for (int i = 0; i < n && i < static_cast<int>(t.picColor.size()); ++i)
+        if (t.picColor[static_cast<std::size_t>(i)])
+            colours[static_cast<std::size_t>(i)] = t.picColor[static_cast<std::size_t>(i)]->BackColor();
+    return colours;
+}
+
+int tableMapCount() {
+    const double v = fractalview::leadingNumber(frmfunctions::get().txtMaps->text());
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(v), -1.0, 1000.0));
+}
+
+// The tiling windows come with the lattice designers.
+bool tilingOptionsVisible() {
+    return false;
+}
+void readTiling(figures::TilingRule&) {}
+
+// The recursive drawers come with the line-fractal and tree designers.
+bool binaryTree() {
+    return false;
+}
+bool checkPythTree() {
+    return false;
+}
+bool pythagoreanTree() {
+    return false;
+}
+bool lineFractal() {
+    return false;
+}
+bool kochCurve() {
+    return false;
+}
+bool iterateOverlay(std::int16_t, std::int16_t) {
+    return false;
+}
+
+// Scale to fit comes with the random drawing's commands.
+void setscale(bool) {}
+
+bool detMovieVisible() {
+    return false;
+}
+void hideDetMovie() {}
+
+} // namespace det_links

@@ -1,0 +1,511 @@
+// The initial figures of the deterministic drawing and the pixel-image step, on the main window.
+#include "engine/DeterministicLinks.h"
+#include "figures/FigureGeometry.h"
+#include "figures/PixelStep.h"
+#include "fractal_window/FractalView.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "platform/Dialogs.h"
+#include "platform/Events.h"
+#include "platform/Gdi.h"
+#include "platform/Pictures.h"
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+// The pen, fill and width settings a figure drawing changes, put back afterwards.
+struct SavedPen {
+    PictureBox* box;
+    int width, style, fillStyle;
+    ColorLong fore, fill;
+    explicit SavedPen(PictureBox* b)
+        : box(b), width(b->DrawWidth()), style(b->DrawStyle()), fillStyle(b->FillStyle()),
+          fore(b->ForeColor()), fill(b->FillColor()) {}
+    ~SavedPen() {
+        box->setDrawWidth(width);
+        box->setDrawStyle(style);
+        box->setFillStyle(fillStyle);
+        box->setForeColor(fore);
+        box->setFillColor(fill);
+    }
+};
+
+// The work picture holds nothing but the background; a placed picture lies under the figure in
+// the window only.
+void prepareWorkPicture(frmFractal& fr) {
+    fr.picImage3->clearPicture();
+    fr.picImage3->setBackColor(fr.picfractal->BackColor());
+    if (fr.HasPlacedPicture) {
+        const QPoint at = fr.picPaste->pos();
+        fr.picfractal->PaintPicture(fr.picPaste->Image(), fr.picfractal->userX(at.x()),
+                                    fr.picfractal->userY(at.y()));
+    }
+}
+
+void fit(float xmin, float xmax, float ymin, float ymax, bool margin) {
+    main_window().SetUpDeterministicWindow(xmin, xmax, ymin, ymax, margin);
+}
+
+// Both pictures get the same figure, drawn by the same call.
+template <class F> void onBoth(frmFractal& fr, F&& draw) {
+    draw(*fr.picfractal);
+    draw(*fr.picImage3);
+}
+
+void setPen(PictureBox& box, ColorLong colour, int width) {
+    box.setForeColor(colour);
+    box.setDrawWidth(width);
+    box.setDrawStyle(vbSolid);
+}
+
+void setFill(PictureBox& box, bool filled, ColorLong fill) {
+    box.setFillStyle(filled ? vbFSSolid : vbFSTransparent);
+    box.setFillColor(fill);
+}
+
+} // namespace
+
+void MDIForm1::RestoreFractalScale() {
+    Globals& G = globals;
+    G.FractalXMin = G.UndoZoomXMin;
+    G.FractalXMax = G.UndoZoomXMax;
+    G.FractalYMin = G.UndoZoomYMin;
+    G.FractalYMax = G.UndoZoomYMax;
+    frmfunctions& t = frmfunctions::get();
+    t.txtWin[2]->setText(fractalview::format000(G.FractalXMin));
+    t.txtWin[3]->setText(fractalview::format000(G.FractalXMax));
+    t.txtWin[1]->setText(fractalview::format000(G.FractalYMin));
+    t.txtWin[0]->setText(fractalview::format000(G.FractalYMax));
+}
+
+QString MDIForm1::PictureName() {
+    FileRequest request;
+    request.filter =
+        QStringLiteral("Images (*.gif; *.png; *.jpg; *.jpeg; *.bmp)|*.bmp; *.gif; *.jpg; *.jpeg; *.png|"
+                       "GIF images (*.gif)|*.gif|PNG images (*.png)|*.png|"
+                       "JPG images (*.jpg; *.jpeg)|*.jpg; *.jpeg|bitmap images (*.bmp)|*.bmp");
+    request.initialFolder = ImageFolderSet == 0 ? ProgramFolder : ImageFolder;
+    request.title = QStringLiteral("Open Image File");
+    const std::optional<FileAnswer> answer = fileDialog(request);
+    if (!answer) return QStringLiteral("zzcancelzz");
+    const QString name = answer->fileName.trimmed();
+    if (!name.isEmpty()) {
+        ImageFolder = QFileInfo(name).absolutePath();
+        ImageFolderSet = 1;
+    }
+    return name;
+}
+
+void MDIForm1::ResetDetFigure(std::int16_t kind) {
+    globals.InitialFigure = kind;
+    for (std::size_t i = 0; i < mnuDrawAddFigure.size(); ++i)
+        mnuDrawAddFigure[i]->setChecked(static_cast<int>(i) == (kind == -1 ? 0 : kind));
+}
+
+void MDIForm1::ResetDeterministic() {
+    frmFractal& fr = frmFractal::get();
+    fr.HasPlacedPicture = fr.picPaste->isVisible();
+    fr.picfractal->clearPicture();
+    fr.picfractal->Cls();
+    bool fitWindow = true;
+    fr.DrawDetFigure(fitWindow);
+    fr.picImage2->Image() = fr.picfractal->Image().copy();
+    fr.FractalGridAxesFP();
+    fr.picCount->Cls();
+    globals.IterationLevel = 0;
+    det_links::setEnabled("mnuZoom", true);
+    det_links::setEnabled("mnuDrawZoom", true);
+    fr.picCount->Print(QStringLiteral(" 0"));
+    InitialSetShown = true;
+}
+
+void MDIForm1::DesignWinScale(float& xmin, float& xmax, float& ymin, float& ymax) {
+    Globals& G = globals;
+    const PolygonRecord polygon = G.InitialPolygon;
+    std::vector<MapBoxRecord> boxes;
+    const int n = det_links::tableMapCount();
+    for (int i = 0; i < n && i <= IfsRecord::MaxMaps; ++i) {
+        BoundingBoxes(i);
+        boxes.push_back(G.MapBoxes[static_cast<std::size_t>(i)]);
+    }
+    const figures::Box b = figures::designWindowBox(polygon, boxes);
+    xmin = b.xmin;
+    xmax = b.xmax;
+    ymin = b.ymin;
+    ymax = b.ymax;
+}
+
+void MDIForm1::DrawInitialSetFilled() {
+    Globals& G = globals;
+    frmFractal& fr = frmFractal::get();
+    const FigureDialogValues& v = G.FigureDialogs;
+    const PolygonRecord polygon = G.InitialPolygon;
+    prepareWorkPicture(fr);
+    const figures::Strokes strokes = figures::fillStrokes(polygon, fr.picfractal->pixelTransform());
+    {
+        SavedPen a(fr.picfractal), b(fr.picImage3);
+        onBoth(fr, [&](PictureBox& box) {
+            setFill(box, true, G.FilledPolyFillColor);
+            setPen(box, G.FilledPolyBorderColor, v.PolyFillThickness + 1);
+            box.setDrawStyle(v.PolyFillVisible ? vbSolid : vbInvisible);
+        });
+        // Thirty strokes at most, as the stroke table holds.
+        const int count = std::min<int>(static_cast<int>(strokes.counts.size()), 30);
+        onBoth(fr, [&](PictureBox& box) {
+            PolyPolygon(box, strokes.points.data(), strokes.counts.data(), count);
+        });
+        fr.picImage2->Image() = fr.picfractal->Image().copy();
+        fr.picCount->Cls();
+        G.IterationLevel = 0;
+        det_links::setEnabled("mnuZoom", true);
+        det_links::setEnabled("mnuDrawZoom", true);
+        fr.picCount->Print(QStringLiteral(" 0"));
+    }
+    fr.picImage3->setDrawStyle(vbSolid);
+}
+
+void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitWindow, bool& cancelled) {
+    Globals& G = globals;
+    frmFractal& fr = frmFractal::get();
+    FigureDialogValues& v = G.FigureDialogs;
+
+    // The margin: 2.5 % of the window's width in pixels, in world units, from the window as it is now.
+    const double widthPixels =
+        std::nearbyint(fr.picfractal->ScaleX(fr.picfractal->ScaleWidth(), vbUser, vbPixels));
+    const float m =
+        static_cast<float>(fr.picfractal->ScaleX(std::floor(0.025 * widthPixels), vbPixels, vbUser));
+
+    G.SquareFigure = 0;
+    G.VerticalLineFigure = false;
+    G.FigureIsUnitLine = false;
+    G.HorizontalLineFigure = false;
+    G.LineDialogFigure = false;
+    cancelled = false;
+    if (kind < 6) fr.picPaste->hide();
+
+    // The figure dialogs come with their own commands; until then a figure draws from its current values.
+    const auto cancel = [&] {
+        RestoreFractalScale();
+        cancelled = true;
+    };
+
+    switch (kind) {
+    case 0:
+    case 1: {
+        if (fitWindow) {
+            float xmin, xmax, ymin, ymax;
+            DesignWinScale(xmin, xmax, ymin, ymax);
+            fit(xmin, xmax, ymin, ymax, false);
+        }
+        if (kind == 0) {
+            DrawInitialSet();
+            switch (G.InitialPolygon.kind) {
+            case 2:
+                G.SquareFigure = 1;
+                break;
+            case 3:
+                G.VerticalLineFigure = true;
+                G.FigureIsUnitLine = true;
+                break;
+            case 4:
+                G.FigureIsUnitLine = true;
+                G.HorizontalLineFigure = true;
+                break;
+            default:
+                break;
+            }
+        } else {
+            DrawInitialSetFilled();
+            if (G.InitialPolygon.kind == 2) G.SquareFigure = 2;
+        }
+        break;
+    }
+    case 2: {
+        if (fitWindow)
+            fit(std::min(v.LineX1, v.LineX2) - m, std::max(v.LineX1, v.LineX2) + m,
+                std::min(v.LineY1, v.LineY2) - m, std::max(v.LineY1, v.LineY2) + m, true);
+        SavedPen a(fr.picfractal), b(fr.picImage3);
+        prepareWorkPicture(fr);
+        onBoth(fr, [&](PictureBox& box) {
+            box.setDrawWidth(v.LineWidthIndex + 1);
+            box.Line(v.LineX1, v.LineY1, v.LineX2, v.LineY2, G.LineFigureColor);
+        });
+        G.LineDialogFigure = true;
+        break;
+    }
+    case 3: {
+        SavedPen a(fr.picfractal), b(fr.picImage3);
+        std::vector<QPoint> points;
+        if (!v.TriGeneral) {
+            const float x = v.TriCornerX, y = v.TriCornerY, w = v.TriWidth, h = v.TriHeight;
+            if (fitWindow) fit(x - m, x + w + m, y - m, y + h + m, true);
+            const PixelTransform t = fr.picfractal->pixelTransform();
+            const QPoint corner = figures::roundedPixel(t, x, y);
+            const int wp = static_cast<int>(std::nearbyint(fr.picfractal->ScaleX(w, vbUser, vbPixels)));
+            const int hp = static_cast<int>(std::nearbyint(fr.picfractal->ScaleY(h, vbUser, vbPixels)));
+            points = v.TriEquilateral ? figures::equilateralTriangle(corner, wp, hp)
+                                      : figures::rightTriangle(corner, wp, hp);
+        } else {
+            const auto& tv = G.TriangleVertices;
+            if (fitWindow)
+                fit(std::min({tv[0], tv[2], tv[4]}) - m, std::max({tv[0], tv[2], tv[4]}) + m,
+                    std::min({tv[1], tv[3], tv[5]}) - m, std::max({tv[1], tv[3], tv[5]}) + m, true);
+            const PixelTransform t = fr.picfractal->pixelTransform();
+            for (int i = 0; i < 3; ++i)
+                points.push_back(figures::roundedPixel(t, tv[2 * i], tv[2 * i + 1]));
+        }
+        prepareWorkPicture(fr);
+        onBoth(fr, [&](PictureBox& box) {
+            setFill(box, true, G.TriangleFillColor);
+            setPen(box, G.TriangleLineColor, v.TriThickness + 1);
+            if (v.TriFilled) {
+                Polygon(box, points);
+            } else {
+                std::vector<QPoint> closed = points;
+                closed.push_back(points.front());
+                Polyline(box, closed);
+            }
+        });
+        break;
+    }
+    case 4: {
+        const float x = v.RectCornerX, y = v.RectCornerY, w = v.RectWidth, h = v.RectHeight;
+        if (fitWindow) fit(x - m, x + w + m, y - m, y + h + m, true);
+        prepareWorkPicture(fr);
+        SavedPen a(fr.picfractal), b(fr.picImage3);
+        onBoth(fr, [&](PictureBox& box) {
+            box.setDrawWidth(v.RectThickness + 1);
+            if (!v.RectOutline) box.Line(x, y, x + w, y + h, G.RectFillColor, LineFilledBox);
+            box.Line(x, y, x + w, y + h, G.RectLineColor, LineBox);
+        });
+        break;
+    }
+    case 5: {
+        SavedPen a(fr.picfractal), b(fr.picImage3);
+        const int n = v.RegSides;
+        // No side count chosen: nothing is drawn and nothing recorded.
+        if (n < 3 || n > 9) return;
+        const float x = v.RegVertexX, y = v.RegVertexY, w = v.RegBaseWidth;
+        const figures::Box box = figures::regularPolygonBox(x, y, w, n);
+        if (fitWindow) fit(box.xmin - m, box.xmax + m, box.ymin - m, box.ymax + m, true);
+        const QPoint first = figures::roundedPixel(fr.picfractal->pixelTransform(), x, y);
+        const int wp = static_cast<int>(std::nearbyint(fr.picfractal->ScaleX(w, vbUser, vbPixels)));
+        std::vector<QPoint> points = figures::regularPolygonPixels(first, wp, n);
+        prepareWorkPicture(fr);
+        onBoth(fr, [&](PictureBox& pic) {
+            setFill(pic, true, G.RegPolyFillColor);
+            setPen(pic, G.RegPolyLineColor, v.RegThickness + 1);
+            if (v.RegOutline) {
+                std::vector<QPoint> closed = points;
+                closed.push_back(points.front());
+                Polyline(pic, closed);
+            } else {
+                Polygon(pic, points);
+            }
+        });
+        break;
+    }
+    case 6: {
+        const float r = v.CircleRadius;
+        if (fitWindow)
+            fit(v.CircleCenterX - r - m, v.CircleCenterX + r + m, v.CircleCenterY - r - m,
+                v.CircleCenterY + r + m, true);
+        SavedPen a(fr.picfractal), b(fr.picImage3);
+        onBoth(fr, [&](PictureBox& box) {
+            setFill(box, v.CircleFilled, G.CircleFillColor);
+            setPen(box, G.CircleLineColor, v.CircleThickness + 1);
+        });
+        prepareWorkPicture(fr);
+        onBoth(fr,
+               [&](PictureBox& box) { box.Circle(v.CircleCenterX, v.CircleCenterY, r, G.CircleLineColor); });
+        break;
+    }
+    case 7: {
+        QImage picture;
+        if (showDialog) {
+            FigurePictureFile = PictureName();
+            if (FigurePictureFile == QLatin1String("zzcancelzz")) {
+                cancel();
+                return;
+            }
+            if (FigurePictureFile.isEmpty()) {
+                MsgBox(QStringLiteral("Error selecting file."), vbExclamation, QStringLiteral("Error"));
+                cancel();
+                return;
+            }
+            // A file the image library cannot read is refused before anything changes.
+            const LoadedPicture loaded = loadPicture(FigurePictureFile);
+            if (!loaded.ok()) {
+                MsgBox(QStringLiteral("Cannot read the picture file ") +
+                           QDir::toNativeSeparators(FigurePictureFile) + QStringLiteral("\r\n") +
+                           loaded.error,
+                       vbExclamation, QStringLiteral("Error"));
+                cancel();
+                return;
+            }
+            picture = loaded.image;
+        }
+        G.InitialFigure = 7;
+        det_links::setscale(true);
+        if (fitWindow) fit(G.FractalXMin, G.FractalXMax, G.FractalYMin, G.FractalYMax, false);
+        if (!showDialog) {
+            fr.picfractal->PaintPicture(fr.picPaste->Image(), G.PicPasteX, G.PicPasteY);
+        } else {
+            fr.picfractal->clearPicture();
+            fr.picfractal->Cls();
+            fr.picImagePaste->setPixelSize(picture.width(), picture.height());
+            fr.picImagePaste->setPicture(picture);
+            // The picture is placed at the top left of the window, where a pasted picture starts.
+            fr.picPaste->setPixelSize(picture.width(), picture.height());
+            fr.picPaste->setPicture(picture);
+            fr.picPaste->move(0, 0);
+            G.PicPasteX = G.FractalXMin;
+            G.PicPasteY = G.FractalYMax;
+            fr.picfractal->PaintPicture(picture, G.PicPasteX, G.PicPasteY);
+            fr.HasPlacedPicture = true;
+            fr.PicPasteFinished = true;
+            fr.picImage2->Image() = fr.picfractal->Image().copy();
+            fr.picImage3->Image() = fr.picfractal->Image().copy();
+            if (mnuDrawDetColorItems.size() == 2) {
+                mnuDrawDetColorItems[0]->setChecked(false);
+                mnuDrawDetColorItems[1]->setChecked(true);
+            }
+        }
+        break;
+    }
+    case 8: {
+        // The clipboard picture is taken by Edit > Paste; redrawn, it is painted at its place again.
+        if (!showDialog) {
+            fr.picfractal->PaintPicture(fr.picPaste->Image(), G.PicPasteX, G.PicPasteY);
+            fr.picImage3->Image() = fr.picfractal->Image().copy();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+
+    G.FigureXMin = G.FractalXMin;
+    G.FigureXMax = G.FractalXMax;
+    G.FigureYMin = G.FractalYMin;
+    G.FigureYMax = G.FractalYMax;
+    G.InitialFigure = kind;
+    fr.picfractal->Refresh();
+}
+
+void MDIForm1::IteratePixels(std::int16_t k) {
+    Globals& G = globals;
+    frmFractal& fr = frmFractal::get();
+    PictureBox* source = fr.picImage3;
+
+    figures::PixelStep st;
+    st.background = fr.picImage2->BackColor();
+    st.pixelSize = fr.picImage2->ScaleWidth() / std::max(1, fr.picImage2->pixelWidth());
+    fr.picImage4->clearPicture();
+    fr.picImage4->Cls();
+    if (fr.HasPlacedPicture && G.InitialFigure < 7) {
+        const QPoint at = fr.picPaste->pos();
+        fr.picImage4->PaintPicture(fr.picPaste->Image(), fr.picImage4->userX(at.x()),
+                                   fr.picImage4->userY(at.y()));
+    }
+
+    st.tiling.enabled = det_links::tilingOptionsVisible();
+    if (st.tiling.enabled) {
+        det_links::readTiling(st.tiling);
+        st.background = source->BackColor();
+        fr.picImage4->clearPicture();
+        fr.picImage4->Cls();
+    } else {
+        const bool ifsScheme = mnuDrawDetColorItems.size() == 2 && mnuDrawDetColorItems[0]->isChecked();
+        const int scheme = det_links::checkedColourScheme();
+        const int option = det_links::gradientOption();
+        st.colours = figures::LevelColours::Map;
+        if (!ifsScheme) {
+            st.colours = figures::LevelColours::Image;
+        } else if (scheme == 1) {
+            switch (option) {
+            case 1:
+                st.colours = figures::LevelColours::Vertical;
+                break;
+            case 2:
+                st.colours = figures::LevelColours::Horizontal;
+                break;
+            case 3:
+                st.colours = figures::LevelColours::Radial;
+                break;
+            case 4:
+                st.colours = figures::LevelColours::FixedPoint;
+                break;
+            case 5:
+                st.colours = figures::LevelColours::Random;
+                break;
+            default:
+                break;
+            }
+        }
+        if (st.colours != figures::LevelColours::Map && st.colours != figures::LevelColours::Image) {
+            det_links::readGradient(st.gradient);
+            st.gradient.attractorXMin = G.AttractorXMin;
+            st.gradient.attractorXMax = G.AttractorXMax;
+            st.gradient.attractorYMin = G.AttractorYMin;
+            st.gradient.attractorYMax = G.AttractorYMax;
+            if (st.colours == figures::LevelColours::FixedPoint) {
+                for (int i = 0; i < G.CurrentIfs.MapCount; ++i) {
+                    const IfsRecord& f = G.CurrentIfs;
+                    const double det = (1.0 - f.A[i]) * (1.0 - f.D[i]) - f.B[i] * f.C[i];
+                    if (det == 0) continue;
+                    st.gradient.fixedX.push_back(
+                        static_cast<float>((f.E[i] * (1.0 - f.D[i]) + f.B[i] * f.F[i]) / det));
+                    st.gradient.fixedY.push_back(
+                        static_cast<float>((f.C[i] * f.E[i] + f.F[i] * (1.0 - f.A[i])) / det));
+                }
+            }
+        }
+    }
+
+    const IfsRecord& ifs = G.CurrentIfs;
+    const int count = std::clamp<int>(ifs.MapCount, 0, IfsRecord::MaxMaps);
+    for (int i = 0; i < count; ++i)
+        st.maps.push_back(figures::AffineMap{ifs.A[i], ifs.B[i], ifs.C[i], ifs.D[i], ifs.E[i], ifs.F[i]});
+    st.onlyMap = k;
+    std::vector<ColorLong> colours = det_links::mapColours(count);
+    st.mapColours = colours.data();
+    st.shiftCtrlHeld = &G.ShiftCtrlHeld;
+    st.random = &G.GameRandomSource;
+
+    st.source = &source->Image();
+    st.display = &fr.picImage4->Image();
+    st.level = &fr.picImage->Image();
+    st.levelBackground = fr.picImage->BackColor();
+    st.xLeft = G.FractalXMin;
+    st.yTop = G.FractalYMax;
+    st.target = fr.picImage->pixelTransform();
+    st.progress = [&fr](int value) { fr.pgrIterate->setValue(value); };
+    st.yieldAndTestStop = [&] {
+        DoEvents();
+        // Colour boxes changed during the yield count for the rows after it.
+        const std::vector<ColorLong> now = det_links::mapColours(count);
+        std::copy(now.begin(), now.end(), colours.begin());
+        return G.StopIterating;
+    };
+    if (!figures::iteratePixels(st)) return;
+
+    if (st.tiling.enabled) {
+        fr.picImage3->setPicture(fr.picImage4->Image());
+        fr.picfractal->setPicture(fr.picImage->Image());
+    } else {
+        fr.picImage3->setPicture(fr.picImage->Image());
+        fr.picfractal->setPicture(fr.picImage4->Image());
+    }
+    fr.picfractal->Refresh();
+}

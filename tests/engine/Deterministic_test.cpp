@@ -1,0 +1,274 @@
+#include "fractal_window/FractalLinks.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "function_table/TableControls.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+using namespace platform;
+
+namespace {
+
+class DeterministicTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        main().show();
+        f().Show();
+        QMdiSubWindow* frame = f().frame();
+        frame->resize(QSize(420, 480) + (frame->size() - f().size()));
+        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i)
+            fractal_links::setTxtWinText(i, QString::number(i % 2 == 0 ? 1.1 : -0.1, 'f', 3));
+        g().FractalXMin = g().FractalYMin = -0.1f;
+        g().FractalXMax = g().FractalYMax = 1.1f;
+        f().ScaleToGlobals(false);
+        setSierpinski();
+        unitSquare();
+    }
+
+    frmFractal& f() { return frmFractal::get(); }
+
+    void setSierpinski() {
+        IfsRecord& ifs = g().CurrentIfs;
+        ifs.MapCount = 3;
+        const float e[] = {0, 0.5f, 0.25f}, fy[] = {0, 0, 0.5f};
+        for (int i = 0; i < 3; ++i) {
+            ifs.A[i] = ifs.D[i] = 0.5f;
+            ifs.B[i] = ifs.C[i] = 0;
+            ifs.E[i] = e[i];
+            ifs.F[i] = fy[i];
+            ifs.P[i] = i == 2 ? 0.334f : 0.333f;
+        }
+        frmfunctions& t = frmfunctions::get();
+        t.txtMaps->setText(QStringLiteral("3"));
+        const ColorLong colours[] = {vbRed, RGB(0, 128, 0), vbBlue};
+        for (int i = 0; i < 3; ++i)
+            t.picColor[static_cast<std::size_t>(i)]->setBackColor(colours[i]);
+    }
+
+    void unitSquare() { setPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, 2); }
+
+    void setPolygon(std::initializer_list<std::pair<float, float>> vertices, std::int16_t kind) {
+        PolygonRecord& p = g().InitialPolygon;
+        p = PolygonRecord{};
+        p.kind = kind;
+        int i = 0;
+        for (const auto& [x, y] : vertices) {
+            ++i;
+            p.x[static_cast<std::size_t>(i)] = x;
+            p.y[static_cast<std::size_t>(i)] = y;
+        }
+        p.count = static_cast<std::int16_t>(i);
+    }
+
+    void deterministic() { main().mnuDrawType_Click(1); }
+
+    // The counter box shows text exactly when a fresh box of its size shows it.
+    QImage counterWith(const QString& text) {
+        PictureBox box;
+        box.setFont(f().picCount->font());
+        box.setPixelSize(f().picCount->pixelWidth(), f().picCount->pixelHeight());
+        box.setBackColor(f().picCount->BackColor());
+        box.setForeColor(f().picCount->ForeColor());
+        box.Print(text);
+        return box.Image();
+    }
+
+    bool setAt(PictureBox* box, double x, double y) {
+        const ColorLong c = box->Point(x, y);
+        return c != -1 && c != box->BackColor();
+    }
+
+    int setPixels(PictureBox* box) {
+        int n = 0;
+        const QRgb bg = pixelOf(box->BackColor());
+        const QImage& image = box->Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) != (bg & 0xFFFFFF);
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(DeterministicTest, LevelCounterCountsEachDrawnLevel) {
+    deterministic();
+    ASSERT_EQ(g().IterationLevel, 0);
+    EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 0")));
+    EXPECT_EQ(f().Caption(), QStringLiteral("Fractal (Deterministic)"));
+
+    main().Iterate(-1); // Draw
+    EXPECT_EQ(g().IterationLevel, 1);
+    EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 1")));
+    for (int i = 0; i < 5; ++i)
+        main().Iterate(-1); // Draw This Many 5
+    EXPECT_EQ(g().IterationLevel, 6);
+    EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 6")));
+    EXPECT_FALSE(g().IsDrawing);
+    EXPECT_TRUE(f().pgrIterate->isHidden());
+}
+
+TEST_F(DeterministicTest, QDuringALevelKeepsThePreviousLevel) {
+    deterministic();
+    main().Iterate(-1);
+    const QImage before = f().picfractal->Image().copy();
+    const QImage sourceBefore = f().picImage3->Image().copy();
+    bool barSeen = false;
+    // The Q key of the fractal window, pressed while the first row yields.
+    QTimer::singleShot(0, [&] {
+        barSeen = f().pgrIterate->isVisible();
+        g().IsDrawing = false;
+        g().StopIterating = true;
+    });
+    QThread::msleep(20); // the next yield lets events run
+    main().Iterate(-1);
+    EXPECT_TRUE(barSeen);
+    EXPECT_EQ(g().IterationLevel, 1);
+    EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 1")));
+    EXPECT_EQ(f().picfractal->Image(), before);
+    EXPECT_EQ(f().picImage3->Image(), sourceBefore);
+    EXPECT_TRUE(f().pgrIterate->isHidden());
+    EXPECT_FALSE(f().picCoord->isHidden());
+    EXPECT_FALSE(g().IsDrawing);
+
+    main().Iterate(-1); // the same level again, now completed
+    EXPECT_EQ(g().IterationLevel, 2);
+}
+
+TEST_F(DeterministicTest, OutlineWithASeparatorDrawsTwoStrokes) {
+    setPolygon({{0, 0}, {1, 0}, {1000, 1000}, {0, 1}, {1, 1}}, 0);
+    deterministic();
+    PictureBox* work = f().picImage3;
+    EXPECT_TRUE(setAt(work, 0.5, 0));
+    EXPECT_TRUE(setAt(work, 0.5, 1));
+    // Nothing joins the end of the first stroke to the start of the second.
+    EXPECT_FALSE(setAt(work, 0.5, 0.5));
+    EXPECT_FALSE(setAt(work, 0.25, 0.75));
+    EXPECT_EQ(work->Image(), f().picfractal->Image());
+}
+
+TEST_F(DeterministicTest, OneVertexPolygonDrawsADot) {
+    setPolygon({{0.5f, 0.5f}}, 0);
+    g().FigureLineWidth = 5;
+    deterministic();
+    EXPECT_TRUE(setAt(f().picImage3, 0.5, 0.5));
+    const int n = setPixels(f().picImage3);
+    EXPECT_GE(n, 9);
+    EXPECT_LE(n, 30);
+}
+
+TEST_F(DeterministicTest, PictureFileAsInitialFigure) {
+    deterministic();
+    main().mnuDrawAddFigure_Click(1);
+    ASSERT_EQ(g().InitialFigure, 1);
+    const QImage figure = f().picImage3->Image().copy();
+
+    const QString bad = folder.filePath(QStringLiteral("broken.png"));
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    answers.answerFile(bad);
+    main().mnuDrawAddFigure_Click(7);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().title, QStringLiteral("Error"));
+    EXPECT_TRUE(answers.lastMessage().prompt.startsWith(QStringLiteral("Cannot read the picture file")));
+    EXPECT_EQ(g().InitialFigure, 1);
+    EXPECT_TRUE(main().mnuDrawAddFigure[1]->isChecked());
+    EXPECT_FALSE(main().mnuDrawAddFigure[7]->isChecked());
+    EXPECT_EQ(f().picImage3->Image(), figure);
+
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(pixelOf(vbMagenta));
+    const QString good = folder.filePath(QStringLiteral("figure.png"));
+    ASSERT_TRUE(picture.save(good));
+    answers.answerFile(good);
+    main().mnuDrawAddFigure_Click(7);
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(g().InitialFigure, 7);
+    EXPECT_EQ(g().IterationLevel, 0);
+    EXPECT_TRUE(main().mnuDrawAddFigure[7]->isChecked());
+    EXPECT_TRUE(main().mnuDrawDetColorItems[1]->isChecked());
+    EXPECT_EQ(f().picImage3->Image().pixel(10, 10), pixelOf(vbMagenta));
+    main().Iterate(-1);
+    EXPECT_EQ(g().IterationLevel, 1);
+    // Image colours: the next level carries the picture's own colour.
+    const QImage& level = f().picImage3->Image();
+    int magenta = 0;
+    for (int y = 0; y < level.height(); ++y)
+        for (int x = 0; x < level.width(); ++x)
+            magenta += level.pixel(x, y) == pixelOf(vbMagenta);
+    EXPECT_GT(magenta, 0);
+    EXPECT_EQ(magenta, setPixels(f().picImage3));
+}
+
+TEST_F(DeterministicTest, ModeSwitchRestoresTheColourScheme) {
+    // The IFS Color Scheme items, as the colouring commands make them.
+    std::vector<QAction*> schemes;
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = new QAction(&main());
+        a->setObjectName(QStringLiteral("mnuColors%1").arg(i));
+        a->setCheckable(true);
+        schemes.push_back(a);
+    }
+    schemes[2]->setChecked(true); // Use Color Stealing
+    deterministic();
+    EXPECT_TRUE(schemes[0]->isChecked());
+    EXPECT_FALSE(schemes[2]->isChecked());
+    EXPECT_FALSE(schemes[2]->isEnabled());
+    EXPECT_TRUE(main().mnuDrawAddFigureItems->isEnabled());
+    EXPECT_TRUE(main().mnuDrawDetColorItems[0]->isChecked());
+
+    main().mnuDrawOverlay_Click();
+    main().mnuDrawType_Click(0);
+    EXPECT_TRUE(schemes[2]->isChecked());
+    EXPECT_FALSE(schemes[0]->isChecked());
+    EXPECT_TRUE(schemes[2]->isEnabled());
+    EXPECT_FALSE(main().mnuDrawOverlay->isChecked());
+    EXPECT_FALSE(main().mnuDrawOverlay->isEnabled());
+    EXPECT_TRUE(g().OverlayOn);
+    EXPECT_EQ(g().IterationLevel, -1);
+    EXPECT_TRUE(g().RandomAlgorithm);
+    EXPECT_EQ(f().Caption(), QStringLiteral("Fractal (Random)"));
+}
+
+TEST_F(DeterministicTest, SwitchingWhileDrawingDoesNothing) {
+    g().IsDrawing = true;
+    main().mnuDrawType_Click(1);
+    EXPECT_TRUE(g().RandomAlgorithm);
+    EXPECT_TRUE(main().mnuDrawType[0]->isChecked());
+    EXPECT_FALSE(main().mnuDrawType[1]->isChecked());
+    EXPECT_EQ(g().IterationLevel, -1);
+    g().IsDrawing = false;
+    // The checked mode again does nothing either.
+    main().mnuDrawType_Click(0);
+    EXPECT_EQ(g().IterationLevel, -1);
+}
+
+TEST_F(DeterministicTest, SierpinskiFromTheFilledSquare) {
+    deterministic();
+    main().mnuDrawAddFigure_Click(1);
+    for (int i = 0; i < 5; ++i)
+        main().Iterate(-1);
+    ASSERT_EQ(g().IterationLevel, 5);
+    PictureBox* pic = f().picfractal;
+    // The three corners are drawn in their maps' colours; the middle hole stays empty.
+    EXPECT_EQ(pic->Point(0.01, 0.01), vbRed);
+    EXPECT_EQ(pic->Point(0.99, 0.01), RGB(0, 128, 0));
+    EXPECT_EQ(pic->Point(0.5, 0.99), vbBlue);
+    EXPECT_EQ(pic->Point(0.1, 0.9), pic->BackColor());
+    EXPECT_EQ(pic->Point(0.05, 0.4), pic->BackColor());
+    const QByteArray dir = qgetenv("QUILLORY_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        f().grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/deterministic_level5.png"));
+}
