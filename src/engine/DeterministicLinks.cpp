@@ -90,8 +90,9 @@ bool iterateOverlay(std::int16_t, std::int16_t) {
     return false;
 }
 
-// Scale to fit comes with the random drawing's commands.
-void setscale(bool) {}
+void setscale(bool rescaleWindows) {
+    main_window().setscale(rescaleWindows);
+}
 
 bool detMovieVisible() {
     return false;

@@ -352,6 +352,7 @@ void MDIForm1::mnuDrawType_Click(std::int16_t Index) {
         fr.setCaption(G.FractalCaption);
         fr.picTrace->setCursor(Qt::WhatsThisCursor);
         G.IterationLevel = -1;
+        PointCount = 0;
     } else {
         det_links::setEnabled("mnuFileSaveAnimGif", true);
         mnuDrawAddFigureItems->setEnabled(true);
