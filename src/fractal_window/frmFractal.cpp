@@ -70,9 +70,11 @@ frmFractal::frmFractal() {
     outerPalette.setColor(QPalette::WindowText, QColor(90, 90, 90));
     picOuter->setPalette(outerPalette);
 
-    picfractal = new PictureBox(picOuter);
+    // The inside of the border clips the picture when it is scrolled.
+    viewport = new QWidget(picOuter);
+    viewport->setObjectName(QStringLiteral("picOuterInside"));
+    picfractal = new PictureBox(viewport);
     picfractal->setObjectName(QStringLiteral("picfractal"));
-    picfractal->move(picOuter->contentsRect().topLeft());
 
     picPaste = new PictureBox(picfractal);
     picPaste->setObjectName(QStringLiteral("picPaste"));
@@ -191,6 +193,11 @@ void frmFractal::resizeEvent(QResizeEvent* event) {
 
 bool frmFractal::eventFilter(QObject* watched, QEvent* event) {
     return Form::eventFilter(watched, event);
+}
+
+void frmFractal::focusInEvent(QFocusEvent* event) {
+    Form::focusInEvent(event);
+    if (g().StartupDone) update();
 }
 
 void frmFractal::mouseMoveEvent(QMouseEvent* event) {

@@ -104,6 +104,7 @@ class frmFractal : public platform::Form {
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -127,4 +128,5 @@ class frmFractal : public platform::Form {
     bool TwoDigitPending = false;
     std::int16_t PendingTensDigit = 0;
     bool m_activationHooked = false;
+    QWidget* viewport = nullptr; // inside of picOuter's border
 };

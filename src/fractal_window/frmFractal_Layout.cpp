@@ -72,7 +72,8 @@ void frmFractal::ResizeFractalWin() {
     picfractal->setPixelSize(side, side);
     picOuter->setGeometry(px(r.outerLeft), px(r.outerTop), std::max(px(r.outerSide), 1),
                           std::max(px(r.outerSide), 1));
-    picfractal->move(picOuter->contentsRect().topLeft());
+    viewport->setGeometry(picOuter->contentsRect());
+    picfractal->move(0, 0);
     if (G.StartupDone) update();
 
     if (r.scrollBars) {
@@ -128,13 +129,11 @@ void frmFractal::ResizeFractalWin() {
 }
 
 void frmFractal::hbarMarble_Change() {
-    const QPoint origin = picOuter->contentsRect().topLeft();
-    picfractal->move(origin.x() + px(hbarMarble->Value()), picfractal->y());
+    picfractal->move(px(hbarMarble->Value()), picfractal->y());
     picfractal->setFocus();
 }
 
 void frmFractal::vbarMarble_Change() {
-    const QPoint origin = picOuter->contentsRect().topLeft();
-    picfractal->move(picfractal->x(), origin.y() + px(vbarMarble->Value()));
+    picfractal->move(picfractal->x(), px(vbarMarble->Value()));
     picfractal->setFocus();
 }

@@ -266,7 +266,7 @@ TEST_F(FractalWindowTest, AFixedSideLargerThanTheWindowScrolls) {
     EXPECT_EQ(f().picfractal->x(), origin.x() - 100);
     f().vbarMarble->setValue(f().vbarMarble->Max());
     // The picture's bottom edge shows at the viewport's bottom.
-    EXPECT_EQ(f().picfractal->y() + f().picfractal->height(), f().picOuter->contentsRect().bottom() + 1);
+    EXPECT_EQ(f().picfractal->y() + f().picfractal->height(), f().picOuter->contentsRect().height());
 
     // Unfrozen again, the picture follows the window and the bars go.
     drawItem("mnuDrawImageSize")->setEnabled(false);
