@@ -6,15 +6,16 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ShellState s;
+    settings::BuiltInColors builtIn;
     for (int k = 0; k < ShellState::MapColorCount; ++k)
-        s.BuiltInMapColors[k] = k;
+        builtIn.map[k] = k;
     const settings::MainWindowBox mainWindow{0, 0, 18000, 12000};
+    settings::Values values;
     settings::readSettings(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
-                           mainWindow, s);
+                           mainWindow, builtIn, values);
 
-    ShellState again;
-    const auto report = settings::readSettings(settings::settingsText(s), mainWindow, again);
-    if (report.invalid || again.SettingsDefaulted) std::abort();
+    settings::Values again;
+    const auto report = settings::readSettings(settings::settingsText(values), mainWindow, builtIn, again);
+    if (report.invalid || report.defaulted) std::abort();
     return 0;
 }
