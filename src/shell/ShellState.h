@@ -23,11 +23,10 @@ struct ShellState {
     bool StartupDone = false;    // the start-up has finished
     bool ProgramClosing = false; // the exit has begun
 
-    // ---- colours (the map colours and the built-in tables belong to the function table) ----
+    // ---- colours (the map colour tables live with the function table, the fractal axes' with the engine) ----
     TilingColorTable TilingColors{}; // colours of the nine tiles of the tiled random drawing
     platform::ColorLong FractalBackColor = platform::vbWhite;
     platform::ColorLong DesignBackColor = platform::vbWhite;
-    platform::ColorLong FractalAxisColor = platform::vbBlack;
     platform::ColorLong DesignAxesColor = platform::vbBlack;
 
     // ---- window positions (twips) ----
