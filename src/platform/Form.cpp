@@ -67,7 +67,9 @@ void Form::Move(int left, int top, int width, int height) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_frame && event->type() == QEvent::Close) {
+    // The type is tested first: other events arrive while the frame is being destroyed, when it
+    // can no longer be seen as a QMdiSubWindow.
+    if (event->type() == QEvent::Close && watched == m_frame) {
         bool cancel = false;
         Form_QueryUnload(cancel, 0);
         if (cancel || !m_allowClose) {
