@@ -67,13 +67,14 @@ bool tilingOptionsVisible() {
     return false;
 }
 
-void Iterate(std::int16_t) {}
+void Iterate(std::int16_t k) { MDIForm1::instance().Iterate(k); }
 
-void DrawDetWindowFigure(int, bool, bool) {}
-
-std::int16_t InitialFigure() {
-    return -1;
+void DrawDetWindowFigure(int kind, bool showDialog, bool fitWindow) {
+    bool cancelled = false;
+    MDIForm1::instance().DrawDetWindowFigure(static_cast<std::int16_t>(kind), showDialog, fitWindow, cancelled);
 }
+
+std::int16_t InitialFigure() { return g().InitialFigure; }
 
 void placeFractalSelection() {}
 

@@ -74,8 +74,16 @@ class DrawingTest : public ProgramFixture {
     static QAction* item(const char* name) { return main_window().findChild<QAction*>(QLatin1String(name)); }
 
     // Stops the drawing that is about to start once the event loop has run for a while.
-    void stopAfter(int ms) {
-        QTimer::singleShot(ms, &main(), [this] { main().mnuStop->trigger(); });
+    // Presses Stop once the drawing has counted more than `points` steps, however fast the machine.
+    void stopWhenCounted(std::int32_t points) {
+        auto* timer = new QTimer(&main());
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, points] {
+            if (main().PointCount > points) {
+                main().mnuStop->trigger();
+                timer->deleteLater();
+            }
+        });
+        timer->start(1);
     }
 
     // Pixels of the fractal picture that are not the background colour.
@@ -178,7 +186,7 @@ TEST_F(DrawingTest, AnExpandingIfsEndsWithTheOverflowMessage) {
 
 TEST_F(DrawingTest, DrawFillsTheTriangleUntilStopped) {
     useIfs(sierpinski());
-    stopAfter(300);
+    stopWhenCounted(200000);
     main().mnuRun_Click();
     EXPECT_FALSE(g().IsDrawing);
     EXPECT_GT(main().PointCount, 20000);
@@ -202,7 +210,7 @@ TEST_F(DrawingTest, DrawFillsTheTriangleUntilStopped) {
 
     // Draw again continues the same drawing.
     const std::int32_t count = main().PointCount;
-    stopAfter(100);
+    stopWhenCounted(count + 1000);
     main().mnuRun->trigger();
     EXPECT_GT(main().PointCount, count);
 }
