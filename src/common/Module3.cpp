@@ -1,0 +1,57 @@
+#include "common/Module3.h"
+
+#include "shell/MDIForm1.h"
+
+#include <QFileInfo>
+
+namespace Module3 {
+
+namespace {
+// The classic dialogs hold a path in a buffer of 257 characters.
+constexpr int MaxPath = 256;
+} // namespace
+
+bool ShowOpen(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
+              QWidget* owner) {
+    platform::FileRequest request;
+    request.save = false;
+    request.filter = filter;
+    request.initialFolder = initialFolder;
+    request.title = title;
+    const auto answer = platform::fileDialog(request);
+    if (!answer || answer->fileName.isEmpty() || answer->fileName.size() > MaxPath) return false;
+    fileName = answer->fileName;
+    title = QFileInfo(answer->fileName).fileName();
+    return true;
+}
+
+bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
+              int& filterIndex, QWidget* owner, const QString& defaultName) {
+    if (defaultName.size() > MaxPath + 1) return false;
+    platform::FileRequest request;
+    request.save = true;
+    request.filter = filter;
+    request.initialFolder = initialFolder;
+    request.title = title;
+    request.defaultName = defaultName;
+    request.filterIndex = filterIndex;
+    const auto answer = platform::fileDialog(request);
+    if (!answer || answer->fileName.isEmpty() || answer->fileName.size() > MaxPath) return false;
+    fileName = answer->fileName;
+    title = QFileInfo(answer->fileName).fileName();
+    filterIndex = answer->filterIndex;
+    return true;
+}
+
+bool ShowColor(std::int32_t initialColour, std::int32_t& chosenColour, QWidget* owner) {
+    platform::ColorRequest request;
+    request.initial = initialColour;
+    request.custom = g().CustomColors;
+    const auto answer = platform::colorDialog(request);
+    if (!answer) return false;
+    chosenColour = answer->colour;
+    g().CustomColors = answer->custom;
+    return true;
+}
+
+} // namespace Module3

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+// The open, save and colour dialogs as every window calls them. Each returns true when the user
+// chose a file or a colour; on false every by-reference argument is left as it was.
+namespace Module3 {
+
+// filter: pairs of description and pattern, separated by '|' or NUL. On true, fileName is the
+// chosen path and title the chosen file's name without its folder. title is also the dialog's title.
+bool ShowOpen(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
+              QWidget* owner);
+
+// As ShowOpen, for a name to save under (the dialog asks before an existing file is overwritten);
+// also returns the filter pair chosen, from 1. A default name longer than the dialog's buffer fails.
+bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
+              int& filterIndex, QWidget* owner, const QString& defaultName);
+
+// The colour dialog, starting on initialColour (an RGB long) and offering the custom colours that
+// earlier colour dialogs of this run left in CustomColors.
+bool ShowColor(std::int32_t initialColour, std::int32_t& chosenColour, QWidget* owner);
+
+} // namespace Module3
