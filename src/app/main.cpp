@@ -8,5 +8,6 @@ int main(int argc, char* argv[]) {
     MDIForm1 window;
     window.CommandLine = QApplication::arguments().mid(1);
     window.show();
+    window.MDIForm_Load();
     return QApplication::exec();
 }

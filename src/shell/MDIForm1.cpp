@@ -72,6 +72,7 @@ void MDIForm1::buildMenus() {
     };
     for (const auto& [menu, name] : names)
         menu->setObjectName(QString::fromLatin1(name));
+    buildFileMenu();
     buildUndoMenu();
     buildDesignMenu();
     buildDrawMenu();
@@ -80,4 +81,3 @@ void MDIForm1::buildMenus() {
     buildDeterministicMenu();
 }
 
-void MDIForm1::closeEvent(QCloseEvent* event) { event->accept(); }

@@ -21,6 +21,10 @@ class QAction;
 namespace platform {
 class Form;
 }
+namespace listfile {
+struct ReadResult;
+struct WriteResult;
+} // namespace listfile
 
 // The main window: menus, toolbar, status bar, the MDI area with the child windows, the
 // program's globals and the one instance of every form.
@@ -65,6 +69,75 @@ class MDIForm1 : public QMainWindow {
     QMenu* mnuHelpMenu = nullptr;
 
     // ---- document and shell ----
+    // Start-up and exit.
+    void MDIForm_Load();
+    void MDIForm_QueryUnload(bool& cancel);
+    void mnuExit_Click();
+    // Stops drawing, rewrites the settings when they changed, hides everything and ends the program.
+    void Finish();
+    // The settings file: read at start, written at exit (defaults until the settings reader is in).
+    void ReadSettings();
+    void WriteSettings();
+    // The settings reader's report for the start-up's "File Error" box (empty: nothing to say).
+    QString StartupSettingsMessage;
+    // One "File Error" text from the list's and the settings' problems.
+    static QString fileErrorText(const QString& fileText, const QString& settingsText);
+    QString startupFileProblemText() const;
+    bool ExitConfirmed = false;
+    // The start-up reader's report.
+    bool StartupListLoaded = false;
+    bool StartupIfsOpened = false;
+    bool StartupFileProblem = false;
+    std::int16_t StartupProblemKind = 0; // 0 list limit, 1 an entry unreadable, 2 the file unreadable
+    QString StartupProblemName;
+
+    // The document.
+    void InitializeIFS(std::int16_t isChaosGame, std::int16_t headingsOnly);
+    void ShowListEntry(std::int16_t k);
+    void AddAsterickToName();
+    std::int16_t CheckSave();
+    bool RecentFileLoading = false;
+    std::int16_t PreviousMapCount = 0;
+    bool DetColorsSaved = false;
+    // File > New > Chaos Game (the least the list loads need of it).
+    void mnuNewChaosGame_Click();
+
+    // File commands on fractals lists.
+    void mnuOpen_Click();
+    void mnuFileAppend_Click();
+    void mnuSaveIFS_Click();
+    void mnuSaveIFSas_Click();
+    void mnuSaveCurrent_Click();
+    void FileOpen(const QString& kind);
+    void OpenIfsFile(std::int16_t start, const QString& fileName);
+    void OpenChgFile(std::int16_t start, const QString& fileName);
+    void ListLoaded(std::int16_t mode, const QString& fileName, const QString& title, std::int16_t entriesRead,
+                    std::int16_t start);
+    bool WriteIfsListFile(const QString& fileName);
+    bool WriteChgListFile(const QString& fileName);
+    bool SaveListAs();
+    bool SaveChaosGameListAs();
+    bool SaveCurrentIfsFile();
+    bool SaveCurrentChgFile();
+    static QString FileTitle(const QString& path);
+    static QString stripQuotes(const QString& text);
+    QAction* mnuOpen = nullptr;
+    QAction* mnuFileAppend = nullptr;
+    QAction* mnuSaveIFS = nullptr;
+    QAction* mnuSaveIFSas = nullptr;
+    QAction* mnuSaveCurrent = nullptr;
+    QAction* mnuExit = nullptr;
+
+    // The Fractals menu: items 0 to 3 fixed, 4 the separator, 4 + k list entry k.
+    std::vector<QAction*> mnuNames;
+    void SetIFSMenu(std::int16_t count, std::int16_t separatorPresent);
+    void ClearIFSMenu();
+    void mnuNames_Click(std::int16_t index);
+    // The number of list entries, as the Fractals menu holds them.
+    int listEntryCount() const;
+    // Where the three main child windows stood when the start-up ended (twips).
+    std::int32_t FractalStartTop = 0, FractalStartLeft = 0, DesignStartTop = 0, DesignStartLeft = 0,
+                 FunctionsStartTop = 0, FunctionsStartLeft = 0;
     // A help window may be open (closed at exit).
     bool HelpShown = false;
     void GetHelpFile(const QString& topic);
@@ -156,6 +229,22 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuCodeArrangeFP = nullptr;
 
   private:
+    // ---- document and shell (private) ----
+    void buildFileMenu();
+    void checkListEntry(int k);
+    void openListFile(bool chg, std::int16_t start, const QString& fileName);
+    void completeLoad(bool chg, const QString& fileName, const QString& title, int entriesRead, int start,
+                      bool afterFailure);
+    void finishStartupLoad(const QString& fileName, const QString& title, int entriesRead);
+    void showReadFailure(const listfile::ReadResult& r);
+    void showWriteFailure(const listfile::WriteResult& r, bool listWriter);
+    std::vector<int> enabledListEntries() const;
+    bool saveCurrentFile(bool chg);
+    void addRecentFile(const QString& fileName);
+    // Folders the file dialogs remember for the run.
+    QString m_ifsOpenFolder, m_chgOpenFolder, m_saveListFolder, m_saveCurrentIfsFolder, m_saveCurrentChgFolder;
+    bool m_ifsListOpened = false, m_chgListOpened = false;
+    bool m_finished = false;
     void buildFunctionTableMenu();
     void ShowScaleBoxes(bool visible);
     void checkCodeForm(QAction* item);
@@ -185,6 +274,8 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuDesignZoom = nullptr;    // "&Zoom Out"
     QAction* mnuDesignZoomIn = nullptr;  // "&Zoom In"
 
+    // Puts the program into the IFS design view (an .ifs list is opened).
+    void SetupIFSDesign();
     // Scale to fit of the design window; resets the undo menu.
     void DesignScale();
     // Extents of the chaos-game design (outputs left as passed while the reference point is unset).

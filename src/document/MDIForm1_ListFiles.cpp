@@ -1,0 +1,516 @@
+// The File menu's list commands: open, append, save the list, save the current IFS, and the
+// start-up reader. The text of the files is document/ListFile's.
+#include "shell/MDIForm1.h"
+
+#include "common/Module3.h"
+#include "document/ListFile.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kIfsFilter = QStringLiteral("Iterated Function Systems (*.ifs)|*.ifs");
+const QString kChgFilter = QStringLiteral("Chaos Game Files (*.chg)|*.chg");
+const QString kIfsSaveFilter = QStringLiteral("IFS text files (*.ifs)|*.ifs");
+const QString kChgSaveFilter = QStringLiteral("Chaos Game text files (*.chg)|*.chg");
+
+bool endsInKind(const QString& fileName, const char* kind) {
+    return fileName.right(3).toLower() == QLatin1String(kind);
+}
+
+QString folderOf(const QString& fileName) {
+    return QFileInfo(fileName).absolutePath();
+}
+
+} // namespace
+
+QString MDIForm1::FileTitle(const QString& path) {
+    QString rest = path;
+    for (qsizetype p = rest.indexOf(QLatin1Char('\\')); p >= 0; p = rest.indexOf(QLatin1Char('\\')))
+        rest = rest.mid(p + 1);
+    // Our paths use the forward slash.
+    const qsizetype slash = rest.lastIndexOf(QLatin1Char('/'));
+    return slash >= 0 ? rest.mid(slash + 1) : rest;
+}
+
+QString MDIForm1::stripQuotes(const QString& text) {
+    QString t = text;
+    if (t.startsWith(QLatin1Char('"'))) t.remove(0, 1);
+    if (t.endsWith(QLatin1Char('"'))) t.chop(1);
+    return t;
+}
+
+int MDIForm1::listEntryCount() const {
+    const int items = static_cast<int>(mnuNames.size());
+    return items > 4 ? items - 5 : 0;
+}
+
+// ---- Fractals menu: the entries as far as loading a list needs them ----
+
+void MDIForm1::SetIFSMenu(std::int16_t count, std::int16_t separatorPresent) {
+    if (count <= 0 || !mnuFractals) return;
+    if (separatorPresent == 0 && mnuNames.size() == 4) {
+        QAction* separator = mnuFractals->addSeparator();
+        mnuNames.push_back(separator);
+    }
+    const int existing = listEntryCount();
+    for (int i = 1; i <= count && existing + i <= DocumentState::MaxListEntries; ++i) {
+        const int k = existing + i;
+        QAction* item = mnuFractals->addAction(globals.FractalList[static_cast<size_t>(k)].Name.trimmed());
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, item] {
+            const auto it = std::find(mnuNames.begin(), mnuNames.end(), item);
+            if (it != mnuNames.end()) mnuNames_Click(static_cast<std::int16_t>(it - mnuNames.begin()));
+        });
+        mnuNames.push_back(item);
+    }
+    for (int i = 1; i <= 3; ++i)
+        mnuNames[static_cast<size_t>(i)]->setEnabled(true);
+}
+
+void MDIForm1::ClearIFSMenu() {
+    while (mnuNames.size() > 4) {
+        QAction* item = mnuNames.back();
+        mnuNames.pop_back();
+        if (mnuFractals) mnuFractals->removeAction(item);
+        item->deleteLater();
+    }
+    for (int i = 0; i < 4 && i < static_cast<int>(mnuNames.size()); ++i)
+        mnuNames[static_cast<size_t>(i)]->setEnabled(i == 1);
+}
+
+void MDIForm1::checkListEntry(int k) {
+    for (int j = 1; j <= listEntryCount(); ++j)
+        mnuNames[static_cast<size_t>(4 + j)]->setChecked(j == k);
+}
+
+void MDIForm1::mnuNames_Click(std::int16_t index) {
+    globals.IsDrawing = false;
+    if (index >= 5) {
+        const int k = index - 4;
+        if ((globals.ListModified || globals.IfsModified) && globals.currentIfsUnsaved() && CheckSave() == 2)
+            return;
+        ShowListEntry(static_cast<std::int16_t>(k));
+        checkListEntry(k);
+    }
+}
+
+// ---- reading ----
+
+void MDIForm1::showReadFailure(const listfile::ReadResult& r) {
+    if (r.failure == listfile::ReadFailure::EntryUnreadable) {
+        platform::MsgBox(
+            QStringLiteral("There was a problem reading the code for     \r\nthe IFS with name \"") +
+                r.problemName.trimmed() +
+                QStringLiteral("\".   \r\nThat IFS and the rest of the file were ignored.    "),
+            48, QStringLiteral("File Error"));
+    } else if (r.failure == listfile::ReadFailure::LimitExceeded) {
+        platform::MsgBox(
+            QStringLiteral("Too many IFS entries (max 30)\r\nThat IFS and the rest of the file were "
+                           "ignored.    "),
+            48, QStringLiteral("File Error"));
+    }
+}
+
+void MDIForm1::OpenIfsFile(std::int16_t start, const QString& fileName) {
+    openListFile(false, start, fileName);
+}
+
+void MDIForm1::OpenChgFile(std::int16_t start, const QString& fileName) {
+    openListFile(true, start, fileName);
+}
+
+void MDIForm1::openListFile(bool chg, std::int16_t start, const QString& givenName) {
+    Globals& s = globals;
+    QString fileName = givenName;
+    QString title;
+    QString& folder = chg ? m_chgOpenFolder : m_ifsOpenFolder;
+    bool& opened = chg ? m_chgListOpened : m_ifsListOpened;
+    if (fileName.isEmpty()) {
+        title = chg ? QStringLiteral("Open Chaos Game file") : QStringLiteral("Open IFS file");
+        const QString startFolder = opened ? folder : ProgramFolder;
+        if (!Module3::ShowOpen(chg ? kChgFilter : kIfsFilter, startFolder, title, fileName, this)) return;
+        folder = folderOf(fileName);
+    } else {
+        title = FileTitle(fileName);
+    }
+    ResetUndoMenu();
+    opened = true;
+    const int before = listEntryCount();
+    QFile file(fileName);
+    if (!file.exists()) {
+        platform::MsgBox(fileName + QStringLiteral("    \r\n\r\nThis file cannot be found"), 64,
+                         QStringLiteral("File Error"));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::MsgBox(QStringLiteral("There was a problem reading this file.   "), 48,
+                         QStringLiteral("File Error"));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    s.ListModified = start > 0;
+    if (!chg && s.ChaosGameMode == 1) InitializeIFS(0, 0);
+    listfile::ReadOptions options;
+    options.format = chg ? listfile::MapFormat::Chg : listfile::MapFormat::Ifs;
+    options.convertMoves = chg;
+    options.start = start;
+    const listfile::ReadResult r = listfile::readList(listfile::decodeText(bytes), s.FractalList, options);
+    if (r.failure != listfile::ReadFailure::None) {
+        showReadFailure(r);
+        if (r.entriesRead > 0)
+            ListLoaded(chg ? 2 : 1, fileName, title, static_cast<std::int16_t>(r.entriesRead), start);
+        return;
+    }
+    if (r.entriesRead == 0) {
+        platform::MsgBox(QStringLiteral("No valid functions found in this file"), 0, QStringLiteral("Error"));
+        return;
+    }
+    completeLoad(chg, fileName, title, r.entriesRead, start, false);
+    if (r.overflow) {
+        frmfunctions& t = frmfunctions::get();
+        if (t.picCompact) t.picCompact->show();
+        const int room = DocumentState::MaxListEntries - before;
+        QString message;
+        if (start == 0)
+            message = QStringLiteral("There were more than 30 functions in the file.   \r\nOnly the first 30 "
+                                     "functions were used.");
+        else if (room == 1)
+            message =
+                QStringLiteral("There was room in the fractals list to append\r\nonly the first function in "
+                               "the file.   ");
+        else
+            message = QStringLiteral("There was room in the fractals list to append\r\nonly the first  ") +
+                      QString::number(room) + QStringLiteral(" functions in the file.   ");
+        platform::MsgBox(message, 64);
+    }
+}
+
+void MDIForm1::completeLoad(bool chg, const QString& fileName, const QString& title, int entriesRead,
+                            int start, bool afterFailure) {
+    Globals& s = globals;
+    if (start == 0) {
+        ClearIFSMenu();
+        if (!chg) SetupIFSDesign();
+    }
+    SetIFSMenu(static_cast<std::int16_t>(entriesRead), static_cast<std::int16_t>(start));
+    frmFractal& f = frmFractal::get();
+    if (!afterFailure) f.HasPlacedPicture = false;
+    if (start == 0) {
+        s.InitialFigure = afterFailure ? 0 : -1;
+        if (f.picPaste) f.picPaste->hide();
+        s.ListFileName = fileName;
+        ShowListEntry(1);
+        if (chg && mnuCodeFP) {
+            mnuCodeFP->setChecked(false);
+            mnuCodeFP_Click();
+        }
+        checkListEntry(1);
+        s.CurrentListEntry = 1;
+        setWindowTitle(QStringLiteral("Quillory - ") + title);
+    }
+    addRecentFile(fileName);
+    s.SettingsChanged = true;
+}
+
+void MDIForm1::ListLoaded(std::int16_t mode, const QString& fileName, const QString& title,
+                          std::int16_t entriesRead, std::int16_t start) {
+    if (mode == 0) {
+        finishStartupLoad(fileName, title, entriesRead);
+        return;
+    }
+    completeLoad(mode == 2, fileName, title, entriesRead, start, true);
+}
+
+void MDIForm1::FileOpen(const QString& kind) {
+    Globals& s = globals;
+    const bool chgKind = kind == QLatin1String("chg");
+    ResetUndoMenu();
+    QString fileName, title;
+    const QString commandLine = CommandLine.join(QLatin1Char(' '));
+    if (!commandLine.isEmpty()) {
+        fileName = stripQuotes(commandLine);
+        title = FileTitle(fileName);
+    } else {
+        title = chgKind ? QStringLiteral("default.chg") : QStringLiteral("default.ifs");
+        fileName = ProgramFolder + QLatin1Char('/') + title;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists()) {
+            if (chgKind)
+                StartupListLoaded = false;
+            else
+                StartupIfsOpened = false;
+        } else {
+            StartupFileProblem = true;
+            StartupProblemKind = 2;
+        }
+        return;
+    }
+    if (!chgKind) StartupIfsOpened = true;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (s.StartupDone) ClearIFSMenu();
+    const bool chgName = endsInKind(fileName, "chg");
+    if (chgName) mnuNewChaosGame_Click();
+    s.ListModified = false;
+    listfile::ReadOptions options;
+    options.format = endsInKind(fileName, "ifs") ? listfile::MapFormat::Ifs : listfile::MapFormat::Chg;
+    options.convertMoves = chgName;
+    options.overflowCheck = false;
+    const listfile::ReadResult r = listfile::readList(listfile::decodeText(bytes), s.FractalList, options);
+    if (r.failure != listfile::ReadFailure::None) {
+        StartupFileProblem = true;
+        StartupProblemKind = r.failure == listfile::ReadFailure::LimitExceeded ? 0 : 1;
+        StartupProblemName = r.problemName;
+    }
+    if (r.entriesRead > 0)
+        finishStartupLoad(fileName, title, r.entriesRead);
+    else
+        StartupListLoaded = false;
+}
+
+void MDIForm1::finishStartupLoad(const QString& fileName, const QString& title, int entriesRead) {
+    Globals& s = globals;
+    SetIFSMenu(static_cast<std::int16_t>(entriesRead), 0);
+    s.ListFileName = fileName;
+    ShowListEntry(1);
+    if (endsInKind(fileName, "chg") && mnuCodeFP) {
+        mnuCodeFP->setChecked(false);
+        mnuCodeFP_Click();
+    }
+    checkListEntry(1);
+    s.CurrentListEntry = 1;
+    StartupListLoaded = true;
+    addRecentFile(fileName);
+    setWindowTitle(QStringLiteral("Quillory - ") + title);
+    if (!CommandLine.isEmpty()) s.SettingsChanged = true;
+}
+
+// ---- writing ----
+
+void MDIForm1::showWriteFailure(const listfile::WriteResult& r, bool listWriter) {
+    QString message;
+    if (r.kind == listfile::WriteResult::PathRefused && listWriter)
+        message = QStringLiteral("File Path Error");
+    else
+        message = QStringLiteral("Error saving file:\r\n") + r.description;
+    platform::MsgBox(message, 48, QStringLiteral("Error"));
+}
+
+std::vector<int> MDIForm1::enabledListEntries() const {
+    std::vector<int> entries;
+    for (int k = 1; k <= listEntryCount(); ++k)
+        if (mnuNames[static_cast<size_t>(4 + k)]->isEnabled()) entries.push_back(k);
+    return entries;
+}
+
+bool MDIForm1::WriteIfsListFile(const QString& fileName) {
+    if (fileName.isEmpty()) {
+        platform::MsgBox(QStringLiteral("No IFS file loaded"), 48, QStringLiteral("IFS"));
+        return false;
+    }
+    const int n = listEntryCount();
+    if (n == 0) {
+        platform::MsgBox(QStringLiteral("The fractal list is empty."), 48, QStringLiteral("Warning"));
+        return false;
+    }
+    const auto r = listfile::saveText(listfile::swapExtension(fileName, listfile::MapFormat::Ifs),
+                                      listfile::ifsListText(globals.FractalList, n));
+    if (!r.ok()) showWriteFailure(r, true);
+    return r.ok();
+}
+
+bool MDIForm1::WriteChgListFile(const QString& fileName) {
+    if (fileName.isEmpty()) {
+        platform::MsgBox(QStringLiteral("No IFS file loaded"), 48, QStringLiteral("IFS"));
+        return false;
+    }
+    const std::vector<int> entries = enabledListEntries();
+    if (entries.empty()) {
+        platform::MsgBox(QStringLiteral("There are no Chaos Game definitions to save."), 48,
+                         QStringLiteral("Error"));
+        return false;
+    }
+    const auto r = listfile::saveText(listfile::swapExtension(fileName, listfile::MapFormat::Chg),
+                                      listfile::chgListText(globals.FractalList, entries));
+    if (!r.ok()) showWriteFailure(r, true);
+    return r.ok();
+}
+
+bool MDIForm1::SaveListAs() {
+    Globals& s = globals;
+    const bool chg = s.ChaosGameMode != 0;
+    if (listEntryCount() == 0) {
+        platform::MsgBox(QStringLiteral("The fractal list is empty"), 48, QStringLiteral("Warning"));
+        return false;
+    }
+    if (chg && enabledListEntries().empty()) {
+        platform::MsgBox(QStringLiteral("There are no Chaos Game definitions to save."), 48,
+                         QStringLiteral("Warning"));
+        return false;
+    }
+    QString title = chg ? QStringLiteral("Save Chaos Game file") : QStringLiteral("Save IFS file");
+    QString fileName;
+    int index = 1;
+    const QString startFolder = m_saveListFolder.isEmpty() ? ProgramFolder : m_saveListFolder;
+    if (!Module3::ShowSave(chg ? kChgSaveFilter : kIfsSaveFilter, startFolder, title, fileName, index, this,
+                           QString()))
+        return false;
+    fileName = listfile::trimBlanks(fileName);
+    m_saveListFolder = folderOf(fileName);
+    fileName = listfile::withExtension(fileName, chg ? listfile::MapFormat::Chg : listfile::MapFormat::Ifs);
+    const bool ok = chg ? WriteChgListFile(fileName) : WriteIfsListFile(fileName);
+    if (ok) {
+        s.ListFileName = fileName;
+        setWindowTitle(QStringLiteral("Quillory - ") + title);
+    }
+    return ok;
+}
+
+bool MDIForm1::SaveChaosGameListAs() {
+    Globals& s = globals;
+    if (enabledListEntries().empty()) {
+        platform::MsgBox(QStringLiteral("There are no Chaos Game definitions to save."), 48,
+                         QStringLiteral("Error"));
+        return false;
+    }
+    QString title = QStringLiteral("Save Chaos Game file");
+    QString fileName;
+    int index = 1;
+    if (!Module3::ShowSave(kChgSaveFilter, ProgramFolder, title, fileName, index, this, QString()))
+        return false;
+    fileName = listfile::withExtension(listfile::trimBlanks(fileName), listfile::MapFormat::Chg);
+    const bool ok = WriteChgListFile(fileName);
+    if (ok) {
+        s.ListFileName = fileName;
+        setWindowTitle(QStringLiteral("Quillory - ") + title);
+    }
+    return ok;
+}
+
+bool MDIForm1::saveCurrentFile(bool chg) {
+    Globals& s = globals;
+    QString title = chg ? QStringLiteral("Save Chaos Game file") : QStringLiteral("Save IFS file");
+    QString fileName;
+    int index = 1;
+    QString& folder = chg ? m_saveCurrentChgFolder : m_saveCurrentIfsFolder;
+    const QString defaultName =
+        s.CurrentIfs.Name.trimmed() + (chg ? QStringLiteral(".chg") : QStringLiteral(".ifs"));
+    if (!Module3::ShowSave(chg ? kChgSaveFilter : kIfsSaveFilter, folder.isEmpty() ? ProgramFolder : folder,
+                           title, fileName, index, this, defaultName))
+        return false;
+    fileName = listfile::trimBlanks(fileName);
+    folder = folderOf(fileName);
+    fileName = listfile::withExtension(fileName, chg ? listfile::MapFormat::Chg : listfile::MapFormat::Ifs);
+    frmfunctions& t = frmfunctions::get();
+    const int n = t.shownMapCount();
+    const QByteArray text =
+        chg ? listfile::currentChgText(s.CurrentIfs, n) : listfile::currentIfsText(s.CurrentIfs, n);
+    const auto r = listfile::saveText(fileName, text);
+    if (!r.ok()) {
+        showWriteFailure(r, false);
+        return false;
+    }
+    t.setCaption(QStringLiteral("IFS [") + s.CurrentIfs.Name.trimmed() + QStringLiteral("]"));
+    return true;
+}
+
+bool MDIForm1::SaveCurrentIfsFile() {
+    return saveCurrentFile(false);
+}
+
+bool MDIForm1::SaveCurrentChgFile() {
+    return saveCurrentFile(true);
+}
+
+// ---- menu handlers ----
+
+void MDIForm1::mnuOpen_Click() {
+    Globals& s = globals;
+    s.IsDrawing = false;
+    if ((s.ListModified || s.IfsModified) && CheckSave() == 2) return;
+    if (s.ChaosGameMode != 0)
+        OpenChgFile(0, QString());
+    else
+        OpenIfsFile(0, QString());
+}
+
+void MDIForm1::mnuFileAppend_Click() {
+    const int n = listEntryCount();
+    if (n >= DocumentState::MaxListEntries) {
+        platform::MsgBox(
+            QStringLiteral("The current fractal list already has 30 entries.\r\nThere is no room to "
+                           "append additional items.     "),
+            64);
+        return;
+    }
+    if (globals.ChaosGameMode != 0)
+        OpenChgFile(static_cast<std::int16_t>(n), QString());
+    else
+        OpenIfsFile(static_cast<std::int16_t>(n), QString());
+}
+
+void MDIForm1::mnuSaveIFS_Click() {
+    Globals& s = globals;
+    if (s.currentIfsUnsaved() && CheckSave() == 2) return;
+    bool ok;
+    if (s.ChaosGameMode != 0)
+        ok = s.ListFileName.isEmpty() ? SaveChaosGameListAs() : WriteChgListFile(s.ListFileName);
+    else
+        ok = s.ListFileName.isEmpty() ? SaveListAs() : WriteIfsListFile(s.ListFileName);
+    if (ok) s.ListModified = false;
+}
+
+void MDIForm1::mnuSaveIFSas_Click() {
+    Globals& s = globals;
+    if (s.currentIfsUnsaved() && CheckSave() == 2) return;
+    if (SaveListAs()) s.ListModified = false;
+}
+
+void MDIForm1::mnuSaveCurrent_Click() {
+    Globals& s = globals;
+    const bool ok = s.ChaosGameMode != 0 ? SaveCurrentChgFile() : SaveCurrentIfsFile();
+    if (ok) {
+        s.IfsModified = false;
+        s.EditCount = 0;
+    }
+}
+
+void MDIForm1::buildFileMenu() {
+    auto add = [this](const QString& text, const char* name, void (MDIForm1::*handler)()) {
+        QAction* a = mnuFile->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+    mnuOpen = add(QStringLiteral("&Open IFS File..."), "mnuOpen", &MDIForm1::mnuOpen_Click);
+    mnuFileAppend =
+        add(QStringLiteral("Appen&d IFS File..."), "mnuFileAppend", &MDIForm1::mnuFileAppend_Click);
+    mnuSaveIFS = add(QStringLiteral("&Save IFS Fractals List"), "mnuSaveIFS", &MDIForm1::mnuSaveIFS_Click);
+    mnuSaveIFSas =
+        add(QStringLiteral("Save IFS Fractals List &As..."), "mnuSaveIFSas", &MDIForm1::mnuSaveIFSas_Click);
+    mnuSaveCurrent = add(QStringLiteral("Save &Current IFS to File..."), "mnuSaveCurrent",
+                         &MDIForm1::mnuSaveCurrent_Click);
+    mnuFile->addSeparator();
+    mnuExit = add(QStringLiteral("E&xit"), "mnuExit", &MDIForm1::mnuExit_Click);
+    if (mnuFractals) {
+        const char* captions[] = {"&Save Current IFS to List", "&Add Current IFS to List As...",
+                                  "&Delete from List...", "&Clear List"};
+        for (int i = 0; i < 4; ++i) {
+            QAction* a = mnuFractals->addAction(QString::fromLatin1(captions[i]));
+            mnuNames.push_back(a);
+        }
+    }
+}

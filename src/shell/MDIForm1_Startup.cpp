@@ -1,0 +1,161 @@
+// Start-up and exit of the program: the main window's Load, its close request, File > Exit and
+// Finish.
+#include "shell/MDIForm1.h"
+
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLocale>
+
+QString MDIForm1::fileErrorText(const QString& fileText, const QString& settingsText) {
+    if (!fileText.isEmpty() && !settingsText.isEmpty())
+        return fileText + QStringLiteral("\r\n\r\n") + settingsText;
+    return fileText.isEmpty() ? settingsText : fileText;
+}
+
+QString MDIForm1::startupFileProblemText() const {
+    if (!StartupFileProblem) return QString();
+    switch (StartupProblemKind) {
+    case 0:
+        return QStringLiteral("Too many IFS entries (max 30)   ");
+    case 1:
+        return QStringLiteral("There was a problem reading the code for the IFS     \r\nwith name \"") +
+               StartupProblemName +
+               QStringLiteral("\" in the default file.   \r\nThat IFS and the rest of the file "
+                              "were ignored.");
+    default:
+        return QStringLiteral(
+            "There was a problem with the ifs or chg file.\r\nCheck that the file format is "
+            "correct.   \r\n(See help file.)");
+    }
+}
+
+void MDIForm1::MDIForm_Load() {
+    Globals& s = globals;
+    frmfunctions& t = frmfunctions::get();
+    s.InitialFigure = -1;
+    RecentFileLoading = false;
+    t.ColorArray();
+    s.SettingsChanged = false;
+    ReadSettings();
+    frmDesign& d = frmDesign::get();
+    frmFractal& f = frmFractal::get();
+    // The start-up list: the command line or default.ifs, else default.chg.
+    FileOpen(QStringLiteral("ifs"));
+    if (!StartupIfsOpened) FileOpen(QStringLiteral("chg"));
+    if (!StartupListLoaded) {
+        // The one-map "Untitled" IFS, built in place: nothing is unsaved.
+        IfsRecord& ifs = s.CurrentIfs;
+        SetUpFunctions(1);
+        ifs.MapCount = 1;
+        ifs.Name = QStringLiteral("Untitled");
+        ifs.A[0] = 0.5f, ifs.B[0] = 0, ifs.C[0] = 0, ifs.D[0] = 0.5f, ifs.E[0] = 0, ifs.F[0] = 0,
+        ifs.P[0] = 1;
+        ifs.Ratio[0] = 0.5f, ifs.Angle[0] = 0, ifs.CGProb[0] = 1, ifs.FixedX[0] = 0, ifs.FixedY[0] = 0;
+        if (s.ChaosGameMode == 0) {
+            t.txta[0]->setText(QStringLiteral("0.500"));
+            t.txtb[0]->setText(QStringLiteral("0.000"));
+            t.txtC[0]->setText(QStringLiteral("0.000"));
+            t.txtD[0]->setText(QStringLiteral("0.500"));
+            t.txtE[0]->setText(QStringLiteral("0.000"));
+            t.txtF[0]->setText(QStringLiteral("0.000"));
+        } else {
+            t.txta[0]->setText(QStringLiteral("S"));
+            t.txtb[0]->clear();
+            t.txtC[0]->clear();
+            t.txtD[0]->clear();
+            t.txtE[0]->setText(QStringLiteral("0.500"));
+            t.txtF[0]->setText(QStringLiteral("0.00"));
+        }
+        t.txtProb[0]->setText(QStringLiteral("1.000"));
+        ifs.Move1[0] = QStringLiteral("S");
+        ifs.Move2[0] = ifs.Move3[0] = ifs.Move4[0] = QString();
+        t.OldMapCount = 1;
+        t.setCaption(QStringLiteral("IFS [Untitled]"));
+    }
+    s.FractalCaption = QStringLiteral("Fractal (Random)");
+    d.Show();
+    f.Show();
+    t.Show();
+    if (t.txtMaps) t.txtMaps->selectWhole();
+    // Files are written and read with a period whatever the system uses; say so when it differs.
+    const QString test = QLocale::system().toString(1.2);
+    if (t.txtCheckformat) t.txtCheckformat->setText(test);
+    if (test.contains(QLatin1Char(',')))
+        platform::MsgBox(
+            QStringLiteral("It appears that your regional setting for numbers uses\r\na comma as a decimal "
+                           "separator rather than a period.\r\n\r\nFor the program to work correctly "
+                           "you should change the\r\noption in the Regional and Language Options "
+                           "Control Panel   \r\nso that the period is the decimal symbol."),
+            48, QStringLiteral("Warning"));
+    s.PointsToDraw = 10000;
+    s.PointsPlotted = false;
+    if (!mnuNames.empty()) mnuNames[0]->setEnabled(true);
+    if (mnuUndo) mnuUndo->setEnabled(false);
+    d.AdjustDesignMenu(false);
+    BoundingBoxes(0);
+    s.RandomAlgorithm = true;
+    FractalStartTop = f.Top();
+    FractalStartLeft = f.Left();
+    DesignStartTop = d.Top();
+    DesignStartLeft = d.Left();
+    FunctionsStartTop = t.Top();
+    FunctionsStartLeft = t.Left();
+    t.SelectOnFocus = true;
+    s.CustomColors = {};
+    s.StartupDone = true;
+    const QString message = fileErrorText(startupFileProblemText(), StartupSettingsMessage);
+    if (!message.isEmpty()) platform::MsgBox(message, 48, QStringLiteral("File Error"));
+}
+
+void MDIForm1::MDIForm_QueryUnload(bool& cancel) {
+    if (ExitConfirmed) return;
+    if ((globals.currentIfsUnsaved() || globals.listUnsaved()) && CheckSave() == 2) {
+        cancel = true;
+        return;
+    }
+    Finish();
+}
+
+void MDIForm1::mnuExit_Click() {
+    if ((globals.currentIfsUnsaved() || globals.listUnsaved()) && CheckSave() == 2) return;
+    ExitConfirmed = true;
+    Finish();
+}
+
+void MDIForm1::Finish() {
+    Globals& s = globals;
+    s.ProgramClosing = true;
+    s.IsDrawing = false;
+    if (HelpShown) CloseHelpWindows();
+    frmFractal& f = frmFractal::get();
+    frmDesign& d = frmDesign::get();
+    frmfunctions& t = frmfunctions::get();
+    if (!s.SettingsChanged)
+        s.SettingsChanged = f.Top() != FractalStartTop || f.Left() != FractalStartLeft ||
+                            d.Top() != DesignStartTop || d.Left() != DesignStartLeft ||
+                            t.Top() != FunctionsStartTop || t.Left() != FunctionsStartLeft;
+    if (s.SettingsChanged) WriteSettings();
+    hide();
+    m_finished = true;
+    // Ends the event loop; the windows go with the main window.
+    QCoreApplication::exit(0);
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    if (m_finished || ExitConfirmed) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    MDIForm_QueryUnload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}

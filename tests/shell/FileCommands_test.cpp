@@ -1,0 +1,130 @@
+#include "function_table/frmfunctions.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QFile>
+
+using FileCommandsTest = ProgramFixture;
+
+namespace {
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST_F(FileCommandsTest, OpenShowsTheFirstEntry) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuOpen->trigger();
+    ASSERT_EQ(answers.files.size(), 1u);
+    EXPECT_EQ(answers.files[0].title, "Open IFS file");
+    EXPECT_EQ(answers.files[0].initialFolder, folder.path());
+    EXPECT_EQ(answers.files[0].filter, "Iterated Function Systems (*.ifs)|*.ifs");
+    EXPECT_EQ(frmfunctions::get().Caption(), "IFS [Triangle]");
+    EXPECT_EQ(frmfunctions::get().txtF[2]->text(), "0.500");
+    EXPECT_EQ(main().windowTitle(), "Quillory - worked.ifs");
+    EXPECT_EQ(g().ListFileName, testDataPath("lists/worked.ifs"));
+    EXPECT_FALSE(g().ListModified);
+    EXPECT_EQ(main().listEntryCount(), 2);
+    EXPECT_TRUE(main().mnuNames[5]->isChecked());
+    // The dialog now starts in the folder last chosen.
+    main().mnuOpen->trigger();
+    EXPECT_EQ(answers.files[1].initialFolder, QFileInfo(testDataPath("lists/worked.ifs")).absolutePath());
+}
+
+TEST_F(FileCommandsTest, AppendToAnEmptyListBehavesAsOpen) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuFileAppend->trigger();
+    EXPECT_EQ(g().ListFileName, testDataPath("lists/worked.ifs"));
+    EXPECT_FALSE(g().ListModified);
+    EXPECT_EQ(g().CurrentIfs.Name, "Triangle");
+}
+
+TEST_F(FileCommandsTest, AppendingPastThirtyKeepsTheFirstWithTheMessage) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/separators.ifs")); // 3 entries
+    main().mnuOpen->trigger();
+    for (int i = 0; i < 9; ++i) {
+        answers.answerFile(testDataPath("lists/separators.ifs"));
+        main().mnuFileAppend->trigger();
+    }
+    ASSERT_EQ(main().listEntryCount(), 30);
+    EXPECT_TRUE(g().ListModified);
+    answers.messages.clear();
+    answers.answerFile(testDataPath("lists/separators.ifs"));
+    main().mnuFileAppend->trigger();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, "The current fractal list already has 30 entries.\r\nThere is no "
+                                            "room to append additional items.     ");
+    // 28 entries and a file of 3: one fits.
+    main().ClearIFSMenu();
+    main().SetIFSMenu(28, 0);
+    answers.messages.clear();
+    answers.fileAnswers.clear();
+    answers.answerFile(testDataPath("lists/separators.ifs"));
+    main().mnuFileAppend->trigger();
+    EXPECT_EQ(main().listEntryCount(), 30);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "There was room in the fractals list to append\r\nonly the first  2 functions in the file.   ");
+    EXPECT_EQ(answers.lastMessage().style, 64);
+}
+
+TEST_F(FileCommandsTest, AMissingOrBadFileLeavesTheList) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuOpen->trigger();
+    const QString missing = folder.filePath("none.ifs");
+    answers.answerFile(missing);
+    main().mnuOpen->trigger();
+    EXPECT_EQ(answers.lastMessage().prompt, missing + "    \r\n\r\nThis file cannot be found");
+    answers.answerFile(testDataPath("lists/empty.ifs"));
+    main().mnuOpen->trigger();
+    EXPECT_EQ(answers.lastMessage().prompt, "No valid functions found in this file");
+    EXPECT_EQ(g().CurrentIfs.Name, "Triangle");
+    EXPECT_EQ(main().listEntryCount(), 2);
+    answers.answerFile(testDataPath("lists/four_numbers.ifs"));
+    main().mnuOpen->trigger();
+    EXPECT_EQ(answers.lastMessage().prompt, "There was a problem reading the code for     \r\nthe IFS with "
+                                            "name \"Bad one\".   \r\nThat IFS and the "
+                                            "rest of the file were ignored.    ");
+    EXPECT_EQ(main().listEntryCount(), 1);
+    EXPECT_EQ(g().CurrentIfs.Name, "Good");
+}
+
+TEST_F(FileCommandsTest, SaveAsAddsTheExtensionUnlessItIsThere) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuOpen->trigger();
+    answers.answerFile(folder.filePath("FOO.IFS"));
+    main().mnuSaveIFSas->trigger();
+    EXPECT_TRUE(QFile::exists(folder.filePath("FOO.IFS")));
+    EXPECT_EQ(main().windowTitle(), "Quillory - FOO.IFS");
+    answers.answerFile(folder.filePath("bar"));
+    main().mnuSaveIFSas->trigger();
+    EXPECT_TRUE(QFile::exists(folder.filePath("bar.ifs")));
+    EXPECT_EQ(g().ListFileName, folder.filePath("bar.ifs"));
+    EXPECT_EQ(contents(folder.filePath("bar.ifs")), contents(folder.filePath("FOO.IFS")));
+    EXPECT_FALSE(g().ListModified);
+}
+
+TEST_F(FileCommandsTest, SaveCurrentOffersTheNameAndClearsTheEdits) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuOpen->trigger();
+    g().IfsModified = true;
+    g().EditCount = 2;
+    g().ListModified = true;
+    g().CurrentIfs.CommentCount = 0; // comments deleted: the old first comment is not written back
+    answers.answerFile(folder.filePath("tri"));
+    main().mnuSaveCurrent->trigger();
+    EXPECT_EQ(answers.files.back().defaultName, "Triangle.ifs");
+    EXPECT_EQ(answers.files.back().title, "Save IFS file");
+    const QByteArray text = contents(folder.filePath("tri.ifs"));
+    EXPECT_TRUE(text.startsWith("Triangle {\r\n 0.500000 ")) << text.constData();
+    EXPECT_FALSE(g().IfsModified);
+    EXPECT_EQ(g().EditCount, 0);
+    EXPECT_TRUE(g().ListModified);
+}

@@ -1,0 +1,108 @@
+#include "function_table/frmfunctions.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+
+using StartupTest = ProgramFixture;
+
+TEST_F(StartupTest, WithoutAListFileTheProgramStartsOnUntitled) {
+    main().MDIForm_Load();
+    frmfunctions& t = frmfunctions::get();
+    EXPECT_EQ(t.Caption(), "IFS [Untitled]");
+    EXPECT_EQ(g().CurrentIfs.Name, "Untitled");
+    EXPECT_EQ(g().CurrentIfs.MapCount, 1);
+    const QStringList row = {t.txta[0]->text(), t.txtb[0]->text(), t.txtC[0]->text(),   t.txtD[0]->text(),
+                             t.txtE[0]->text(), t.txtF[0]->text(), t.txtProb[0]->text()};
+    EXPECT_EQ(row, (QStringList{"0.500", "0.000", "0.000", "0.500", "0.000", "0.000", "1.000"}));
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_TRUE(g().StartupDone);
+    EXPECT_FALSE(g().currentIfsUnsaved());
+}
+
+TEST_F(StartupTest, DefaultIfsShowsItsFirstEntry) {
+    addDataFile("lists/worked.ifs", "default.ifs");
+    main().MDIForm_Load();
+    EXPECT_EQ(frmfunctions::get().Caption(), "IFS [Triangle]");
+    EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+    EXPECT_EQ(main().listEntryCount(), 2);
+    EXPECT_EQ(main().windowTitle(), "Quillory - default.ifs");
+    EXPECT_EQ(g().CurrentListEntry, 1);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(StartupTest, DefaultChgIsTriedWhenThereIsNoDefaultIfs) {
+    addDataFile("lists/worked.chg", "default.chg");
+    main().MDIForm_Load();
+    EXPECT_EQ(g().ChaosGameMode, 1);
+    EXPECT_EQ(g().CurrentIfs.Name, "Spiral");
+    EXPECT_TRUE(g().CurrentIfs.IsChaosGame);
+}
+
+TEST_F(StartupTest, ProblemsOfListAndSettingsShareOneFileErrorBox) {
+    addDataFile("lists/four_numbers.ifs", "default.ifs");
+    main().StartupSettingsMessage = "Invalid ini file.\r\nDefault settings will be used.   ";
+    main().MDIForm_Load();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().title, "File Error");
+    EXPECT_EQ(answers.lastMessage().style, 48);
+    EXPECT_EQ(
+        answers.lastMessage().prompt,
+        "There was a problem reading the code for the IFS     \r\nwith name \"Bad one\" in the default file. "
+        "  "
+        "\r\nThat IFS and the rest of the file were ignored.\r\n\r\nInvalid ini file.\r\nDefault settings "
+        "will be used.   ");
+    // The entry before the bad one is loaded.
+    EXPECT_EQ(g().CurrentIfs.Name, "Good");
+    EXPECT_EQ(main().listEntryCount(), 1);
+}
+
+TEST_F(StartupTest, ACommandLineFileIsOpenedWithoutItsQuotes) {
+    const QString path = addDataFile("lists/separators.ifs", "my list.ifs");
+    main().CommandLine = QStringList{"\"" + path + "\""};
+    main().MDIForm_Load();
+    EXPECT_EQ(g().CurrentIfs.Name, "Blanks");
+    EXPECT_EQ(g().ListFileName, path);
+    EXPECT_TRUE(g().SettingsChanged);
+}
+
+TEST_F(StartupTest, CheckSaveCancelKeepsTheProgramRunningOkExits) {
+    main().MDIForm_Load();
+    g().ListModified = true;
+    answers.messageAnswers.push_back(platform::vbCancel);
+    QCloseEvent refused;
+    QCoreApplication::sendEvent(&main(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_FALSE(g().ProgramClosing);
+    EXPECT_EQ(answers.lastMessage().title, "Continue without saving?");
+
+    answers.messageAnswers.push_back(platform::vbOK);
+    main().mnuExit->trigger();
+    EXPECT_TRUE(main().ExitConfirmed);
+    EXPECT_TRUE(g().ProgramClosing);
+    const size_t asked = answers.messages.size();
+    QCloseEvent after;
+    QCoreApplication::sendEvent(&main(), &after);
+    EXPECT_TRUE(after.isAccepted());
+    EXPECT_EQ(answers.messages.size(), asked); // nothing more is asked
+}
+
+TEST_F(StartupTest, NothingUnsavedClosesWithoutAQuestion) {
+    main().MDIForm_Load();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&main(), &close);
+    EXPECT_TRUE(close.isAccepted());
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_TRUE(g().ProgramClosing);
+}
+
+TEST(FileText, FileTitleAndStripQuotes) {
+    EXPECT_EQ(MDIForm1::FileTitle("C:\\lists\\ferns.ifs"), "ferns.ifs");
+    EXPECT_EQ(MDIForm1::FileTitle("/home/u/ferns.ifs"), "ferns.ifs");
+    EXPECT_EQ(MDIForm1::FileTitle("ferns.ifs"), "ferns.ifs");
+    EXPECT_EQ(MDIForm1::stripQuotes("\"a b.ifs\""), "a b.ifs");
+    EXPECT_EQ(MDIForm1::stripQuotes("\""), "");
+    EXPECT_EQ(MDIForm1::stripQuotes("plain"), "plain");
+}
