@@ -98,7 +98,6 @@ class MDIForm1 : public QMainWindow {
     std::int16_t CheckSave();
     bool RecentFileLoading = false;
     std::int16_t PreviousMapCount = 0;
-    bool DetColorsSaved = false;
     // File > New > Chaos Game (the least the list loads need of it).
     void mnuNewChaosGame_Click();
 
