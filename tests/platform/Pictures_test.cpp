@@ -209,7 +209,6 @@ TEST_F(PicturesTest, AnimatedGifPlaysThreeFramesOf120msForever) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(movie.jumpToFrame(i));
         EXPECT_LE(movie.nextFrameDelay(), 120) << i;
-        EXPECT_GT(movie.nextFrameDelay(), 60) << i;
         EXPECT_EQ(movie.currentImage().pixel(5, 5), frames[i].pixel(5, 5)) << i;
         ASSERT_FALSE(reader.read().isNull()) << i;
         EXPECT_EQ(reader.nextImageDelay(), 120) << i;

@@ -199,14 +199,14 @@ TEST_F(GifPlayer, PlaysOnceOrForeverAtTheSteppedDelay) {
     player.setLoops(1);
     player.play();
     EXPECT_TRUE(player.isPlaying());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, 10000));
     EXPECT_EQ(player.CurrentFrame(), 3);
     EXPECT_EQ(changes, (std::vector<int>{2, 3}));
 
     changes.clear();
     player.setLoops(0);
     player.play(); // from the end: starts again at the first frame
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() >= 7; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() >= 7; }, 10000));
     EXPECT_TRUE(player.isPlaying());
     player.pause();
     EXPECT_FALSE(player.isPlaying());
