@@ -109,6 +109,30 @@ TEST_F(PicturesTest, AlphaSurvivesAPngReadAndOpaquePicturesComeBackAsRgb32) {
     EXPECT_EQ(back.image.pixel(3, 3), qRgba(10, 200, 30, 128));
 }
 
+TEST_F(PicturesTest, EveryDepthLoadsAsQtReadsIt) {
+    const QImage colour = testPicture(21, 13, true);
+    QImage mono = colour.convertToFormat(QImage::Format_Mono);
+    struct Case {
+        const char* name;
+        QImage image;
+    } cases[] = {
+        {"grey.png", colour.convertToFormat(QImage::Format_Grayscale8)},
+        {"wide.png", colour.convertToFormat(QImage::Format_RGBX64)},
+        {"palette.png", colour.convertToFormat(QImage::Format_Indexed8)},
+        {"mono.bmp", mono},
+        {"palette.bmp", colour.convertToFormat(QImage::Format_Indexed8)},
+        {"rgb.jpg", colour},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.image.save(path(c.name))) << c.name;
+        const LoadedPicture ours = loadPicture(path(c.name));
+        ASSERT_TRUE(ours.ok()) << c.name << ": " << ours.error.toStdString();
+        const QImage qts = QImage(path(c.name)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(ours.image.format(), QImage::Format_RGB32) << c.name;
+        EXPECT_LE(meanChannelDifference(ours.image, qts), 1.0) << c.name;
+    }
+}
+
 TEST_F(PicturesTest, UnreadableFilesGiveADescriptionNotACrash) {
     const QImage picture = testPicture(64, 64, true);
     ASSERT_TRUE(savePicture(picture, path("whole.png")).ok);
