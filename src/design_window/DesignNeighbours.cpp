@@ -1,15 +1,18 @@
 #include "design_window/DesignNeighbours.h"
 
 #include "design_ops/DesignGeometry.h"
-#include "design_window/frmDesign.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace design {
 
 platform::ColorLong mapColour(int i) {
-    if (i < 0 || i >= static_cast<int>(g().MapColors.size())) return platform::vbBlack;
-    return g().MapColors[i];
+    frmfunctions& table = frmfunctions::get();
+    if (i < 0 || i >= static_cast<int>(table.picColor.size())) return platform::vbBlack;
+    return table.picColor[i]->BackColor();
 }
 
 platform::ColorLong fractalBackColour() {
@@ -17,32 +20,26 @@ platform::ColorLong fractalBackColour() {
 }
 
 int designMapCount() {
-    return g().CurrentIfs.MapCount;
+    const double n = std::nearbyint(leadingNumber(frmfunctions::get().txtMaps->text()));
+    return static_cast<int>(std::clamp(n, 0.0, static_cast<double>(IfsRecord::MaxMaps)));
 }
 
 void writeDesignBoxes() {
     Globals& s = g();
-    auto& boxes = MDIForm1::instance().designBoxTexts;
-    boxes[0] = format000(s.DesignYMax);
-    boxes[1] = format000(s.DesignYMin);
-    boxes[2] = format000(s.DesignXMin);
-    boxes[3] = format000(s.DesignXMax);
-    // The function table's boxes show them (and set the extents to what they show).
+    // Copies first: each box's change handler reads its own value back into the extents.
+    const float values[4] = {s.DesignYMax, s.DesignYMin, s.DesignXMin, s.DesignXMax};
     frmfunctions& table = frmfunctions::get();
     for (int k = 0; k < 4; ++k)
-        table.txtDesign[k]->setText(boxes[k]);
+        table.txtDesign[k]->setText(format000(values[k]));
 }
 
 void readDesignBoxes() {
     Globals& s = g();
-    auto& boxes = MDIForm1::instance().designBoxTexts;
-    const frmfunctions& table = frmfunctions::get();
-    for (int k = 0; k < 4; ++k)
-        boxes[k] = table.txtDesign[k]->text();
-    s.DesignXMin = static_cast<float>(leadingNumber(boxes[2]));
-    s.DesignXMax = static_cast<float>(leadingNumber(boxes[3]));
-    s.DesignYMin = static_cast<float>(leadingNumber(boxes[1]));
-    s.DesignYMax = static_cast<float>(leadingNumber(boxes[0]));
+    frmfunctions& table = frmfunctions::get();
+    s.DesignXMin = static_cast<float>(leadingNumber(table.txtDesign[2]->text()));
+    s.DesignXMax = static_cast<float>(leadingNumber(table.txtDesign[3]->text()));
+    s.DesignYMin = static_cast<float>(leadingNumber(table.txtDesign[1]->text()));
+    s.DesignYMax = static_cast<float>(leadingNumber(table.txtDesign[0]->text()));
 }
 
 } // namespace design

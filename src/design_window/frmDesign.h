@@ -89,6 +89,8 @@ class frmDesign : public platform::Form {
     void ScaleDesignWindows();
     void ShiftDesignWin(int KeyCode, int Shift);
     void RefreshFunctions();
+    // Row i of the function table in the scale/rotation form.
+    void ShowScaleRotation(int i);
 
     // ---- undo ----
     void SaveOriginalIFS();

@@ -4,6 +4,7 @@
 
 #include "design_ops/DesignGeometry.h"
 #include "design_window/DesignNeighbours.h"
+#include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
@@ -380,6 +381,32 @@ void frmDesign::ShiftDesignWin(int KeyCode, int) {
         }
     }
     if (m.mnuDesignGrid->isChecked()) drawDesignGrid(true);
+}
+
+// ---- the selected map's row of the function table ----
+
+void frmDesign::ShowScaleRotation(int i) {
+    if (i < 0 || i >= frmfunctions::Rows) return;
+    MDIForm1::instance().PrintRotation(i);
+    frmfunctions& table = frmfunctions::get();
+    const IfsRecord& ifs = g().CurrentIfs;
+    table.txtE[i]->setText(design::format000(ifs.E[i]));
+    table.txtF[i]->setText(design::format000(ifs.F[i]));
+}
+
+void frmDesign::RefreshFunctions() {
+    const Globals& s = g();
+    const int i = s.SelectedMap;
+    if (i < 0 || i >= frmfunctions::Rows) return;
+    frmfunctions& table = frmfunctions::get();
+    if (s.CodeForm == 0) {
+        const IfsRecord& ifs = s.CurrentIfs;
+        for (int column = 1; column <= 6; ++column)
+            table.cell(column, i)->setText(design::format000(ifs.coef(i, column)));
+    } else {
+        ShowScaleRotation(i);
+    }
+    if (s.StartupDone) table.update();
 }
 
 // ---- undo ----

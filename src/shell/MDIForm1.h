@@ -301,8 +301,6 @@ class MDIForm1 : public QMainWindow {
     float UndoDesignXMin = 0, UndoDesignXMax = 0, UndoDesignYMin = 0, UndoDesignYMax = 0;
     // Direction of the last reflection: -1 horizontal, 1 vertical.
     std::int16_t LastReflectionDirection = 0;
-    // Stand-in for the function table's design-bound boxes until that table is built here.
-    std::array<QString, 4> designBoxTexts;
 
     // ---- engine: deterministic drawing ----
     // Draws one further level: k -1 all maps, else map k alone.

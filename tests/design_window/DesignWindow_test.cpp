@@ -1,6 +1,7 @@
 #include "design_ops/DesignGeometry.h"
 #include "design_window/DesignNeighbours.h"
 #include "design_window/frmDesign.h"
+#include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
 #include "support/ProgramFixture.h"
 
@@ -50,9 +51,11 @@ class DesignWindowTest : public ProgramFixture {
         setMap(s.CurrentIfs, 0, 0.5f, 0, 0, 0.5f, 0, 0);
         setMap(s.CurrentIfs, 1, 0.5f, 0, 0, 0.5f, 0.5f, 0);
         setMap(s.CurrentIfs, 2, 0.5f, 0, 0, 0.5f, 0.25f, 0.5f);
-        s.MapColors[0] = Red;
-        s.MapColors[1] = Blue;
-        s.MapColors[2] = Green;
+        main().SetUpFunctions(3);
+        frmfunctions::get().txtMaps->setText(QStringLiteral("3"));
+        setColour(0, Red);
+        setColour(1, Blue);
+        setColour(2, Green);
         s.InitialPolygon = orientedSquare();
         main().show();
         design = &frmDesign::get();
@@ -62,6 +65,10 @@ class DesignWindowTest : public ProgramFixture {
         main().DesignScale();
     }
 
+    static void setColour(int i, ColorLong c) {
+        g().MapColors[i] = c;
+        frmfunctions::get().picColor[i]->setBackColor(c);
+    }
     // Offset of n pixels in world units.
     double px(double n) const { return design->picdesign->ScaleX(n, vbPixels, vbUser); }
     ColorLong at(double x, double y) const { return design->picdesign->Point(x, y); }
@@ -162,7 +169,7 @@ TEST_F(DesignWindowTest, DesignMenuFollowsTheDocumentKindAndMapCount) {
 }
 
 TEST_F(DesignWindowTest, AMapColouredLikeTheFractalBackgroundIsDrawnInContrast) {
-    g().MapColors[0] = design::fractalBackColour();
+    setColour(0, design::fractalBackColour());
     const auto blackAround = [&](double x, double y) {
         int n = 0;
         for (int dy = -4; dy <= 4; ++dy)
@@ -257,7 +264,7 @@ TEST_F(DesignWindowTest, AZoomIsUndoableButIsNoEdit) {
     const design::Rect out = design::zoomRect(before, 1);
     EXPECT_FLOAT_EQ(s.DesignXMin, static_cast<float>(design::roundHalfEven(out.xmin, 3)));
     EXPECT_FLOAT_EQ(s.DesignYMax, static_cast<float>(design::roundHalfEven(out.ymax, 3)));
-    EXPECT_EQ(m.designBoxTexts[2], design::format000(s.DesignXMin));
+    EXPECT_EQ(frmfunctions::get().txtDesign[2]->text(), design::format000(s.DesignXMin));
     EXPECT_DOUBLE_EQ(design->picdesign->ScaleLeft(), s.DesignXMin);
 
     const design::Rect zoomedOut{s.DesignXMin, s.DesignXMax, s.DesignYMin, s.DesignYMax};
@@ -392,4 +399,23 @@ TEST_F(DesignWindowTest, ClosingHidesTheWindowAndTheToolbarHasItsFifteenButtons)
     EXPECT_EQ(design->Toolbar1Menus[7]->actions()[5]->objectName(), QStringLiteral("180 left"));
     EXPECT_EQ(design->Toolbar1Menus[7]->actions()[5]->text(), QString::fromUtf8("180\u00ba cw"));
     EXPECT_EQ(left[6]->text(), QStringLiteral("Other..."));
+}
+
+TEST_F(DesignWindowTest, RefreshFunctionsWritesTheSelectedRowInTheTablesForm) {
+    Globals& s = g();
+    frmfunctions& table = frmfunctions::get();
+    s.SelectedMap = 1;
+    setMap(s.CurrentIfs, 1, 0.25f, -0.5f, 0.125f, 1, 0.4f, -0.3f);
+    design->RefreshFunctions();
+    EXPECT_EQ(table.txta[1]->text(), QStringLiteral("0.250"));
+    EXPECT_EQ(table.txtb[1]->text(), QStringLiteral("-0.500"));
+    EXPECT_EQ(table.txtD[1]->text(), QStringLiteral("1.000"));
+    EXPECT_EQ(table.txtF[1]->text(), QStringLiteral("-0.300"));
+
+    s.CodeForm = 1; // r, s, the two angles, then e and f
+    setMap(s.CurrentIfs, 1, 0, -0.5f, 0.5f, 0, 0.7f, 0.1f);
+    design->RefreshFunctions();
+    EXPECT_EQ(table.txta[1]->text(), QStringLiteral("0.500"));
+    EXPECT_EQ(table.txtC[1]->text(), QStringLiteral("90.00"));
+    EXPECT_EQ(table.txtE[1]->text(), QStringLiteral("0.700"));
 }
