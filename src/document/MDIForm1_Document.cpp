@@ -89,10 +89,8 @@ void MDIForm1::InitializeIFS(std::int16_t isChaosGame, std::int16_t headingsOnly
     bool margin = false;
     frmFractal::get().ScalefrmFractalWindows(s.FractalXMin, s.FractalXMax, s.FractalYMin, s.FractalYMax,
                                              margin);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4; ++k)
         t.txtDesign[k]->setText(bounds[k]);
-        designBoxTexts[k] = bounds[k];
-    }
     frmDesign::get().ScaleDesignWindows();
     s.IfsModified = false;
     s.EditCount = 0;
