@@ -6,11 +6,14 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/Twips.h"
+#include "shell/SettingsFile.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMdiArea>
 
 QString MDIForm1::fileErrorText(const QString& fileText, const QString& settingsText) {
     if (!fileText.isEmpty() && !settingsText.isEmpty())
@@ -79,6 +82,20 @@ void MDIForm1::MDIForm_Load() {
         t.setCaption(QStringLiteral("IFS [Untitled]"));
     }
     s.FractalCaption = QStringLiteral("Fractal (Random)");
+    // The settings file does not place the windows yet: lay them out as a new settings file would.
+    {
+        settings::Values layout;
+        const settings::MainWindowBox box{0, 0, static_cast<std::int32_t>(platform::pixelsToTwips(mdiArea->width())),
+                                          static_cast<std::int32_t>(platform::pixelsToTwips(mdiArea->height()))};
+        settings::defaultWindowPositions(box, layout);
+        const auto place = [](platform::Form& form, const ShellState::WindowPos& p) {
+            if (p[3] > 0 && p[4] > 0)
+                form.Move(p[1], p[2], p[3], p[4]);
+        };
+        place(t, layout.FunctionsWindowPos);
+        place(f, layout.FractalWindowPos);
+        place(d, layout.DesignWindowPos);
+    }
     d.Show();
     f.Show();
     t.Show();
