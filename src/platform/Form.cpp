@@ -44,7 +44,8 @@ void Form::Hide() {
         hide();
 }
 
-bool Form::Visible() const { return m_frame ? m_frame->isVisible() : isVisible(); }
+// The window's own visibility, whether or not the main window is on screen yet.
+bool Form::Visible() const { return m_frame ? !m_frame->isHidden() : !isHidden(); }
 
 namespace {
 const QWidget& outer(const Form& form, const QMdiSubWindow* frame) {
