@@ -73,9 +73,11 @@ void MDIForm1::buildMenus() {
     for (const auto& [menu, name] : names)
         menu->setObjectName(QString::fromLatin1(name));
     buildFileMenu();
+    buildRecentMenu();
     buildUndoMenu();
     buildDesignMenu();
     buildDrawMenu();
+    buildWindowMenu();
     buildHelpMenu();
     buildFunctionTableMenu();
     buildDeterministicMenu();

@@ -159,6 +159,31 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuHelpVisitClassic = nullptr;
     QAction* mnuWindowAbout = nullptr;
 
+    // Recent files: File > Open Recent, items 0 to 5 mirror RecentFiles.
+    QMenu* mnuRecent = nullptr;
+    std::vector<QAction*> mnuMRU;
+    QAction* mnuFileRecentSep = nullptr;
+    QAction* mnuFileClearMRU = nullptr;
+    void mnuMRU_Click(int Index);
+    void mnuFileClearMRU_Click();
+    // Shows the entries in use in the Open Recent items, hides the others.
+    void refreshRecentFileMenu();
+    // The settings reader replaced the whole file by defaults.
+    bool SettingsInvalid = false;
+    // File > New > IFS (the least opening an .ifs list from a chaos game needs of it).
+    void mnuNewIFS_Click();
+
+    // The Window menu: items 0 to 21 list the windows, actions 1 to 3 minimize, maximize, restore.
+    std::vector<QAction*> mnuWin;
+    std::vector<QAction*> mnuWinAction; // index 0 unused
+    void mnuWin_Click(int Index);
+    void mnuWinAction_Click(int Index);
+    void MDIForm_Activate();
+    // The window of Window-menu item `index`, when it exists.
+    platform::Form* windowOfItem(int index) const;
+    // The maximize number (0 to 8) of the active child window, -1 when there is none.
+    int activeMaximizeNumber() const;
+
     // ---- engine ----
     // Steps of the random drawing since its last restart (the first 50 are not plotted), and
     // its value saved before a zoom or shift.
@@ -240,6 +265,10 @@ class MDIForm1 : public QMainWindow {
     std::vector<int> enabledListEntries() const;
     bool saveCurrentFile(bool chg);
     void addRecentFile(const QString& fileName);
+    void buildRecentMenu();
+    void buildWindowMenu();
+    // Map colours and the backgrounds of the drawing windows from the settings.
+    void applySettingsColours();
     // Folders the file dialogs remember for the run.
     QString m_ifsOpenFolder, m_chgOpenFolder, m_saveListFolder, m_saveCurrentIfsFolder, m_saveCurrentChgFolder;
     bool m_ifsListOpened = false, m_chgListOpened = false;
@@ -337,6 +366,7 @@ class MDIForm1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void adoptForm(QWidget* form, bool mdiChild);

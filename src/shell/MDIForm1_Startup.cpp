@@ -7,13 +7,14 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
-#include "shell/SettingsFile.h"
+#include "shell/Module2.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 QString MDIForm1::fileErrorText(const QString& fileText, const QString& settingsText) {
     if (!fileText.isEmpty() && !settingsText.isEmpty())
@@ -48,6 +49,12 @@ void MDIForm1::MDIForm_Load() {
     ReadSettings();
     frmDesign& d = frmDesign::get();
     frmFractal& f = frmFractal::get();
+    // A stored size of 0 keeps the window's own size rather than making it vanish.
+    const auto place = [](platform::Form& form, const ShellState::WindowPos& p) {
+        form.Move(p[1], p[2], p[3] > 0 ? p[3] : -1, p[4] > 0 ? p[4] : -1);
+    };
+    place(t, s.FunctionsWindowPos);
+    applySettingsColours();
     // The start-up list: the command line or default.ifs, else default.chg.
     FileOpen(QStringLiteral("ifs"));
     if (!StartupIfsOpened) FileOpen(QStringLiteral("chg"));
@@ -82,23 +89,11 @@ void MDIForm1::MDIForm_Load() {
         t.setCaption(QStringLiteral("IFS [Untitled]"));
     }
     s.FractalCaption = QStringLiteral("Fractal (Random)");
-    // The settings file does not place the windows yet: lay them out as a new settings file would.
-    {
-        settings::Values layout;
-        const settings::MainWindowBox box{0, 0, static_cast<std::int32_t>(platform::pixelsToTwips(mdiArea->width())),
-                                          static_cast<std::int32_t>(platform::pixelsToTwips(mdiArea->height()))};
-        settings::defaultWindowPositions(box, layout);
-        const auto place = [](platform::Form& form, const ShellState::WindowPos& p) {
-            if (p[3] > 0 && p[4] > 0)
-                form.Move(p[1], p[2], p[3], p[4]);
-        };
-        place(t, layout.FunctionsWindowPos);
-        place(f, layout.FractalWindowPos);
-        place(d, layout.DesignWindowPos);
-    }
-    d.Show();
-    f.Show();
-    t.Show();
+    place(f, s.FractalWindowPos);
+    place(d, s.DesignWindowPos);
+    if (!s.DesignHidden) d.Show();
+    if (!s.FractalHidden) f.Show();
+    if (!s.FunctionsHidden) t.Show();
     if (t.txtMaps) t.txtMaps->selectWhole();
     // Files are written and read with a period whatever the system uses; say so when it differs.
     const QString test = QLocale::system().toString(1.2);
@@ -123,9 +118,20 @@ void MDIForm1::MDIForm_Load() {
     DesignStartLeft = d.Left();
     FunctionsStartTop = t.Top();
     FunctionsStartLeft = t.Left();
+    if (!(s.DesignHidden && s.FractalHidden && s.FunctionsHidden)) {
+        const QMdiSubWindow* active = mdiArea->currentSubWindow();
+        const platform::Form* shown[] = {&t, &f, &d};
+        for (int i = 0; i < 3; ++i)
+            if (active && active == shown[i]->frame()) mnuWin[static_cast<std::size_t>(i)]->setChecked(true);
+    }
     t.SelectOnFocus = true;
+    if (QAction* tips = findChild<QAction*>(QStringLiteral("mnuEditToolTips"))) tips->setChecked(s.ShowToolTips);
     s.CustomColors = {};
     s.StartupDone = true;
+    // Size limits from here on, when the windows stand where they belong.
+    Module2::Hook(&f);
+    Module2::Hook(&d);
+    Module2::Hook(this);
     const QString message = fileErrorText(startupFileProblemText(), StartupSettingsMessage);
     if (!message.isEmpty()) platform::MsgBox(message, 48, QStringLiteral("File Error"));
 }
@@ -153,11 +159,18 @@ void MDIForm1::Finish() {
     frmFractal& f = frmFractal::get();
     frmDesign& d = frmDesign::get();
     frmfunctions& t = frmfunctions::get();
+    for (platform::Form* form : {static_cast<platform::Form*>(&d), static_cast<platform::Form*>(&f),
+                                 static_cast<platform::Form*>(&t)})
+        if (form->frame() && (form->frame()->isMinimized() || form->frame()->isMaximized()))
+            form->frame()->showNormal();
+    // A moved window, or a main window shown or hidden since the last exit, is worth a new file.
     if (!s.SettingsChanged)
         s.SettingsChanged = f.Top() != FractalStartTop || f.Left() != FractalStartLeft ||
                             d.Top() != DesignStartTop || d.Left() != DesignStartLeft ||
-                            t.Top() != FunctionsStartTop || t.Left() != FunctionsStartLeft;
-    if (s.SettingsChanged) WriteSettings();
+                            t.Top() != FunctionsStartTop || t.Left() != FunctionsStartLeft ||
+                            t.Visible() == s.FunctionsHidden || f.Visible() == s.FractalHidden ||
+                            d.Visible() == s.DesignHidden;
+    if (s.SettingsDefaulted || s.SettingsChanged) WriteSettings();
     hide();
     m_finished = true;
     // Ends the event loop; the windows go with the main window.

@@ -43,7 +43,7 @@ TEST_F(StartupTest, DefaultChgIsTriedWhenThereIsNoDefaultIfs) {
 
 TEST_F(StartupTest, ProblemsOfListAndSettingsShareOneFileErrorBox) {
     addDataFile("lists/four_numbers.ifs", "default.ifs");
-    main().StartupSettingsMessage = "Invalid ini file.\r\nDefault settings will be used.   ";
+    addDataFile("settings/empty.ini", "Quillory.ini");
     main().MDIForm_Load();
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().title, "File Error");

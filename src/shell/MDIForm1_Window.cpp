@@ -1,0 +1,177 @@
+// The Window menu: the list of the program's windows, and Minimize, Maximize and Restore of the
+// active child window. Maximize fills the main window's client area with the window and keeps its
+// former rectangle for Restore.
+#include "shell/MDIForm1.h"
+
+#include "platform/Events.h"
+#include "platform/Form.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+
+struct WindowItem {
+    const char* caption;
+    const char* form; // the window's object name
+};
+
+constexpr WindowItem WindowItems[] = {
+    {"&IFS", "frmfunctions"},
+    {"&Fractal", "frmFractal"},
+    {"&Design", "frmDesign"},
+    {"&Preview", "frmPreview"},
+    {"Box Fractal Design", "frmBoxFractal"},
+    {"Triangle Fractal Design", "frmTriangleFractal"},
+    {"Tiling Design", "frmTiling"},
+    {"Tiling Options", "frmTilingSettings"},
+    {"Complex Bases", "frmComplex"},
+    {"Symmetric Binary Tree", "frmBinaryTree"},
+    {"Sierpinski Triangle Game", "frmSierpG"},
+    {"Fractal Movie Creator", "frmCombinations"},
+    {"Sierpinski Triangles", "frmModSier"},
+    {"Fractal Movie Viewer", "frmWeb"},
+    {"Color Stealing Options", "frmColorStealing"},
+    {"Pythagorean Tree", "frmPythagorean"},
+    {"Koch Curves Design", "frmKoch"},
+    {"Line Fractal Design", "frmLsystem"},
+    {"Chaos Game Design", "frmScaleCG"},
+    {"Create Det Movie", "frmAnimDetGif"},
+    {"Color Gradient", "frmPixelColoring"},
+    {"Symmetric Fractals", "frmSymmetric"},
+};
+constexpr int WindowItemCount = static_cast<int>(std::size(WindowItems));
+
+// The windows that keep a rectangle and a flag for Maximize and Restore, by their number.
+constexpr const char* MaximizeWindows[] = {"frmfunctions",  "frmFractal",       "frmDesign",
+                                           "frmBoxFractal", "frmTiling",        "frmTriangleFractal",
+                                           "frmWeb",        "frmColorStealing", "frmLsystem"};
+// Designers whose layout is fixed: Maximize leaves them alone.
+constexpr const char* FixedSizeWindows[] = {"frmBoxFractal", "frmTilingSettings", "frmComplex",
+                                            "frmTriangleFractal", "frmKoch"};
+
+constexpr int ItemTilingOptions = 7;
+constexpr int ItemPreview = 3;
+constexpr int ItemChaosGameDesign = 18;
+enum WindowAction { ActionMinimize = 1, ActionMaximize = 2, ActionRestore = 3 };
+
+} // namespace
+
+void MDIForm1::buildWindowMenu() {
+    for (int i = 0; i < WindowItemCount; ++i) {
+        QAction* item = mnuWindow->addAction(QString::fromLatin1(WindowItems[i].caption));
+        item->setObjectName(QStringLiteral("mnuWin%1").arg(i));
+        item->setCheckable(true);
+        // The tool windows show their item while they are open.
+        item->setVisible(i <= 2);
+        connect(item, &QAction::triggered, this, [this, i] { mnuWin_Click(i); });
+        mnuWin.push_back(item);
+    }
+    mnuWindow->addSeparator();
+    const char* actions[] = {"&Minimize", "&Maximize", "&Restore"};
+    mnuWinAction.push_back(nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        QAction* item = mnuWindow->addAction(QString::fromLatin1(actions[i - 1]));
+        item->setObjectName(QStringLiteral("mnuWinAction%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { mnuWinAction_Click(i); });
+        mnuWinAction.push_back(item);
+    }
+    mnuWinAction[ActionRestore]->setEnabled(false);
+}
+
+platform::Form* MDIForm1::windowOfItem(int index) const {
+    if (index < 0 || index >= WindowItemCount) return nullptr;
+    return findChild<platform::Form*>(QString::fromLatin1(WindowItems[index].form));
+}
+
+int MDIForm1::activeMaximizeNumber() const {
+    const QMdiSubWindow* active = mdiArea->currentSubWindow();
+    if (!active || !active->widget()) return -1;
+    const QString name = active->widget()->objectName();
+    for (int n = 0; n < static_cast<int>(std::size(MaximizeWindows)); ++n)
+        if (name == QLatin1String(MaximizeWindows[n])) return n;
+    return 0;
+}
+
+void MDIForm1::mnuWin_Click(int Index) {
+    for (QAction* item : mnuWin)
+        item->setChecked(false);
+    platform::Form* form = windowOfItem(Index);
+    if (!form) return;
+    QMdiSubWindow* frame = form->frame();
+    if (Index == ItemChaosGameDesign) {
+        form->setFocus();
+        mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);
+        return;
+    }
+    if (Index != ItemTilingOptions && frame && frame->isMinimized()) frame->showNormal();
+    form->Show();
+    form->setFocus();
+    if (Index >= 1) platform::DoEventsNow();
+    // The preview checks its own item when it becomes active.
+    if (Index != ItemPreview) mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);
+}
+
+void MDIForm1::mnuWinAction_Click(int Index) {
+    Globals& s = globals;
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    auto* form = active ? qobject_cast<platform::Form*>(active->widget()) : nullptr;
+    if (!form) return;
+    const int n = activeMaximizeNumber();
+    auto& state = s.ChildWindowState[static_cast<std::size_t>(n)];
+    switch (Index) {
+    case ActionMinimize:
+        active->showMinimized();
+        break;
+    case ActionMaximize: {
+        const QString name = form->objectName();
+        for (const char* fixed : FixedSizeWindows)
+            if (name == QLatin1String(fixed)) return;
+        if (state[4] == 1 || active->isMinimized()) return;
+        const int width = static_cast<int>(platform::pixelsToTwips(mdiArea->viewport()->width()));
+        const int height = static_cast<int>(platform::pixelsToTwips(mdiArea->viewport()->height()));
+        state[0] = form->Left();
+        state[1] = form->Top();
+        state[2] = form->Width();
+        state[3] = form->Height();
+        form->Move(0, 0, width, height);
+        form->update();
+        // The flag is set after the move: the window's own resize handling clears it.
+        state[4] = 1;
+        mnuWinAction[ActionRestore]->setEnabled(true);
+        mnuWinAction[ActionMaximize]->setEnabled(false);
+        s.PointsPlotted = false;
+        break;
+    }
+    case ActionRestore:
+        if (state[4] == 1) {
+            form->Move(state[0], state[1], state[2], state[3]);
+            form->update();
+            mnuWinAction[ActionRestore]->setEnabled(false);
+            mnuWinAction[ActionMaximize]->setEnabled(true);
+            state[4] = 0;
+            s.PointsPlotted = false;
+        }
+        break;
+    default:
+        return;
+    }
+    ResetUndoMenu();
+}
+
+void MDIForm1::MDIForm_Activate() {
+    for (QAction* item : mnuWin)
+        item->setChecked(false);
+    const int active = globals.ActiveWindowNumber;
+    if (active >= 0 && active < static_cast<int>(mnuWin.size()))
+        mnuWin[static_cast<std::size_t>(active)]->setChecked(true);
+}
+
+void MDIForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) MDIForm_Activate();
+}

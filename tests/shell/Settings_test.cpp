@@ -1,0 +1,167 @@
+// The settings file as the running program uses it: read and applied at start-up, written at exit.
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "platform/Twips.h"
+#include "shell/RecentFiles.h"
+#include "shell/SettingsFile.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class SettingsTest : public ProgramFixture {
+  protected:
+    QString ini() const { return QDir(folder.path()).filePath("Quillory.ini"); }
+    void start() {
+        main().show();
+        main().MDIForm_Load();
+    }
+    // A fresh program over the same folder.
+    void restart() {
+        window.reset();
+        window = std::make_unique<MDIForm1>(folder.path());
+        start();
+    }
+    settings::Values readBack() {
+        settings::Values v;
+        const settings::BuiltInColors builtIn{g().BuiltInMapColors, g().BuiltInTilingColors};
+        lastReport = settings::readSettingsFile(ini(), {0, 0, 18000, 12000}, builtIn, v);
+        return v;
+    }
+    settings::ReadReport lastReport;
+};
+
+} // namespace
+
+TEST_F(SettingsTest, MissingFileGivesTheDefaultLayoutWithoutMessageAndIsWrittenAtExit) {
+    start();
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_TRUE(g().SettingsDefaulted);
+    EXPECT_FALSE(g().SettingsFileRead);
+    EXPECT_EQ(frmFractal::get().Left(), 5610);
+    EXPECT_EQ(frmDesign::get().Top(), platform::twipsToPixels(800) * platform::TwipsPerPixel);
+    EXPECT_EQ(frmfunctions::get().picColor[1]->BackColor(), g().BuiltInMapColors[1]);
+    EXPECT_EQ(g().MapColors, g().BuiltInMapColors);
+    ASSERT_FALSE(QFile::exists(ini()));
+
+    main().mnuExit->trigger();
+    ASSERT_TRUE(QFile::exists(ini()));
+    const settings::Values v = readBack();
+    EXPECT_FALSE(lastReport.defaulted);
+    EXPECT_EQ(v.FractalWindowPos[1], 5610);
+    EXPECT_EQ(v.MapColors, g().BuiltInMapColors);
+    EXPECT_TRUE(v.ShowToolTips);
+}
+
+TEST_F(SettingsTest, ChangesSurviveTheExitAndNothingIsWrittenWhenNothingChanged) {
+    QDir(folder.path()).mkpath("lists");
+    const QString first = QDir(folder.path()).filePath("lists/first.ifs");
+    const QString second = QDir(folder.path()).filePath("lists/second.ifs");
+    QFile::copy(testDataPath("lists/worked.ifs"), first);
+    QFile::copy(testDataPath("lists/separators.ifs"), second);
+    start();
+
+    frmFractal& f = frmFractal::get();
+    frmDesign& d = frmDesign::get();
+    f.Move(3000, 450);
+    d.Move(d.Left(), d.Top(), 6000, 4500);
+    answers.colourAnswers.push_back(platform::ColorAnswer{platform::RGB(10, 20, 30), {}});
+    frmfunctions::get().picColor_MouseUp(0, platform::vbLeftButton);
+    for (const QString& list : {first, second}) {
+        answers.answerFile(list);
+        main().mnuOpen->trigger();
+    }
+    d.frame()->close(); // hidden, not unloaded
+    main().mnuExit->trigger();
+    ASSERT_TRUE(QFile::exists(ini()));
+
+    restart();
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_FALSE(g().SettingsDefaulted);
+    frmFractal& f2 = frmFractal::get();
+    frmDesign& d2 = frmDesign::get();
+    EXPECT_EQ(f2.Left(), 3000);
+    EXPECT_EQ(f2.Top(), 450);
+    EXPECT_EQ(d2.Width(), 6000);
+    EXPECT_EQ(d2.Height(), 4500);
+    EXPECT_FALSE(d2.Visible());
+    EXPECT_TRUE(f2.Visible());
+    EXPECT_TRUE(g().DesignHidden);
+    EXPECT_EQ(g().MapColors[0], platform::RGB(10, 20, 30));
+    EXPECT_EQ(g().DefaultMapColors[0], platform::RGB(10, 20, 30));
+    EXPECT_EQ(frmfunctions::get().picColor[0]->BackColor(), platform::RGB(10, 20, 30));
+    EXPECT_EQ(g().RecentFileLast, 1);
+    EXPECT_EQ(main().mnuMRU[0]->text(), Module4::ShortenPath(second));
+    EXPECT_EQ(main().mnuMRU[1]->text(), Module4::ShortenPath(first));
+    EXPECT_TRUE(main().mnuMRU[1]->isVisible());
+    EXPECT_FALSE(main().mnuMRU[2]->isVisible());
+    EXPECT_FALSE(g().SettingsChanged);
+
+    // Nothing changed in this run: the exit leaves the file alone.
+    QFile::remove(ini());
+    main().mnuExit->trigger();
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(SettingsTest, StartUpAppliesColoursToolTipsAndHiddenWindows) {
+    settings::Values v;
+    settings::defaultWindowPositions({0, 0, 18000, 12000}, v);
+    for (int k = 0; k < ShellState::MapColorCount; ++k)
+        v.MapColors[k] = platform::RGB(k, 100, 200);
+    v.FractalBackColor = platform::RGB(0, 0, 64);
+    v.FractalAxisColor = platform::RGB(0, 128, 0);
+    v.DesignBackColor = platform::RGB(255, 255, 192);
+    v.DesignAxesColor = platform::RGB(128, 0, 0);
+    v.TilingColors.fill(platform::RGB(1, 2, 3));
+    v.FractalHidden = true;
+    v.ShowToolTips = false;
+    v.RecentFiles[0] = "/nowhere/a.ifs";
+    ASSERT_TRUE(settings::writeSettingsFile(ini(), v));
+    start();
+
+    EXPECT_TRUE(answers.messages.empty());
+    frmFractal& f = frmFractal::get();
+    frmDesign& d = frmDesign::get();
+    for (platform::PictureBox* box : {f.picfractal, f.picImage, f.picImage2, f.picImage4})
+        EXPECT_EQ(box->BackColor(), platform::RGB(0, 0, 64));
+    for (platform::PictureBox* box : {d.picdesign, d.picCGDesign})
+        EXPECT_EQ(box->BackColor(), platform::RGB(255, 255, 192));
+    EXPECT_EQ(g().FractalAxisColor, platform::RGB(0, 128, 0));
+    EXPECT_EQ(g().DesignAxesColor, platform::RGB(128, 0, 0));
+    EXPECT_EQ(g().TilingColors[8], platform::RGB(1, 2, 3));
+    EXPECT_EQ(frmfunctions::get().picColor[99]->BackColor(), platform::RGB(99, 100, 200));
+    EXPECT_FALSE(f.Visible());
+    EXPECT_TRUE(d.Visible());
+    EXPECT_FALSE(g().ShowToolTips);
+    EXPECT_EQ(main().mnuMRU[0]->text(), "/.../nowhere/a.ifs");
+    EXPECT_EQ(main().mnuMRU[0]->statusTip(), "/nowhere/a.ifs");
+    // The function table, shown last, is the active window.
+    EXPECT_TRUE(main().mnuWin[0]->isChecked());
+    EXPECT_FALSE(main().mnuWin[1]->isChecked());
+
+    // Showing the fractal window again is a change of the settings.
+    f.Show();
+    main().mnuExit->trigger();
+    const settings::Values back = readBack();
+    EXPECT_FALSE(back.FractalHidden);
+    EXPECT_FALSE(back.ShowToolTips);
+    EXPECT_EQ(back.FractalBackColor, platform::RGB(0, 0, 64));
+    EXPECT_EQ(back.DesignBackColor, platform::RGB(255, 255, 192));
+    EXPECT_EQ(back.RecentFiles[0], "/nowhere/a.ifs");
+}
+
+TEST_F(SettingsTest, AnInvalidFileIsReportedOnceAndReplacedAtExit) {
+    addDataFile("settings/negative_colour.ini", "Quillory.ini");
+    start();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().title, "File Error");
+    EXPECT_EQ(answers.lastMessage().prompt, "Invalid ini file.\r\nDefault settings will be used.   ");
+    EXPECT_EQ(g().MapColors, g().BuiltInMapColors);
+    main().mnuExit->trigger();
+    readBack();
+    EXPECT_FALSE(lastReport.defaulted);
+}

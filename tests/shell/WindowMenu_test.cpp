@@ -1,0 +1,127 @@
+// The Window menu and the size limits of the windows.
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "platform/Twips.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace {
+
+class WindowMenuTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        main().show();
+        main().MDIForm_Load();
+    }
+    QRect rect(const platform::Form& f) { return {f.Left(), f.Top(), f.Width(), f.Height()}; }
+    std::vector<bool> checks() {
+        std::vector<bool> v;
+        for (QAction* item : main().mnuWin)
+            v.push_back(item->isChecked());
+        return v;
+    }
+    void offerUndo() {
+        main().RegisterUndo(QStringLiteral("&Undo Move"));
+        ASSERT_TRUE(main().mnuUndo->isEnabled());
+    }
+};
+
+} // namespace
+
+TEST_F(WindowMenuTest, ItemsListTheWindowsAndTheThreeActions) {
+    ASSERT_EQ(main().mnuWin.size(), 22u);
+    EXPECT_EQ(main().mnuWin[0]->text(), "&IFS");
+    EXPECT_EQ(main().mnuWin[13]->text(), "Fractal Movie Viewer");
+    EXPECT_EQ(main().mnuWin[21]->text(), "Symmetric Fractals");
+    EXPECT_TRUE(main().mnuWin[2]->isVisible());
+    EXPECT_FALSE(main().mnuWin[3]->isVisible()); // tool windows show their item when opened
+    EXPECT_EQ(main().findChild<QAction*>("mnuWinAction2"), main().mnuWinAction[2]);
+    EXPECT_EQ(main().mnuWinAction[1]->text(), "&Minimize");
+    EXPECT_EQ(main().mnuWinAction[3]->text(), "&Restore");
+    EXPECT_FALSE(main().mnuWinAction[3]->isEnabled());
+}
+
+TEST_F(WindowMenuTest, MaximizeFillsTheClientAreaAndRestorePutsTheWindowBack) {
+    frmFractal& f = frmFractal::get();
+    main().mnuWin[1]->trigger();
+    const QRect before = rect(f);
+    offerUndo();
+    g().PointsPlotted = true;
+    main().mnuWinAction[2]->trigger();
+    const QSize client = main().mdiArea->viewport()->size();
+    EXPECT_EQ(rect(f), QRect(0, 0, int(platform::pixelsToTwips(client.width())),
+                             int(platform::pixelsToTwips(client.height()))));
+    const auto& state = g().ChildWindowState[1];
+    EXPECT_EQ(QRect(state[0], state[1], state[2], state[3]), before);
+    EXPECT_EQ(state[4], 1);
+    EXPECT_FALSE(main().mnuWinAction[2]->isEnabled());
+    EXPECT_TRUE(main().mnuWinAction[3]->isEnabled());
+    EXPECT_FALSE(g().PointsPlotted);
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+
+    // A second Maximize changes nothing, not even the undo.
+    offerUndo();
+    main().mnuWinAction_Click(2);
+    EXPECT_EQ(QRect(state[0], state[1], state[2], state[3]), before);
+    EXPECT_TRUE(main().mnuUndo->isEnabled());
+
+    main().mnuWinAction[3]->trigger();
+    EXPECT_EQ(rect(f), before);
+    EXPECT_EQ(state[4], 0);
+    EXPECT_TRUE(main().mnuWinAction[2]->isEnabled());
+    EXPECT_FALSE(main().mnuWinAction[3]->isEnabled());
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+
+    // Restore of a window that was not maximized only forgets the undo.
+    offerUndo();
+    main().mnuWinAction_Click(3);
+    EXPECT_EQ(rect(f), before);
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+}
+
+TEST_F(WindowMenuTest, ChoosingAMinimizedWindowRestoresAndChecksOnlyIt) {
+    frmFractal& f = frmFractal::get();
+    main().mnuWin[1]->trigger();
+    offerUndo();
+    main().mnuWinAction[1]->trigger();
+    EXPECT_TRUE(f.frame()->isMinimized());
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+    main().mnuWin[0]->trigger();
+    main().mnuWin[1]->trigger();
+    EXPECT_FALSE(f.frame()->isMinimized());
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(main().mdiArea->currentSubWindow(), f.frame());
+    std::vector<bool> only1(22, false);
+    only1[1] = true;
+    EXPECT_EQ(checks(), only1);
+
+    // A hidden window is shown again.
+    frmDesign::get().Hide();
+    main().mnuWin[2]->trigger();
+    EXPECT_TRUE(frmDesign::get().Visible());
+    EXPECT_TRUE(main().mnuWin[2]->isChecked());
+}
+
+TEST_F(WindowMenuTest, DesignWindowCannotBeMadeSmallerThanItsMinimum) {
+    frmDesign& d = frmDesign::get();
+    d.frame()->resize(20, 20);
+    EXPECT_EQ(d.frame()->size(), QSize(platform::twipsToPixels(3350), platform::twipsToPixels(2950)));
+    d.Move(0, 0, 1000, 1000);
+    EXPECT_EQ(d.Width(), platform::twipsToPixels(3350) * platform::TwipsPerPixel);
+    // The fractal and main windows go down to 150 by 150 pixels and up to four screens.
+    frmFractal::get().frame()->resize(20, 20);
+    EXPECT_EQ(frmFractal::get().frame()->size(), QSize(150, 150));
+    EXPECT_EQ(main().minimumSize(), QSize(150, 150));
+    const QSize screen = main().screen()->size();
+    EXPECT_EQ(main().maximumSize(), QSize(4 * screen.width(), 4 * screen.height()));
+    // Larger sizes are taken as they are.
+    d.frame()->resize(400, 300);
+    EXPECT_EQ(d.frame()->size(), QSize(400, 300));
+}
