@@ -75,9 +75,10 @@ void setFractalSizeText(const QString& text) {
 }
 
 void checkWindowItem(int index) {
-    for (int i = 0; i < 11; ++i)
-        if (QAction* a = menuItem(QStringLiteral("mnuWin%1").arg(i).toLatin1().constData()))
-            a->setChecked(i == index);
+    if (!MDIForm1::exists()) return;
+    const std::vector<QAction*>& items = main_window().mnuWin;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->setChecked(static_cast<int>(i) == index);
 }
 
 void setMaximizeRestore(bool maximized) {
