@@ -125,7 +125,8 @@ void MDIForm1::MDIForm_Load() {
             if (active && active == shown[i]->frame()) mnuWin[static_cast<std::size_t>(i)]->setChecked(true);
     }
     t.SelectOnFocus = true;
-    if (QAction* tips = findChild<QAction*>(QStringLiteral("mnuEditToolTips"))) tips->setChecked(s.ShowToolTips);
+    if (QAction* tips = findChild<QAction*>(QStringLiteral("mnuEditToolTips")))
+        tips->setChecked(s.ShowToolTips);
     s.CustomColors = {};
     s.StartupDone = true;
     // Size limits from here on, when the windows stand where they belong.
