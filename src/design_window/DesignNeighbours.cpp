@@ -1,6 +1,7 @@
 #include "design_window/DesignNeighbours.h"
 
 #include "design_ops/DesignGeometry.h"
+#include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
 
@@ -16,7 +17,7 @@ platform::ColorLong mapColour(int i) {
 }
 
 platform::ColorLong fractalBackColour() {
-    return platform::vbWhite;
+    return frmFractal::get().picfractal->BackColor();
 }
 
 int designMapCount() {

@@ -4,6 +4,7 @@
 
 #include "design_ops/DesignGeometry.h"
 #include "design_window/DesignNeighbours.h"
+#include "engine/Overlays.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
@@ -36,13 +37,6 @@ void filledBox(PictureBox* box, double x1, double y1, double x2, double y2, Colo
     const double gy = std::abs(box->ScaleY(grow, vbPixels, vbUser));
     box->Line(std::min(x1, x2) - gx, std::min(y1, y2) - gy, std::max(x1, x2) + gx, std::max(y1, y2) + gy,
               colour, LineFilledBox);
-}
-
-// Lines of a grid from `from` to `to` in steps of `step`, at most a few thousand.
-int gridLineCount(double from, double to, double step) {
-    if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to)) return -1;
-    const double n = std::floor((to - from) / step + 1e-6);
-    return n < 0 ? -1 : static_cast<int>(std::min(n, 4000.0));
 }
 
 } // namespace
@@ -197,6 +191,7 @@ void frmDesign::DrawDesignSetup() {
         picCGDesign->setDrawWidth(1);
         drawAxes(picdesign);
         drawAxes(picCGDesign);
+        m.DesignAxesTick();
         picdesign->setDrawWidth(ExtraLineWidth + 1);
         picCGDesign->setDrawWidth(ExtraLineWidth + 1);
     }
@@ -244,25 +239,21 @@ void frmDesign::drawDesignGrid(bool Both) {
         if (Both) picdesign->Line(x1, y1, x2, y2, grey);
         picCGDesign->Line(x1, y1, x2, y2, grey);
     };
-    if (gx > 0) {
-        const double x0 = std::floor(s.DesignXMin / gx) * gx;
-        const double x1 = std::floor(s.DesignXMax / gx + 1) * gx;
-        const int count = gridLineCount(x0, x1, gx);
-        for (int k = 0; k <= count; ++k)
-            line(x0 + k * gx, s.DesignYMin, x0 + k * gx, s.DesignYMax);
-    }
-    if (gy > 0) {
-        const double y0 = std::floor(s.DesignYMin / gy) * gy;
-        const double y1 = std::floor(s.DesignYMax / gy + 1) * gy;
-        const int count = gridLineCount(y0, y1, gy);
-        for (int k = 0; k <= count; ++k)
-            line(s.DesignXMin, y0 + k * gy, s.DesignXMax, y0 + k * gy);
-    }
+    // Lines closer than a pixel give no grid, so a view zoomed far out never hangs here.
+    const overlays::GridLines xs =
+        overlays::gridLines(s.DesignXMin, s.DesignXMax, gx, picdesign->ScaleX(1, vbUser, vbPixels));
+    for (std::int64_t k = 0; k < xs.count; ++k)
+        line(xs.at(k), s.DesignYMin, xs.at(k), s.DesignYMax);
+    const overlays::GridLines ys =
+        overlays::gridLines(s.DesignYMin, s.DesignYMax, gy, picdesign->ScaleY(1, vbUser, vbPixels));
+    for (std::int64_t k = 0; k < ys.count; ++k)
+        line(s.DesignXMin, ys.at(k), s.DesignXMax, ys.at(k));
     for (PictureBox* box : {picdesign, picCGDesign})
         box->setDrawStyle(vbSolid);
     if (m.mnuDesignAxes->isChecked()) {
         drawAxes(picdesign);
         drawAxes(picCGDesign);
+        m.DesignAxesTick();
     }
     picdesign->setDrawMode(savedMode);
     picdesign->setDrawWidth(ExtraLineWidth + 1);

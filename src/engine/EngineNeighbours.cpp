@@ -1,6 +1,7 @@
 #include "engine/EngineNeighbours.h"
 
 #include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
 
@@ -55,7 +56,13 @@ bool pixelCountSelected() {
     return false;
 }
 
-void redrawFixedPointsIfShown() {}
+void redrawFixedPointsIfShown() {
+    // Off and on again: the marks are drawn afresh over what the picture shows.
+    MDIForm1& m = MDIForm1::instance();
+    if (!m.mnuFixedPoints || !m.mnuFixedPoints->isChecked()) return;
+    m.FractalFixedPoints();
+    m.FractalFixedPoints();
+}
 
 bool complexBaseDrawingActive() {
     return false;
@@ -76,7 +83,34 @@ void DrawDetWindowFigure(int kind, bool showDialog, bool fitWindow) {
 
 std::int16_t InitialFigure() { return g().InitialFigure; }
 
-void placeFractalSelection() {}
+void placeFractalSelection() {
+    frmFractal::get().PlaceFractalSelection();
+}
+
+// The design window's PasteTo will serve this; until then the least it does for the fractal window.
+void pasteToFractal() {
+    frmFractal& fr = frmFractal::get();
+    platform::PictureBox& pic = *fr.picfractal;
+    const QImage& source = fr.picImagePaste->Picture();
+    if (source.isNull()) return;
+    const double factor =
+        std::min(double(pic.pixelWidth()) / source.width(), double(pic.pixelHeight()) / source.height());
+    const int w = std::max(1, static_cast<int>(std::lround(source.width() * factor)));
+    const int h = std::max(1, static_cast<int>(std::lround(source.height() * factor)));
+    const QImage fitted = source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    platform::PictureBox& paste = *fr.picPaste;
+    paste.clearPicture();
+    paste.setPixelSize(w, h);
+    paste.setPicture(fitted);
+    paste.Cls();
+    paste.move(0, 0);
+    const double left = pic.userX(0), top = pic.userY(0);
+    paste.Scale(left, top, left + pic.ScaleX(w, platform::vbPixels, platform::vbUser),
+                top + pic.ScaleY(h, platform::vbPixels, platform::vbUser));
+    fr.PicPasteFinished = false;
+    paste.show();
+    paste.raise();
+}
 
 void shiftDrawWin(std::int16_t) {}
 

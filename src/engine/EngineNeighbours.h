@@ -46,6 +46,9 @@ std::int16_t InitialFigure();
 // The fractal window's floating pasted picture becomes part of the drawing; the view moves by a
 // key code (37 left, 38 up, 39 right, 40 down).
 void placeFractalSelection();
+// The picture of the fractal window's picImagePaste floats over the drawing, fitted to the window
+// with its aspect ratio kept, ready to be placed.
+void pasteToFractal();
 void shiftDrawWin(std::int16_t keyCode);
 
 // The design preview takes the fractal window's scale and is redrawn when shown.

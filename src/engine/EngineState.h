@@ -45,6 +45,8 @@ struct EngineState {
     bool TraceOn = false;
     // Colour of the fractal window's axes, ticks, rubber band and measuring line.
     std::int32_t FractalAxisColor = 0;
+    // Pen width in pixels of the fractal window's axes and ticks (1 to 21).
+    std::int16_t FractalAxisWidth = 1;
 
     // ---- deterministic drawing ----
     // Recursive drawing given up, per drawer: 1 line fractal, 2 Koch curve, 3 binary tree, 4 Pythagorean tree.

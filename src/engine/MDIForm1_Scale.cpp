@@ -73,31 +73,6 @@ void MDIForm1::setscale(bool RescaleWindows) {
     engine::nb::redrawPreviewIfShown();
 }
 
-void MDIForm1::ClearImage(bool keepPicture) {
-    Globals& s = globals;
-    if (!s.StartupDone) return;
-    frmFractal& fr = frmFractal::get();
-    for (platform::PictureBox* box :
-         {fr.picfractal, fr.picImage, fr.picImage2, fr.picMask, fr.picImageShift}) {
-        if (!box) continue;
-        box->clearPicture();
-        box->Cls();
-    }
-    s.IsDrawing = false;
-    PointCount = 0;
-    if (fr.picCount) fr.picCount->Cls();
-    s.HasSelection = false;
-    mnuZoom->setText(QStringLiteral("Zoom In\tPage Up"));
-    if (!engine::nb::deterministicActive()) {
-        if (!keepPicture && !(fr.picPaste && fr.picPaste->isVisible())) fr.HasPlacedPicture = false;
-    } else {
-        s.IterationLevel = 0;
-        mnuZoom->setEnabled(true);
-        mnuDrawZoom->setEnabled(true);
-    }
-    fr.FractalGridAxesFP();
-}
-
 void MDIForm1::mnuCalcScale_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;

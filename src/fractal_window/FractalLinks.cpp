@@ -30,6 +30,10 @@ void setEnabled(const char* name, bool enabled) {
     if (QAction* a = menuItem(name)) a->setEnabled(enabled);
 }
 
+void setChecked(const char* name, bool checked) {
+    if (QAction* a = menuItem(name)) a->setChecked(checked);
+}
+
 bool freezeScaleChecked() {
     return isChecked("mnuDrawFreezeScale");
 }
@@ -118,10 +122,18 @@ void clearImage(bool keep) {
 void mnuRunClick() {
     main_window().mnuRun_Click();
 }
-void fractalAxes() {}
-void fractalFixedPoints() {}
-void fractalGrid() {}
-void drawAxesFPs() {}
+void fractalAxes() {
+    main_window().FractalAxes();
+}
+void fractalFixedPoints() {
+    main_window().FractalFixedPoints();
+}
+void fractalGrid() {
+    main_window().FractalGrid();
+}
+void drawAxesFPs() {
+    main_window().DrawAxesFPs();
+}
 void drawDetWindowFigure(int kind, bool showDialog, bool fitWindow) {
     bool cancelled = false;
     main_window().DrawDetWindowFigure(static_cast<std::int16_t>(kind), showDialog, fitWindow, cancelled);

@@ -16,6 +16,7 @@ QAction* menuItem(const char* name);
 bool isChecked(const char* name);
 bool isEnabled(const char* name);
 void setEnabled(const char* name, bool enabled);
+void setChecked(const char* name, bool checked);
 
 bool freezeScaleChecked();   // Draw > Freeze Scale
 bool imageSizeUnfrozen();    // Draw > Fractal Image Size > Unfreeze Image Size enabled

@@ -250,14 +250,7 @@ void frmFractal::Toolbar1_ButtonClick(int index) {
     }
 }
 
-// ---- overlays and trace (the full drawing comes with those commands) ----
-
-void frmFractal::FractalGridAxesFP() {
-    if (fractal_links::isChecked("mnudrawFractalGrid"))
-        fractal_links::fractalGrid();
-    else
-        fractal_links::drawAxesFPs();
-}
+// ---- trace (the full trace mode comes with its commands) ----
 
 void frmFractal::SetTracePoint(float& x, float& y) {
     g().TracePointSet = true;

@@ -84,6 +84,12 @@ class frmFractal : public platform::Form {
     void ResizeFractalWin();
     void ClearSelectionRect();
     void FractalGridAxesFP();
+    // The dotted grid when Draw > Show Grid is checked, then the axes and fixed points that are on.
+    void drawFractalGrid();
+    // The floating pasted picture is painted into the drawing and its backing copies.
+    void PlaceFractalSelection();
+    // Drops the pasted picture, floating or placed.
+    void ClearFractalPicPaste();
     void SetTracePoint(float& x, float& y);
 
     // By-value conveniences for callers with literals.

@@ -77,6 +77,7 @@ void MDIForm1::buildMenus() {
     buildUndoMenu();
     buildDesignMenu();
     buildDrawMenu();
+    buildOverlayMenu();
     buildWindowMenu();
     buildHelpMenu();
     buildFunctionTableMenu();

@@ -352,6 +352,52 @@ class MDIForm1 : public QMainWindow {
     // A fresh initial set is shown.
     bool InitialSetShown = false;
 
+    // ---- engine: axes, fixed points, grids, clearing and backgrounds ----
+    // Switch the fractal window's axes (with unit ticks) and fixed points on or off.
+    void FractalAxes();
+    void FractalFixedPoints();
+    // Draw what is switched on over the fractal window's picture (never into its backing copy).
+    void DrawAxesFPs();
+    void FractalAxesTick();
+    void DrawFixedPoints();
+    // The fractal window's grid follows Draw > Show Grid (the caller has set the check).
+    void FractalGrid();
+    // The design window after Design > Show Axes was toggled; Show Fixed Points and Show Grid
+    // toggle their checks themselves.
+    void DesignAxes();
+    void DesignFixedPoints();
+    void DesignGrid();
+    void DesignAxesTick();
+    void mnuAxes_Click();
+    void mnuFixedPoints_Click();
+    void mnuColorFP_Click();
+    void mnuBlackFP_Click();
+    void mnudrawFractalGrid_Click();
+    void mnuClear_Click();
+    void mnuDrawBackColor_Click();
+    void mnuDrawAxisColor_Click();
+    void mnuDrawLoadPicture_Click();
+    void mnuDrawClearBGPic_Click();
+    QAction* mnuClear = nullptr;           // "&Clear"
+    QAction* mnuAxes = nullptr;            // "&Show Axes"
+    QAction* mnuFP = nullptr;              // "&Fixed Points" (a submenu)
+    QAction* mnuFixedPoints = nullptr;     // "&Show Fixed Points"
+    QAction* mnuColorFP = nullptr;         // "&Color Dots"
+    QAction* mnuBlackFP = nullptr;         // "&Black Dots"
+    QAction* mnudrawFractalGrid = nullptr; // "&Show Grid"
+    QAction* mnuDrawColors = nullptr;      // "&Colors" (a submenu)
+    QAction* mnuDrawBackColor = nullptr;   // "Background"
+    QAction* mnuDrawAxisColor = nullptr;   // "Axes"
+    QAction* mnuDrawLoadPicture = nullptr; // "Load Background Picture"
+    QAction* mnuDrawClearBGPic = nullptr;  // "Clear Background Picture"
+
+  private:
+    void buildOverlayMenu();
+    // The folder of the last background picture chosen, once one was.
+    QString BackgroundFolder;
+    std::int16_t BackgroundFolderSet = 0;
+
+  public:
     // ---- figures ----
     void DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitWindow, bool& cancelled);
     void DrawInitialSetFilled();
