@@ -31,6 +31,10 @@ struct CGRefPointRecord {
 struct DesignOpsState {
     PolygonRecord InitialPolygon;
     PolygonRecord DrawnPolygon;
+    // The built-in polygons, built once at start-up and never changed.
+    PolygonRecord OrientedSquarePoly, UnitSquarePoly, TrianglePoly, OrientedTrianglePoly;
+    PolygonRecord HLinePoly, OrientedHLinePoly, OrientedVLinePoly, VLinePoly;
+    std::array<PolygonRecord, 11> RegularPolys{}; // indexes 5 to 10
     // One box per map index (row 100 is the before-edit copy).
     std::array<MapBoxRecord, 101> MapBoxes{};
 

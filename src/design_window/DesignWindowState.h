@@ -12,6 +12,7 @@ struct DesignWindowState {
     std::array<PolygonRecord, 101> MapPolygons{};
     std::int16_t SelectedMap = 0;
     bool IsMapSelected = false;
+    bool PreviewShown = false;
     bool IsCGMoveSelected = false;
     CGRefPointRecord CGRefPoint;
     // A move or resize of the selected map or fixed point is made but not yet committed as an edit.

@@ -7,6 +7,7 @@
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/Events.h"
 
 #include <QAction>
 #include <QLabel>
@@ -156,10 +157,13 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     PointCount = 0;
     frmFractal& f = frmFractal::get();
     if (f.picCount) f.picCount->Cls();
+    if (checked(mnuDrawType.size() > 1 ? mnuDrawType[1] : nullptr)) showDeterministicEntry(f);
     if (f.picfractal) f.picfractal->setVisible(true);
+    platform::DoEvents();
     for (int i = 0; i < s.CurrentIfs.MapCount; ++i)
         BoundingBoxes(i);
     if (mnuRun) mnuRun->setEnabled(true);
+    if (QAction* trace = findChild<QAction*>(QStringLiteral("mnuTrace"))) trace->setEnabled(true);
     s.PointsPlotted = false;
     s.IfsModified = false;
     s.ListIfsLoaded = true;
@@ -169,6 +173,28 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     if (!mnuNames.empty()) mnuNames[0]->setEnabled(true);
     t.OldMapCount = s.CurrentIfs.MapCount;
     s.CurrentListEntry = k;
+}
+
+// In deterministic mode a new entry starts again from its initial figure, fitted to the window.
+void MDIForm1::showDeterministicEntry(frmFractal& f) {
+    Globals& s = globals;
+    f.picfractal->clearPicture();
+    if (f.HasPlacedPicture && s.InitialFigure < 7)
+        f.picfractal->PaintPicture(f.picPaste->Image(), f.picfractal->userX(f.picPaste->x()),
+                                   f.picfractal->userY(f.picPaste->y()));
+    else
+        f.HasPlacedPicture = f.picPaste->isVisible();
+    bool cancelled = false;
+    DrawDetWindowFigure(s.InitialFigure == -1 ? 0 : s.InitialFigure, false, true, cancelled);
+    s.FittedXMin = s.FractalXMin;
+    s.FittedXMax = s.FractalXMax;
+    s.FittedYMin = s.FractalYMin;
+    s.FittedYMax = s.FractalYMax;
+    s.IterationLevel = 0;
+    if (mnuZoom) mnuZoom->setEnabled(true);
+    if (mnuDrawZoom) mnuDrawZoom->setEnabled(true);
+    f.picImage2->Image() = f.picfractal->Image().copy();
+    f.FractalGridAxesFP();
 }
 
 void MDIForm1::AddAsterickToName() {
@@ -181,6 +207,12 @@ void MDIForm1::AddAsterickToName() {
         t.setCaption(cap.left(cap.size() - 2) + QStringLiteral("]"));
     } else if (m != QLatin1Char('*') && s.EditCount > 0) {
         t.setCaption(cap.left(cap.size() - 1) + QStringLiteral("*]"));
+        // An edited IFS is no longer the one the recursive designers' drawings were made for.
+        s.KochRecursion = false;
+        s.LineFractalRecursion = false;
+        s.VerticalLineFigure = false;
+        s.SquareFigure = 0;
+        s.LineDialogFigure = false;
     }
 }
 

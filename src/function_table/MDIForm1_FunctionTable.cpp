@@ -52,11 +52,14 @@ void MDIForm1::buildFunctionTableMenu() {
         {mnuCodeMatrixFormat, &MDIForm1::mnuCodeMatrixFormat_Click},
         {mnuRotation, &MDIForm1::mnuRotation_Click},
         {mnuCodeFP, &MDIForm1::mnuCodeFP_Click}};
-    for (const auto& [a, handler] : forms)
+    for (const auto& form : forms) {
+        QAction* a = form.first;
+        const auto handler = form.second;
         connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
             a->setChecked(!checked);
             (this->*handler)();
         });
+    }
     mnuMatrix->setChecked(true);
     mnuCodeFP->setEnabled(false);
     mnuCode->addSeparator();

@@ -17,6 +17,7 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QAction;
+class frmFractal;
 
 namespace platform {
 class Form;
@@ -263,6 +264,7 @@ class MDIForm1 : public QMainWindow {
     void showReadFailure(const listfile::ReadResult& r);
     void showWriteFailure(const listfile::WriteResult& r, bool listWriter);
     std::vector<int> enabledListEntries() const;
+    void showDeterministicEntry(frmFractal& f);
     bool saveCurrentFile(bool chg);
     void addRecentFile(const QString& fileName);
     void buildRecentMenu();
@@ -304,6 +306,16 @@ class MDIForm1 : public QMainWindow {
 
     // Puts the program into the IFS design view (an .ifs list is opened).
     void SetupIFSDesign();
+    // The built-in initial polygons (start-up).
+    void MakeOrientedSquarePoly();
+    void MakeUnitSquarePoly();
+    void MakeTrianglePoly();
+    void MakeOrientedTrianglePoly();
+    void MakeHLinePoly();
+    void MakeOrientedHLinePoly();
+    void MakeOrientedVLinePoly();
+    void MakeVLinePoly();
+    void MakeRegularPoly(std::int16_t n);
     // Scale to fit of the design window; resets the undo menu.
     void DesignScale();
     // Extents of the chaos-game design (outputs left as passed while the reference point is unset).

@@ -43,7 +43,12 @@ void MDIForm1::buildHelpMenu() {
     connect(mnuWindowAbout, &QAction::triggered, this, &MDIForm1::mnuWindowAbout_Click);
 }
 
-void MDIForm1::mnuWindowAbout_Click() { platform::runModal(frmAbout::get()); }
+void MDIForm1::mnuWindowAbout_Click() {
+    // Each opening is a fresh box with a new random example, as after the splash was closed.
+    frmAbout& about = frmAbout::get();
+    about.Form_Load();
+    platform::runModal(about);
+}
 
 void MDIForm1::GetHelpFile(const QString& topic) {
     // The help is a folder of pages beside the program, one page per topic.

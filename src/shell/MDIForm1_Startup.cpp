@@ -6,8 +6,11 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "shell/Module2.h"
+#include "shell/SettingsFile.h"
+#include "shell/frmAbout.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,6 +18,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 QString MDIForm1::fileErrorText(const QString& fileText, const QString& settingsText) {
     if (!fileText.isEmpty() && !settingsText.isEmpty())
@@ -41,6 +45,12 @@ QString MDIForm1::startupFileProblemText() const {
 
 void MDIForm1::MDIForm_Load() {
     Globals& s = globals;
+    show();
+    // The About box stands in front as the splash until the windows are up.
+    frmAbout& splash = frmAbout::get();
+    splash.setModal(false);
+    splash.show();
+    splash.repaint();
     frmfunctions& t = frmfunctions::get();
     s.InitialFigure = -1;
     RecentFileLoading = false;
@@ -55,6 +65,17 @@ void MDIForm1::MDIForm_Load() {
     };
     place(t, s.FunctionsWindowPos);
     applySettingsColours();
+    MakeOrientedSquarePoly();
+    MakeUnitSquarePoly();
+    MakeTrianglePoly();
+    MakeOrientedTrianglePoly();
+    MakeHLinePoly();
+    MakeOrientedHLinePoly();
+    MakeOrientedVLinePoly();
+    MakeVLinePoly();
+    for (std::int16_t n = 5; n <= 10; ++n)
+        MakeRegularPoly(n);
+    s.InitialPolygon = s.OrientedSquarePoly;
     // The start-up list: the command line or default.ifs, else default.chg.
     FileOpen(QStringLiteral("ifs"));
     if (!StartupIfsOpened) FileOpen(QStringLiteral("chg"));
@@ -91,6 +112,17 @@ void MDIForm1::MDIForm_Load() {
     s.FractalCaption = QStringLiteral("Fractal (Random)");
     place(f, s.FractalWindowPos);
     place(d, s.DesignWindowPos);
+    f.setCaption(s.FractalCaption);
+    if (f.picTrace) {
+        f.picTrace->setCursor(Qt::WhatsThisCursor);
+        f.picTrace->Cls();
+        f.picTrace->Print(QStringLiteral(" Trace Off"));
+    }
+    d.ExtraLineWidth = 0;
+    if (d.picTrans) d.picTrans->setCursor(Qt::WhatsThisCursor);
+    splash.hide();
+    splash.cmdOk->setVisible(true);
+    splash.setModal(true);
     if (!s.DesignHidden) d.Show();
     if (!s.FractalHidden) f.Show();
     if (!s.FunctionsHidden) t.Show();
@@ -105,10 +137,18 @@ void MDIForm1::MDIForm_Load() {
                            "you should change the\r\noption in the Regional and Language Options "
                            "Control Panel   \r\nso that the period is the decimal symbol."),
             48, QStringLiteral("Warning"));
+    s.PreviewShown = false;
+    d.PreviewPoints = 2000;
     s.PointsToDraw = 10000;
+    s.FractalXMin = t.txtWin[2]->text().toFloat();
+    s.FractalXMax = t.txtWin[3]->text().toFloat();
+    s.FractalYMin = t.txtWin[1]->text().toFloat();
+    s.FractalYMax = t.txtWin[0]->text().toFloat();
+    if (f.picCoord) f.picCoord->setFontSize(9);
     s.PointsPlotted = false;
     if (!mnuNames.empty()) mnuNames[0]->setEnabled(true);
     if (mnuUndo) mnuUndo->setEnabled(false);
+    if (QAction* undo = toolbarAction(QStringLiteral("undo"))) undo->setEnabled(false);
     d.AdjustDesignMenu(false);
     BoundingBoxes(0);
     s.RandomAlgorithm = true;
@@ -124,10 +164,15 @@ void MDIForm1::MDIForm_Load() {
         for (int i = 0; i < 3; ++i)
             if (active && active == shown[i]->frame()) mnuWin[static_cast<std::size_t>(i)]->setChecked(true);
     }
+    s.PaletteFolder = ProgramFolder;
     t.SelectOnFocus = true;
+    d.GridStepX = d.GridStepY = 0.1f;
+    f.GridStepX = f.GridStepY = 0.1f;
+    s.FigureLineWidth = 1;
     if (QAction* tips = findChild<QAction*>(QStringLiteral("mnuEditToolTips")))
         tips->setChecked(s.ShowToolTips);
     s.CustomColors = {};
+    f.TraceDotSize = 3;
     s.StartupDone = true;
     // Size limits from here on, when the windows stand where they belong.
     Module2::Hook(&f);

@@ -1,4 +1,6 @@
+#include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
+#include "platform/PictureBox.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -88,6 +90,35 @@ TEST_F(DocumentTest, AsteriskFollowsTheEditCount) {
     g().EditCount = 1;
     main().AddAsterickToName();
     EXPECT_EQ(t.Caption(), "IFS [Untitled]");
+}
+
+TEST_F(DocumentTest, TheFirstEditEndsTheRecursiveDrawings) {
+    main().MDIForm_Load();
+    g().FractalList[1] = twoMaps("Tree");
+    main().ShowListEntry(1);
+    g().KochRecursion = g().LineFractalRecursion = g().VerticalLineFigure = g().LineDialogFigure = true;
+    g().SquareFigure = 2;
+    g().EditCount = 1;
+    main().AddAsterickToName();
+    EXPECT_FALSE(g().KochRecursion || g().LineFractalRecursion || g().VerticalLineFigure || g().LineDialogFigure);
+    EXPECT_EQ(g().SquareFigure, 0);
+}
+
+TEST_F(DocumentTest, InDeterministicModeAnEntryStartsFromItsInitialFigure) {
+    main().MDIForm_Load();
+    main().mnuDrawType_Click(1);
+    g().FractalList[1] = twoMaps("Wide");
+    g().FractalList[1].E[1] = 3; // the figure's box grows to the right
+    g().IterationLevel = 4;
+    main().mnuZoom->setEnabled(false);
+    main().ShowListEntry(1);
+    EXPECT_EQ(g().IterationLevel, 0);
+    EXPECT_TRUE(main().mnuZoom->isEnabled());
+    EXPECT_EQ(g().FittedXMin, g().FractalXMin);
+    EXPECT_EQ(g().FittedXMax, g().FractalXMax);
+    EXPECT_GT(g().FractalXMax, 3.0f);
+    frmFractal& f = frmFractal::get();
+    EXPECT_EQ(f.picImage2->Image(), f.picfractal->Image());
 }
 
 TEST_F(DocumentTest, CheckSaveAsksWithTheReason) {

@@ -1,7 +1,9 @@
 #include "function_table/frmfunctions.h"
+#include "shell/frmAbout.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -31,6 +33,19 @@ TEST_F(StartupTest, DefaultIfsShowsItsFirstEntry) {
     EXPECT_EQ(main().windowTitle(), "Quillory - default.ifs");
     EXPECT_EQ(g().CurrentListEntry, 1);
     EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(StartupTest, TheSplashMakesWayAndTheDesignFitsTheOrientedSquare) {
+    addDataFile("lists/worked.ifs", "default.ifs");
+    main().MDIForm_Load();
+    frmAbout& about = frmAbout::get();
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_FALSE(about.cmdOk->isHidden());
+    EXPECT_EQ(g().InitialPolygon.count, 9);
+    // The triangle's maps shrink the unit square into [0, 1]: the design shows it with its margin.
+    EXPECT_FLOAT_EQ(g().DesignXMin, -0.05f);
+    EXPECT_FLOAT_EQ(g().DesignXMax, 1.05f);
+    EXPECT_EQ(frmfunctions::get().txtDesign[0]->text(), "1.050");
 }
 
 TEST_F(StartupTest, DefaultChgIsTriedWhenThereIsNoDefaultIfs) {
