@@ -135,9 +135,6 @@ class MDIForm1 : public QMainWindow {
     void mnuNames_Click(std::int16_t index);
     // The number of list entries, as the Fractals menu holds them.
     int listEntryCount() const;
-    // Where the three main child windows stood when the start-up ended (twips).
-    std::int32_t FractalStartTop = 0, FractalStartLeft = 0, DesignStartTop = 0, DesignStartLeft = 0,
-                 FunctionsStartTop = 0, FunctionsStartLeft = 0;
     // A help window may be open (closed at exit).
     bool HelpShown = false;
     void GetHelpFile(const QString& topic);

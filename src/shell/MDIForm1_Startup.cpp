@@ -152,12 +152,12 @@ void MDIForm1::MDIForm_Load() {
     d.AdjustDesignMenu(false);
     BoundingBoxes(0);
     s.RandomAlgorithm = true;
-    FractalStartTop = f.Top();
-    FractalStartLeft = f.Left();
-    DesignStartTop = d.Top();
-    DesignStartLeft = d.Left();
-    FunctionsStartTop = t.Top();
-    FunctionsStartLeft = t.Left();
+    s.FractalStartTop = f.Top();
+    s.FractalStartLeft = f.Left();
+    s.DesignStartTop = d.Top();
+    s.DesignStartLeft = d.Left();
+    s.FunctionsStartTop = t.Top();
+    s.FunctionsStartLeft = t.Left();
     if (!(s.DesignHidden && s.FractalHidden && s.FunctionsHidden)) {
         const QMdiSubWindow* active = mdiArea->currentSubWindow();
         const platform::Form* shown[] = {&t, &f, &d};
@@ -211,9 +211,9 @@ void MDIForm1::Finish() {
             form->frame()->showNormal();
     // A moved window, or a main window shown or hidden since the last exit, is worth a new file.
     if (!s.SettingsChanged)
-        s.SettingsChanged = f.Top() != FractalStartTop || f.Left() != FractalStartLeft ||
-                            d.Top() != DesignStartTop || d.Left() != DesignStartLeft ||
-                            t.Top() != FunctionsStartTop || t.Left() != FunctionsStartLeft ||
+        s.SettingsChanged = f.Top() != s.FractalStartTop || f.Left() != s.FractalStartLeft ||
+                            d.Top() != s.DesignStartTop || d.Left() != s.DesignStartLeft ||
+                            t.Top() != s.FunctionsStartTop || t.Left() != s.FunctionsStartLeft ||
                             t.Visible() == s.FunctionsHidden || f.Visible() == s.FractalHidden ||
                             d.Visible() == s.DesignHidden;
     if (s.SettingsDefaulted || s.SettingsChanged) WriteSettings();

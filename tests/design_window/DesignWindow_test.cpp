@@ -233,7 +233,9 @@ TEST_F(DesignWindowTest, UndoMenuShowsTheKindOfTheRegisteredEdit) {
     EXPECT_TRUE(m.mnuUndo->isEnabled());
     EXPECT_EQ(g().EditCount, 1);
     EXPECT_TRUE(g().IfsModified);
-    if (QAction* button = m.toolbarAction(QStringLiteral("undo"))) EXPECT_TRUE(button->isEnabled());
+    if (QAction* button = m.toolbarAction(QStringLiteral("undo"))) {
+        EXPECT_TRUE(button->isEnabled());
+    }
 
     // A second edit replaces the first.
     m.mnuUndo->setText(QStringLiteral("&Undo Move"));
@@ -246,7 +248,9 @@ TEST_F(DesignWindowTest, UndoMenuShowsTheKindOfTheRegisteredEdit) {
     EXPECT_FALSE(m.mnuUndo->isEnabled());
     EXPECT_EQ(g().EditCount, 2);
     EXPECT_FLOAT_EQ(g().OriginalMap.a, 0.0f); // the undo values are left alone
-    if (QAction* button = m.toolbarAction(QStringLiteral("undo"))) EXPECT_FALSE(button->isEnabled());
+    if (QAction* button = m.toolbarAction(QStringLiteral("undo"))) {
+        EXPECT_FALSE(button->isEnabled());
+    }
 }
 
 TEST_F(DesignWindowTest, AZoomIsUndoableButIsNoEdit) {

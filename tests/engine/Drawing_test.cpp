@@ -125,9 +125,15 @@ TEST_F(DrawingTest, PointLimitsOfDrawThisManyCounts) {
     EXPECT_EQ(frmFractal::get().Caption(), "Fractal (Random)");
     EXPECT_TRUE(m.mnuStop->isEnabled());
     EXPECT_TRUE(m.mnuZoom->isEnabled());
-    if (QAction* clear = item("mnuClear")) EXPECT_TRUE(clear->isEnabled());
-    if (QAction* draw = toolbarButton("draw")) EXPECT_TRUE(draw->isEnabled());
-    if (QAction* stop = toolbarButton("stop")) EXPECT_FALSE(stop->isEnabled());
+    if (QAction* clear = item("mnuClear")) {
+        EXPECT_TRUE(clear->isEnabled());
+    }
+    if (QAction* draw = toolbarButton("draw")) {
+        EXPECT_TRUE(draw->isEnabled());
+    }
+    if (QAction* stop = toolbarButton("stop")) {
+        EXPECT_FALSE(stop->isEnabled());
+    }
     EXPECT_EQ(frmFractal::get().Button(1).Image, "start");
 }
 

@@ -175,7 +175,9 @@ TEST(FractalLayout, NarrowWindowsDropTheCountThenTheTraceBox) {
         EXPECT_EQ(r.trace.visible, c.trace);
         const int shown = (r.coord.visible ? r.coord.width : 0) + (r.count.visible ? r.count.width : 0) +
                           (r.trace.visible ? r.trace.width : 0);
-        if (c.coord || c.count) EXPECT_EQ(shown, c.viewport);
+        if (c.coord || c.count) {
+            EXPECT_EQ(shown, c.viewport);
+        }
     }
 }
 
@@ -207,7 +209,9 @@ TEST(ImageSizeLimits, RefusesBeyondTheLimitsAndAcceptsThem) {
         SCOPED_TRACE(testing::Message() << c.value << " in unit " << c.unit);
         const Verdict v = check(c.value, c.unit);
         EXPECT_EQ(v.ok, c.ok);
-        if (c.ok) EXPECT_EQ(v.twips, c.twips);
+        if (c.ok) {
+            EXPECT_EQ(v.twips, c.twips);
+        }
         EXPECT_EQ(v.message, QString::fromLatin1(c.message));
     }
 }
