@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QToolBar>
 
 #include <cmath>
@@ -116,6 +117,10 @@ frmFractal::frmFractal() {
     picImagePaste = workPicture(this, "picImagePaste");
 
     buildToolbar();
+
+    auto* thickness = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A), this);
+    thickness->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(thickness, &QShortcut::activated, this, [this] { chooseAxisThickness(); });
 }
 
 frmFractal::~frmFractal() = default;

@@ -90,6 +90,8 @@ class frmFractal : public platform::Form {
     void PlaceFractalSelection();
     // Drops the pasted picture, floating or placed.
     void ClearFractalPicPaste();
+    // Ctrl+Alt+A: the axis-thickness dialog; the axes are drawn again in the width chosen.
+    void chooseAxisThickness();
     void SetTracePoint(float& x, float& y);
 
     // By-value conveniences for callers with literals.

@@ -2,10 +2,13 @@
 // pasted picture. Overlays go into picfractal only, never into the backing copies.
 #include "engine/Overlays.h"
 #include "fractal_window/FractalLinks.h"
+#include "fractal_window/frmAxisSize.h"
 #include "fractal_window/frmFractal.h"
+#include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QComboBox>
 
 using namespace platform;
 
@@ -125,4 +128,18 @@ void frmFractal::ClearFractalPicPaste() {
     }
     picCoord->Cls();
     fractal_links::setChecked("mnuPicPastePopUpResize", false);
+}
+
+void frmFractal::chooseAxisThickness() {
+    Globals& s = g();
+    if (fractal_links::deterministicChecked() && s.IsDrawing) return;
+    frmAxisSize& dialog = frmAxisSize::get();
+    runModal(dialog);
+    if (s.DialogResult != 1) return;
+    s.FractalAxisWidth = static_cast<std::int16_t>(dialog.cmbThickness->currentIndex() + 1);
+    // Off and on again: the axes are erased and drawn in the new width.
+    if (fractal_links::isChecked("mnuAxes")) {
+        fractal_links::fractalAxes();
+        fractal_links::fractalAxes();
+    }
 }

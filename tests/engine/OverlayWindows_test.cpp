@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -178,6 +179,22 @@ TEST_F(OverlayTest, AxisThicknessDialogKeepsItsChoiceEvenOnCancel) {
     });
     runModal(d);
     EXPECT_EQ(g().DialogResult, 1);
+
+    // Ctrl+Alt+A in the fractal window: the axes shown are drawn again in the width chosen.
+    main().mnuAxes->trigger();
+    answers.modalDrivers.push_back([](QDialog& dialog) {
+        auto& a = static_cast<frmAxisSize&>(dialog);
+        a.cmbThickness->setCurrentIndex(6);
+        QTest::mouseClick(a.cmdOk, Qt::LeftButton);
+    });
+    QApplication::setActiveWindow(&main());
+    main().mdiArea->setActiveSubWindow(f().frame());
+    f().picfractal->setFocus();
+    QTest::keyClick(f().picfractal, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(g().FractalAxisWidth, 7);
+    EXPECT_TRUE(main().mnuAxes->isChecked());
+    EXPECT_EQ(pic().Point(2.5, pic().ScaleY(3, vbPixels, vbUser)), vbBlack);
+    EXPECT_EQ(pic().Point(2.5, pic().ScaleY(6, vbPixels, vbUser)), vbWhite);
 }
 
 TEST_F(OverlayTest, FixedPointsInMapColoursOrBlackAndNoneForATranslation) {
@@ -469,4 +486,52 @@ TEST_F(OverlayTest, PicturesOfBothWindows) {
     main().mnuDesignGrid->trigger();
     QApplication::processEvents();
     d.frame()->grab().save(shots + "/design.png");
+}
+
+TEST_F(OverlayTest, ErasingAnOverlayInTraceModeKeepsTheTraceDots) {
+    g().TraceOn = true;
+    f().picMask->Cls();
+    for (PictureBox* box : {f().picfractal, f().picMask})
+        box->Line(1.42, 1.42, 1.48, 1.48, vbBlack, LineFilledBox);
+    main().mnuAxes->trigger();
+    main().mnudrawFractalGrid->trigger();
+    main().mnuAxes->trigger();
+    EXPECT_EQ(pic().Point(1.45, 1.45), vbBlack);
+    EXPECT_NE(pic().Point(2.5, 0), vbBlack); // the axis is gone, the grid stays
+    EXPECT_GT(countColour(pic(), Grey), 0);
+    main().mnudrawFractalGrid->trigger();
+    EXPECT_EQ(pic().Point(1.45, 1.45), vbBlack);
+    EXPECT_EQ(countColour(pic(), Grey), 0);
+}
+
+TEST_F(OverlayTest, ClearBackgroundPictureDropsAPlacedPictureOnly) {
+    // Nothing placed: nothing happens.
+    pic().PSet(1, 1, vbBlue);
+    main().mnuDrawClearBGPic->trigger();
+    EXPECT_EQ(pic().Point(1, 1), vbBlue);
+
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = folder.filePath("red.bmp");
+    ASSERT_TRUE(red.save(file));
+    answers.answerFile(file);
+    main().mnuDrawLoadPicture->trigger();
+    f().PlaceFractalSelection();
+    ASSERT_TRUE(f().HasPlacedPicture);
+    EXPECT_EQ(colorOfPixel(pic().Image().pixel(2, 2)), vbRed);
+
+    main().mnuDrawClearBGPic->trigger();
+    EXPECT_FALSE(f().HasPlacedPicture);
+    EXPECT_FALSE(f().picPaste->isVisible());
+    EXPECT_EQ(colorOfPixel(pic().Image().pixel(2, 2)), vbWhite);
+    EXPECT_EQ(colorOfPixel(f().picImage2->Image().pixel(2, 2)), vbWhite);
+}
+
+TEST_F(OverlayTest, ClearBeforeTheStartUpHasFinishedDoesNothing) {
+    g().StartupDone = false;
+    pic().PSet(1, 1, vbBlue);
+    main().PointCount = 77;
+    main().ClearImage(false);
+    EXPECT_EQ(pic().Point(1, 1), vbBlue);
+    EXPECT_EQ(main().PointCount, 77);
 }
