@@ -467,6 +467,21 @@ TEST_F(OverlayTest, PicturesOfBothWindows) {
     QApplication::processEvents();
     f().frame()->grab().save(shots + "/fractal.png");
 
+    // A background picture placed under a new drawing on a new background colour.
+    QImage picture(200, 120, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(255 - x / 2, 220, 150 + y / 2));
+    ASSERT_TRUE(picture.save(folder.filePath("sky.png")));
+    answers.answerFile(folder.filePath("sky.png"));
+    main().mnuDrawLoadPicture->trigger();
+    QApplication::processEvents();
+    f().frame()->grab().save(shots + "/floating.png");
+    main().mnuClear->trigger();
+    main().PlayGame(1, 20000);
+    QApplication::processEvents();
+    f().frame()->grab().save(shots + "/background.png");
+
     PolygonRecord& p = g().InitialPolygon;
     p = PolygonRecord{};
     const float square[][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
@@ -534,4 +549,32 @@ TEST_F(OverlayTest, ClearBeforeTheStartUpHasFinishedDoesNothing) {
     main().ClearImage(false);
     EXPECT_EQ(pic().Point(1, 1), vbBlue);
     EXPECT_EQ(main().PointCount, 77);
+}
+
+TEST_F(OverlayTest, ScaleToFitFloatsAPlacedPictureAgainAndPicturesAreRefusedOverAPictureFigure) {
+    useMaps({{0.5f, 0, 0, 0.5f, 0, 0, 0.5f}, {0.5f, 0, 0, 0.5f, 0.5f, 0.5f, 0.5f}}, {vbRed, Green});
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = folder.filePath("red.png");
+    ASSERT_TRUE(red.save(file));
+    answers.answerFile(file);
+    main().mnuDrawLoadPicture->trigger();
+    main().mnuClear->trigger();
+    ASSERT_TRUE(f().HasPlacedPicture);
+    ASSERT_FALSE(f().picPaste->isVisible());
+
+    main().mnuCalcScale->trigger();
+    EXPECT_TRUE(f().picPaste->isVisible());
+    // Its corners are shown, lower left then upper right.
+    const PictureBox& coord = *f().picCoord;
+    EXPECT_LT(countColour(coord, coord.BackColor()), coord.pixelWidth() * coord.pixelHeight());
+
+    // Deterministic mode with a picture as the initial figure: no background picture.
+    main().mnuDrawType[1]->setChecked(true);
+    main().mnuDrawType[0]->setChecked(false);
+    g().InitialFigure = 7;
+    answers.answerFile(file);
+    main().mnuDrawLoadPicture->trigger();
+    EXPECT_EQ(answers.files.size(), 1u);
+    EXPECT_EQ(answers.fileAnswers.size(), 1u);
 }
