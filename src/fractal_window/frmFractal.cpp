@@ -148,7 +148,8 @@ void frmFractal::buildToolbar() {
     for (const auto& b : buttons) {
         ToolButton button{QString::fromLatin1(b.key), QString::fromLatin1(b.tip),
                           QString::fromLatin1(b.image)};
-        button.action = Toolbar1->addAction(ImageList1[button.Image], button.Tag);
+        // No text: with tool tips switched off an empty tip then shows nothing.
+        button.action = Toolbar1->addAction(ImageList1[button.Image], QString());
         button.action->setObjectName(QStringLiteral("Toolbar1_") + button.Key);
         button.action->setToolTip(button.Tag);
         const int buttonIndex = ++index;

@@ -32,6 +32,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     Toolbar->setMovable(false);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     buildMenus();
+    buildToolbar();
     resize(1200, 800);
 }
 
@@ -82,5 +83,6 @@ void MDIForm1::buildMenus() {
     buildHelpMenu();
     buildFunctionTableMenu();
     buildDeterministicMenu();
+    buildToolTipsMenu();
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/Globals.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ class QMenu;
 class QToolBar;
 class QAction;
 class frmFractal;
+class QLineEdit;
 
 namespace platform {
 class Form;
@@ -181,6 +183,28 @@ class MDIForm1 : public QMainWindow {
     platform::Form* windowOfItem(int index) const;
     // The maximize number (0 to 8) of the active child window, -1 when there is none.
     int activeMaximizeNumber() const;
+
+    // Main toolbar, menu captions with key names, tool tips, the pasted-picture pop-up menu.
+    // A button's key is its QAction's objectName and its Tag (the tool-tip text) the action's
+    // data(); separators count as buttons, so button i is Toolbar->actions()[i - 1].
+    std::map<QString, QIcon> imlToolbar;
+    QLineEdit* txtFractalSize = nullptr;
+    QAction* mnuEditToolTips = nullptr;
+    QMenu* mnuPicPastePopUpMenu = nullptr;
+    QAction* mnuPicPastePopUpFinish = nullptr;
+    QAction* mnuPicPastePopUpResize = nullptr;
+    QAction* mnuPicPastePopUpSet = nullptr;
+    QAction* mnuPicPastePopUpCancel = nullptr;
+    void Toolbar_ButtonClick(QAction* Button);
+    void SetShortcutCaptions();
+    void ApplyToolTips();
+    void mnuEditToolTips_Click();
+    void mnuPicPastePopUpFinish_Click();
+    void mnuPicPastePopUpResize_Click();
+    void mnuPicPastePopUpSet_Click();
+    // The pasted-picture pop-up acts on the fractal window when it is the active child window,
+    // else on the design window.
+    bool picPastePopUpOnFractal() const;
 
     // ---- engine ----
     // Steps of the random drawing since its last restart (the first 50 are not plotted), and
@@ -431,6 +455,8 @@ class MDIForm1 : public QMainWindow {
     void buildUndoMenu();
     void buildDesignMenu();
     void buildDeterministicMenu();
+    void buildToolbar();
+    void buildToolTipsMenu();
     // Remembered by the mode switch and the figure commands.
     std::int16_t SavedColorMode = 0;
     bool SavedUseIfsColors = true;

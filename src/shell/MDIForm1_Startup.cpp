@@ -173,6 +173,8 @@ void MDIForm1::MDIForm_Load() {
         tips->setChecked(s.ShowToolTips);
     s.CustomColors = {};
     f.TraceDotSize = 3;
+    SetShortcutCaptions();
+    ApplyToolTips();
     s.StartupDone = true;
     // Size limits from here on, when the windows stand where they belong.
     Module2::Hook(&f);

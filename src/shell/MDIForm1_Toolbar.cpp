@@ -1,0 +1,321 @@
+// The main toolbar and its dispatch, the key names shown in menu captions, the tool-tip switch
+// and the pasted-picture pop-up menu.
+#include "shell/MDIForm1.h"
+
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "platform/Twips.h"
+#include "shell/MainToolbarImages.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVariant>
+
+namespace {
+
+// The buttons in order; a null key is a separator.
+struct ButtonSpec {
+    const char* key;
+    const char* tag;
+    const char* image;
+};
+constexpr ButtonSpec MainButtons[] = {
+    {"new", "New IFS", "new"},
+    {"open", "Open IFS file", "open2"},
+    {"save", "Save IFS list to file", "save2"},
+    {"print", "Print Images/Code", "print"},
+    {nullptr, nullptr, nullptr},
+    {"undo", "Undo/Redo", "undo"},
+    {"copy", "Copy", "copy"},
+    {"paste", "Paste", "paste"},
+    {nullptr, nullptr, nullptr},
+    {"matrix", "Matrix Function Form", "matrix"},
+    {"rotation", "Rotation Form", "rotation"},
+    {"fixed point", "Fixed Point Form", "fixed point"},
+    {nullptr, nullptr, nullptr},
+    {"draw", "Draw IFS", "draw"},
+    {"stop", "Stop Drawing", "stop"},
+    {nullptr, nullptr, nullptr},
+    {"help", "Show help", "help"},
+    // Holders of the redo and undo pictures that the undo button takes; never shown.
+    {"redo", "", "redo"},
+    {"undocopy", "", "undo"},
+    {nullptr, nullptr, nullptr},
+    {"size", "Size of Fractal or Design Window (pixels)", "size"},
+};
+
+const QString MatrixCompactTip = QStringLiteral("Matrix Compact Form");
+const QString MatrixFunctionTip = QStringLiteral("Matrix Function Form");
+
+// Keeps the size box in step with the size text that the drawing windows publish on the main
+// window, and hands the focus on to the active child window whenever the box is clicked.
+class SizeBoxKeeper : public QObject {
+  public:
+    SizeBoxKeeper(MDIForm1* window, QLineEdit* box) : QObject(box), m_window(window), m_box(box) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::DynamicPropertyChange) {
+            const QVariant text = m_window->property("txtFractalSize");
+            if (text.isValid()) m_box->setText(text.toString());
+        } else if (watched == m_box &&
+                   (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)) {
+            if (QMdiSubWindow* child = m_window->mdiArea->currentSubWindow()) {
+                if (QWidget* inner = child->widget())
+                    inner->setFocus();
+                else
+                    child->setFocus();
+            }
+            return event->type() == QEvent::MouseButtonPress;
+        }
+        return false;
+    }
+
+  private:
+    MDIForm1* m_window;
+    QLineEdit* m_box;
+};
+
+// The pasted picture's own commands belong to the fractal and design windows, which do not
+// place a pasted picture yet; until they do, the pop-up's routing ends here.
+namespace toolbar_links {
+void PlaceFractalSelection() {}
+void PlaceDesignSelection() {}
+void PicPasteGrabHandles() {}
+void DesPicPasteGrabHandles() {}
+void picPasteSetPosition(platform::Form& /*window*/, int /*isDesignWindow*/) {}
+} // namespace toolbar_links
+
+} // namespace
+
+void MDIForm1::buildToolbar() {
+    imlToolbar = shell::mainToolbarImages();
+    Toolbar->setIconSize(QSize(20, 20));
+    for (const ButtonSpec& spec : MainButtons) {
+        if (!spec.key) {
+            Toolbar->addSeparator();
+            continue;
+        }
+        // No text: an empty tool tip then really shows nothing.
+        auto* button = new QAction(imlToolbar[QString::fromLatin1(spec.image)], QString(), Toolbar);
+        button->setObjectName(QString::fromLatin1(spec.key));
+        button->setData(QString::fromLatin1(spec.tag));
+        button->setToolTip(QString::fromLatin1(spec.tag));
+        Toolbar->addAction(button);
+        connect(button, &QAction::triggered, this, [this, button] { Toolbar_ButtonClick(button); });
+    }
+    toolbarAction(QStringLiteral("redo"))->setVisible(false);
+    toolbarAction(QStringLiteral("undocopy"))->setVisible(false);
+    // The start state: nothing to undo, no drawing to stop, no chaos game for the fixed points.
+    toolbarAction(QStringLiteral("undo"))->setEnabled(false);
+    toolbarAction(QStringLiteral("stop"))->setEnabled(false);
+    toolbarAction(QStringLiteral("fixed point"))->setEnabled(false);
+
+    auto* gap = new QWidget(Toolbar);
+    gap->setFixedWidth(platform::twipsToPixels(10));
+    Toolbar->addWidget(gap);
+    txtFractalSize = new QLineEdit(Toolbar);
+    txtFractalSize->setObjectName(QStringLiteral("txtFractalSize"));
+    txtFractalSize->setReadOnly(true);
+    txtFractalSize->setFocusPolicy(Qt::NoFocus);
+    txtFractalSize->setFixedWidth(
+        txtFractalSize->fontMetrics().horizontalAdvance(QStringLiteral(" 0000 x 0000 ")) + 12);
+    Toolbar->addWidget(txtFractalSize);
+    auto* keeper = new SizeBoxKeeper(this, txtFractalSize);
+    installEventFilter(keeper);
+    txtFractalSize->installEventFilter(keeper);
+
+    mnuPicPastePopUpMenu = new QMenu(this);
+    mnuPicPastePopUpMenu->setObjectName(QStringLiteral("mnuPicPastePopUpMenu"));
+    const auto addPopUp = [this](const char* caption, const char* name) {
+        QAction* item = mnuPicPastePopUpMenu->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    mnuPicPastePopUpFinish = addPopUp("Finalize position", "mnuPicPastePopUpFinish");
+    mnuPicPastePopUpResize = addPopUp("Resize", "mnuPicPastePopUpResize");
+    mnuPicPastePopUpSet = addPopUp("Set position and size...", "mnuPicPastePopUpSet");
+    mnuPicPastePopUpCancel = addPopUp("Cancel", "mnuPicPastePopUpCancel");
+    connect(mnuPicPastePopUpFinish, &QAction::triggered, this, &MDIForm1::mnuPicPastePopUpFinish_Click);
+    connect(mnuPicPastePopUpResize, &QAction::triggered, this, &MDIForm1::mnuPicPastePopUpResize_Click);
+    connect(mnuPicPastePopUpSet, &QAction::triggered, this, &MDIForm1::mnuPicPastePopUpSet_Click);
+}
+
+void MDIForm1::buildToolTipsMenu() {
+    mnuEdit->addSeparator();
+    mnuEditToolTips = mnuEdit->addAction(QStringLiteral("&Show Tool Tips"));
+    mnuEditToolTips->setObjectName(QStringLiteral("mnuEditToolTips"));
+    mnuEditToolTips->setCheckable(true);
+    mnuEditToolTips->setChecked(globals.ShowToolTips);
+    connect(mnuEditToolTips, &QAction::triggered, this, &MDIForm1::mnuEditToolTips_Click);
+}
+
+// ---- dispatch ----
+
+namespace {
+// A command whose own handler is not in the program yet runs through its menu item, when the
+// menu has it; the handler is called even while the item is greyed, as a direct call would be.
+void runMenuCommand(MDIForm1& window, const char* name) {
+    if (QAction* item = window.findChild<QAction*>(QString::fromLatin1(name)))
+        emit item->triggered(item->isChecked());
+}
+} // namespace
+
+void MDIForm1::Toolbar_ButtonClick(QAction* Button) {
+    if (!Button) return;
+    Globals& s = globals;
+    const QString key = Button->objectName();
+    QAction* matrixButton = toolbarAction(QStringLiteral("matrix"));
+    const auto setMatrixTip = [matrixButton](const QString& tip) {
+        if (matrixButton) matrixButton->setToolTip(tip);
+    };
+    if (key == QLatin1String("new")) {
+        if (s.ChaosGameMode == 0)
+            mnuNewIFS_Click();
+        else
+            mnuNewChaosGame_Click();
+    } else if (key == QLatin1String("open")) {
+        mnuOpen_Click();
+    } else if (key == QLatin1String("save")) {
+        mnuSaveIFS_Click();
+    } else if (key == QLatin1String("print")) {
+        runMenuCommand(*this, "mnuFilePrint");
+    } else if (key == QLatin1String("undo")) {
+        runMenuCommand(*this, "mnuUndo");
+    } else if (key == QLatin1String("copy")) {
+        runMenuCommand(*this, "mnuEditCopy");
+    } else if (key == QLatin1String("paste")) {
+        s.IsDrawing = false;
+        runMenuCommand(*this, "mnuEditPaste");
+    } else if (key == QLatin1String("matrix")) {
+        if (s.CodeForm > 0) {
+            if (s.MatrixFunctionForm != 0)
+                mnuCodeMatrixFormat_Click();
+            else
+                mnuMatrix_Click();
+        } else if (s.MatrixFunctionForm != 1) {
+            mnuCodeMatrixFormat_Click();
+        } else {
+            mnuMatrix_Click();
+        }
+        // Offer the other variant; a refused switch (too many maps for the function form) leaves
+        // the offer where it was.
+        setMatrixTip(s.MatrixFunctionForm == 1 ? MatrixCompactTip : MatrixFunctionTip);
+    } else if (key == QLatin1String("rotation") || key == QLatin1String("fixed point")) {
+        if (key == QLatin1String("rotation"))
+            mnuRotation_Click();
+        else
+            mnuCodeFP_Click();
+        setMatrixTip(s.MatrixFunctionForm == 0 ? MatrixCompactTip : MatrixFunctionTip);
+    } else if (key == QLatin1String("draw")) {
+        mnuRun_Click();
+    } else if (key == QLatin1String("stop")) {
+        mnuStop_Click();
+    } else if (key == QLatin1String("help")) {
+        s.IsDrawing = false;
+        mnuHelp_Click();
+    }
+    // "redo", "undocopy" and "size" only hold pictures or show a size.
+}
+
+// ---- key names in menu captions ----
+
+void MDIForm1::SetShortcutCaptions() {
+    struct Caption {
+        QString name;
+        QString text;
+        QString key;
+    };
+    std::vector<Caption> captions = {
+        {"mnuZoom", "&Zoom In", "Page Up"},
+        {"mnuDrawZoomOut1", "Zoom Out by 105%", "Page Down"},
+        {"mnuDrawRestore", "&Restore", "Home"},
+        {"mnuDesignZoom", "&Zoom Out", "Page Down"},
+        {"mnuDesignZoomIn", "&Zoom In", "Page Up"},
+        {"mnuAxes", "&Show Axes", "Ctrl+A"},
+        {"mnuDesignAxes", "&Show Axes", "Ctrl+A"},
+        {"mnudrawFractalGrid", "&Show Grid", "Ctrl+G"},
+        {"mnuDesignGrid", "&Show Grid", "Ctrl+G"},
+        {"mnuFixedPoints", "&Show Fixed Points", "Ctrl+F"},
+        {"mnuDesignFP", "&Show Fixed Points", "Ctrl+F"},
+        {"mnuWin10", "Sierpinski Triangle Game", "F9"},
+        {"mnuWin11", "Fractal Movie Creator", "F11"},
+        {"mnuWin19", "Create Det Movie", "F12"},
+        {"mnuPicPastePopUpSet", "Set Position and Size...", "Ctrl+Alt+P"},
+        {"mnuPicPastePopUpFinish", "Finalize Position", "Esc"},
+        {"mnuPicPastePopUpResize", "Resize Image", "Ctrl+Alt+R"},
+    };
+    const char* shiftTexts[] = {"Shift &Left", "Shift &Right", "Shift &Down", "Shift &Up"};
+    const char* arrowKeys[] = {"Left arrow", "Right arrow", "Down arrow", "Up arrow"};
+    for (int i = 0; i < 4; ++i) {
+        for (const char* array : {"MnuDesignShiftDir", "mnuDrawShiftDir"})
+            captions.push_back({QString::fromLatin1(array) + QString::number(i),
+                                QString::fromLatin1(shiftTexts[i]), QString::fromLatin1(arrowKeys[i])});
+    }
+    for (const Caption& c : captions)
+        if (QAction* item = findChild<QAction*>(c.name)) item->setText(c.text + QLatin1Char('\t') + c.key);
+}
+
+// ---- tool tips ----
+
+void MDIForm1::ApplyToolTips() {
+    const bool on = mnuEditToolTips && mnuEditToolTips->isChecked();
+    const auto apply = [on](QAction* button, const QString& tag) {
+        if (button) button->setToolTip(on ? tag : QString());
+    };
+    frmDesign& design = frmDesign::get();
+    for (QToolButton* button : design.Toolbar1Buttons)
+        if (button && button->defaultAction())
+            apply(button->defaultAction(), button->defaultAction()->data().toString());
+    for (QAction* button : Toolbar->actions())
+        if (!button->objectName().isEmpty()) apply(button, button->data().toString());
+    frmFractal& fractal = frmFractal::get();
+    for (const frmFractal::ToolButton& button : fractal.Buttons)
+        apply(button.action, button.Tag);
+    if (on && !fractal.Buttons.empty() && fractal.Buttons.front().action)
+        fractal.Buttons.front().action->setToolTip(fractal.Button(1).Image == QLatin1String("start")
+                                                       ? QStringLiteral("Draw")
+                                                       : QStringLiteral("Stop"));
+}
+
+void MDIForm1::mnuEditToolTips_Click() {
+    // The item is checkable, so the click has toggled it already; the settings file keeps the
+    // mark through ShowToolTips.
+    globals.ShowToolTips = mnuEditToolTips->isChecked();
+    ApplyToolTips();
+    globals.SettingsChanged = true;
+}
+
+// ---- pasted-picture pop-up ----
+
+bool MDIForm1::picPastePopUpOnFractal() const {
+    const QMdiSubWindow* active = mdiArea->currentSubWindow();
+    if (!active) return false;
+    return active->windowTitle() == frmFractal::get().Caption();
+}
+
+void MDIForm1::mnuPicPastePopUpFinish_Click() {
+    if (picPastePopUpOnFractal())
+        toolbar_links::PlaceFractalSelection();
+    else
+        toolbar_links::PlaceDesignSelection();
+}
+
+void MDIForm1::mnuPicPastePopUpResize_Click() {
+    if (picPastePopUpOnFractal())
+        toolbar_links::PicPasteGrabHandles();
+    else
+        toolbar_links::DesPicPasteGrabHandles();
+}
+
+void MDIForm1::mnuPicPastePopUpSet_Click() {
+    if (picPastePopUpOnFractal())
+        toolbar_links::picPasteSetPosition(frmFractal::get(), 0);
+    else
+        toolbar_links::picPasteSetPosition(frmDesign::get(), 1);
+}
