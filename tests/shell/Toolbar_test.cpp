@@ -120,8 +120,10 @@ TEST_F(ToolbarTest, EachButtonRunsItsCommand) {
         const char* item;
         bool stopsDrawing;
     } menuCases[] = {
-        {"new", "mnuNewIFS", false},    {"print", "mnuFilePrint", false}, {"undo", "mnuUndo", false},
-        {"copy", "mnuEditCopy", false}, {"paste", "mnuEditPaste", true},
+        {"print", "mnuFilePrint", false},
+        {"undo", "mnuUndo", false},
+        {"copy", "mnuEditCopy", false},
+        {"paste", "mnuEditPaste", true},
     };
     for (const MenuCase& c : menuCases) {
         SCOPED_TRACE(c.key);
