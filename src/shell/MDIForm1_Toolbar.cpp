@@ -81,12 +81,11 @@ class SizeBoxKeeper : public QObject {
     QLineEdit* m_box;
 };
 
-// The pasted picture's own commands belong to the fractal and design windows, which do not
-// place a pasted picture yet; until they do, the pop-up's routing ends here.
+// Of the pasted picture's own commands only the fractal window's placing is in the program yet;
+// the others end here until their windows have them.
 namespace toolbar_links {
-void PlaceFractalSelection() {}
-void PlaceDesignSelection() {}
 void PicPasteGrabHandles() {}
+void PlaceDesignSelection() {}
 void DesPicPasteGrabHandles() {}
 void picPasteSetPosition(platform::Form& /*window*/, int /*isDesignWindow*/) {}
 } // namespace toolbar_links
@@ -138,11 +137,18 @@ void MDIForm1::buildToolbar() {
         return item;
     };
     mnuPicPastePopUpFinish = addPopUp("Finalize position", "mnuPicPastePopUpFinish");
-    mnuPicPastePopUpResize = addPopUp("Resize", "mnuPicPastePopUpResize");
     mnuPicPastePopUpSet = addPopUp("Set position and size...", "mnuPicPastePopUpSet");
+    mnuPicPastePopUpResize = addPopUp("Resize", "mnuPicPastePopUpResize");
+    mnuPicPastePopUpResize->setCheckable(true);
+    mnuPicPastePopUpMenu->addSeparator();
     mnuPicPastePopUpCancel = addPopUp("Cancel", "mnuPicPastePopUpCancel");
     connect(mnuPicPastePopUpFinish, &QAction::triggered, this, &MDIForm1::mnuPicPastePopUpFinish_Click);
-    connect(mnuPicPastePopUpResize, &QAction::triggered, this, &MDIForm1::mnuPicPastePopUpResize_Click);
+    connect(mnuPicPastePopUpResize, &QAction::triggered, this, [this] {
+        // The check mark follows the grab handles, which the windows switch; undo the menu's own
+        // toggle so that the mark is inverted once.
+        mnuPicPastePopUpResize->setChecked(!mnuPicPastePopUpResize->isChecked());
+        mnuPicPastePopUpResize_Click();
+    });
     connect(mnuPicPastePopUpSet, &QAction::triggered, this, &MDIForm1::mnuPicPastePopUpSet_Click);
 }
 
@@ -301,7 +307,7 @@ bool MDIForm1::picPastePopUpOnFractal() const {
 
 void MDIForm1::mnuPicPastePopUpFinish_Click() {
     if (picPastePopUpOnFractal())
-        toolbar_links::PlaceFractalSelection();
+        frmFractal::get().PlaceFractalSelection();
     else
         toolbar_links::PlaceDesignSelection();
 }

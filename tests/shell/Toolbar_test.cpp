@@ -108,6 +108,14 @@ TEST_F(ToolbarTest, ButtonsInOrderWithKeysTagsPicturesAndStartStates) {
     EXPECT_GT(main().txtFractalSize->geometry().left(), sizeButton.right());
     main().setProperty("txtFractalSize", QStringLiteral(" 640 x 480"));
     EXPECT_EQ(main().txtFractalSize->text(), " 640 x 480");
+    // A click on it hands the focus to the active child window.
+    main().Toolbar->setFocus();
+    ASSERT_EQ(main().focusWidget(), main().Toolbar);
+    QTest::mouseClick(main().txtFractalSize, Qt::LeftButton);
+    QWidget* focus = main().focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_NE(main().mdiArea->currentSubWindow(), nullptr);
+    EXPECT_TRUE(main().mdiArea->currentSubWindow()->isAncestorOf(focus));
 }
 
 TEST_F(ToolbarTest, EachButtonRunsItsCommand) {
@@ -314,6 +322,9 @@ TEST_F(ToolbarTest, MenuCaptionsShowTheirKeys) {
     EXPECT_EQ(m.mnuDesignZoom->text(), "&Zoom Out\tPage Down");
     EXPECT_EQ(m.mnuDesignZoomIn->text(), "&Zoom In\tPage Up");
     EXPECT_EQ(m.mnuDesignAxes->text(), "&Show Axes\tCtrl+A");
+    EXPECT_EQ(m.findChild<QAction*>("mnuAxes")->text(), "&Show Axes\tCtrl+A");
+    EXPECT_EQ(m.findChild<QAction*>("mnudrawFractalGrid")->text(), "&Show Grid\tCtrl+G");
+    EXPECT_EQ(m.findChild<QAction*>("mnuFixedPoints")->text(), "&Show Fixed Points\tCtrl+F");
     EXPECT_EQ(m.mnuDesignGrid->text(), "&Show Grid\tCtrl+G");
     EXPECT_EQ(m.mnuDesignFP->text(), "&Show Fixed Points\tCtrl+F");
     EXPECT_EQ(m.mnuDrawShiftDir[0]->text(), "Shift &Left\tLeft arrow");
@@ -329,13 +340,28 @@ TEST_F(ToolbarTest, MenuCaptionsShowTheirKeys) {
 
 TEST_F(ToolbarTest, PastedPicturePopUpActsOnTheActiveDrawingWindow) {
     MDIForm1& m = main();
-    m.mdiArea->setActiveSubWindow(frmFractal::get().frame());
-    EXPECT_TRUE(m.picPastePopUpOnFractal());
+    frmFractal& fractal = frmFractal::get();
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = folder.filePath("red.png");
+    ASSERT_TRUE(red.save(file));
+    answers.answerFile(file);
+    m.mnuDrawLoadPicture->trigger();
+    ASSERT_TRUE(fractal.picPaste->isVisible());
+
+    // With the design window active the fractal window's floating picture is left alone.
     m.mdiArea->setActiveSubWindow(frmDesign::get().frame());
     EXPECT_FALSE(m.picPastePopUpOnFractal());
-    // The commands run without a pasted picture and ask nothing.
-    m.mnuPicPastePopUpSet->trigger();
     m.mnuPicPastePopUpFinish->trigger();
+    m.mnuPicPastePopUpSet->trigger();
     m.mnuPicPastePopUpResize->trigger();
+    EXPECT_TRUE(fractal.picPaste->isVisible());
+    EXPECT_FALSE(fractal.HasPlacedPicture);
+
+    m.mdiArea->setActiveSubWindow(fractal.frame());
+    EXPECT_TRUE(m.picPastePopUpOnFractal());
+    m.mnuPicPastePopUpFinish->trigger();
+    EXPECT_FALSE(fractal.picPaste->isVisible());
+    EXPECT_TRUE(fractal.HasPlacedPicture);
     EXPECT_TRUE(answers.messages.empty());
 }
