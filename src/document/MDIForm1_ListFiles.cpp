@@ -49,61 +49,6 @@ QString MDIForm1::stripQuotes(const QString& text) {
     return t;
 }
 
-int MDIForm1::listEntryCount() const {
-    const int items = static_cast<int>(mnuNames.size());
-    return items > 4 ? items - 5 : 0;
-}
-
-// ---- Fractals menu: the entries as far as loading a list needs them ----
-
-void MDIForm1::SetIFSMenu(std::int16_t count, std::int16_t separatorPresent) {
-    if (count <= 0 || !mnuFractals) return;
-    if (separatorPresent == 0 && mnuNames.size() == 4) {
-        QAction* separator = mnuFractals->addSeparator();
-        mnuNames.push_back(separator);
-    }
-    const int existing = listEntryCount();
-    for (int i = 1; i <= count && existing + i <= DocumentState::MaxListEntries; ++i) {
-        const int k = existing + i;
-        QAction* item = mnuFractals->addAction(globals.FractalList[static_cast<size_t>(k)].Name.trimmed());
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, item] {
-            const auto it = std::find(mnuNames.begin(), mnuNames.end(), item);
-            if (it != mnuNames.end()) mnuNames_Click(static_cast<std::int16_t>(it - mnuNames.begin()));
-        });
-        mnuNames.push_back(item);
-    }
-    for (int i = 1; i <= 3; ++i)
-        mnuNames[static_cast<size_t>(i)]->setEnabled(true);
-}
-
-void MDIForm1::ClearIFSMenu() {
-    while (mnuNames.size() > 4) {
-        QAction* item = mnuNames.back();
-        mnuNames.pop_back();
-        if (mnuFractals) mnuFractals->removeAction(item);
-        item->deleteLater();
-    }
-    for (int i = 0; i < 4 && i < static_cast<int>(mnuNames.size()); ++i)
-        mnuNames[static_cast<size_t>(i)]->setEnabled(i == 1);
-}
-
-void MDIForm1::checkListEntry(int k) {
-    for (int j = 1; j <= listEntryCount(); ++j)
-        mnuNames[static_cast<size_t>(4 + j)]->setChecked(j == k);
-}
-
-void MDIForm1::mnuNames_Click(std::int16_t index) {
-    globals.IsDrawing = false;
-    if (index >= 5) {
-        const int k = index - 4;
-        if ((globals.ListModified || globals.IfsModified) && globals.currentIfsUnsaved() && CheckSave() == 2)
-            return;
-        ShowListEntry(static_cast<std::int16_t>(k));
-        checkListEntry(k);
-    }
-}
-
 // ---- reading ----
 
 void MDIForm1::showReadFailure(const listfile::ReadResult& r) {
@@ -505,12 +450,4 @@ void MDIForm1::buildFileMenu() {
                          &MDIForm1::mnuSaveCurrent_Click);
     mnuFile->addSeparator();
     mnuExit = add(QStringLiteral("E&xit"), "mnuExit", &MDIForm1::mnuExit_Click);
-    if (mnuFractals) {
-        const char* captions[] = {"&Save Current IFS to List", "&Add Current IFS to List As...",
-                                  "&Delete from List...", "&Clear List"};
-        for (int i = 0; i < 4; ++i) {
-            QAction* a = mnuFractals->addAction(QString::fromLatin1(captions[i]));
-            mnuNames.push_back(a);
-        }
-    }
 }

@@ -75,6 +75,8 @@ void MDIForm1::buildMenus() {
         menu->setObjectName(QString::fromLatin1(name));
     buildFileMenu();
     buildRecentMenu();
+    buildNewMenu();
+    buildFractalsMenu();
     buildUndoMenu();
     buildDesignMenu();
     buildDrawMenu();
@@ -82,6 +84,7 @@ void MDIForm1::buildMenus() {
     buildWindowMenu();
     buildHelpMenu();
     buildFunctionTableMenu();
+    buildCommentMenu();
     buildDeterministicMenu();
     buildToolTipsMenu();
 }

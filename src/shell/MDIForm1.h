@@ -101,8 +101,14 @@ class MDIForm1 : public QMainWindow {
     std::int16_t CheckSave();
     bool RecentFileLoading = false;
     std::int16_t PreviousMapCount = 0;
-    // File > New > Chaos Game (the least the list loads need of it).
+    // File > New: a one-map document of either kind, the whole window switched to that kind.
+    void mnuNewIFS_Click();
     void mnuNewChaosGame_Click();
+    void mnuNewSTG_Click();
+    QMenu* mnuNew = nullptr;
+    QAction* mnuNewIFS = nullptr;
+    QAction* mnuNewChaosGame = nullptr;
+    QAction* mnuNewSTG = nullptr;
 
     // File commands on fractals lists.
     void mnuOpen_Click();
@@ -134,9 +140,25 @@ class MDIForm1 : public QMainWindow {
     std::vector<QAction*> mnuNames;
     void SetIFSMenu(std::int16_t count, std::int16_t separatorPresent);
     void ClearIFSMenu();
+    void AdjustIFSMenu(bool enableIfsEntries);
+    void AdjustNameMenu();
     void mnuNames_Click(std::int16_t index);
     // The number of list entries, as the Fractals menu holds them.
     int listEntryCount() const;
+    // The caption of entry k (1 .. N) as the name reads, and a name as a menu caption ("&" doubled).
+    QString entryCaption(int k) const;
+    static QString menuText(const QString& name);
+    // Entry k carries the check mark.
+    bool isCurrentEntryItem(int k) const;
+    // Storing the current IFS into the list, and deleting entries.
+    void ReplaceListEntry(std::int16_t k);
+    void AddCurrentToListAs();
+    void ShowDeleteFromList();
+    // Code > Add/Edit Comment and Code > Rename IFS.
+    void mnuCodeComment_Click();
+    void mnuCodeRename_Click();
+    QAction* mnuCodeComment = nullptr;
+    QAction* mnuCodeRename = nullptr;
     // A help window may be open (closed at exit).
     bool HelpShown = false;
     void GetHelpFile(const QString& topic);
@@ -170,8 +192,6 @@ class MDIForm1 : public QMainWindow {
     void refreshRecentFileMenu();
     // The settings reader replaced the whole file by defaults.
     bool SettingsInvalid = false;
-    // File > New > IFS (the least opening an .ifs list from a chaos game needs of it).
-    void mnuNewIFS_Click();
 
     // The Window menu: items 0 to 21 list the windows, actions 1 to 3 minimize, maximize, restore.
     std::vector<QAction*> mnuWin;
@@ -277,7 +297,17 @@ class MDIForm1 : public QMainWindow {
   private:
     // ---- document and shell (private) ----
     void buildFileMenu();
+    void buildNewMenu();
+    void buildFractalsMenu();
+    void buildCommentMenu();
     void checkListEntry(int k);
+    void addSeparatorItem();
+    QAction* addEntryItem(const QString& caption);
+    void clearList();
+    void showEntryFromMenu(std::int16_t k);
+    bool unsavedQuestionCancelled();
+    void setDocumentKindTexts(bool chaosGame);
+    static void setTextOf(QAction* item, const QString& caption);
     void openListFile(bool chg, std::int16_t start, const QString& fileName);
     void completeLoad(bool chg, const QString& fileName, const QString& title, int entriesRead, int start,
                       bool afterFailure);

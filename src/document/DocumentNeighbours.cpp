@@ -1,0 +1,104 @@
+#include "document/DocumentNeighbours.h"
+
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+#include <QToolButton>
+#include <QVariant>
+
+namespace docnb {
+
+QAction* menuItem(const QString& name) {
+    if (!MDIForm1::exists()) return nullptr;
+    return MDIForm1::instance().findChild<QAction*>(name);
+}
+
+void setItemEnabled(const QString& name, bool enabled) {
+    if (QAction* a = menuItem(name)) a->setEnabled(enabled);
+}
+
+void setItemVisible(const QString& name, bool visible) {
+    if (QAction* a = menuItem(name)) a->setVisible(visible);
+}
+
+int checkedWindowItem() {
+    int found = -1;
+    for (int i = 0; i <= 20; ++i)
+        if (QAction* a = menuItem(QStringLiteral("mnuWin%1").arg(i)); a && a->isChecked()) found = i;
+    return found;
+}
+
+void CGDesignMenus(bool ifsCommands) {
+    MDIForm1& m = MDIForm1::instance();
+    for (QAction* a :
+         {m.mnuDesignScale, m.mnuDesignRotate, m.mnuDesignStretch, m.mnuDesignFlipHor, m.mnuDesignFlipVert})
+        if (a) a->setVisible(ifsCommands);
+    if (m.mnuDesignCGMoves) m.mnuDesignCGMoves->setVisible(!ifsCommands);
+}
+
+void EnablePolygonMenus(bool enabled) {
+    for (const char* name : {"mnuPickPoly", "mnuDrawPoly", "mnuDesignLoadPoly", "mnuDesignPoly"})
+        setItemEnabled(QLatin1String(name), enabled);
+}
+
+void EnableMapEditMenus(bool enabled) {
+    MDIForm1& m = MDIForm1::instance();
+    for (QAction* a :
+         {m.mnuDesignDuplicate, m.mnuDesignScale, m.mnuDesignRotate, m.mnuDesignFlipHor, m.mnuDesignFlipVert})
+        if (a) a->setEnabled(enabled);
+    // A lone map cannot be cleared.
+    if (m.mnuDesignClear && g().CurrentIfs.MapCount > 1) m.mnuDesignClear->setEnabled(enabled);
+}
+
+void setMainButtonEnabled(const char* key, bool enabled) {
+    if (QAction* b = MDIForm1::instance().toolbarAction(QLatin1String(key))) b->setEnabled(enabled);
+}
+
+void setMainButtonTip(const char* key, const QString& tip) {
+    if (QAction* b = MDIForm1::instance().toolbarAction(QLatin1String(key))) {
+        b->setToolTip(tip);
+        b->setData(tip); // the Tag
+    }
+}
+
+void setDesignButtonEnabled(int index, bool enabled) {
+    if (index < 1 || index > 15) return;
+    if (QToolButton* b = frmDesign::get().Toolbar1Buttons[static_cast<size_t>(index)]) b->setEnabled(enabled);
+}
+
+// The moves editor is not built yet: it is never loaded.
+bool scaleCGLoaded() {
+    return false;
+}
+bool scaleCGVisible() {
+    return false;
+}
+void unloadScaleCG() {}
+void scaleCGSetFPSettings(bool) {}
+
+// None of the lattice and tree designers is built yet, so none is loaded.
+void hideLatticeAndTreeDesigners() {}
+
+void DrawAxesFPs() {
+    MDIForm1::instance().DrawAxesFPs();
+}
+
+void drawFractalGrid() {
+    frmFractal::get().drawFractalGrid();
+}
+
+// The game window is not built yet.
+void showSierpinskiGame() {}
+
+QString printForm(double v) {
+    QString text = QString::number(v, 'g', 7).toUpper();
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return v >= 0 ? QLatin1Char(' ') + text : text;
+}
+
+} // namespace docnb

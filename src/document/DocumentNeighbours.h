@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+
+// What the document commands (the Fractals menu and File > New) ask of other windows and menus.
+// Each call goes to its owner; where the owner is not built yet, the call does the least the
+// document needs (acts on the menu items that exist, or nothing).
+namespace docnb {
+
+// A main-window menu item or toolbar button by its name (null while it is not built).
+QAction* menuItem(const QString& name);
+void setItemEnabled(const QString& name, bool enabled);
+void setItemVisible(const QString& name, bool visible);
+
+// Window menu: the index of its checked item (the highest when several are), or -1.
+int checkedWindowItem();
+
+// Design menu groups of the design operations.
+void CGDesignMenus(bool ifsCommands);
+void EnablePolygonMenus(bool enabled);
+void EnableMapEditMenus(bool enabled);
+
+// Main and design toolbars.
+void setMainButtonEnabled(const char* key, bool enabled);
+void setMainButtonTip(const char* key, const QString& tip);
+void setDesignButtonEnabled(int index, bool enabled);
+
+// The chaos-game moves editor.
+bool scaleCGLoaded();
+bool scaleCGVisible();
+void unloadScaleCG();
+void scaleCGSetFPSettings(bool rebuild);
+
+// Designer windows a chaos game cannot use are hidden.
+void hideLatticeAndTreeDesigners();
+
+// Fractal window overlays.
+void DrawAxesFPs();
+void drawFractalGrid();
+
+// The Sierpinski triangle game window.
+void showSierpinskiGame();
+
+// The design window's status box shows the grid step as the design window prints numbers.
+QString printForm(double v);
+
+} // namespace docnb

@@ -1,0 +1,118 @@
+// Storing the current IFS into the fractals list, under its entry or a name, and deleting entries.
+#include "shell/MDIForm1.h"
+
+#include "document/CommentText.h"
+#include "document/frmDeleteIFS.h"
+#include "document/frmSaveIFSAs.h"
+#include "function_table/frmfunctions.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+constexpr int FixedItems = 4;
+} // namespace
+
+bool MDIForm1::isCurrentEntryItem(int k) const {
+    return k >= 1 && k <= listEntryCount() && mnuNames[static_cast<size_t>(FixedItems + k)]->isChecked();
+}
+
+void MDIForm1::ReplaceListEntry(std::int16_t k) {
+    Globals& s = globals;
+    if (k < 1 || k > listEntryCount()) return;
+    s.FractalList[static_cast<size_t>(k)] = s.CurrentIfs;
+    mnuNames[static_cast<size_t>(FixedItems + k)]->setText(menuText(s.CurrentIfs.Name));
+    s.IfsModified = false;
+    s.EditCount = 0;
+    AddAsterickToName();
+    s.ListModified = true;
+}
+
+void MDIForm1::AddCurrentToListAs() {
+    Globals& s = globals;
+    const int n = listEntryCount();
+    if (n >= DocumentState::MaxListEntries) {
+        platform::MsgBox(QStringLiteral("Limit of 30 fractals. Delete an IFS before adding a new one."), 48,
+                         QStringLiteral("Warning"));
+        return;
+    }
+    frmSaveIFSAs& dialog = frmSaveIFSAs::get();
+    for (QLabel* name : dialog.picName)
+        name->hide();
+    if (n >= 1) {
+        std::vector<int> widths;
+        for (int k = 1; k <= n; ++k)
+            widths.push_back(
+                namelayout::nameWidth(entryCaption(k), [&dialog](QChar c) { return dialog.charWidth(c); }));
+        const auto places = namelayout::places(widths, 15, 15, dialog.nameHeight());
+        for (int i = 0; i < n; ++i) {
+            const auto& p = places[static_cast<size_t>(i)];
+            dialog.placeName(i, p.left, p.top, p.width);
+            QLabel* label = dialog.picName[static_cast<size_t>(i)];
+            label->setText(entryCaption(i + 1).trimmed());
+            label->show();
+        }
+    }
+    // The name proposed is the one the function table shows, without the mark of unsaved edits.
+    frmfunctions& t = frmfunctions::get();
+    const QString caption = t.Caption();
+    const qsizetype open = caption.indexOf(QLatin1Char('['));
+    const qsizetype close = caption.indexOf(QLatin1Char(']'));
+    QString proposed = open >= 0 && close > open ? caption.mid(open + 1, close - open - 1) : QString();
+    if (proposed.endsWith(QLatin1Char('*'))) proposed.chop(1);
+    if (proposed == QLatin1String("Untitled")) {
+        dialog.txtName->clear();
+    } else {
+        dialog.txtName->setText(proposed);
+        dialog.txtName->selectAll();
+    }
+    dialog.txtName->setFocus();
+    platform::runModal(dialog);
+
+    const QString name = dialog.txtName->text().trimmed();
+    if (s.DialogResult == 2 || name.isEmpty()) return;
+    t.setCaption(QStringLiteral("IFS [") + name + QStringLiteral("]"));
+    s.CurrentIfs.Name = name;
+    int slot = 0;
+    if (n == 0) {
+        addSeparatorItem();
+    } else {
+        for (int k = 1; k <= n; ++k)
+            if (entryCaption(k).trimmed().toUpper() == name.toUpper()) {
+                ReplaceListEntry(static_cast<std::int16_t>(k));
+                slot = k;
+                break;
+            }
+    }
+    if (slot == 0) {
+        addEntryItem(name);
+        mnuNames[3]->setEnabled(true);
+        slot = n + 1;
+    }
+    s.FractalList[static_cast<size_t>(slot)] = s.CurrentIfs;
+    s.CurrentListEntry = static_cast<std::int16_t>(slot);
+    checkListEntry(slot);
+    mnuNames[0]->setEnabled(true);
+    mnuNames[2]->setEnabled(true);
+    s.ListModified = true;
+    s.IfsModified = false;
+    s.EditCount = 0;
+}
+
+void MDIForm1::ShowDeleteFromList() {
+    Globals& s = globals;
+    const int n = listEntryCount();
+    // Nothing to delete from an empty list.
+    if (n == 0) return;
+    QStringList captions;
+    for (int k = 1; k <= n; ++k)
+        captions << entryCaption(k);
+    frmDeleteIFS& dialog = frmDeleteIFS::get();
+    dialog.fillChecks(captions);
+    dialog.ArrangeControls();
+    platform::runModal(dialog);
+    if (s.DialogResult != 2) s.ListModified = true;
+}
