@@ -57,9 +57,11 @@ void setMainButtonEnabled(const char* key, bool enabled) {
 }
 
 void setMainButtonTip(const char* key, const QString& tip) {
-    if (QAction* b = MDIForm1::instance().toolbarAction(QLatin1String(key))) {
-        b->setToolTip(tip);
-        b->setData(tip); // the Tag
+    MDIForm1& m = MDIForm1::instance();
+    if (QAction* b = m.toolbarAction(QLatin1String(key))) {
+        b->setData(tip); // the Tag, which the tool-tip switch shows
+        const bool tipsOn = m.mnuEditToolTips && m.mnuEditToolTips->isChecked();
+        b->setToolTip(tipsOn ? tip : QString());
     }
 }
 
