@@ -46,6 +46,7 @@ void MDIForm1::buildFractalsMenu() {
 }
 
 void MDIForm1::addSeparatorItem() {
+    if (static_cast<int>(mnuNames.size()) != FixedItems) return;
     QAction* separator = mnuFractals->addSeparator();
     separator->setObjectName(QStringLiteral("mnuNames4"));
     separator->setEnabled(true);
@@ -72,7 +73,7 @@ QAction* MDIForm1::addEntryItem(const QString& caption) {
 
 void MDIForm1::SetIFSMenu(std::int16_t count, std::int16_t separatorPresent) {
     if (count <= 0 || !mnuFractals) return;
-    if (separatorPresent == 0 && static_cast<int>(mnuNames.size()) == FixedItems) addSeparatorItem();
+    if (separatorPresent == 0) addSeparatorItem();
     const int existing = listEntryCount();
     for (int i = 1; i <= count && existing + i <= DocumentState::MaxListEntries; ++i)
         addEntryItem(globals.FractalList[static_cast<size_t>(existing + i)].Name.trimmed());
