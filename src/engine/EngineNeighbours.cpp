@@ -112,7 +112,9 @@ void pasteToFractal() {
     paste.raise();
 }
 
-void shiftDrawWin(std::int16_t) {}
+void shiftDrawWin(std::int16_t keyCode) {
+    frmFractal::get().ShiftDrawWin(keyCode);
+}
 
 void scalePreview(float, float, float, float) {}
 

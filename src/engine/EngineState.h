@@ -43,6 +43,8 @@ struct EngineState {
 
     // Trace mode is on.
     bool TraceOn = false;
+    // The current trace point, in world units.
+    float TraceX = 0, TraceY = 0;
     // Colour of the fractal window's axes, ticks, rubber band and measuring line.
     std::int32_t FractalAxisColor = 0;
     // Pen width in pixels of the fractal window's axes and ticks (1 to 21).

@@ -5,8 +5,12 @@
 #include "function_table/frmfunctions.h"
 #include "function_table/TableControls.h"
 #include "shell/MDIForm1.h"
+#include "engine/EngineNeighbours.h"
+#include "platform/PictureBox.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QMenu>
 #include <QVariant>
 
 namespace fractal_links {
@@ -138,7 +142,54 @@ void drawDetWindowFigure(int kind, bool showDialog, bool fitWindow) {
     bool cancelled = false;
     main_window().DrawDetWindowFigure(static_cast<std::int16_t>(kind), showDialog, fitWindow, cancelled);
 }
-void pastePictureAgain() {}
+void pastePictureAgain() {
+    engine::nb::pasteToFractal();
+}
+void iterate(int k) {
+    main_window().Iterate(static_cast<std::int16_t>(k));
+}
+bool complexBaseDrawing() {
+    return engine::nb::complexBaseDrawingActive();
+}
+bool tilingOptionsVisible() {
+    return engine::nb::tilingOptionsVisible();
+}
+void resetUndoMenu() {
+    main_window().ResetUndoMenu();
+}
+
+QString firstProbabilityText() {
+    const frmfunctions& table = frmfunctions::get();
+    return table.txtProb.empty() ? QString() : table.txtProb[0]->text();
+}
+std::int32_t mapColour(int i) {
+    const frmfunctions& table = frmfunctions::get();
+    if (i < 0 || i >= static_cast<int>(table.picColor.size())) return 0;
+    return table.picColor[static_cast<std::size_t>(i)]->BackColor();
+}
+// The colouring windows are not in yet: the dot keeps its map colour.
+bool stealTraceColour(int, int, std::int32_t&) {
+    return false;
+}
+
+// The grid-size dialog belongs to the design windows' dialogs, which are not in yet.
+bool askGridSize(float&, float&, bool&) {
+    return false;
+}
+// The placement dialog belongs to the design windows' dialogs, which are not in yet.
+int lastPlacementCorner() {
+    return 0;
+}
+bool askPlacement(Placement&) {
+    return false;
+}
+// The grab handles come with the design windows' handle class.
+void showPasteHandles(bool) {}
+void popupPastedPictureMenu() {
+    if (!MDIForm1::exists()) return;
+    if (auto* menu = main_window().findChild<QMenu*>(QStringLiteral("mnuPicPastePopUpMenu")))
+        menu->popup(QCursor::pos());
+}
 
 } // namespace fractal_links
 

@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QShortcut>
 #include <QToolBar>
 
 #include <cmath>
@@ -117,10 +116,7 @@ frmFractal::frmFractal() {
     picImagePaste = workPicture(this, "picImagePaste");
 
     buildToolbar();
-
-    auto* thickness = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A), this);
-    thickness->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(thickness, &QShortcut::activated, this, [this] { chooseAxisThickness(); });
+    connectInteraction();
 }
 
 frmFractal::~frmFractal() = default;
@@ -198,7 +194,44 @@ void frmFractal::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmFractal::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees the keys before its controls.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched != frame())
+        return handleKeyEvent(event);
     return Form::eventFilter(watched, event);
+}
+
+void frmFractal::connectInteraction() {
+    for (QWidget* w : std::initializer_list<QWidget*>{this, picfractal, picPaste, hbarMarble, vbarMarble})
+        w->installEventFilter(this);
+    picfractal->setMouseTracking(true);
+    picfractal->MouseDown = [this](int button, int shift, double x, double y) {
+        picfractal_MouseDown(button, shift, float(x), float(y));
+    };
+    picfractal->MouseMove = [this](int button, int shift, double x, double y) {
+        float fx = float(x), fy = float(y);
+        picfractal_MouseMove(button, shift, fx, fy);
+    };
+    picfractal->MouseUp = [this](int button, int shift, double x, double y) {
+        float fx = float(x), fy = float(y);
+        picfractal_MouseUp(button, shift, fx, fy);
+    };
+    picTrace->MouseDown = [this](int button, int shift, double x, double y) {
+        picTrace_MouseDown(button, shift, float(x), float(y));
+    };
+    picTrace->MouseUp = [this](int button, int shift, double x, double y) {
+        picTrace_MouseUp(button, shift, float(x), float(y));
+    };
+    picTrace->MouseMove = [this](int, int, double, double) { clearCoordUnlessPasting(); };
+    picTrace->setMouseTracking(true);
+    picPaste->MouseDown = [this](int button, int shift, double x, double y) {
+        picPaste_MouseDown(button, shift, float(x), float(y));
+    };
+    picPaste->MouseMove = [this](int button, int shift, double x, double y) {
+        picPaste_MouseMove(button, shift, float(x), float(y));
+    };
+    picPaste->MouseUp = [this](int button, int shift, double x, double y) {
+        picPaste_MouseUp(button, shift, float(x), float(y));
+    };
 }
 
 void frmFractal::focusInEvent(QFocusEvent* event) {
@@ -254,12 +287,4 @@ void frmFractal::Toolbar1_ButtonClick(int index) {
     } else if (key == QLatin1String("zoom in")) {
         ZoomIn();
     }
-}
-
-// ---- trace (the full trace mode comes with its commands) ----
-
-void frmFractal::SetTracePoint(float& x, float& y) {
-    g().TracePointSet = true;
-    TraceStartX = x;
-    TraceStartY = y;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fractal_window/Interaction.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 
@@ -93,6 +94,17 @@ class frmFractal : public platform::Form {
     // Ctrl+Alt+A: the axis-thickness dialog; the axes are drawn again in the width chosen.
     void chooseAxisThickness();
     void SetTracePoint(float& x, float& y);
+    // Shifts the view by one percent: 37 left, 38 up, 39 right, 40 down.
+    void ShiftDrawWin(std::int16_t& direction);
+    // Trace mode's digit keys (map numbers, Shift+digit for 10 and above).
+    void HandleTrace(int& KeyCode, int& Shift);
+    // The grab handles of the floating pasted picture on or off.
+    void PicPasteGrabHandles();
+    // Asks for the position and size of window f's floating picture (isDesign 0 this window, 1
+    // the design window) and applies them.
+    void picPasteSetPosition(QWidget& f, std::int16_t isDesign);
+    // Stretches f's picture to its box again and stores its place.
+    void PicPasteResize(QWidget& f, std::int16_t isDesign);
 
     // By-value conveniences for callers with literals.
     void ZoomOut(int percent, bool recordUndo) {
@@ -107,6 +119,20 @@ class frmFractal : public platform::Form {
     void vbarMarble_Change();
     void Form_Activate();
     void Form_Deactivate();
+    void Form_KeyDown(int& KeyCode, int& Shift);
+    void Form_KeyUp(int& KeyCode, int& Shift);
+    void picfractal_MouseDown(int Button, int Shift, float x, float y);
+    void picfractal_MouseMove(int Button, int Shift, float& x, float& y);
+    void picfractal_MouseUp(int Button, int Shift, float& x, float& y);
+    void picTrace_MouseDown(int Button, int Shift, float x, float y);
+    void picTrace_MouseUp(int Button, int Shift, float x, float y);
+    void picPaste_MouseDown(int Button, int Shift, float x, float y);
+    void picPaste_MouseMove(int Button, int Shift, float x, float y);
+    void picPaste_MouseUp(int Button, int Shift, float x, float y);
+    // After the pasted picture was resized with a grab handle.
+    void m_oPicGrabHandles_TargetReSized();
+    // The grab handles of the pasted picture are shown (the handles object's ShowHandles).
+    bool PasteHandlesShown() const { return m_pasteHandlesShown; }
 
   protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
@@ -126,6 +152,24 @@ class frmFractal : public platform::Form {
     void paintPlacedPicture();
     // Gives a work picture picfractal's size and image (and, when asked, the window's plain scale).
     void copyDrawingTo(platform::PictureBox* target, bool windowScale);
+    // Mouse, keys, trace and the pasted picture's handlers on the window's controls.
+    void connectInteraction();
+    void SquareSelection(float aspect, float& dx, float& dy);
+    void TraceStep(int k);
+    void IterateMapKey(int& KeyCode, int& Shift);
+    // The pasted picture's Left and Top in picfractal's world units, and a move to them.
+    double pasteLeft() const;
+    double pasteTop() const;
+    void movePaste(double left, double top);
+    // The dotted frame along the floating picture's edges.
+    void drawPasteFrame(platform::PictureBox& paste, double onePixel);
+    bool handleKeyEvent(QEvent* event);
+    // picfractal gets the backing copy again (with the trace dots in trace mode).
+    void restoreBacking();
+    // The placed picture floats again at its stored place.
+    void pickUpPlacedPicture();
+    // The trace layer's copy for the shift: the window's world scale and picMask's image.
+    void refreshMaskShift();
 
     // ---- private fields ----
     bool RubberBandActive = false;
@@ -133,8 +177,11 @@ class frmFractal : public platform::Form {
     float SelectionAspect = 0;
     bool KeyHeld = false;
     bool MeasuringLine = false;
-    bool TwoDigitPending = false;
-    std::int16_t PendingTensDigit = 0;
+    // TwoDigitPending and PendingTensDigit of the map-number keys.
+    interaction::MapNumberKeys MapKeys;
+    bool PasteDragging = false;
+    float PasteGrabX = 0, PasteGrabY = 0;
+    bool m_pasteHandlesShown = false;
     bool m_activationHooked = false;
     QWidget* viewport = nullptr; // inside of picOuter's border
 };

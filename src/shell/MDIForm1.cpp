@@ -81,6 +81,7 @@ void MDIForm1::buildMenus() {
     buildDesignMenu();
     buildDrawMenu();
     buildOverlayMenu();
+    buildTraceMenu();
     buildWindowMenu();
     buildHelpMenu();
     buildFunctionTableMenu();

@@ -461,6 +461,23 @@ class MDIForm1 : public QMainWindow {
     std::int16_t BackgroundFolderSet = 0;
 
   public:
+    // ---- engine: trace settings ----
+    void mnuTrace_Click();
+    void mnuDrawTraceSetPoint_Click();
+    void mnuDrawTraceDotSize_Click();
+    void mnuColorTrace_Click();
+    void mnuBlackTrace_Click();
+    QAction* mnuTracing = nullptr;           // "&Trace" (a submenu)
+    QAction* mnuTrace = nullptr;             // "&Turn Trace On" / "&Turn Trace Off"
+    QAction* mnuDrawTraceSetPoint = nullptr; // "&Set Initial Point..."
+    QAction* mnuColorTrace = nullptr;        // "&Color Dots"
+    QAction* mnuBlackTrace = nullptr;        // "&Black Dots"
+    QAction* mnuDrawTraceDotSize = nullptr;  // "&Dot Size..."
+
+  private:
+    void buildTraceMenu();
+
+  public:
     // ---- figures ----
     void DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitWindow, bool& cancelled);
     void DrawInitialSetFilled();

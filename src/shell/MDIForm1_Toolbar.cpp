@@ -81,13 +81,16 @@ class SizeBoxKeeper : public QObject {
     QLineEdit* m_box;
 };
 
-// Of the pasted picture's own commands only the fractal window's placing is in the program yet;
-// the others end here until their windows have them.
+// The design window's own pasted-picture commands end here until that window has them.
 namespace toolbar_links {
-void PicPasteGrabHandles() {}
+void PicPasteGrabHandles() {
+    frmFractal::get().PicPasteGrabHandles();
+}
 void PlaceDesignSelection() {}
 void DesPicPasteGrabHandles() {}
-void picPasteSetPosition(platform::Form& /*window*/, int /*isDesignWindow*/) {}
+void picPasteSetPosition(platform::Form& window, int isDesignWindow) {
+    frmFractal::get().picPasteSetPosition(window, static_cast<std::int16_t>(isDesignWindow));
+}
 } // namespace toolbar_links
 
 } // namespace
