@@ -107,7 +107,6 @@ void MDIForm1::mnuColorTrace_Click() {
 }
 
 void MDIForm1::mnuBlackTrace_Click() {
-    mnuBlackTrace->setChecked(false);
     mnuBlackTrace->setChecked(true);
     mnuColorTrace->setChecked(false);
 }
