@@ -140,6 +140,17 @@ bool plottedSteps(GameRun& run, std::int32_t& pointCount, std::int32_t end, floa
         QRgb pixel;
         if constexpr (Mode == MapColoursMode) {
             pixel = colour.mapPixel(k);
+        } else if constexpr (Mode == ColourStealingMode) {
+            const MapTable& cm = run.colouringMaps;
+            const double sx = double(cm.a[k]) * run.x2 + double(cm.b[k]) * run.y2 + cm.e[k];
+            const double sy = double(cm.c[k]) * run.x2 + double(cm.d[k]) * run.y2 + cm.f[k];
+            // A colouring IFS that runs off keeps its point where it was.
+            if (fitsSingle(sx) && fitsSingle(sy)) {
+                run.x2 = static_cast<float>(sx);
+                run.y2 = static_cast<float>(sy);
+            }
+            pixel = run.stealing.pixelAt(run.x2, run.y2);
+            run.stealing.markTrace(run.x2, run.y2);
         } else {
             pixel = platform::pixelOf(colour.gradientColour(k, fx, fy));
         }
@@ -186,12 +197,28 @@ Stretch plottedStretch(int mode, bool shared) {
         return stretchFor<RandomStripMode>(shared);
     case PixelCountMode:
         return stretchFor<PixelCountMode>(shared);
+    case ColourStealingMode:
+        return stretchFor<ColourStealingMode>(shared);
     default:
         return stretchFor<MapColoursMode>(shared);
     }
 }
 
 } // namespace
+
+void prepareColouringPoint(GameRun& run, int steps) {
+    run.x2 = 0;
+    run.y2 = 0;
+    const MapTable& cm = run.colouringMaps;
+    for (int i = 0; i < steps && cm.count > 0; ++i) {
+        const int k = std::min(run.chooser.mapFor(run.random->nextRounded4()), cm.count - 1);
+        const double sx = double(cm.a[k]) * run.x2 + double(cm.b[k]) * run.y2 + cm.e[k];
+        const double sy = double(cm.c[k]) * run.x2 + double(cm.d[k]) * run.y2 + cm.f[k];
+        if (!fitsSingle(sx) || !fitsSingle(sy)) break;
+        run.x2 = static_cast<float>(sx);
+        run.y2 = static_cast<float>(sy);
+    }
+}
 
 GameOutcome playLoop(GameRun& run, std::int32_t& pointCount, float& x, float& y) {
     while (*run.keepGoing && pointCount < run.limit) {

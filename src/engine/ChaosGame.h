@@ -87,9 +87,18 @@ struct GameRun {
     const bool* keepGoing = nullptr;
     // Called after steps 50, 150, 250 ...; it may refresh the targets and the colours.
     std::function<void(GameRun&)> yield;
+    // Colour stealing: the colouring IFS's maps (paired with the drawing's by index), the picture,
+    // and the colouring point.
+    MapTable colouringMaps;
+    ColourSource stealing;
+    float x2 = 0, y2 = 0;
 };
 
 enum class GameOutcome { Ended, Overflow };
+
+// The colouring point's preparatory steps: from (0, 0), moved by `steps` maps chosen as the
+// drawing chooses them.
+void prepareColouringPoint(GameRun& run, int steps);
 
 // The loop of the chaos game: moves the game point by randomly chosen maps, counts the steps and
 // plots every point after the first 50 since the restart, until keepGoing is cleared or the

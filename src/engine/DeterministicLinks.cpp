@@ -1,10 +1,12 @@
 #include "engine/DeterministicLinks.h"
 
+#include "colouring/frmPixelColoring.h"
 #include "fractal_window/FractalView.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -41,12 +43,25 @@ void chooseColourScheme(int index) {
         setChecked(QStringLiteral("mnuColors%1").arg(i).toLatin1().constData(), i == index);
 }
 
-// The gradient options window comes with the colouring subsystem.
 int gradientOption() {
-    return 0;
+    if (!MDIForm1::exists() || !main_window().hasForm<frmPixelColoring>()) return 0;
+    return frmPixelColoring::get().selectedOption();
 }
-void setPixelCountOptionEnabled(bool) {}
-void readGradient(figures::GradientRule&) {}
+
+void setPixelCountOptionEnabled(bool enabled) {
+    if (!MDIForm1::exists() || !main_window().hasForm<frmPixelColoring>()) return;
+    frmPixelColoring::get().optColoring[6]->setVisible(enabled);
+}
+
+void readGradient(figures::GradientRule& rule) {
+    if (!MDIForm1::exists() || !main_window().hasForm<frmPixelColoring>()) return;
+    const frmPixelColoring& w = frmPixelColoring::get();
+    rule.numColours = w.NumColors == 0 ? 7 : w.NumColors;
+    for (std::size_t i = 0; i < rule.base.size(); ++i)
+        rule.base[i] = w.picColors[i]->BackColor();
+    for (std::size_t j = 0; j < rule.strip.size(); ++j)
+        rule.strip[j] = w.picGradient[j]->BackColor();
+}
 
 std::vector<platform::ColorLong> mapColours(int n) {
     std::vector<platform::ColorLong> colours(static_cast<std::size_t>(std::max(n, 0)), platform::vbBlack);

@@ -1,11 +1,17 @@
 #include "engine/EngineNeighbours.h"
 
+#include "colouring/frmColorStealing.h"
+#include "colouring/frmPixelColoring.h"
+#include "colouring/PaletteFile.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -43,17 +49,58 @@ bool deterministicActive() {
     return a ? a->isChecked() && a->isEnabled() : !g().RandomAlgorithm;
 }
 
-int chosenColourMode(GradientSettings&) {
-    // The gradient options and colour stealing come with the colouring windows; until then a
-    // scheme that needs them draws in the map colours.
-    const std::array<bool, 7> options{};
-    const int mode = chooseColourMode(itemChecked("mnuColors0"), itemChecked("mnuColors1"),
-                                      itemChecked("mnuColors2"), options);
-    return mode == ColourStealingMode ? MapColoursMode : mode;
+int chosenColourMode(GradientSettings& settings) {
+    MDIForm1& m = MDIForm1::instance();
+    std::array<bool, 7> options{};
+    if (m.hasForm<frmPixelColoring>()) {
+        const frmPixelColoring& w = frmPixelColoring::get();
+        for (std::size_t i = 1; i < options.size(); ++i)
+            options[i] = w.optColoring[i]->isChecked();
+        settings.numColors = w.NumColors;
+        for (std::size_t i = 0; i < settings.base.size(); ++i)
+            settings.base[i] = w.picColors[i]->BackColor();
+        for (std::size_t j = 0; j < settings.strip.size(); ++j)
+            settings.strip[j] = w.picGradient[j]->BackColor();
+        settings.thresholds[0] = 0;
+        for (std::size_t i = 1; i < settings.thresholds.size(); ++i) {
+            const double v = std::nearbyint(palette::leadingNumber(w.txtCount[i]->text()));
+            settings.thresholds[i] = static_cast<int>(std::clamp(v, -32768.0, 32767.0));
+        }
+    }
+    return chooseColourMode(itemChecked("mnuColors0"), itemChecked("mnuColors1"), itemChecked("mnuColors2"),
+                            options);
 }
 
 bool pixelCountSelected() {
-    return false;
+    MDIForm1& m = MDIForm1::instance();
+    return m.hasForm<frmPixelColoring>() && frmPixelColoring::get().optColoring[6]->isChecked();
+}
+
+bool colourStealingVisible() {
+    MDIForm1& m = MDIForm1::instance();
+    return m.hasForm<frmColorStealing>() && frmColorStealing::get().Visible();
+}
+
+void refreshColouringList() {
+    frmColorStealing::get().ConfigureComboList();
+}
+
+ColourSource colourSource() {
+    frmColorStealing& w = frmColorStealing::get();
+    ColourSource source;
+    source.picture = &w.picImage->Image();
+    source.pictureTransform = w.picImage->pixelTransform();
+    if (w.chkTrace->isChecked()) {
+        source.trace = &w.picTrace->Image();
+        source.traceTransform = w.picTrace->pixelTransform();
+        source.tracePixel = platform::pixelOf(w.picTraceColor->BackColor());
+    }
+    return source;
+}
+
+void updateTraceDisplay() {
+    MDIForm1& m = MDIForm1::instance();
+    if (m.hasForm<frmColorStealing>()) frmColorStealing::get().picTrace->update();
 }
 
 void redrawFixedPointsIfShown() {
@@ -74,14 +121,19 @@ bool tilingOptionsVisible() {
     return false;
 }
 
-void Iterate(std::int16_t k) { MDIForm1::instance().Iterate(k); }
+void Iterate(std::int16_t k) {
+    MDIForm1::instance().Iterate(k);
+}
 
 void DrawDetWindowFigure(int kind, bool showDialog, bool fitWindow) {
     bool cancelled = false;
-    MDIForm1::instance().DrawDetWindowFigure(static_cast<std::int16_t>(kind), showDialog, fitWindow, cancelled);
+    MDIForm1::instance().DrawDetWindowFigure(static_cast<std::int16_t>(kind), showDialog, fitWindow,
+                                             cancelled);
 }
 
-std::int16_t InitialFigure() { return g().InitialFigure; }
+std::int16_t InitialFigure() {
+    return g().InitialFigure;
+}
 
 void placeFractalSelection() {
     frmFractal::get().PlaceFractalSelection();

@@ -28,6 +28,12 @@ bool deterministicActive();
 int chosenColourMode(GradientSettings& settings);
 // The gradient option "Pixel Count" is selected (whatever the scheme).
 bool pixelCountSelected();
+// Colour stealing: the colour-stealing window is shown; its list of colouring IFS refilled; the
+// picture the colours come from and the trace picture; the trace picture repainted.
+bool colourStealingVisible();
+void refreshColouringList();
+ColourSource colourSource();
+void updateTraceDisplay();
 
 // Draw > Fixed Points > Show Fixed Points: redraws the marks when checked.
 void redrawFixedPointsIfShown();

@@ -196,6 +196,26 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
         const platform::ColorLong background = pic.BackColor();
         if (colourMode == engine::MapColoursMode) {
             colour.prepareMapColours(mapColours(run.maps.count), run.maps.count, background);
+        } else if (colourMode == engine::ColourStealingMode) {
+            // The colouring IFS must pair each map with one of the drawing's.
+            if (s.ColoringIfs.MapCount != run.maps.count) {
+                if (engine::nb::colourStealingVisible()) {
+                    platform::MsgBox(QStringLiteral("The coloring IFS and drawing IFS do not") +
+                                         QLatin1String(CrLf) +
+                                         QStringLiteral("have the same number of functions.") +
+                                         QLatin1String(CrLf) + QLatin1String(CrLf) +
+                                         QStringLiteral("Refresh the list and select a new coloring IFS."),
+                                     platform::vbExclamation, QStringLiteral("Error"));
+                    endStates();
+                    return;
+                }
+                engine::nb::refreshColouringList();
+            }
+            run.colouringMaps = engine::MapTable::fromIfs(s.ColoringIfs, run.maps.count);
+            run.stealing = engine::nb::colourSource();
+            colour.prepareStealing();
+            run.random = &s.GameRandomSource;
+            engine::prepareColouringPoint(run, engine::UnplottedSteps);
         } else {
             const engine::WorldBox attractor{s.AttractorXMin, s.AttractorXMax, s.AttractorYMin,
                                              s.AttractorYMax};
@@ -237,12 +257,15 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
                     pic.update();
                     if (colourMode == engine::MapColoursMode)
                         colour.refreshMapColours(mapColours(run.maps.count), run.maps.count, pic.BackColor());
+                    else if (colourMode == engine::ColourStealingMode)
+                        engine::nb::updateTraceDisplay();
                     else if (engine::nb::chosenColourMode(gradient) == colourMode)
                         colour.refreshGradient(gradient);
                 }
                 platform::DoEvents();
                 r.visible = engine::PlotTarget::of(pic);
                 r.backing = engine::PlotTarget::of(*fr.picImage2);
+                if (colourMode == engine::ColourStealingMode) r.stealing = engine::nb::colourSource();
             };
             outcome = engine::playLoop(run, PointCount, s.GamePointX, s.GamePointY);
         }

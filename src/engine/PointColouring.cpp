@@ -189,4 +189,20 @@ ColorLong PointColouring::pixelCountColour(float x, float y) {
     return m_gradient.base[static_cast<unsigned>(n - 1)];
 }
 
+QRgb ColourSource::pixelAt(float x, float y) const {
+    if (!picture || picture->isNull()) return platform::pixelOf(0);
+    const double px = pictureTransform.px(x), py = pictureTransform.py(y);
+    const int w = picture->width(), h = picture->height();
+    const int ix = std::isfinite(px) ? static_cast<int>(std::clamp(std::floor(px), 0.0, double(w - 1))) : 0;
+    const int iy = std::isfinite(py) ? static_cast<int>(std::clamp(std::floor(py), 0.0, double(h - 1))) : 0;
+    return picture->pixel(ix, iy) | 0xFF000000u;
+}
+
+void ColourSource::markTrace(float x, float y) const {
+    if (!trace || trace->isNull()) return;
+    const double px = traceTransform.px(x), py = traceTransform.py(y);
+    if (px >= 0 && py >= 0 && px < trace->width() && py < trace->height())
+        trace->setPixel(static_cast<int>(px), static_cast<int>(py), tracePixel);
+}
+
 } // namespace engine

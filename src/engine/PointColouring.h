@@ -4,6 +4,9 @@
 #include "engine/GameRandom.h"
 
 #include "platform/Color.h"
+#include "platform/PictureBox.h"
+
+#include <QImage>
 
 #include <QRgb>
 
@@ -37,6 +40,20 @@ struct GradientSettings {
     std::array<int, 7> thresholds{};
 
     int colourCount() const { return numColors == 0 ? 7 : numColors; }
+};
+
+// Colour stealing: the picture the colours are taken from in the colouring box's scale, and, while
+// the colouring points are shown, the picture they are set in with their colour.
+struct ColourSource {
+    const QImage* picture = nullptr;
+    platform::PixelTransform pictureTransform;
+    QImage* trace = nullptr;
+    platform::PixelTransform traceTransform;
+    QRgb tracePixel = 0;
+
+    // The picture's pixel at a point; outside the picture the nearest edge pixel.
+    QRgb pixelAt(float x, float y) const;
+    void markTrace(float x, float y) const;
 };
 
 // The colour mode from the IFS Color Scheme items (IFS colours, gradient colours, colour stealing)
@@ -78,6 +95,8 @@ class PointColouring {
         prepareMapColours(mapColours, count, background);
     }
     void refreshGradient(const GradientSettings& settings) { m_gradient = settings; }
+    // Mode 7: the colour comes from the colouring point (see GameRun).
+    void prepareStealing() { m_mode = ColourStealingMode; }
 
     int mode() const { return m_mode; }
 

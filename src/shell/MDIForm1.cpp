@@ -88,5 +88,6 @@ void MDIForm1::buildMenus() {
     buildCommentMenu();
     buildDeterministicMenu();
     buildToolTipsMenu();
+    buildColourMenu();
 }
 

@@ -490,6 +490,25 @@ class MDIForm1 : public QMainWindow {
 
     // ---- figures, colouring, designers, output ----
 
+    // ---- colouring ----
+    // Code > "&IFS Color Scheme": mnuColors 0 IFS colours, 1 gradient colours, 2 colour stealing.
+    QMenu* mnuColorChoice = nullptr;
+    std::vector<QAction*> mnuColors;
+    QAction* mnuSameColor = nullptr;
+    QAction* mnuColorsGradient = nullptr;
+    QAction* mnuCodeColorStealingOptions = nullptr;
+    QAction* mnuDefaultColors = nullptr;
+    QAction* mnuCodeEditPalette = nullptr;
+    QAction* mnuCodeSavePalette = nullptr;
+    QAction* mnuCodeLoadPalette = nullptr;
+    void mnuColors_Click(std::int16_t Index);
+    void mnuColorsGradient_Click();
+    void mnuCodeColorStealingOptions_Click();
+    void mnuDefaultColors_Click();
+    void mnuCodeEditPalette_Click();
+    void mnuCodeLoadPalette_Click();
+    void mnuCodeSavePalette_Click();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -504,6 +523,7 @@ class MDIForm1 : public QMainWindow {
     void buildDeterministicMenu();
     void buildToolbar();
     void buildToolTipsMenu();
+    void buildColourMenu();
     // Remembered by the mode switch and the figure commands.
     std::int16_t SavedColorMode = 0;
     bool SavedUseIfsColors = true;

@@ -2,6 +2,7 @@
 // recent-files items of File > Open Recent.
 #include "shell/MDIForm1.h"
 
+#include "colouring/ColouringLinks.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
@@ -97,7 +98,7 @@ void MDIForm1::WriteSettings() {
     v.PreviewWindowPos = s.PreviewWindowPos;
     if (auto* preview = findChild<platform::Form*>(QStringLiteral("frmPreview")))
         v.PreviewWindowPos = geometryOf(*preview);
-    v.ColorStealingWindowPos = s.ColorStealingWindowPos;
+    v.ColorStealingWindowPos = colouring::stealingWindowPos().value_or(s.ColorStealingWindowPos);
     v.FunctionsHidden = !t.Visible();
     v.FractalHidden = !f.Visible();
     v.DesignHidden = !d.Visible();

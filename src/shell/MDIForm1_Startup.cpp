@@ -2,6 +2,7 @@
 // Finish.
 #include "shell/MDIForm1.h"
 
+#include "colouring/ColouringLinks.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
@@ -217,7 +218,7 @@ void MDIForm1::Finish() {
                             d.Top() != s.DesignStartTop || d.Left() != s.DesignStartLeft ||
                             t.Top() != s.FunctionsStartTop || t.Left() != s.FunctionsStartLeft ||
                             t.Visible() == s.FunctionsHidden || f.Visible() == s.FractalHidden ||
-                            d.Visible() == s.DesignHidden;
+                            d.Visible() == s.DesignHidden || colouring::stealingWindowMoved();
     if (s.SettingsDefaulted || s.SettingsChanged) WriteSettings();
     hide();
     m_finished = true;

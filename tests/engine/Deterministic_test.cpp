@@ -213,15 +213,9 @@ TEST_F(DeterministicTest, PictureFileAsInitialFigure) {
 }
 
 TEST_F(DeterministicTest, ModeSwitchRestoresTheColourScheme) {
-    // The IFS Color Scheme items, as the colouring commands make them.
-    std::vector<QAction*> schemes;
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = new QAction(&main());
-        a->setObjectName(QStringLiteral("mnuColors%1").arg(i));
-        a->setCheckable(true);
-        schemes.push_back(a);
-    }
-    schemes[2]->setChecked(true); // Use Color Stealing
+    // The IFS Color Scheme items.
+    const std::vector<QAction*>& schemes = main().mnuColors;
+    main().mnuColors_Click(2); // Use Color Stealing
     deterministic();
     EXPECT_TRUE(schemes[0]->isChecked());
     EXPECT_FALSE(schemes[2]->isChecked());
