@@ -263,6 +263,24 @@ platform::ColorLong frmColorStealing::colourAt(float x, float y) const {
     return platform::colorOfPixel(image.pixel(ix, iy));
 }
 
+bool frmColorStealing::TraceStep(int k, int dotSize, platform::ColorLong& colour) {
+    const IfsRecord& c = g().ColoringIfs;
+    if (k < 0 || k >= c.MapCount) return false;
+    const float x = c.A[k] * CSTraceX + c.B[k] * CSTraceY + c.E[k];
+    const float y = c.C[k] * CSTraceX + c.D[k] * CSTraceY + c.F[k];
+    colour = picImage->Point(x, y);
+    if (chkTrace->isChecked()) {
+        const platform::ColorLong trace = picTraceColor->BackColor();
+        picTrace->setFillStyle(0);
+        picTrace->setFillColor(trace);
+        picTrace->Circle(x, y, std::fabs(picTrace->ScaleX(dotSize, platform::vbPixels, platform::vbUser)),
+                         trace);
+    }
+    CSTraceX = x;
+    CSTraceY = y;
+    return true;
+}
+
 // ---- the pictures ----
 
 void frmColorStealing::SetColorStealingWindows() {

@@ -54,6 +54,10 @@ class frmColorStealing : public platform::Form {
     void SetColorStealingWindows();
     // Loads "default." + extension from the program's folder into picHidden; false on any error.
     bool loadDefaultPicture(const QString& extension);
+    // The fractal window's trace step with map k: the colouring point moves with map k of the
+    // colouring IFS and gives the colour under it (-1 outside the picture), marked with a dot of
+    // dotSize pixels while "Show Points" is checked. False when the colouring IFS has no map k.
+    bool TraceStep(int k, int dotSize, platform::ColorLong& colour);
     // The colour of the picture at a point of the colouring box (the nearest edge pixel outside it).
     platform::ColorLong colourAt(float x, float y) const;
 

@@ -312,7 +312,8 @@ bool frmPalette::eventFilter(QObject* watched, QEvent* event) {
 void frmPalette::keyPressEvent(QKeyEvent* event) {
     if (handleKey(this, event)) return;
     // Enter and Escape do not close the editor by themselves.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
+        return;
     QDialog::keyPressEvent(event);
 }
 

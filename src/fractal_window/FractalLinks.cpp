@@ -1,5 +1,6 @@
 #include "fractal_window/FractalLinks.h"
 
+#include "colouring/frmColorStealing.h"
 #include "common/Module1.h"
 
 #include "function_table/frmfunctions.h"
@@ -167,9 +168,10 @@ std::int32_t mapColour(int i) {
     if (i < 0 || i >= static_cast<int>(table.picColor.size())) return 0;
     return table.picColor[static_cast<std::size_t>(i)]->BackColor();
 }
-// The colouring windows are not in yet: the dot keeps its map colour.
-bool stealTraceColour(int, int, std::int32_t&) {
-    return false;
+bool stealTraceColour(int i, int dotSize, std::int32_t& colour) {
+    MDIForm1& m = MDIForm1::instance();
+    if (!m.hasForm<frmColorStealing>() || !frmColorStealing::get().FormLoaded) return false;
+    return frmColorStealing::get().TraceStep(i, dotSize, colour);
 }
 
 // The grid-size dialog belongs to the design windows' dialogs, which are not in yet.

@@ -18,10 +18,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 using platform::RGB;
 
@@ -479,4 +479,16 @@ TEST_F(ColouringTest, StealingDrawsThePictureColours) {
         for (int x = 0; x < trace.width(); ++x)
             marks += (trace.pixel(x, y) | 0xFF000000u) == qRgb(0, 0, 0);
     EXPECT_GT(marks, 10);
+
+    // The fractal window's trace step moves the colouring point with the traced map.
+    cs.listColoringIFS->setCurrentRow(0); // Unit Square: map 1 squeezes x into the left strip
+    cs.listColoringIFS_Click();
+    cs.CSTraceX = cs.CSTraceY = 0.5f;
+    platform::ColorLong colour = -2;
+    ASSERT_TRUE(cs.TraceStep(0, 3, colour));
+    EXPECT_EQ(colour, RGB(255, 0, 0));
+    EXPECT_NEAR(cs.CSTraceX, 0.5f * g().CurrentIfs.P[0], 1e-6);
+    ASSERT_TRUE(cs.TraceStep(2, 3, colour));
+    EXPECT_EQ(colour, RGB(0, 0, 255));
+    EXPECT_FALSE(cs.TraceStep(3, 3, colour));
 }
