@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -90,20 +91,21 @@ frmColorStealing::frmColorStealing()
     picMenu = new QWidget(this);
     picMenu->setObjectName(QStringLiteral("picMenu"));
     picMenu->setGeometry(side, 0, twipsToPixels(1665), twipsToPixels(405));
-    auto tool = [this](const char* name, const QString& text, const QString& tip, int x) {
+    auto tool = [this](const char* name, QStyle::StandardPixmap icon, const QString& tip, int x) {
         auto* b = new QToolButton(picMenu);
         b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
+        b->setIcon(style()->standardIcon(icon));
         b->setToolTip(tip);
         b->setGeometry(x, 1, 26, 25);
         return b;
     };
-    cmdHide = tool("cmdHide", QStringLiteral("\u25C0"), QStringLiteral("Hide Sidebar"), 2);
-    cmdShow = tool("cmdShow", QStringLiteral("\u25B6"), QStringLiteral("Show Sidebar"), 2);
+    cmdHide = tool("cmdHide", QStyle::SP_ArrowLeft, QStringLiteral("Hide Sidebar"), 2);
+    cmdShow = tool("cmdShow", QStyle::SP_ArrowRight, QStringLiteral("Show Sidebar"), 2);
     cmdShow->hide();
-    cmdFile = tool("cmdFile", QStringLiteral("\U0001F4C2"), QStringLiteral("Load Image"), 30);
-    cmdSave = tool("cmdSave", QStringLiteral("\U0001F4BE"), QStringLiteral("Save Image"), 58);
-    cmdHelp = tool("cmdHelp", QStringLiteral("?"), QStringLiteral("Help"), 86);
+    cmdFile = tool("cmdFile", QStyle::SP_DialogOpenButton, QStringLiteral("Load Image"), 30);
+    cmdSave = tool("cmdSave", QStyle::SP_DialogSaveButton, QStringLiteral("Save Image"), 58);
+    cmdHelp = tool("cmdHelp", QStyle::SP_CustomBase, QStringLiteral("Help"), 86);
+    cmdHelp->setText(QStringLiteral("?"));
 
     picTest = new QWidget(this);
     picTest->setObjectName(QStringLiteral("picTest"));
@@ -145,7 +147,9 @@ frmColorStealing::frmColorStealing()
 void frmColorStealing::Form_Load() {
     Globals& s = g();
     m_loading = true;
-    const auto& pos = s.ColorStealingWindowPos;
+    // A place never read from the settings gets the settings' default size.
+    auto pos = s.ColorStealingWindowPos;
+    if (pos[3] <= 0 || pos[4] <= 0) pos = {0, 100, 100, 9300, 5985};
     Move(pos[1], pos[2], pos[3], pos[4]);
     s.ColorStealingStartLeft = Left();
     s.ColorStealingStartTop = Top();

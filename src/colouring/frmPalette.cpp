@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 using platform::twipsToPixels;
@@ -40,7 +41,7 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmPalette"));
     setWindowTitle(QStringLiteral("Edit Palette"));
     const int gridPixels = twipsToPixels(CellOrigin * 2 + 9 * CellPitch + CellSize);
-    setFixedSize(gridPixels * 2 + 180, gridPixels + 20);
+    setFixedSize(gridPixels * 2 + 200, std::max(gridPixels + 20, 430));
 
     auto makeGrid = [this, gridPixels](platform::PictureBox*& area, auto& cells, int left,
                                        const char* prefix) {
@@ -59,7 +60,7 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     makeGrid(picPalette, picColors, 10, "picColors");
     picPalette->setObjectName(QStringLiteral("picPalette"));
     const int side = 20 + gridPixels;
-    makeGrid(picCopy, picCopyColors, side + 160, "picCopyColors");
+    makeGrid(picCopy, picCopyColors, side + 172, "picCopyColors");
     picCopy->setObjectName(QStringLiteral("picCopy"));
     for (int i = 0; i < palette::PaletteSize; ++i) {
         picColors[static_cast<std::size_t>(i)]->Click = [this, i] { picColors_Click(i); };
@@ -79,7 +80,7 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     cmdUp = new QPushButton(QStringLiteral("+"), this);
     cmdUp->setGeometry(side + 106, 28, 28, 24);
     auto* frame1 = new QGroupBox(QStringLiteral("Color"), this);
-    frame1->setGeometry(side, 58, 140, 80);
+    frame1->setGeometry(side, 58, 160, 80);
     const char* names[] = {"Red", "Green", "Blue"};
     QLabel** values[] = {&lblRed, &lblGreen, &lblBlue};
     for (int k = 0; k < 3; ++k) {
@@ -94,7 +95,7 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     auto button = [this, side](QPushButton*& b, const QString& caption, const char* name, int col, int row) {
         b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(side + col * 72, 146 + row * 30, 68, 26);
+        b->setGeometry(side + col * 82, 146 + row * 30, 78, 26);
     };
     button(cmdFlipHor, QStringLiteral("Flip Hori"), "cmdFlipHor", 0, 0);
     button(cmdFlipVert, QStringLiteral("Flip Vert"), "cmdFlipVert", 1, 0);
@@ -104,20 +105,20 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     button(cmdReorder, QStringLiteral("Rearrange..."), "cmdReorder", 1, 2);
     button(cmdLoad, QStringLiteral("Load..."), "cmdLoad", 0, 3);
     button(cmdSave, QStringLiteral("Save..."), "cmdSave", 1, 3);
-    button(cmdOk, QStringLiteral("Ok"), "cmdOk", 0, 5);
-    button(cmdCancel, QStringLiteral("Cancel"), "cmdCancel", 1, 5);
+    button(cmdOk, QStringLiteral("Ok"), "cmdOk", 0, 8);
+    button(cmdCancel, QStringLiteral("Cancel"), "cmdCancel", 1, 8);
     cmdDown->setObjectName(QStringLiteral("cmdDown"));
     cmdUp->setObjectName(QStringLiteral("cmdUp"));
     Label2 = new QLabel(QStringLiteral("Copy to Index"), this);
-    Label2->setGeometry(side, 28 + 0, 90, 24);
+    Label2->setGeometry(side, 146 + 4 * 30, 90, 24);
     txtCopyIndex = new QLineEdit(this);
     txtCopyIndex->setObjectName(QStringLiteral("txtCopyIndex"));
-    txtCopyIndex->setGeometry(side + 92, 28, 42, 24);
+    txtCopyIndex->setGeometry(side + 92, 146 + 4 * 30, 50, 24);
     picInstr =
         new QLabel(QStringLiteral("Click on color in left palette\nto copy to index in right palette.\n"
                                   "Click in right palette to set index.\nDouble Click to remove color."),
                    this);
-    picInstr->setGeometry(side, 146 + 4 * 30, 150, 64);
+    picInstr->setGeometry(side, 146 + 5 * 30 - 4, 164, 90);
     picInstr->setWordWrap(true);
     picInstr->setStyleSheet(QStringLiteral("font-size: 8pt"));
 
