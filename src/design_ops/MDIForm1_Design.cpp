@@ -22,6 +22,7 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool che
 void MDIForm1::buildUndoMenu() {
     mnuUndo = addItem(mnuEdit, "mnuUndo", QStringLiteral("&Undo"));
     mnuUndo->setEnabled(false);
+    connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
 }
 
 void MDIForm1::buildDesignMenu() {
@@ -39,6 +40,8 @@ void MDIForm1::buildDesignMenu() {
     mnuDesignCGMoves = addItem(mnuDesign, "mnuDesignCGMoves", QStringLiteral("&Chaos Game Moves..."));
     mnuDesignCGMoves->setVisible(false);
     mnuDesign->addSeparator();
+    mnuDrawPoly = addItem(mnuDesign, "mnuDrawPoly", QStringLiteral("&Design Initial Polygon"));
+    connect(mnuDrawPoly, &QAction::triggered, this, [this] { mnuDrawPoly_Click(); });
     mnuDesignPoly = addItem(mnuDesign, "mnuDesignPoly", QStringLiteral("&Show Initial Polygon"), true);
     mnuDesignFP = addItem(mnuDesign, "mnuDesignFP", QStringLiteral("&Show Fixed Points"), true);
     mnuDesignAxes = addItem(mnuDesign, "mnuDesignAxes", QStringLiteral("&Show Axes"), true);

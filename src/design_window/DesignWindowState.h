@@ -18,4 +18,6 @@ struct DesignWindowState {
     // A move or resize of the selected map or fixed point is made but not yet committed as an edit.
     bool MovePending = false;
     bool DesignWasMinimized = false;
+    // A fixed point of the chaos-game view was grabbed by a left press: a left drag moves it.
+    bool CGPointGrabbed = false;
 };

@@ -2,6 +2,7 @@
 #include "design_window/frmDesign.h"
 
 #include "design_ops/DesignGeometry.h"
+#include "design_window/cGrabHandles.h"
 #include "design_window/DesignNeighbours.h"
 #include "platform/Events.h"
 #include "platform/Twips.h"
@@ -192,6 +193,26 @@ frmDesign::frmDesign() {
     };
     setMouseTracking(true);
     buildToolbar();
+    ToolbarButtonEnabled.fill(true);
+
+    picdesign->setMouseTracking(true);
+    picdesign->MouseDown = [this](int b, int sh, double x, double y) { picdesign_MouseDown(b, sh, x, y); };
+    picdesign->MouseMove = [this](int b, int sh, double x, double y) { picdesign_MouseMove(b, sh, x, y); };
+    picdesign->MouseUp = [this](int b, int sh, double x, double y) { picdesign_MouseUp(b, sh, x, y); };
+    picdesign->DblClick = [this] { picdesign_DblClick(); };
+    picCGDesign->setMouseTracking(true);
+    picCGDesign->MouseDown = [this](int b, int sh, double x, double y) {
+        picCGDesign_MouseDown(b, sh, x, y);
+    };
+    picCGDesign->MouseMove = [this](int b, int sh, double x, double y) {
+        picCGDesign_MouseMove(b, sh, x, y);
+    };
+    picCGDesign->MouseUp = [this](int b, int sh, double x, double y) { picCGDesign_MouseUp(b, sh, x, y); };
+    installKeyPreview();
+
+    m_oPicGrabHandles = new cGrabHandles(this);
+    m_oPicGrabHandles->InitializeGrabHandles(picdesign, picPaste, false,
+                                             fromQColor(palette().color(QPalette::ButtonText)), -1);
 }
 
 frmDesign::~frmDesign() = default;

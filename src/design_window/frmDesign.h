@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QAction;
+class cGrabHandles;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -38,6 +39,8 @@ class frmDesign : public platform::Form {
     // Drop-down menus of buttons 6, 7 and 12 (others null); items carry their keys as objectName.
     std::array<QMenu*, 16> Toolbar1Menus{};
     QToolButton* toolbarButton(const QString& key) const;
+    // The grab handles of the floating picture picPaste.
+    cGrabHandles* m_oPicGrabHandles = nullptr;
 
     // ---- public variables ----
     std::int16_t PolyVertexCount = 0;
@@ -95,6 +98,44 @@ class frmDesign : public platform::Form {
     // ---- undo ----
     void SaveOriginalIFS();
 
+    // ---- editing the selected map (mouse, keys, reflections) ----
+    void picdesign_MouseDown(int Button, int Shift, double X, double Y);
+    void picdesign_MouseMove(int Button, int Shift, double X, double Y);
+    void picdesign_MouseUp(int Button, int Shift, double X, double Y);
+    void picdesign_KeyDown(int& KeyCode, int Shift);
+    void picdesign_KeyUp(int& KeyCode, int Shift);
+    void picdesign_DblClick();
+    void picdesign_LostFocus();
+    // Shears the selected map from OriginalMap by a Ctrl-drag of middle square h (5 to 8).
+    void ComputeMouseShear(double X, double Y, int h);
+    // Reflects the selected map about the centre of its box: -1 left-right, 1 top-bottom.
+    void FlipPoly(int k);
+    // One rotation step of the selected map: Up +0.5 degree, any other code -0.5.
+    void ArrowKeyRotate(int KeyCode);
+
+    // ---- keys of the window (seen before the view that has the focus) ----
+    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_KeyUp(int& KeyCode, int Shift);
+    void picCGDesign_KeyUp(int& KeyCode, int Shift);
+
+    // ---- drawing the initial polygon with the mouse ----
+    void FinishPolygon();
+    void ClosePolygonPiece();
+    // The toolbar's enabled states kept while a polygon is drawn.
+    void SaveToolbarStatus();
+    void RestoreToolbarStatus();
+
+    // ---- the chaos-game view ----
+    void DrawCGFixedPoints();
+    void picCGDesign_MouseDown(int Button, int Shift, double X, double Y);
+    void picCGDesign_MouseMove(int Button, int Shift, double X, double Y);
+    void picCGDesign_MouseUp(int Button, int Shift, double X, double Y);
+
+    // Cursor code of the IFS view (0 default, 1 arrow, 2 cross, 6 to 9 double arrows, 15 four-way
+    // arrow, 99 the view's rotation cursor).
+    int MousePointer() const { return m_mousePointer; }
+    void setMousePointer(int code);
+
     // ---- built with their own windows and views ----
     void Draw();                                      // the attractor preview
     void DrawCGDesign(int which, bool redrawPreview); // the chaos-game view
@@ -116,6 +157,58 @@ class frmDesign : public platform::Form {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // ---- drag state of the IFS view ----
+    float DragStartX = 0, DragStartY = 0;
+    std::int16_t GrabHandle = 0;
+    bool ShiftDrag = false;
+    bool MouseRotating = false;
+    bool MouseShearing = false;
+    float RotateCenterX = 0, RotateCenterY = 0;
+    float RotateRefDX = 0, RotateRefDY = 0, RotateRefLength = 0;
+    bool CtrlCursorSet = false;
+    float PointerX = 0, PointerY = 0;
+    // ---- polygon drawing ----
+    bool RubberBandOn = false;
+    float RubberBandStartX = 0, RubberBandStartY = 0;
+    float RubberBandEndX = 0, RubberBandEndY = 0;
+    float PrevPieceStartX = 1000, PrevPieceStartY = 1000;
+    bool m_bandDrawn = false; // the rubber band is on both pictures now
+    std::array<bool, 16> ToolbarButtonEnabled{};
+    int m_mousePointer = 0;
+
+    int HitGrabHandle(double X, double Y, int s);
+    bool onSelectedOutline(int j, double X, double Y);
+    void setRotationCentre();
+    void hoverCursor(int handle, bool ctrl, double X, double Y);
+    void moveStep(double X, double Y);
+    void resizeStep(double X, double Y);
+    void rotationStep(double X, double Y);
+    void shearStep(double X, double Y);
+    void commitEdit();
+    void ResizeLeft(double X, double Y, bool singleEdge);
+    void ResizeRight(double X, double Y, bool singleEdge);
+    void ResizeBottom(double X, double Y, bool singleEdge);
+    void ResizeTop(double X, double Y, bool singleEdge);
+    void ResizeCorner(int corner, double X, double Y);
+    void resizeEdgeStep(int edge, double X, double Y, bool singleEdge);
+    void ArrowKeyMove(int KeyCode);
+    void ArrowKeyShear(int KeyCode);
+    void IFSKeyDown(int KeyCode, int Shift);
+    void CGKeyDown(int KeyCode, int Shift);
+    void selectByDigit(int KeyCode, int Shift, bool chaosGame);
+    void selectMapNumber(int n, bool chaosGame);
+    void gridKey(bool plus);
+    void redrawSelection();
+    void rubberBand(double X, double Y);
+    void vertexClick(int Shift, double X, double Y);
+    void polygonKey(int KeyCode);
+    void ArrowKeyMoveCG(int KeyCode);
+    void dropPaste();
+    void installKeyPreview();
+    void eraseRubberBand();
+    void bandLine(double x1, double y1, double x2, double y2);
+    void redrawDrawnPolygon();
+
     void buildToolbar();
     void layoutToolbar(int topPixels, int heightPixels);
     void DrawInitialPolygon();

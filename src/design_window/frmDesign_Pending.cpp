@@ -1,7 +1,5 @@
-// Procedures of the design window that belong to views built elsewhere: the attractor preview and
-// the chaos-game view. Each does nothing until its view is part of the program.
+// The attractor preview of the design window: nothing until the preview window is part of the
+// program.
 #include "design_window/frmDesign.h"
 
 void frmDesign::Draw() {}
-
-void frmDesign::DrawCGDesign(int, bool) {}

@@ -3,6 +3,7 @@
 #include "design_window/frmDesign.h"
 
 #include "design_ops/DesignGeometry.h"
+#include "design_window/DesignEdit.h"
 #include "design_window/DesignNeighbours.h"
 #include "engine/Overlays.h"
 #include "function_table/frmfunctions.h"
@@ -19,16 +20,6 @@ using namespace platform;
 
 namespace {
 
-// The general print form of a number: a blank for the plus sign, no zero before the point.
-QString printForm(double v) {
-    QString text = QString::number(v, 'g', 7).toUpper();
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return v >= 0 ? QLatin1Char(' ') + text : text;
-}
-
 // A filled box; with a pen wider than a pixel its edges grow by half the pen, as the classic
 // filled box did.
 void filledBox(PictureBox* box, double x1, double y1, double x2, double y2, ColorLong colour) {
@@ -43,7 +34,7 @@ void filledBox(PictureBox* box, double x1, double y1, double x2, double y2, Colo
 
 void frmDesign::showTransNumber(int i) {
     picTrans->Cls();
-    picTrans->Print(QStringLiteral("Tran.#") + printForm(i + 1));
+    picTrans->Print(QStringLiteral("Tran.#") + design::printForm(i + 1));
 }
 
 void frmDesign::DrawDesign(bool ShowPreview) {
@@ -260,7 +251,7 @@ void frmDesign::drawDesignGrid(bool Both) {
     picCGDesign->setDrawWidth(ExtraLineWidth + 1);
     if (!s.IsMapSelected && !s.IsCGMoveSelected && GridStepX == GridStepY) {
         picTrans->Cls();
-        picTrans->Print(printForm(GridStepX));
+        picTrans->Print(design::printForm(GridStepX));
     }
 }
 

@@ -393,6 +393,20 @@ class MDIForm1 : public QMainWindow {
     float UndoDesignXMin = 0, UndoDesignXMax = 0, UndoDesignYMin = 0, UndoDesignYMax = 0;
     // Direction of the last reflection: -1 horizontal, 1 vertical.
     std::int16_t LastReflectionDirection = 0;
+    // Edit > Undo / Redo of the kind the item's caption names.
+    void mnuUndo_Click();
+    // The mean of the images under the selected map of the triangle preset's three vertices.
+    void centroid(float& x, float& y);
+    // Design > Design Initial Polygon: the IFS view becomes a surface to draw a new polygon on.
+    void mnuDrawPoly_Click();
+    QAction* mnuDrawPoly = nullptr; // "&Design Initial Polygon"
+
+  private:
+    void undoFinished(const QString& kind, bool redone, bool documentEdit);
+    void undoTextEntry();
+    void undoZoom();
+
+  public:
 
     // ---- engine: deterministic drawing ----
     // Draws one further level: k -1 all maps, else map k alone.

@@ -1,0 +1,414 @@
+#include "design_ops/DesignGeometry.h"
+#include "design_window/frmDesign.h"
+#include "function_table/frmfunctions.h"
+#include "platform/Keys.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+void setMap(IfsRecord& ifs, int i, float a, float b, float c, float d, float e, float f) {
+    ifs.A[i] = a;
+    ifs.B[i] = b;
+    ifs.C[i] = c;
+    ifs.D[i] = d;
+    ifs.E[i] = e;
+    ifs.F[i] = f;
+}
+
+PolygonRecord unitSquare() {
+    PolygonRecord p;
+    const float pts[][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    p.kind = 2;
+    p.count = 5;
+    for (int k = 0; k < 5; ++k) {
+        p.x[k + 1] = pts[k][0];
+        p.y[k + 1] = pts[k][1];
+    }
+    return p;
+}
+
+} // namespace
+
+// Three half-size copies of the unit square (map 0 at the origin, map 1 right of it, map 2 above
+// between them), in a shown design window, driven through the picture box's own events.
+class DesignEditingTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        Globals& s = g();
+        s.CurrentIfs.Name = QStringLiteral("Test");
+        s.CurrentIfs.MapCount = 3;
+        setMap(s.CurrentIfs, 0, 0.5f, 0, 0, 0.5f, 0, 0);
+        setMap(s.CurrentIfs, 1, 0.5f, 0, 0, 0.5f, 0.5f, 0);
+        setMap(s.CurrentIfs, 2, 0.5f, 0, 0, 0.5f, 0.25f, 0.5f);
+        main().SetUpFunctions(3);
+        table().txtMaps->setText(QStringLiteral("3"));
+        table().setCaption(QStringLiteral("IFS [Test]"));
+        const ColorLong colours[3] = {RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 128, 0)};
+        for (int i = 0; i < 3; ++i) {
+            s.MapColors[i] = colours[i];
+            table().picColor[i]->setBackColor(colours[i]);
+        }
+        s.InitialPolygon = unitSquare();
+        main().show();
+        design = &frmDesign::get();
+        design->Show();
+        design->frame()->resize(480, 560);
+        QApplication::processEvents();
+        main().DesignScale();
+        box()->setFocus();
+    }
+
+    static frmfunctions& table() { return frmfunctions::get(); }
+    PictureBox* box() const { return design->picdesign; }
+    QPoint pixel(double x, double y) const { return box()->toPixel(x, y); }
+    // The world point the picture box reports for a pixel.
+    double worldX(QPoint p) const { return box()->userX(p.x()); }
+    double worldY(QPoint p) const { return box()->userY(p.y()); }
+    double px(double n) const { return box()->ScaleX(n, vbPixels, vbUser); }
+
+    void press(QPoint p, Qt::KeyboardModifiers mods = {}) {
+        QTest::mousePress(box(), Qt::LeftButton, mods, p);
+    }
+    void moveTo(QPoint p) { QTest::mouseMove(box(), p); }
+    void release(QPoint p, Qt::KeyboardModifiers mods = {}) {
+        QTest::mouseRelease(box(), Qt::LeftButton, mods, p);
+    }
+    void click(double x, double y, Qt::KeyboardModifiers mods = {}) {
+        const QPoint p = pixel(x, y);
+        press(p, mods);
+        release(p, mods);
+    }
+    // A key as the keyboard sends it: modifiers held are the caller's to press and release.
+    void key(QEvent::Type type, int k, Qt::KeyboardModifiers mods = {}) {
+        QKeyEvent event(type, k, mods);
+        QCoreApplication::sendEvent(box(), &event);
+    }
+    // A modifier key goes down or up; its event carries the state before it, as keyboards send it.
+    void hold(Qt::Key k) { key(QEvent::KeyPress, k); }
+    void letGo(Qt::Key k) {
+        const Qt::KeyboardModifiers before = k == Qt::Key_Shift     ? Qt::ShiftModifier
+                                             : k == Qt::Key_Control ? Qt::ControlModifier
+                                                                    : Qt::AltModifier;
+        key(QEvent::KeyRelease, k, before);
+    }
+    void tap(int k, Qt::KeyboardModifiers mods = {}) {
+        key(QEvent::KeyPress, k, mods);
+        key(QEvent::KeyRelease, k, mods);
+    }
+    bool starred() const { return table().Caption().endsWith(QLatin1String("*]")); }
+    QString undoCaption() { return main().mnuUndo->text(); }
+
+    frmDesign* design = nullptr;
+};
+
+TEST_F(DesignEditingTest, ClickingAnOutlineSelectsAndEmptySpaceDeselects) {
+    Globals& s = g();
+    click(0.75, 0); // the bottom edge of map 1
+    EXPECT_TRUE(s.IsMapSelected);
+    EXPECT_EQ(s.SelectedMap, 1);
+    EXPECT_EQ(design->MousePointer(), 0); // released
+    EXPECT_EQ(s.EditCount, 0);
+    EXPECT_TRUE(main().mnuDesignRotate->isEnabled());
+    // The grab square at the box's top-right corner is drawn in the map's colour.
+    EXPECT_EQ(box()->Point(1 + px(1), 0.5 + px(1)), RGB(0, 0, 255));
+
+    // Where two outlines meet the selected map wins; among others the lowest index.
+    click(0.5, 0.25); // map 0's right edge and map 1's left edge
+    EXPECT_EQ(s.SelectedMap, 1);
+
+    click(0.6, 0.75 - 0.1); // inside map 2, on no outline
+    EXPECT_FALSE(s.IsMapSelected);
+    EXPECT_FALSE(main().mnuDesignRotate->isEnabled());
+    click(0.5, 0.25);
+    EXPECT_EQ(s.SelectedMap, 0);
+}
+
+TEST_F(DesignEditingTest, DraggingMovesTheMapByTheWorldDistanceAndUndoRedoFollow) {
+    Globals& s = g();
+    const QPoint start = pixel(0.6, 0); // on map 1's bottom edge, off its grab squares
+    const QPoint end = start + QPoint(40, -25);
+    press(start);
+    moveTo(start + QPoint(20, -10));
+    moveTo(end);
+    const double dx = worldX(end) - worldX(start), dy = worldY(end) - worldY(start);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[1], static_cast<float>(0.5 + dx));
+    EXPECT_FLOAT_EQ(s.CurrentIfs.F[1], static_cast<float>(dy));
+    EXPECT_EQ(table().txtE[1]->text(), design::format000(0.5 + dx));
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    EXPECT_TRUE(s.MovePending);
+    EXPECT_EQ(s.EditCount, 0); // counted at the release
+    release(end);
+    EXPECT_EQ(s.EditCount, 1);
+    EXPECT_TRUE(starred());
+    EXPECT_TRUE(main().mnuUndo->isEnabled());
+    EXPECT_FALSE(s.MovePending);
+
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[1], 0.5f);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.F[1], 0.0f);
+    EXPECT_EQ(table().txtE[1]->text(), QStringLiteral("0.500"));
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Redo Move"));
+    EXPECT_EQ(s.EditCount, 0);
+    EXPECT_FALSE(starred());
+
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[1], static_cast<float>(0.5 + dx));
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    EXPECT_EQ(s.EditCount, 1);
+    EXPECT_TRUE(starred());
+
+    // Selecting another map forgets the pending undo; deselecting does not.
+    click(0.25, 0);
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+}
+
+TEST_F(DesignEditingTest, APressWithoutADragCountsNoEdit) {
+    Globals& s = g();
+    const QPoint p = pixel(0.75, 0);
+    press(p);
+    moveTo(p + QPoint(2, 1));
+    release(p + QPoint(2, 1));
+    EXPECT_TRUE(s.IsMapSelected);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[1], 0.5f);
+    EXPECT_EQ(s.EditCount, 0);
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+}
+
+TEST_F(DesignEditingTest, AGrabSquareResizesFromTheOppositeEdge) {
+    Globals& s = g();
+    click(0.25, 0); // select map 0, box 0..0.5 by 0..0.5
+    ASSERT_EQ(s.SelectedMap, 0);
+    const QPoint square = pixel(0.5, 0.25);
+    // Hovering shows the horizontal double arrow; Ctrl turns it vertical (shear).
+    moveTo(square);
+    EXPECT_EQ(design->MousePointer(), 9);
+    hold(Qt::Key_Control);
+    EXPECT_EQ(design->MousePointer(), 7);
+    letGo(Qt::Key_Control);
+    EXPECT_EQ(design->MousePointer(), 9);
+
+    press(square);
+    const QPoint end = pixel(0.75, 0.25);
+    moveTo(end);
+    const double factor = worldX(end) / 0.5; // the left edge x = 0 stays
+    EXPECT_FLOAT_EQ(s.CurrentIfs.A[0], static_cast<float>(0.5 * factor));
+    EXPECT_FLOAT_EQ(s.CurrentIfs.D[0], 0.5f);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[0], 0.0f);
+    EXPECT_EQ(table().txta[0]->text(), design::format000(0.5 * factor));
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Resize"));
+    release(end);
+    EXPECT_EQ(s.EditCount, 1);
+    // The box follows the new size at the release.
+    EXPECT_NEAR(s.MapBoxes[0].xmax, worldX(end), 1e-5);
+
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.A[0], 0.5f);
+    EXPECT_EQ(table().txta[0]->text(), QStringLiteral("0.500"));
+    EXPECT_EQ(s.EditCount, 0);
+}
+
+TEST_F(DesignEditingTest, CtrlOnACornerRotatesAndCountsOneEditEvenWithoutMoving) {
+    Globals& s = g();
+    click(0.25, 0);
+    const QPoint corner = pixel(0.5, 0.5); // square 4
+    press(corner, Qt::ControlModifier);
+    EXPECT_EQ(design->MousePointer(), 99);
+    release(corner, Qt::ControlModifier);
+    EXPECT_EQ(s.EditCount, 1);
+
+    // A quarter turn about the box centre (0.25, 0.25): from the corner to the top-left corner.
+    press(corner, Qt::ControlModifier);
+    moveTo(pixel(0, 0.5));
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Rotation"));
+    EXPECT_NEAR(s.CurrentIfs.A[0], 0, 0.01);
+    EXPECT_NEAR(s.CurrentIfs.C[0], 0.5, 0.01);
+    EXPECT_NEAR(s.CurrentIfs.E[0], 0.5, 0.01);
+    release(pixel(0, 0.5), Qt::ControlModifier);
+    EXPECT_EQ(s.EditCount, 2);
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.A[0], 0.5f);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[0], 0.0f);
+}
+
+TEST_F(DesignEditingTest, FlipsAreAboutTheBoxCentreAndWriteTheCells) {
+    Globals& s = g();
+    click(0.25, 0);
+    design->FlipPoly(-1);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.A[0], -0.5f);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[0], 0.5f);
+    EXPECT_EQ(table().txta[0]->text(), QStringLiteral("-0.500"));
+    EXPECT_EQ(table().txtE[0]->text(), QStringLiteral("0.500"));
+    EXPECT_FLOAT_EQ(s.OriginalMap.a, 0.5f);
+    // Undo of a reflection reflects once more.
+    main().LastReflectionDirection = -1;
+    main().RegisterUndo(QStringLiteral("&Undo Reflection"));
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.A[0], 0.5f);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[0], 0.0f);
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Redo Reflection"));
+    design->FlipPoly(1);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.D[0], -0.5f);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.F[0], 0.5f);
+}
+
+TEST_F(DesignEditingTest, ShiftArrowsMoveByPixelsAndCountOneEditAtTheShiftRelease) {
+    Globals& s = g();
+    tap(Qt::Key_1);
+    ASSERT_TRUE(s.IsMapSelected);
+    ASSERT_EQ(s.SelectedMap, 0);
+    hold(Qt::Key_Shift);
+    for (int k = 0; k < 3; ++k)
+        tap(Qt::Key_Right, Qt::ShiftModifier);
+    tap(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(s.EditCount, 0);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[0], static_cast<float>(3 * px(1)));
+    EXPECT_FLOAT_EQ(s.CurrentIfs.F[0], static_cast<float>(-box()->ScaleY(1, vbPixels, vbUser)));
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    letGo(Qt::Key_Shift);
+    EXPECT_EQ(s.EditCount, 1);
+    EXPECT_TRUE(starred());
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.E[0], 0.0f);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.F[0], 0.0f);
+    EXPECT_EQ(s.EditCount, 0);
+}
+
+TEST_F(DesignEditingTest, RotationAndShearKeysAreSeriesCommittedByTheirModifier) {
+    Globals& s = g();
+    tap(Qt::Key_3);
+    ASSERT_EQ(s.SelectedMap, 2);
+    hold(Qt::Key_Control);
+    for (int k = 0; k < 10; ++k)
+        tap(Qt::Key_Up, Qt::ControlModifier);
+    tap(Qt::Key_Left, Qt::ControlModifier); // does nothing
+    letGo(Qt::Key_Control);
+    EXPECT_EQ(s.EditCount, 1);
+    // Five degrees about the box centre (0.5, 0.75).
+    const double t = 5 * 0.017453292;
+    EXPECT_NEAR(s.CurrentIfs.A[2], 0.5 * std::cos(t), 1e-5);
+    EXPECT_NEAR(s.CurrentIfs.C[2], 0.5 * std::sin(t), 1e-5);
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.C[2], 0.0f);
+
+    // Alt+Up twice then Alt+Right: only the last direction's shear stays.
+    hold(Qt::Key_Alt);
+    tap(Qt::Key_Up, Qt::AltModifier);
+    tap(Qt::Key_Up, Qt::AltModifier);
+    tap(Qt::Key_Right, Qt::AltModifier);
+    letGo(Qt::Key_Alt);
+    const double T = std::tan(0.5 * 0.017453292522222223);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.C[2], 0.0f);
+    EXPECT_NEAR(s.CurrentIfs.B[2], 0.5 * T, 1e-7);
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Shear"));
+    EXPECT_EQ(s.EditCount, 1);
+}
+
+TEST_F(DesignEditingTest, WindowKeys) {
+    Globals& s = g();
+    MDIForm1& m = main();
+    // Digits select maps that exist; Shift and two digits give numbers from 10.
+    tap(Qt::Key_7);
+    EXPECT_FALSE(s.IsMapSelected);
+    tap(Qt::Key_2);
+    EXPECT_EQ(s.SelectedMap, 1);
+    tap(Qt::Key_Escape);
+    EXPECT_FALSE(s.IsMapSelected);
+
+    // Page Down zooms out (undoable, no edit), Home fits again.
+    const float width = s.DesignXMax - s.DesignXMin;
+    tap(Qt::Key_PageDown);
+    EXPECT_GT(s.DesignXMax - s.DesignXMin, width);
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Zoom"));
+    m.mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.DesignXMax - s.DesignXMin, width);
+    EXPECT_FALSE(m.mnuUndo->isEnabled());
+    tap(Qt::Key_PageUp);
+    tap(Qt::Key_Home);
+    EXPECT_FLOAT_EQ(s.DesignXMax - s.DesignXMin, width);
+
+    // An arrow without modifiers shifts the window by one hundredth.
+    const float left = s.DesignXMin;
+    tap(Qt::Key_Right);
+    EXPECT_NEAR(s.DesignXMin, left + 0.01 * width, 0.001);
+
+    // Ctrl+A and Ctrl+G switch axes and grid; the grid keys step only while the grid shows.
+    tap(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(m.mnuDesignAxes->isChecked());
+    tap(Qt::Key_Plus);
+    EXPECT_FLOAT_EQ(design->GridStepX, 0.1f);
+    tap(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(m.mnuDesignGrid->isChecked());
+    tap(Qt::Key_Plus);
+    EXPECT_FLOAT_EQ(design->GridStepX, 0.125f);
+    EXPECT_FLOAT_EQ(design->GridStepY, 0.125f);
+    tap(Qt::Key_Minus);
+    tap(Qt::Key_Minus);
+    EXPECT_FLOAT_EQ(design->GridStepX, 0.05f);
+    tap(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(m.mnuDesignFP->isChecked());
+}
+
+TEST_F(DesignEditingTest, DrawingAPolygonWithClicksSnapsClosesAndFinishes) {
+    Globals& s = g();
+    MDIForm1& m = main();
+    m.mnuDrawPoly_Click();
+    ASSERT_TRUE(design->PolyDrawing);
+    EXPECT_FALSE(design->toolbarButton("new")->isEnabled());
+    design->GridStepX = 0.25f;
+    design->GridStepY = 0.5f;
+    click(0.3, 0.3, Qt::ShiftModifier); // snaps to (0.25, 0.5)
+    EXPECT_EQ(design->PolyVertexCount, 1);
+    EXPECT_FLOAT_EQ(s.DrawnPolygon.x[1], 0.25f);
+    EXPECT_FLOAT_EQ(s.DrawnPolygon.y[1], 0.5f);
+    EXPECT_FLOAT_EQ(design->PieceStartX, 0.25f);
+    click(0.8, 0.5);
+    click(0.8, 0.9);
+    // The edge from vertex 1 to vertex 2 is drawn.
+    EXPECT_NE(box()->Point(0.5, 0.5 - px(0.2)), vbWhite);
+    // Near the first vertex the cursor shows a cross; the click closes the piece.
+    moveTo(pixel(0.25 + px(2), 0.5));
+    EXPECT_EQ(design->MousePointer(), 2);
+    click(0.25 + px(2), 0.5);
+    EXPECT_EQ(design->PolyVertexCount, 4);
+    EXPECT_FLOAT_EQ(s.DrawnPolygon.x[4], 0.25f);
+
+    // L lifts the pen; D after one click goes back into the first piece.
+    tap(Qt::Key_L);
+    EXPECT_TRUE(design->PolyNewPiece);
+    EXPECT_EQ(design->PolyVertexCount, 5);
+    tap(Qt::Key_L); // a second L: no piece is open
+    EXPECT_EQ(design->PolyVertexCount, 5);
+    click(-0.2, -0.2);
+    EXPECT_EQ(design->PolyVertexCount, 6);
+    tap(Qt::Key_D);
+    EXPECT_EQ(design->PolyVertexCount, 4);
+    EXPECT_FALSE(design->PolyNewPiece);
+
+    tap(Qt::Key_Q);
+    EXPECT_FALSE(design->PolyDrawing);
+    EXPECT_TRUE(design->PolyFinished);
+    EXPECT_EQ(s.InitialPolygon.count, 4);
+    EXPECT_NEAR(s.InitialPolygon.x[3], 0.8, px(1));
+    EXPECT_TRUE(m.mnuDesignPoly->isChecked());
+    EXPECT_TRUE(design->toolbarButton("new")->isEnabled());
+}
+
+TEST_F(DesignEditingTest, FinishingAtOnceKeepsTheOldPolygon) {
+    main().mnuDrawPoly_Click();
+    tap(Qt::Key_Q);
+    EXPECT_FALSE(design->PolyDrawing);
+    EXPECT_EQ(g().InitialPolygon.count, 5);
+    EXPECT_EQ(g().InitialPolygon.kind, 2);
+}
