@@ -1,4 +1,5 @@
 #include "design_ops/DesignGeometry.h"
+#include "design_window/DesignNeighbours.h"
 #include "design_window/frmDesign.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
@@ -411,4 +412,154 @@ TEST_F(DesignEditingTest, FinishingAtOnceKeepsTheOldPolygon) {
     EXPECT_FALSE(design->PolyDrawing);
     EXPECT_EQ(g().InitialPolygon.count, 5);
     EXPECT_EQ(g().InitialPolygon.kind, 2);
+}
+
+TEST_F(DesignEditingTest, PicturesOfTheEditing) {
+    const QString folder = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "QUILLORY_SHOTS not set";
+    main().mnuDesignAxes->setChecked(true);
+    main().mnuDesignFP->setChecked(true);
+    click(0.6, 0.5); // map 2's bottom edge
+    QApplication::processEvents();
+    design->frame()->grab().save(folder + "/design-selected.png");
+    const QPoint corner = pixel(0.75, 1);
+    press(corner, Qt::ControlModifier);
+    moveTo(pixel(0.95, 0.8));
+    QApplication::processEvents();
+    design->frame()->grab().save(folder + "/design-rotating.png");
+    release(pixel(0.95, 0.8), Qt::ControlModifier);
+    main().mnuDrawPoly_Click();
+    click(0.1, 0.1);
+    click(0.9, 0.2);
+    click(0.5, 0.9);
+    moveTo(pixel(0.2, 0.6));
+    QApplication::processEvents();
+    design->frame()->grab().save(folder + "/design-polygon.png");
+}
+
+// A chaos-game definition of two maps in its design view, with the reference point set.
+class ChaosGameViewTest : public DesignEditingTest {
+  protected:
+    void SetUp() override {
+        DesignEditingTest::SetUp();
+        Globals& s = g();
+        MDIForm1& m = main();
+        s.ChaosGameMode = 1;
+        s.CodeForm = 2;
+        s.CurrentIfs.MapCount = 2;
+        table().txtMaps->setText(QStringLiteral("2"));
+        if (m.mnuCodeFP) {
+            m.mnuCodeFP->setCheckable(true);
+            m.mnuCodeFP->setChecked(true);
+        }
+        setMove(0, "S", "R", 0.5f, 90, 1, 0);
+        setMove(1, "S", "", 0.5f, 0, 0, 0.5f);
+        s.CGRefPoint = {0, 0, true};
+        s.DesignXMin = -0.3f;
+        s.DesignXMax = 1.3f;
+        s.DesignYMin = -0.8f;
+        s.DesignYMax = 0.8f;
+        design::writeDesignBoxes();
+        design->ScaleDesignWindows();
+        design->picdesign->hide();
+        design->picCGDesign->show();
+        design->DrawCGDesign(-1, false);
+        cg()->setFocus();
+    }
+    void setMove(int i, const char* first, const char* second, float ratio, float angle, float fx, float fy) {
+        IfsRecord& ifs = g().CurrentIfs;
+        ifs.Move1[i] = QString::fromLatin1(first);
+        ifs.Move2[i] = QString::fromLatin1(second);
+        ifs.Ratio[i] = ratio;
+        ifs.Angle[i] = angle;
+        ifs.FixedX[i] = fx;
+        ifs.FixedY[i] = fy;
+        table().txta[i]->setText(ifs.Move1[i]);
+        table().txtb[i]->setText(ifs.Move2[i]);
+        table().txtC[i]->clear();
+        table().txtD[i]->clear();
+        table().txtFPx[i]->setText(design::format000(fx));
+        table().txtFPy[i]->setText(design::format000(fy));
+        table().CGMatrix(i);
+    }
+    PictureBox* cg() const { return design->picCGDesign; }
+    QPoint cgPixel(double x, double y) const { return cg()->toPixel(x, y); }
+    void cgKey(QEvent::Type type, int k, Qt::KeyboardModifiers mods = {}) {
+        QKeyEvent event(type, k, mods);
+        QCoreApplication::sendEvent(cg(), &event);
+    }
+};
+
+TEST_F(ChaosGameViewTest, ChainsRunFromTheReferencePointThroughEachMove) {
+    const ColorLong red = RGB(255, 0, 0);
+    // Map 0: scaled halfway to (1, 0), then a quarter turn about it down to (1, -0.5).
+    EXPECT_EQ(cg()->Point(0.25, 0), red);
+    const double r = 0.5 / std::sqrt(2.0);
+    int onArc = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            onArc += cg()->Point(1 - r + dx * cg()->ScaleX(1, vbPixels, vbUser),
+                                 -r + dy * cg()->ScaleX(1, vbPixels, vbUser)) == red;
+    EXPECT_GT(onArc, 0);
+    EXPECT_EQ(cg()->Point(1, -0.5), red);    // its dot
+    EXPECT_EQ(cg()->Point(0, 0), vbBlack);   // the reference point
+    EXPECT_EQ(cg()->Point(1, 0.3), vbWhite); // no arc on the upper side
+
+    // Without a reference point only the fixed points are drawn.
+    g().CGRefPoint.IsSet = false;
+    design->DrawCGDesign(-1, false);
+    EXPECT_EQ(cg()->Point(0.25, 0), vbWhite);
+    EXPECT_EQ(cg()->Point(1, 0), red);
+}
+
+TEST_F(ChaosGameViewTest, AFixedPointIsDraggedAndMovedByArrowsAsUndoableEdits) {
+    Globals& s = g();
+    const QPoint start = cgPixel(1, 0);
+    QTest::mousePress(cg(), Qt::LeftButton, {}, start);
+    EXPECT_TRUE(s.IsCGMoveSelected);
+    EXPECT_EQ(s.SelectedMap, 0);
+    const QPoint end = start + QPoint(-30, 20);
+    QTest::mouseMove(cg(), start + QPoint(-15, 10));
+    QTest::mouseMove(cg(), end);
+    QTest::mouseRelease(cg(), Qt::LeftButton, {}, end);
+    EXPECT_NEAR(s.CurrentIfs.FixedX[0], cg()->userX(end.x()), 1e-5);
+    EXPECT_EQ(s.EditCount, 1);
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    // The map's coefficients follow its fixed point: the point is still fixed.
+    const IfsRecord& ifs = s.CurrentIfs;
+    const double fx = ifs.FixedX[0], fy = ifs.FixedY[0];
+    EXPECT_NEAR(ifs.A[0] * fx + ifs.B[0] * fy + ifs.E[0], fx, 1e-5);
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.FixedX[0], 1.0f);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.FixedY[0], 0.0f);
+    EXPECT_EQ(table().txtFPx[0]->text(), QStringLiteral("1.000"));
+    EXPECT_EQ(s.EditCount, 0);
+
+    // Shift+Left moves it one pixel; the key's release counts the edit.
+    cgKey(QEvent::KeyPress, Qt::Key_Shift);
+    cgKey(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_NEAR(s.CurrentIfs.FixedX[0], 1 - cg()->ScaleX(1, vbPixels, vbUser), 1e-6);
+    EXPECT_EQ(s.EditCount, 0);
+    cgKey(QEvent::KeyRelease, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(s.EditCount, 1);
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.FixedX[0], 1.0f);
+}
+
+TEST_F(ChaosGameViewTest, TheReferencePointIsDraggedWithoutCountingAnEdit) {
+    Globals& s = g();
+    const QPoint start = cgPixel(0, 0);
+    QTest::mousePress(cg(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(cg(), cgPixel(0.2, 0.4));
+    QTest::mouseRelease(cg(), Qt::LeftButton, {}, cgPixel(0.2, 0.4));
+    EXPECT_NEAR(s.CGRefPoint.X, 0.2, 0.01);
+    EXPECT_EQ(s.EditCount, 0);
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Move Reference Point"));
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CGRefPoint.X, 0.0f);
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Redo Move Reference Point"));
+    EXPECT_EQ(s.EditCount, 0);
+    // Ctrl with the right button places it at once.
+    QTest::mouseRelease(cg(), Qt::RightButton, Qt::ControlModifier, cgPixel(-0.2, 0.1));
+    EXPECT_NEAR(s.CGRefPoint.X, -0.2, 0.01);
 }
