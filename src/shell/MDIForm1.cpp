@@ -89,5 +89,6 @@ void MDIForm1::buildMenus() {
     buildDeterministicMenu();
     buildToolTipsMenu();
     buildColourMenu();
+    buildOutputMenus();
 }
 

@@ -18,6 +18,7 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QAction;
+class QImage;
 class frmFractal;
 class QLineEdit;
 
@@ -523,11 +524,49 @@ class MDIForm1 : public QMainWindow {
     void mnuCodeLoadPalette_Click();
     void mnuCodeSavePalette_Click();
 
+    // ---- output: printing, picture saving, the clipboard ----
+    QAction* mnuSaveFractal = nullptr;        // "Save &Fractal Picture"
+    QAction* mnuFileSaveDesign = nullptr;     // "Save &Design Picture"
+    QAction* mnuFilePrint = nullptr;          // "&Print..."
+    QAction* mnuFileNewMovie = nullptr;       // File > New > "&Fractal Tranformation Movie"
+    QAction* mnuFileSaveAnimGif = nullptr;    // File > New > "&Deterministic Fractal Movie"
+    QAction* mnuEditCopy = nullptr;           // "&Copy"
+    QAction* mnuEditPaste = nullptr;          // "&Paste"
+    QAction* mnuEditPasteBackground = nullptr; // "Paste Fractal &Background"
+    // The picture pop-up menu of the designers' pictures (never on the menu bar).
+    QMenu* mnuPopup = nullptr;
+    QAction* mnuPopupCopy = nullptr;
+    QAction* mnuPopupSave = nullptr;
+    QAction* mnuPopUpClear = nullptr;
+    void mnuSaveFractal_Click();
+    void mnuFileSaveDesign_Click();
+    void mnuPopupSave_Click();
+    void mnuFilePrint_Click();
+    void mnuFileNewMovie_Click();
+    void mnuFileSaveAnimGif_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    void mnuEditPasteBackground_Click();
+    void mnuPopupCopy_Click();
+    // Loads "default." + extension from the program folder into the colour-stealing window's
+    // hidden picture; false (and no message) when it cannot be read.
+    bool LoadCSImageFile(const QString& extension);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
+    // ---- output (private) ----
+    void buildOutputMenus();
+    void CopyToClipboard();
+    // Writes the picture under the type of filter index 1 to 4, appending its extension to
+    // fileName; reports a failure. False when the save ended in an error (not only a failed write).
+    bool SaveImageByExtension(const QImage& picture, int filterIndex, QString& fileName);
+    // The save commands' dialog: false when cancelled; else the trimmed name and the type chosen.
+    bool askPictureFile(SaveDialogRecord& record, bool keepFilterIndex, const QString& title,
+                        const QString& defaultName, QString& fileName, int& filterIndex);
+
     void adoptForm(QWidget* form, bool mdiChild);
     void buildMenus();
     void buildDrawMenu();

@@ -1,0 +1,201 @@
+// The main window's clipboard commands: Edit > Copy, Paste and Paste Fractal Background, the
+// picture pop-up's copy, and the colour-stealing window's default picture.
+#include "shell/MDIForm1.h"
+
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "output/OutputLinks.h"
+#include "output/PasteRules.h"
+#include "platform/PictureBox.h"
+#include "platform/Pictures.h"
+#include "platform/System.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+QWidget* activeChild(QMdiArea* area) {
+    QMdiSubWindow* sub = area ? area->currentSubWindow() : nullptr;
+    return sub ? sub->widget() : nullptr;
+}
+
+bool isNamed(const QWidget* window, const char* name) {
+    return window && window->objectName() == QLatin1String(name);
+}
+
+// A hidden paste source holding a picture at its own size.
+void receivePicture(PictureBox* box, const QImage& picture) {
+    box->clearPicture();
+    box->Cls();
+    box->setPixelSize(picture.width(), picture.height());
+    box->setPicture(picture);
+}
+
+QWidget* colourStealingWindow(QWidget* mainWindow) {
+    const QString name = QStringLiteral("frmColorStealing");
+    if (QWidget* w = mainWindow->findChild<QWidget*>(name)) return w;
+    // While it loads it may not be in the main window yet.
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
+} // namespace
+
+void MDIForm1::mnuEditCopy_Click() {
+    CopyToClipboard();
+}
+
+void MDIForm1::mnuPopupCopy_Click() {
+    mnuEditCopy_Click();
+}
+
+void MDIForm1::CopyToClipboard() {
+    QWidget* window = activeChild(mdiArea);
+    if (!window) return;
+    if (!isNamed(window, "frmFractal")) {
+        QWidget* control = window->focusWidget();
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            clipboardClear();
+            clipboardSetText(box->text());
+        } else if (auto* picture = qobject_cast<PictureBox*>(control)) {
+            clipboardClear();
+            clipboardSetPicture(picture->Image());
+        }
+        return;
+    }
+    frmFractal& fr = frmFractal::get();
+    PictureBox& pic = *fr.picfractal;
+    if (!globals.HasSelection) {
+        clipboardClear();
+        clipboardSetPicture(pic.Image());
+        return;
+    }
+    // Only the selected part, without the selection frame's left and top lines.
+    const double xlo = std::min(fr.SelStartX, fr.SelEndX), xhi = std::max(fr.SelStartX, fr.SelEndX);
+    const double ylo = std::min(fr.SelStartY, fr.SelEndY), yhi = std::max(fr.SelStartY, fr.SelEndY);
+    const double p = pic.ScaleX(1, vbPixels, vbUser);
+    const double w = (xhi - xlo) - p;
+    const double h = (yhi - ylo) - p;
+    PictureBox& buffer = *fr.picImage4;
+    const int widthPixels = std::max(1, twipsToPixels(pic.ScaleX(w, vbUser, vbTwips)));
+    const int heightPixels = std::max(1, twipsToPixels(std::abs(pic.ScaleY(h, vbUser, vbTwips))));
+    buffer.clearPicture();
+    buffer.setPixelSize(widthPixels, heightPixels);
+    buffer.Scale(xlo + p, yhi - p, xhi, ylo);
+    // The picture is painted so that world coordinates coincide; the offset is rounded to whole
+    // pixels, as the selection's corners came from pixels of the window.
+    const double userPerPixelX = pic.ScaleWidth() / std::max(1, pic.pixelWidth());
+    const double userPerPixelY = pic.ScaleHeight() / std::max(1, pic.pixelHeight());
+    const int left = static_cast<int>(std::lround((xlo + p - pic.ScaleLeft()) / userPerPixelX));
+    const int top = static_cast<int>(std::lround((yhi - p - pic.ScaleTop()) / userPerPixelY));
+    {
+        QPainter painter(&buffer.Image());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(-left, -top, pic.Image());
+    }
+    clipboardClear();
+    clipboardSetPicture(buffer.Image());
+}
+
+void MDIForm1::mnuEditPaste_Click() {
+    Globals& G = globals;
+    if (G.IsDrawing) return;
+    QWidget* window = activeChild(mdiArea);
+    if (!window) return;
+    QWidget* control = window->focusWidget();
+
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        if (!clipboardHasText()) return;
+        const QString text = clipboardText();
+        // The function table takes numbers only.
+        if (isNamed(window, "frmfunctions") && !pasterules::isNumericText(text)) return;
+        box->setText(text);
+        return;
+    }
+
+    if (isNamed(window, "frmFractal")) {
+        frmFractal& fr = frmFractal::get();
+        if (!fr.picPaste->isHidden() || !clipboardHasPicture()) return;
+        const bool deterministic = mnuDrawType.size() == 2 && mnuDrawType[1]->isChecked();
+        if (deterministic) {
+            setscale(true);
+            bool margin = true;
+            fr.ScalefrmFractalWindows(G.FractalXMin, G.FractalXMax, G.FractalYMin, G.FractalYMax, margin);
+            G.InitialFigure = 8;
+            G.SquareFigure = 0;
+            for (std::size_t i = 0; i < mnuDrawAddFigure.size(); ++i)
+                mnuDrawAddFigure[i]->setChecked(i == 8);
+        }
+        fr.FractalGridAxesFP();
+        receivePicture(fr.picImagePaste, clipboardPicture());
+        output_links::PasteTo(fr.picPaste, QStringLiteral("frmfractal"));
+        if (deterministic && mnuDrawDetColorItems.size() == 2) {
+            if (!DetColorsSaved) {
+                SavedUseIfsColors = mnuDrawDetColorItems[0]->isChecked();
+                DetColorsSaved = true;
+            }
+            mnuDrawDetColorItems[0]->setChecked(false);
+            mnuDrawDetColorItems[1]->setChecked(true);
+        }
+        return;
+    }
+
+    if (isNamed(window, "frmDesign")) {
+        if (G.ChaosGameMode != 0) return;
+        frmDesign& design = frmDesign::get();
+        if (design.PolyDrawing || !design.picPaste->isHidden() || !clipboardHasPicture()) return;
+        G.IsMapSelected = false;
+        receivePicture(design.picImagePaste, clipboardPicture());
+        output_links::PasteTo(design.picPaste, QStringLiteral("frmdesign"));
+        if (QAction* clear = findChild<QAction*>(QStringLiteral("mnuDesignClearPict")))
+            clear->setEnabled(true);
+        return;
+    }
+
+    if (isNamed(window, "frmColorStealing")) {
+        if (!clipboardHasPicture()) return;
+        if (auto* hidden = window->findChild<PictureBox*>(QStringLiteral("picHidden"))) {
+            receivePicture(hidden, clipboardPicture());
+            output_links::SetColorStealingWindows(window);
+        }
+    }
+}
+
+void MDIForm1::mnuEditPasteBackground_Click() {
+    Globals& G = globals;
+    QWidget* window = activeChild(mdiArea);
+    if (!isNamed(window, "frmFractal") || !clipboardHasPicture()) return;
+    const bool deterministic = mnuDrawType.size() == 2 && mnuDrawType[1]->isChecked();
+    // A picture initial figure cannot have a background as well.
+    if (deterministic && G.InitialFigure > 6) return;
+    frmFractal& fr = frmFractal::get();
+    fr.FractalGridAxesFP();
+    fr.PasteIsBackground = true;
+    receivePicture(fr.picImagePaste, clipboardPicture());
+    output_links::PasteTo(fr.picPaste, QStringLiteral("frmfractal"));
+}
+
+bool MDIForm1::LoadCSImageFile(const QString& extension) {
+    const QString fileName = programFile(QStringLiteral("default.") + extension, ProgramFolder);
+    if (!QFileInfo::exists(fileName)) return false;
+    const LoadedPicture loaded = loadPicture(fileName);
+    if (!loaded.ok()) return false;
+    QWidget* window = colourStealingWindow(this);
+    PictureBox* hidden = window ? window->findChild<PictureBox*>(QStringLiteral("picHidden")) : nullptr;
+    if (!hidden) return false;
+    receivePicture(hidden, loaded.image);
+    return true;
+}

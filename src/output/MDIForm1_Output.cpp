@@ -1,0 +1,217 @@
+// The main window's output commands: File > Save Fractal Picture, Save Design Picture, Print and
+// the movie entries of File > New, the picture pop-up menu's save, and the menus that hold them.
+#include "shell/MDIForm1.h"
+
+#include "common/Module3.h"
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "output/frmPrint.h"
+#include "output/OutputLinks.h"
+#include "output/PictureSave.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+using namespace platform;
+
+namespace {
+
+QString trimBlanks(const QString& text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == QLatin1Char(' '))
+        ++b;
+    while (e > b && text[e - 1] == QLatin1Char(' '))
+        --e;
+    return text.mid(b, e - b);
+}
+
+// The picture each designer's pop-up menu saves, by window.
+struct PopupPicture {
+    const char* window;
+    const char* picture;
+};
+constexpr PopupPicture PopupPictures[] = {
+    {"frmKoch", "picCanvas"},    {"frmModSier", "picCanvas"}, {"frmPythagorean", "picImage"},
+    {"frmTiling", "picDraw"},    {"frmBoxFractal", "picBox"}, {"frmTriangleFractal", "picCanvas"},
+    {"frmLsystem", "picCanvas"},
+};
+
+} // namespace
+
+void MDIForm1::buildOutputMenus() {
+    auto item = [this](QMenu* menu, const QString& caption, const char* name, void (MDIForm1::*handler)()) {
+        QAction* a = new QAction(caption, menu ? static_cast<QObject*>(menu) : static_cast<QObject*>(this));
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+
+    // File: the picture saves and Print, above the separator that precedes Exit.
+    mnuSaveFractal = item(mnuFile, QStringLiteral("Save &Fractal Picture"), "mnuSaveFractal",
+                          &MDIForm1::mnuSaveFractal_Click);
+    mnuFileSaveDesign = item(mnuFile, QStringLiteral("Save &Design Picture"), "mnuFileSaveDesign",
+                             &MDIForm1::mnuFileSaveDesign_Click);
+    mnuFilePrint = item(mnuFile, QStringLiteral("&Print..."), "mnuFilePrint", &MDIForm1::mnuFilePrint_Click);
+    QAction* before = nullptr;
+    const QList<QAction*> fileItems = mnuFile->actions();
+    const qsizetype exit = fileItems.indexOf(mnuExit);
+    if (exit >= 0) before = exit > 0 && fileItems[exit - 1]->isSeparator() ? fileItems[exit - 1] : mnuExit;
+    QAction* pictures = new QAction(mnuFile);
+    pictures->setSeparator(true);
+    QAction* printing = new QAction(mnuFile);
+    printing->setSeparator(true);
+    mnuFile->insertActions(before, {pictures, mnuSaveFractal, mnuFileSaveDesign, printing, mnuFilePrint});
+
+    // File > New: the two movies.
+    QMenu* newMenu = mnuFile->findChild<QMenu*>(QStringLiteral("mnuNew"));
+    mnuFileNewMovie = item(newMenu, QStringLiteral("&Fractal Tranformation Movie"), "mnuFileNewMovie",
+                           &MDIForm1::mnuFileNewMovie_Click);
+    mnuFileNewMovie->setShortcut(QKeySequence(Qt::Key_F11));
+    mnuFileSaveAnimGif = item(newMenu, QStringLiteral("&Deterministic Fractal Movie"), "mnuFileSaveAnimGif",
+                              &MDIForm1::mnuFileSaveAnimGif_Click);
+    mnuFileSaveAnimGif->setShortcut(QKeySequence(Qt::Key_F12));
+    mnuFileSaveAnimGif->setEnabled(false);
+    if (newMenu) {
+        newMenu->addActions({mnuFileNewMovie, mnuFileSaveAnimGif});
+    } else {
+        // Until File > New exists the shortcuts still reach the items.
+        addActions({mnuFileNewMovie, mnuFileSaveAnimGif});
+    }
+
+    // Edit: the clipboard, just below Undo.
+    mnuEditCopy = item(mnuEdit, QStringLiteral("&Copy"), "mnuEditCopy", &MDIForm1::mnuEditCopy_Click);
+    mnuEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEditPaste = item(mnuEdit, QStringLiteral("&Paste"), "mnuEditPaste", &MDIForm1::mnuEditPaste_Click);
+    mnuEditPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuEditPasteBackground = item(mnuEdit, QStringLiteral("Paste Fractal &Background"),
+                                  "mnuEditPasteBackground", &MDIForm1::mnuEditPasteBackground_Click);
+    mnuEditPasteBackground->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuEditPasteBackground->setEnabled(false);
+    const QList<QAction*> editItems = mnuEdit->actions();
+    const qsizetype undo = editItems.indexOf(mnuUndo);
+    QAction* afterUndo = undo >= 0 && undo + 1 < editItems.size() ? editItems[undo + 1] : nullptr;
+    QAction* clipboard = new QAction(mnuEdit);
+    clipboard->setSeparator(true);
+    mnuEdit->insertActions(afterUndo, {clipboard, mnuEditCopy, mnuEditPaste, mnuEditPasteBackground});
+
+    // The picture pop-up menu.
+    mnuPopup = new QMenu(QStringLiteral("PopUpMenu"), this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    mnuPopupCopy = item(mnuPopup, QStringLiteral("Copy image to clipboard"), "mnuPopupCopy",
+                        &MDIForm1::mnuPopupCopy_Click);
+    mnuPopupSave =
+        item(mnuPopup, QStringLiteral("Save image to file"), "mnuPopupSave", &MDIForm1::mnuPopupSave_Click);
+    mnuPopup->addActions({mnuPopupCopy, mnuPopupSave});
+    mnuPopup->addSeparator();
+    // Choosing Cancel only closes the menu.
+    mnuPopUpClear = mnuPopup->addAction(QStringLiteral("Cancel"));
+    mnuPopUpClear->setObjectName(QStringLiteral("mnuPopUpClear"));
+}
+
+// ---- picture saving ----
+
+bool MDIForm1::SaveImageByExtension(const QImage& picture, int filterIndex, QString& fileName) {
+    const picturesave::Result result = picturesave::saveByFilterIndex(picture, fileName, filterIndex);
+    switch (result.outcome) {
+    case picturesave::Outcome::Saved:
+        return true;
+    case picturesave::Outcome::Failed:
+        MsgBox(QStringLiteral("Image save failed"), vbExclamation, QStringLiteral("Error"));
+        return true;
+    case picturesave::Outcome::Error:
+        break;
+    }
+    MsgBox(QStringLiteral("Error saving file:\r\n") + result.description, vbExclamation,
+           QStringLiteral("Error"));
+    return false;
+}
+
+bool MDIForm1::askPictureFile(SaveDialogRecord& record, bool keepFilterIndex, const QString& title,
+                              const QString& defaultName, QString& fileName, int& filterIndex) {
+    const QString folder = record.FolderSet ? record.Folder : ProgramFolder;
+    QString dialogTitle = title;
+    QString chosen;
+    int index = keepFilterIndex ? record.FilterIndex : 0;
+    if (!Module3::ShowSave(picturesave::filterString(), folder, dialogTitle, chosen, index, this,
+                           defaultName))
+        return false;
+    if (keepFilterIndex) record.FilterIndex = index;
+    fileName = trimBlanks(chosen);
+    record.Folder = QFileInfo(fileName).absolutePath();
+    filterIndex = index;
+    return true;
+}
+
+void MDIForm1::mnuSaveFractal_Click() {
+    SaveDialogRecord& record = globals.SaveFractalDialog;
+    QString fileName;
+    int filterIndex = 0;
+    if (!askPictureFile(record, true, QStringLiteral("Save Fractal Image"), QString(), fileName, filterIndex))
+        return;
+    if (SaveImageByExtension(frmFractal::get().picfractal->Image(), filterIndex, fileName))
+        record.FolderSet = 1;
+}
+
+void MDIForm1::mnuFileSaveDesign_Click() {
+    SaveDialogRecord& record = globals.SaveDesignDialog;
+    frmDesign& design = frmDesign::get();
+    // The chaos-game view stands in the design picture's place while the design picture is hidden.
+    const bool ifsView = !design.picdesign->isHidden();
+    const QString defaultName =
+        globals.CurrentIfs.Name + (ifsView ? QStringLiteral(" design") : QStringLiteral(" CG design"));
+    QString fileName;
+    int filterIndex = 0;
+    if (!askPictureFile(record, true, QStringLiteral("Save Design Image"), defaultName, fileName,
+                        filterIndex))
+        return;
+    const QImage& picture = ifsView ? design.picdesign->Image() : design.picCGDesign->Image();
+    if (SaveImageByExtension(picture, filterIndex, fileName)) record.FolderSet = 1;
+}
+
+void MDIForm1::mnuPopupSave_Click() {
+    SaveDialogRecord& record = globals.PopupSaveDialog;
+    QString fileName;
+    int filterIndex = 0;
+    if (!askPictureFile(record, false, QStringLiteral("Save Image"), QString(), fileName, filterIndex))
+        return;
+    QWidget* window = mdiArea->currentSubWindow() ? mdiArea->currentSubWindow()->widget() : nullptr;
+    PictureBox* picture = nullptr;
+    if (window) {
+        const QString name = window->objectName();
+        if (name == QLatin1String("frmColorStealing")) {
+            for (const char* candidate : {"picImage", "picTrace"}) {
+                PictureBox* box = window->findChild<PictureBox*>(QLatin1String(candidate));
+                if (box && !box->isHidden()) {
+                    picture = box;
+                    break;
+                }
+            }
+        } else {
+            for (const PopupPicture& entry : PopupPictures)
+                if (name == QLatin1String(entry.window))
+                    picture = window->findChild<PictureBox*>(QLatin1String(entry.picture));
+        }
+    }
+    if (picture && !SaveImageByExtension(picture->Image(), filterIndex, fileName)) return;
+    record.FolderSet = 1;
+}
+
+// ---- printing and movies ----
+
+void MDIForm1::mnuFilePrint_Click() {
+    runModal(frmPrint::get());
+}
+
+void MDIForm1::mnuFileNewMovie_Click() {
+    output_links::showMovieCreator();
+}
+
+void MDIForm1::mnuFileSaveAnimGif_Click() {
+    output_links::showDeterministicMovie();
+}

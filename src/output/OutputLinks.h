@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+class PictureBox;
+}
+
+// What the printing, saving and clipboard commands ask of windows of other subsystems, in one
+// place. Calls whose window is not built yet do nothing.
+namespace output_links {
+
+// The picture held by the window's picImagePaste floats over that window ("frmfractal" or
+// "frmdesign"), fitted with its aspect ratio kept, ready to be placed by the user.
+void PasteTo(platform::PictureBox* floating, const QString& window);
+
+// The colour-stealing window lays itself out for the picture its picHidden now holds.
+void SetColorStealingWindows(QWidget* colourStealingWindow);
+
+// The movie creator window, shown modeless.
+void showMovieCreator();
+// The deterministic movie window, shown modeless in front of the fractal window.
+void showDeterministicMovie();
+
+} // namespace output_links
