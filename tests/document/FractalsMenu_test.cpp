@@ -574,8 +574,9 @@ TEST_F(FractalsMenuTest, TheNewSubmenuStandsFirstInTheFileMenu) {
     ASSERT_FALSE(items.isEmpty());
     EXPECT_EQ(items.first()->menu(), main().mnuNew);
     EXPECT_EQ(main().mnuNew->title(), "&New");
+    // The document kinds come first; the movie entries follow them.
     const QList<QAction*> news = main().mnuNew->actions();
-    ASSERT_EQ(news.size(), 3);
+    ASSERT_GE(news.size(), 3);
     EXPECT_EQ(news[0]->text(), "&IFS");
     EXPECT_EQ(news[1]->text(), "&Chaos Game");
     EXPECT_EQ(news[2]->text(), "&Sierpinski Triangle Game");

@@ -73,6 +73,10 @@ TEST_F(OutputTest, MenuItemsStandWhereTheyBelong) {
     EXPECT_EQ(main().mnuFilePrint->text(), "&Print...");
     EXPECT_FALSE(main().mnuFileSaveAnimGif->isEnabled());
     EXPECT_EQ(main().mnuFileNewMovie->shortcut(), QKeySequence(Qt::Key_F11));
+    const QList<QAction*> news = main().mnuNew->actions();
+    ASSERT_GE(news.size(), 2);
+    EXPECT_EQ(news[news.size() - 2], main().mnuFileNewMovie);
+    EXPECT_EQ(news.last(), main().mnuFileSaveAnimGif);
 
     const QList<QAction*> edit = main().mnuEdit->actions();
     EXPECT_EQ(edit.indexOf(main().mnuEditCopy), edit.indexOf(main().mnuUndo) + 2);
