@@ -2,6 +2,7 @@
 // picture pop-up's copy, and the colour-stealing window's default picture.
 #include "shell/MDIForm1.h"
 
+#include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "output/OutputLinks.h"
@@ -41,15 +42,6 @@ void receivePicture(PictureBox* box, const QImage& picture) {
     box->Cls();
     box->setPixelSize(picture.width(), picture.height());
     box->setPicture(picture);
-}
-
-QWidget* colourStealingWindow(QWidget* mainWindow) {
-    const QString name = QStringLiteral("frmColorStealing");
-    if (QWidget* w = mainWindow->findChild<QWidget*>(name)) return w;
-    // While it loads it may not be in the main window yet.
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == name) return w;
-    return nullptr;
 }
 
 } // namespace
@@ -167,10 +159,9 @@ void MDIForm1::mnuEditPaste_Click() {
 
     if (isNamed(window, "frmColorStealing")) {
         if (!clipboardHasPicture()) return;
-        if (auto* hidden = window->findChild<PictureBox*>(QStringLiteral("picHidden"))) {
-            receivePicture(hidden, clipboardPicture());
-            output_links::SetColorStealingWindows(window);
-        }
+        frmColorStealing& stealing = frmColorStealing::get();
+        receivePicture(stealing.picHidden, clipboardPicture());
+        stealing.SetColorStealingWindows();
     }
 }
 
@@ -189,13 +180,5 @@ void MDIForm1::mnuEditPasteBackground_Click() {
 }
 
 bool MDIForm1::LoadCSImageFile(const QString& extension) {
-    const QString fileName = programFile(QStringLiteral("default.") + extension, ProgramFolder);
-    if (!QFileInfo::exists(fileName)) return false;
-    const LoadedPicture loaded = loadPicture(fileName);
-    if (!loaded.ok()) return false;
-    QWidget* window = colourStealingWindow(this);
-    PictureBox* hidden = window ? window->findChild<PictureBox*>(QStringLiteral("picHidden")) : nullptr;
-    if (!hidden) return false;
-    receivePicture(hidden, loaded.image);
-    return true;
+    return frmColorStealing::get().loadDefaultPicture(extension);
 }

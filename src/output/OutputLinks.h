@@ -16,9 +16,6 @@ namespace output_links {
 // "frmdesign"), fitted with its aspect ratio kept, ready to be placed by the user.
 void PasteTo(platform::PictureBox* floating, const QString& window);
 
-// The colour-stealing window lays itself out for the picture its picHidden now holds.
-void SetColorStealingWindows(QWidget* colourStealingWindow);
-
 // The movie creator window, shown modeless.
 void showMovieCreator();
 // The deterministic movie window, shown modeless in front of the fractal window.

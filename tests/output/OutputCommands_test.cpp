@@ -1,3 +1,4 @@
+#include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
@@ -362,17 +363,13 @@ TEST_F(OutputTest, PastingAPictureIntoTheFractalWindow) {
 }
 
 TEST_F(OutputTest, DefaultColourStealingPicture) {
-    // Without the colour-stealing window or the file: false and no message.
+    // Without the file: false and no message.
     EXPECT_FALSE(main().LoadCSImageFile(QStringLiteral("png")));
     QImage picture(6, 4, QImage::Format_RGB32);
     picture.fill(Qt::yellow);
     ASSERT_TRUE(savePicture(picture, folder.filePath(QStringLiteral("default.png"))));
-    QWidget stand(nullptr);
-    stand.setObjectName(QStringLiteral("frmColorStealing"));
-    auto* hidden = new PictureBox(&stand);
-    hidden->setObjectName(QStringLiteral("picHidden"));
     EXPECT_TRUE(main().LoadCSImageFile(QStringLiteral("png")));
-    EXPECT_EQ(hidden->Picture(), picture);
+    EXPECT_EQ(frmColorStealing::get().picHidden->Picture(), picture);
     EXPECT_FALSE(main().LoadCSImageFile(QStringLiteral("gif")));
     EXPECT_TRUE(answers.messages.empty());
 }
