@@ -2,6 +2,7 @@
 // entry everywhere, the "*" of unsaved edits and the question before unsaved work is dropped.
 #include "shell/MDIForm1.h"
 
+#include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/Conversions.h"
@@ -173,6 +174,8 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     if (!mnuNames.empty()) mnuNames[0]->setEnabled(true);
     t.OldMapCount = s.CurrentIfs.MapCount;
     s.CurrentListEntry = k;
+    if (s.StartupDone && mnuColors.size() > 2 && mnuColors[2]->isChecked())
+        frmColorStealing::get().ConfigureComboList();
 }
 
 // In deterministic mode a new entry starts again from its initial figure, fitted to the window.

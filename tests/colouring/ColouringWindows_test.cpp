@@ -413,8 +413,9 @@ TEST_F(ColouringTest, ColouringListFollowsTheFractalsList) {
                       cs.listColoringIFS->visualItemRect(item).center());
     EXPECT_EQ(cs.ColoringListIndex, 2);
     EXPECT_EQ(g().ColoringIfs.Name, QStringLiteral("Three"));
-    EXPECT_NEAR(g().ColoringXMin, -0.001, 0.01);
-    EXPECT_NEAR(g().ColoringXMax, 1.001, 0.01);
+    // The box is measured from random points: near [0, 1], not exactly.
+    EXPECT_NEAR(g().ColoringXMin, 0.0, 0.03);
+    EXPECT_NEAR(g().ColoringXMax, 1.0, 0.03);
 }
 
 TEST_F(ColouringTest, StealingDrawsThePictureColours) {

@@ -1,9 +1,11 @@
+#include "colouring/frmColorStealing.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QListWidget>
 
 using DocumentTest = ProgramFixture;
 
@@ -161,4 +163,15 @@ TEST_F(DocumentTest, InitializeIfsGivesTheUntitledDocumentOfEitherKind) {
     EXPECT_EQ(t.txtProb[0]->text(), "1.000");
     EXPECT_EQ(t.txtWin[0]->text(), "1.100");
     EXPECT_FALSE(g().IfsModified);
+}
+
+TEST_F(DocumentTest, AShownEntryRefreshesTheColouringListWhileStealingColours) {
+    addDataFile("lists/worked.ifs", "default.ifs");
+    main().MDIForm_Load();
+    main().mnuCodeColorStealingOptions->trigger();
+    ASSERT_TRUE(main().mnuColors[2]->isChecked());
+    frmColorStealing& cs = frmColorStealing::get();
+    cs.listColoringIFS->clear();
+    main().ShowListEntry(2);
+    EXPECT_GT(cs.listColoringIFS->count(), 0);
 }
