@@ -101,9 +101,6 @@ bool lineFractal() {
 bool kochCurve() {
     return false;
 }
-bool iterateOverlay(std::int16_t, std::int16_t) {
-    return false;
-}
 
 void setscale(bool rescaleWindows) {
     main_window().setscale(rescaleWindows);

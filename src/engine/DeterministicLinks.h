@@ -43,8 +43,6 @@ bool checkPythTree();
 bool pythagoreanTree();
 bool lineFractal();
 bool kochCurve();
-// The overlay step; false when it is not available.
-bool iterateOverlay(std::int16_t k, std::int16_t level);
 
 // Scale to fit (the engine's setscale).
 void setscale(bool rescaleWindows);

@@ -231,7 +231,9 @@ void MDIForm1::Iterate(std::int16_t k) {
             fr.picImage3->setPicture(fr.picImage->Image());
         } else {
             const std::int16_t next = static_cast<std::int16_t>(G.IterationLevel + 1);
-            if (!(mnuDrawOverlay && mnuDrawOverlay->isChecked() && det_links::iterateOverlay(k, next)))
+            if (mnuDrawOverlay && mnuDrawOverlay->isChecked())
+                IterateOverlay(k, next);
+            else
                 IteratePixels(k);
             if (!G.StopIterating) copyToShiftBuffer(fr);
         }

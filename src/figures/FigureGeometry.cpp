@@ -69,6 +69,7 @@ Strokes fillStrokes(const PolygonRecord& p, const platform::PixelTransform& t) {
     return s;
 }
 
+// Every bound is a Single, stored after each step; the arithmetic of a step is done in double.
 Box designWindowBox(const PolygonRecord& p, const std::vector<MapBoxRecord>& mapBoxes) {
     Box b{100, -100, 100, -100};
     const int n = std::clamp<int>(p.count, 0, PolygonRecord::MaxEntries);
@@ -82,35 +83,68 @@ Box designWindowBox(const PolygonRecord& p, const std::vector<MapBoxRecord>& map
         if (m.ymax > b.ymax) b.ymax = m.ymax;
         if (m.ymin < b.ymin) b.ymin = m.ymin;
     }
-    double xmin = roundTo(b.xmin, 5), xmax = roundTo(b.xmax, 5), ymin = roundTo(b.ymin, 5),
-           ymax = roundTo(b.ymax, 5);
-    xmax = roundTo(static_cast<float>(xmax + 0.05), 1);
-    xmin = roundTo(static_cast<float>(xmin - 0.05), 1);
-    ymax = roundTo(static_cast<float>(ymax + 0.05), 1);
-    ymin = roundTo(static_cast<float>(ymin - 0.05), 1);
+    const auto single = [](double v) { return static_cast<float>(v); };
+    float xmin = single(roundTo(b.xmin, 5)), xmax = single(roundTo(b.xmax, 5));
+    float ymin = single(roundTo(b.ymin, 5)), ymax = single(roundTo(b.ymax, 5));
+    xmax = single(roundTo(double(xmax) + 0.05, 1));
+    xmin = single(roundTo(double(xmin) - 0.05, 1));
+    ymax = single(roundTo(double(ymax) + 0.05, 1));
+    ymin = single(roundTo(double(ymin) - 0.05, 1));
     if (xmax == xmin) {
-        xmax += 0.05;
-        xmin -= 0.05;
+        xmax = single(double(xmax) + 0.05);
+        xmin = single(double(xmin) - 0.05);
     }
     if (ymax == ymin) {
-        ymax += 0.05;
-        ymin -= 0.05;
+        ymax = single(double(ymax) + 0.05);
+        ymin = single(double(ymin) - 0.05);
     }
-    const double dx = xmax - xmin, dy = ymax - ymin;
+    const double dx = double(xmax) - xmin, dy = double(ymax) - ymin;
     if (dx <= dy) {
-        xmax += (dy - dx) / 2;
-        xmin -= (dy - dx) / 2;
+        xmax = single(xmax + (dy - dx) / 2);
+        xmin = single(xmin - (dy - dx) / 2);
     } else {
-        ymax += (dx - dy) / 2;
-        ymin -= (dx - dy) / 2;
+        ymax = single(ymax + (dx - dy) / 2);
+        ymin = single(ymin - (dx - dy) / 2);
     }
-    const double wx = xmax - xmin, wy = ymax - ymin;
-    xmax += 0.05 * wx;
-    xmin -= 0.05 * wx;
-    ymax += 0.05 * wy;
-    ymin -= 0.05 * wy;
-    return Box{static_cast<float>(xmin), static_cast<float>(xmax), static_cast<float>(ymin),
-               static_cast<float>(ymax)};
+    // Both sides of an axis are widened by the same squared range.
+    const double wx = double(xmax) - xmin, wy = double(ymax) - ymin;
+    return Box{single(xmin - 0.05 * wx), single(xmax + 0.05 * wx), single(ymin - 0.05 * wy),
+               single(ymax + 0.05 * wy)};
+}
+
+Box previewFrame(const PolygonRecord& p) {
+    float xmin = 1000, xmax = -1000, ymin = 1000, ymax = -1000;
+    const int n = std::clamp<int>(p.count, 0, PolygonRecord::MaxEntries);
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (PolygonRecord::isLift(p.x[k])) continue;
+        xmin = std::min(xmin, p.x[k]);
+        xmax = std::max(xmax, p.x[k]);
+        ymin = std::min(ymin, p.y[k]);
+        ymax = std::max(ymax, p.y[k]);
+    }
+    const auto single = [](double v) { return static_cast<float>(v); };
+    xmax = single(roundTo(double(xmax) + 0.05, 1) + 0.05);
+    xmin = single(roundTo(double(xmin) - 0.05, 1) - 0.05);
+    ymax = single(roundTo(double(ymax) + 0.05, 1) + 0.05);
+    ymin = single(roundTo(double(ymin) - 0.05, 1) - 0.05);
+    if (xmax == xmin) {
+        xmax = single(double(xmax) + 0.05);
+        xmin = single(double(xmin) - 0.05);
+    }
+    if (ymax == ymin) {
+        ymax = single(double(ymax) + 0.05);
+        ymin = single(double(ymin) - 0.05);
+    }
+    const double dx = double(xmax) - xmin, dy = double(ymax) - ymin;
+    if (dx < dy) {
+        xmax = single(xmax + (dy - dx) / 2);
+        xmin = single(xmin - (dy - dx) / 2);
+    } else if (dy < dx) {
+        ymax = single(ymax + (dx - dy) / 2);
+        ymin = single(ymin - (dx - dy) / 2);
+    }
+    return Box{xmin, xmax, ymin, ymax};
 }
 
 std::vector<QPoint> equilateralTriangle(QPoint c, int wp, int hp) {

@@ -42,6 +42,10 @@ struct Box {
 // rounded, given 0.05 on each side, made square and widened by 5 %.
 Box designWindowBox(const PolygonRecord& polygon, const std::vector<MapBoxRecord>& mapBoxes);
 
+// The square frame in which the figure dialogs preview the polygon: its box (separators left
+// out) given a 0.05 margin rounded to 0.1 plus 0.05, widened where flat, made square.
+Box previewFrame(const PolygonRecord& polygon);
+
 // Pixel vertices of the triangle kinds: equilateral or right from a corner (px, py) and the pixel
 // width and height (a positive world height gives a negative pixel height).
 std::vector<QPoint> equilateralTriangle(QPoint corner, int wp, int hp);

@@ -1,6 +1,13 @@
 // The initial figures of the deterministic drawing and the pixel-image step, on the main window.
 #include "engine/DeterministicLinks.h"
+#include "engine/EngineNeighbours.h"
 #include "figures/FigureGeometry.h"
+#include "figures/frmCircle.h"
+#include "figures/frmLine.h"
+#include "figures/frmPolygon.h"
+#include "figures/frmPolygonDesign.h"
+#include "figures/frmRectangle.h"
+#include "figures/frmTriangle.h"
 #include "figures/PixelStep.h"
 #include "fractal_window/FractalView.h"
 #include "fractal_window/frmFractal.h"
@@ -12,9 +19,11 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +157,9 @@ void MDIForm1::DesignWinScale(float& xmin, float& xmax, float& ymin, float& ymax
 void MDIForm1::DrawInitialSetFilled() {
     Globals& G = globals;
     frmFractal& fr = frmFractal::get();
-    const FigureDialogValues& v = G.FigureDialogs;
+    frmPolygonFIll2& dialog = frmPolygonFIll2::get();
+    const bool borderVisible = dialog.optVisible->isChecked();
+    const int borderWidth = dialog.cmbThickness->currentIndex() + 1;
     const PolygonRecord polygon = G.InitialPolygon;
     prepareWorkPicture(fr);
     const figures::Strokes strokes = figures::fillStrokes(polygon, fr.picfractal->pixelTransform());
@@ -156,8 +167,8 @@ void MDIForm1::DrawInitialSetFilled() {
         SavedPen a(fr.picfractal), b(fr.picImage3);
         onBoth(fr, [&](PictureBox& box) {
             setFill(box, true, G.FilledPolyFillColor);
-            setPen(box, G.FilledPolyBorderColor, v.PolyFillThickness + 1);
-            box.setDrawStyle(v.PolyFillVisible ? vbSolid : vbInvisible);
+            setPen(box, G.FilledPolyBorderColor, borderWidth);
+            box.setDrawStyle(borderVisible ? vbSolid : vbInvisible);
         });
         // Thirty strokes at most, as the stroke table holds.
         const int count = std::min<int>(static_cast<int>(strokes.counts.size()), 30);
@@ -177,7 +188,6 @@ void MDIForm1::DrawInitialSetFilled() {
 void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitWindow, bool& cancelled) {
     Globals& G = globals;
     frmFractal& fr = frmFractal::get();
-    FigureDialogValues& v = G.FigureDialogs;
 
     // The margin: 2.5 % of the window's width in pixels, in world units, from the window as it is now.
     const double widthPixels =
@@ -193,18 +203,34 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
     cancelled = false;
     if (kind < 6) fr.picPaste->hide();
 
-    // The figure dialogs come with their own commands; until then a figure draws from its current values.
     const auto cancel = [&] {
         RestoreFractalScale();
         cancelled = true;
+    };
+    // The kind's dialog, shown modally; only OK goes on.
+    const auto ask = [&](FigureDialog& dialog) {
+        runModal(dialog);
+        return G.DialogResult == 1;
     };
 
     switch (kind) {
     case 0:
     case 1: {
+        if (showDialog && !ask(kind == 0 ? static_cast<FigureDialog&>(frmPolygonDesign::get())
+                                         : static_cast<FigureDialog&>(frmPolygonFIll2::get()))) {
+            cancel();
+            return;
+        }
         if (fitWindow) {
             float xmin, xmax, ymin, ymax;
             DesignWinScale(xmin, xmax, ymin, ymax);
+            // Nothing to frame (no point and no map): the window keeps its bounds.
+            if (!(xmin <= xmax && ymin <= ymax)) {
+                xmin = G.FractalXMin;
+                xmax = G.FractalXMax;
+                ymin = G.FractalYMin;
+                ymax = G.FractalYMax;
+            }
             fit(xmin, xmax, ymin, ymax, false);
         }
         if (kind == 0) {
@@ -231,30 +257,42 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
         break;
     }
     case 2: {
+        frmLine& d = frmLine::get();
+        if (showDialog && !ask(d)) {
+            cancel();
+            return;
+        }
         if (fitWindow)
-            fit(std::min(v.LineX1, v.LineX2) - m, std::max(v.LineX1, v.LineX2) + m,
-                std::min(v.LineY1, v.LineY2) - m, std::max(v.LineY1, v.LineY2) + m, true);
+            fit(std::min(d.X1, d.X2) - m, std::max(d.X1, d.X2) + m, std::min(d.Y1, d.Y2) - m,
+                std::max(d.Y1, d.Y2) + m, true);
         SavedPen a(fr.picfractal), b(fr.picImage3);
         prepareWorkPicture(fr);
+        const int width = d.cmbWidth->currentIndex() + 1;
         onBoth(fr, [&](PictureBox& box) {
-            box.setDrawWidth(v.LineWidthIndex + 1);
-            box.Line(v.LineX1, v.LineY1, v.LineX2, v.LineY2, G.LineFigureColor);
+            box.setDrawWidth(width);
+            box.Line(d.X1, d.Y1, d.X2, d.Y2, G.LineFigureColor);
         });
         G.LineDialogFigure = true;
         break;
     }
     case 3: {
+        frmTriangle& d = frmTriangle::get();
+        if (showDialog && !ask(d)) {
+            cancel();
+            return;
+        }
         SavedPen a(fr.picfractal), b(fr.picImage3);
+        const int width = d.cmbThickness->currentIndex() + 1;
         std::vector<QPoint> points;
-        if (!v.TriGeneral) {
-            const float x = v.TriCornerX, y = v.TriCornerY, w = v.TriWidth, h = v.TriHeight;
+        if (!d.optGeneral->isChecked()) {
+            const float x = d.CornerX, y = d.CornerY, w = d.TriWidth, h = d.TriHeight;
             if (fitWindow) fit(x - m, x + w + m, y - m, y + h + m, true);
             const PixelTransform t = fr.picfractal->pixelTransform();
             const QPoint corner = figures::roundedPixel(t, x, y);
             const int wp = static_cast<int>(std::nearbyint(fr.picfractal->ScaleX(w, vbUser, vbPixels)));
             const int hp = static_cast<int>(std::nearbyint(fr.picfractal->ScaleY(h, vbUser, vbPixels)));
-            points = v.TriEquilateral ? figures::equilateralTriangle(corner, wp, hp)
-                                      : figures::rightTriangle(corner, wp, hp);
+            points = d.optEquil->isChecked() ? figures::equilateralTriangle(corner, wp, hp)
+                                             : figures::rightTriangle(corner, wp, hp);
         } else {
             const auto& tv = G.TriangleVertices;
             if (fitWindow)
@@ -265,10 +303,11 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
                 points.push_back(figures::roundedPixel(t, tv[2 * i], tv[2 * i + 1]));
         }
         prepareWorkPicture(fr);
+        const bool filled = d.optFilled->isChecked();
         onBoth(fr, [&](PictureBox& box) {
             setFill(box, true, G.TriangleFillColor);
-            setPen(box, G.TriangleLineColor, v.TriThickness + 1);
-            if (v.TriFilled) {
+            setPen(box, G.TriangleLineColor, width);
+            if (filled) {
                 Polygon(box, points);
             } else {
                 std::vector<QPoint> closed = points;
@@ -279,33 +318,47 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
         break;
     }
     case 4: {
-        const float x = v.RectCornerX, y = v.RectCornerY, w = v.RectWidth, h = v.RectHeight;
+        frmRectangle& d = frmRectangle::get();
+        if (showDialog && !ask(d)) {
+            cancel();
+            return;
+        }
+        const float x = d.CornerX, y = d.CornerY, w = d.RectWidth, h = d.RectHeight;
         if (fitWindow) fit(x - m, x + w + m, y - m, y + h + m, true);
         prepareWorkPicture(fr);
         SavedPen a(fr.picfractal), b(fr.picImage3);
-        onBoth(fr, [&](PictureBox& box) {
-            box.setDrawWidth(v.RectThickness + 1);
-            if (!v.RectOutline) box.Line(x, y, x + w, y + h, G.RectFillColor, LineFilledBox);
-            box.Line(x, y, x + w, y + h, G.RectLineColor, LineBox);
-        });
+        const int width = d.cmbThickness->currentIndex() + 1;
+        const bool outline = d.optOutline->isChecked();
+        onBoth(fr, [&](PictureBox& box) { box.setDrawWidth(width); });
+        if (!outline)
+            onBoth(fr,
+                   [&](PictureBox& box) { box.Line(x, y, x + w, y + h, G.RectFillColor, LineFilledBox); });
+        onBoth(fr, [&](PictureBox& box) { box.Line(x, y, x + w, y + h, G.RectLineColor, LineBox); });
         break;
     }
     case 5: {
+        frmPolygon& d = frmPolygon::get();
+        if (showDialog && !ask(d)) {
+            cancel();
+            return;
+        }
         SavedPen a(fr.picfractal), b(fr.picImage3);
-        const int n = v.RegSides;
+        const int n = d.sides();
         // No side count chosen: nothing is drawn and nothing recorded.
         if (n < 3 || n > 9) return;
-        const float x = v.RegVertexX, y = v.RegVertexY, w = v.RegBaseWidth;
+        const float x = d.VertexX, y = d.VertexY, w = d.BaseWidth;
         const figures::Box box = figures::regularPolygonBox(x, y, w, n);
         if (fitWindow) fit(box.xmin - m, box.xmax + m, box.ymin - m, box.ymax + m, true);
         const QPoint first = figures::roundedPixel(fr.picfractal->pixelTransform(), x, y);
         const int wp = static_cast<int>(std::nearbyint(fr.picfractal->ScaleX(w, vbUser, vbPixels)));
         std::vector<QPoint> points = figures::regularPolygonPixels(first, wp, n);
         prepareWorkPicture(fr);
+        const int width = d.cmbThickness->currentIndex() + 1;
+        const bool outline = d.optOutline->isChecked();
         onBoth(fr, [&](PictureBox& pic) {
             setFill(pic, true, G.RegPolyFillColor);
-            setPen(pic, G.RegPolyLineColor, v.RegThickness + 1);
-            if (v.RegOutline) {
+            setPen(pic, G.RegPolyLineColor, width);
+            if (outline) {
                 std::vector<QPoint> closed = points;
                 closed.push_back(points.front());
                 Polyline(pic, closed);
@@ -316,18 +369,22 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
         break;
     }
     case 6: {
-        const float r = v.CircleRadius;
-        if (fitWindow)
-            fit(v.CircleCenterX - r - m, v.CircleCenterX + r + m, v.CircleCenterY - r - m,
-                v.CircleCenterY + r + m, true);
+        frmCircle& d = frmCircle::get();
+        if (showDialog && !ask(d)) {
+            cancel();
+            return;
+        }
+        const float r = d.Radius;
+        if (fitWindow) fit(d.CenterX - r - m, d.CenterX + r + m, d.CenterY - r - m, d.CenterY + r + m, true);
         SavedPen a(fr.picfractal), b(fr.picImage3);
+        const int width = d.cmbThickness->currentIndex() + 1;
+        const bool filled = d.picColor->FillStyle() == vbFSSolid;
         onBoth(fr, [&](PictureBox& box) {
-            setFill(box, v.CircleFilled, G.CircleFillColor);
-            setPen(box, G.CircleLineColor, v.CircleThickness + 1);
+            setFill(box, filled, G.CircleFillColor);
+            setPen(box, G.CircleLineColor, width);
         });
         prepareWorkPicture(fr);
-        onBoth(fr,
-               [&](PictureBox& box) { box.Circle(v.CircleCenterX, v.CircleCenterY, r, G.CircleLineColor); });
+        onBoth(fr, [&](PictureBox& box) { box.Circle(d.CenterX, d.CenterY, r, G.CircleLineColor); });
         break;
     }
     case 7: {
@@ -365,17 +422,9 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
             fr.picfractal->Cls();
             fr.picImagePaste->setPixelSize(picture.width(), picture.height());
             fr.picImagePaste->setPicture(picture);
-            // The picture is placed at the top left of the window, where a pasted picture starts.
-            fr.picPaste->setPixelSize(picture.width(), picture.height());
-            fr.picPaste->setPicture(picture);
-            fr.picPaste->move(0, 0);
-            G.PicPasteX = G.FractalXMin;
-            G.PicPasteY = G.FractalYMax;
-            fr.picfractal->PaintPicture(picture, G.PicPasteX, G.PicPasteY);
-            fr.HasPlacedPicture = true;
-            fr.PicPasteFinished = true;
-            fr.picImage2->Image() = fr.picfractal->Image().copy();
-            fr.picImage3->Image() = fr.picfractal->Image().copy();
+            // The picture floats in the fractal window until the user places it.
+            fr.PasteIsBackground = false;
+            engine::nb::pasteToFractal();
             if (mnuDrawDetColorItems.size() == 2) {
                 mnuDrawDetColorItems[0]->setChecked(false);
                 mnuDrawDetColorItems[1]->setChecked(true);
@@ -506,6 +555,49 @@ void MDIForm1::IteratePixels(std::int16_t k) {
     } else {
         fr.picImage3->setPicture(fr.picImage->Image());
         fr.picfractal->setPicture(fr.picImage4->Image());
+    }
+    fr.picfractal->Refresh();
+}
+
+void MDIForm1::IterateOverlay(std::int16_t k, std::int16_t L) {
+    Globals& G = globals;
+    frmFractal& fr = frmFractal::get();
+
+    figures::PixelStep st;
+    st.background = fr.picImage2->BackColor();
+    st.pixelSize = fr.picImage2->ScaleWidth() / std::max(1, fr.picImage2->pixelWidth());
+    // Level L takes the colour box of map L - 1; the hundred boxes are used again from the first
+    // beyond the hundredth level.
+    const int box = ((std::max<int>(L, 1) - 1) % 100);
+    const std::vector<ColorLong> boxes = det_links::mapColours(box + 1);
+    const ColorLong levelColour = boxes[static_cast<std::size_t>(box)];
+    const bool useLevelColour = mnuDrawDetColorItems.size() < 2 || mnuDrawDetColorItems[0]->isChecked();
+
+    const IfsRecord& ifs = G.CurrentIfs;
+    const int count = std::clamp<int>(ifs.MapCount, 0, IfsRecord::MaxMaps);
+    for (int i = 0; i < count; ++i)
+        st.maps.push_back(figures::AffineMap{ifs.A[i], ifs.B[i], ifs.C[i], ifs.D[i], ifs.E[i], ifs.F[i]});
+    st.onlyMap = k;
+    st.source = &fr.picImage3->Image();
+    st.level = &fr.picImage->Image();
+    st.levelBackground = fr.picImage->BackColor();
+    st.xLeft = G.FractalXMin;
+    st.yTop = G.FractalYMax;
+    st.target = fr.picImage->pixelTransform();
+    st.progress = [&fr](int value) { fr.pgrIterate->setValue(value); };
+    st.yieldAndTestStop = [&G] {
+        DoEvents();
+        return G.StopIterating;
+    };
+    if (!figures::iterateOverlay(st, fr.picMask->Image(), useLevelColour, levelColour)) return;
+
+    // The next level grows from the newest one alone; the display lays it over the earlier ones.
+    fr.picImage3->setPicture(fr.picImage->Image());
+    for (PictureBox* target : {fr.picImage4, fr.picfractal}) {
+        if (target == fr.picfractal) target->setPicture(fr.picImage2->Image());
+        target->PaintPicture(fr.picMask->Image(), G.FractalXMin, G.FractalYMax, -1, -1, QRect(),
+                             vbMergePaint);
+        target->PaintPicture(fr.picImage->Image(), G.FractalXMin, G.FractalYMax, -1, -1, QRect(), vbSrcAnd);
     }
     fr.picfractal->Refresh();
 }

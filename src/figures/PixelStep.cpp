@@ -242,7 +242,50 @@ bool tiledPass(PixelStep& st, const std::vector<PixelMap>& maps) {
     return true;
 }
 
+bool overlayPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, int last, QImage& mask,
+                 bool useLevelColour, QRgb levelPixel) {
+    const QImage& src = *st.source;
+    QImage& lev = *st.level;
+    const int n = pixelCount(src);
+    const int rows = std::min(n, src.height()), cols = std::min(n, src.width());
+    const int tw = std::min(mask.width(), lev.width()), th = std::min(mask.height(), lev.height());
+    const QRgb bg = rgbBits(platform::pixelOf(st.background));
+    const QRgb black = 0xFF000000u;
+    for (int r = 1; r < rows; ++r) {
+        if (st.progress) st.progress(static_cast<int>(100.0 * r / n));
+        const QRgb* srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
+        for (int c = 1; c < cols; ++c) {
+            const QRgb sp = srow[c];
+            if (rgbBits(sp) == bg) continue;
+            const QRgb colour = useLevelColour ? levelPixel : sp;
+            for (int m = first; m <= last; ++m) {
+                const PixelMap& pm = maps[static_cast<std::size_t>(m)];
+                const double px = pm.xc * c + pm.xr * r + pm.x0, py = pm.yc * c + pm.yr * r + pm.y0;
+                if (!(px >= 0 && px < tw && py >= 0 && py < th)) continue;
+                const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+                reinterpret_cast<QRgb*>(lev.scanLine(iy))[ix] = colour;
+                reinterpret_cast<QRgb*>(mask.scanLine(iy))[ix] = black;
+            }
+        }
+        if (st.yieldAndTestStop && st.yieldAndTestStop()) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool iterateOverlay(PixelStep& st, QImage& mask, bool useLevelColour, ColorLong levelColour) {
+    if (!st.source || !st.level) return true;
+    std::vector<PixelMap> maps;
+    maps.reserve(st.maps.size());
+    for (const AffineMap& m : st.maps)
+        maps.push_back(toPixelSpace(m, st));
+    const int count = static_cast<int>(maps.size());
+    if (st.onlyMap >= count) return true;
+    const int first = st.onlyMap < 0 ? 0 : st.onlyMap;
+    const int last = st.onlyMap < 0 ? count - 1 : st.onlyMap;
+    return overlayPass(st, maps, first, last, mask, useLevelColour, platform::pixelOf(levelColour));
+}
 
 bool iteratePixels(PixelStep& st) {
     if (!st.source || !st.display || !st.level) return true;

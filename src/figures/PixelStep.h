@@ -84,6 +84,12 @@ struct PixelStep {
 // dropped.
 bool iteratePixels(PixelStep& step);
 
+// One overlay level: every image point is written into `level` (the step's second target) in the
+// level colour, or with useLevelColour false in the colour of its source pixel, and set to black
+// in `mask`; a later write overwrites an earlier one. The display target is not used. Returns
+// false when it was stopped.
+bool iterateOverlay(PixelStep& step, QImage& mask, bool useLevelColour, platform::ColorLong levelColour);
+
 // Colour of a gradient position t (0 .. 1) between two neighbouring base colours.
 platform::ColorLong gradientColour(const GradientRule& rule, float t);
 

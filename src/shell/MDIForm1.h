@@ -502,6 +502,8 @@ class MDIForm1 : public QMainWindow {
     void ResetDetFigure(std::int16_t kind);
     void ResetDeterministic();
     void IteratePixels(std::int16_t k);
+    // One level laid over the levels drawn so far; L is the number of the level being drawn.
+    void IterateOverlay(std::int16_t k, std::int16_t L);
 
     // ---- figures, colouring, designers, output ----
 

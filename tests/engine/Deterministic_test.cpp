@@ -1,3 +1,4 @@
+#include "figures/FigureDialog.h"
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -70,6 +72,13 @@ class DeterministicTest : public ProgramFixture {
     }
 
     void deterministic() { main().mnuDrawType_Click(1); }
+
+    // Chooses an initial figure from the Draw menu, answering its dialog with OK.
+    void addFigureWithOk(std::int16_t kind) {
+        answers.modalDrivers.push_back(
+            [](QDialog& d) { QTest::mouseClick(static_cast<FigureDialog&>(d).cmdOk, Qt::LeftButton); });
+        main().mnuDrawAddFigure_Click(kind);
+    }
 
     // The counter box shows text exactly when a fresh box of its size shows it.
     QImage counterWith(const QString& text) {
@@ -168,7 +177,7 @@ TEST_F(DeterministicTest, OneVertexPolygonDrawsADot) {
 
 TEST_F(DeterministicTest, PictureFileAsInitialFigure) {
     deterministic();
-    main().mnuDrawAddFigure_Click(1);
+    addFigureWithOk(1);
     ASSERT_EQ(g().InitialFigure, 1);
     const QImage figure = f().picImage3->Image().copy();
 
@@ -199,6 +208,10 @@ TEST_F(DeterministicTest, PictureFileAsInitialFigure) {
     EXPECT_EQ(g().IterationLevel, 0);
     EXPECT_TRUE(main().mnuDrawAddFigure[7]->isChecked());
     EXPECT_TRUE(main().mnuDrawDetColorItems[1]->isChecked());
+    // The picture floats until it is placed; placed, it is the level the first step maps.
+    EXPECT_TRUE(f().picPaste->isVisible());
+    f().PlaceFractalSelection();
+    EXPECT_FALSE(f().picPaste->isVisible());
     EXPECT_EQ(f().picImage3->Image().pixel(10, 10), pixelOf(vbMagenta));
     main().Iterate(-1);
     EXPECT_EQ(g().IterationLevel, 1);
@@ -251,7 +264,7 @@ TEST_F(DeterministicTest, SwitchingWhileDrawingDoesNothing) {
 
 TEST_F(DeterministicTest, SierpinskiFromTheFilledSquare) {
     deterministic();
-    main().mnuDrawAddFigure_Click(1);
+    addFigureWithOk(1);
     for (int i = 0; i < 5; ++i)
         main().Iterate(-1);
     ASSERT_EQ(g().IterationLevel, 5);

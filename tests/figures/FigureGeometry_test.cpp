@@ -60,16 +60,56 @@ TEST(FigureGeometry, StrokesCountEmptyPieces) {
     EXPECT_EQ(s.points[1], QPoint(2, 2));
 }
 
-TEST(FigureGeometry, DesignWindowBoxIsSquareWithAMargin) {
-    // The unit square alone: 0..1 widened by 0.05 and rounded to 0.1, then 5 % each side.
-    Box b = designWindowBox(polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 2), {});
-    EXPECT_NEAR(b.xmin, -0.155f, 1e-4);
-    EXPECT_NEAR(b.xmax, 1.055f, 1e-4);
-    EXPECT_NEAR(b.ymin, -0.155f, 1e-4);
-    // A horizontal line becomes square; map boxes widen it.
-    b = designWindowBox(polygon({{0, 0}, {1, 0}}, 4), {MapBoxRecord{0, 2, 0, 0.5f}});
-    EXPECT_NEAR(b.xmax - b.xmin, b.ymax - b.ymin, 1e-5);
-    EXPECT_GT(b.xmax, 2.0f);
+TEST(FigureGeometry, DesignWindowBoxTable) {
+    // Bounds rounded to 0.1 after 0.05 is added (halves to even, the Single value taken as it is
+    // stored), flat sides widened, squared, then 5 % on each side.
+    struct Case {
+        const char* what;
+        PolygonRecord p;
+        std::vector<MapBoxRecord> maps;
+        Box expected;
+    };
+    const std::vector<Case> cases = {
+        {"unit square: 1.05 and -0.05 are halves that round to 1 and 0",
+         polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 2),
+         {},
+         {-0.05f, 1.05f, -0.05f, 1.05f}},
+        {"horizontal unit line: flat y widened, then squared",
+         polygon({{0, 0}, {1, 0}}, 4),
+         {},
+         {-0.05f, 1.05f, -0.55f, 0.55f}},
+        {"one point: the Single 0.2 rounds up on both sides",
+         polygon({{0.2f, 0.2f}}),
+         {},
+         {0.195f, 0.305f, 0.195f, 0.305f}},
+        {"map boxes widen the box; separators are left out",
+         polygon({{0, 0}, {1, 0}, {1000, 1000}, {1, 1}, {0, 1}}),
+         {MapBoxRecord{0.5f, 1.7f, -0.6f, 0.5f}},
+         {-0.09f, 1.89f, -0.84f, 1.14f}},
+        {"no point and no map: the start values stay, inverted",
+         polygon({{1000, 1000}}),
+         {},
+         {110, -110, 110, -110}},
+    };
+    for (const Case& c : cases) {
+        const Box b = designWindowBox(c.p, c.maps);
+        EXPECT_NEAR(b.xmin, c.expected.xmin, 1e-5) << c.what;
+        EXPECT_NEAR(b.xmax, c.expected.xmax, 1e-5) << c.what;
+        EXPECT_NEAR(b.ymin, c.expected.ymin, 1e-5) << c.what;
+        EXPECT_NEAR(b.ymax, c.expected.ymax, 1e-5) << c.what;
+    }
+}
+
+TEST(FigureGeometry, PreviewFrameIsSquareAroundThePolygon) {
+    // The vertical unit line: y from the margins, x widened to the same size about the line.
+    Box b = previewFrame(polygon({{0, 0}, {0, 1}}, 3));
+    EXPECT_NEAR(b.ymin, -0.05f, 1e-6);
+    EXPECT_NEAR(b.ymax, 1.05f, 1e-6);
+    EXPECT_NEAR(b.xmax - b.xmin, b.ymax - b.ymin, 1e-6);
+    EXPECT_NEAR(b.xmin + b.xmax, 0.0f, 1e-6);
+    // One point still gets a frame.
+    b = previewFrame(polygon({{0.5f, 0.5f}}));
+    EXPECT_GT(b.xmax - b.xmin, 0.1f);
 }
 
 TEST(FigureGeometry, TrianglesAndRegularPolygons) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -236,4 +237,37 @@ TEST(PixelStep, TiledStepRepeatsTheImagesOnTheLattice) {
     EXPECT_EQ(f.count(f.display), 1);
     EXPECT_EQ(f.count(f.level), 9);
     EXPECT_TRUE(isSet(f.level, 24, 8));
+}
+
+// A 4-pixel square window over [0, 1]: the source pixel (2, 2) lies at (0.5, 0.5); the two maps
+// halve it towards (0, 0) and (1, 0), onto pixels (1, 3) and (3, 3).
+TEST(PixelStep, OverlayLevelAndMaskOnATinyImage) {
+    const std::vector<AffineMap> maps = {{0.5f, 0, 0, 0.5f, 0, 0}, {0.5f, 0, 0, 0.5f, 0.5f, 0}};
+    struct Case {
+        bool levelColour;
+        int onlyMap;
+        std::vector<QPoint> points;
+        QRgb colour;
+    };
+    const QRgb green = pixelOf(platform::RGB(0, 160, 0)), red = pixelOf(platform::vbRed);
+    const std::vector<Case> cases = {
+        {true, -1, {QPoint(1, 3), QPoint(3, 3)}, red},
+        {false, -1, {QPoint(1, 3), QPoint(3, 3)}, green},
+        {true, 1, {QPoint(3, 3)}, red},
+    };
+    for (const Case& c : cases) {
+        StepFixture f(4, maps);
+        f.source.setPixel(2, 2, green);
+        f.source.setPixel(0, 2, green); // column 0 is never mapped
+        QImage mask = blank(4);
+        f.step.onlyMap = c.onlyMap;
+        EXPECT_TRUE(iterateOverlay(f.step, mask, c.levelColour, platform::vbRed));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool on = std::find(c.points.begin(), c.points.end(), QPoint(x, y)) != c.points.end();
+                EXPECT_EQ(f.level.pixel(x, y), on ? c.colour : pixelOf(White)) << x << "," << y;
+                EXPECT_EQ(mask.pixel(x, y), on ? 0xFF000000u : pixelOf(White)) << x << "," << y;
+            }
+        EXPECT_EQ(f.count(f.display), 0); // the display target is not touched
+    }
 }

@@ -1,0 +1,313 @@
+#include "figures/frmTriangle.h"
+
+#include "common/Module1.h"
+#include "figures/FigureDialogLayout.h"
+#include "platform/Gdi.h"
+#include "platform/Keys.h"
+#include "shell/MDIForm1.h"
+
+#include <QCheckBox>
+#include <QEvent>
+
+#include <cmath>
+
+using namespace platform;
+using namespace figure_layout;
+
+namespace {
+
+const double Root3 = std::sqrt(3.0);
+
+int roundInt(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+} // namespace
+
+frmTriangle& frmTriangle::get() {
+    frmTriangle& f = MDIForm1::instance().form<frmTriangle>();
+    f.ensureLoaded();
+    return f;
+}
+
+frmTriangle::frmTriangle()
+    : FigureDialog("frmTriangle", QStringLiteral("Triangle"), QStringLiteral("Use Image Colors")) {
+    txtX = numberBox("txtX");
+    txtY = numberBox("txtY");
+    txtWidth = numberBox("txtWidth");
+    txtHeight = numberBox("txtHeight");
+    frmCorner = boxFrame(this, "frmCorner", QStringLiteral("Lower Left Corner"),
+                         {{QStringLiteral("x"), txtX}, {QStringLiteral("y"), txtY}});
+    frmSize = boxFrame(this, "frmSize", QStringLiteral("Size"),
+                       {{QStringLiteral("width"), txtWidth}, {QStringLiteral("height"), txtHeight}});
+    frmCoord = frame(this, "frmCoord", QStringLiteral("Coordinates"));
+    auto* coordGrid = new QGridLayout(frmCoord);
+    coordGrid->addWidget(label(frmCoord, QStringLiteral("x")), 0, 1, Qt::AlignHCenter);
+    coordGrid->addWidget(label(frmCoord, QStringLiteral("y")), 0, 2, Qt::AlignHCenter);
+    for (int i = 0; i < 6; ++i)
+        txtPoints[static_cast<std::size_t>(i)] =
+            numberBox(QStringLiteral("txtPoints%1").arg(i).toLatin1().constData());
+    for (int v = 0; v < 3; ++v) {
+        coordGrid->addWidget(label(frmCoord, QStringLiteral("Vertex %1").arg(v + 1)), v + 1, 0);
+        coordGrid->addWidget(txtPoints[static_cast<std::size_t>(2 * v)], v + 1, 1);
+        coordGrid->addWidget(txtPoints[static_cast<std::size_t>(2 * v + 1)], v + 1, 2);
+    }
+    optEquil = option(this, "optEquil", QStringLiteral("Equilateral"));
+    optRight = option(this, "optRight", QStringLiteral("Right"));
+    optGeneral = option(this, "optGeneral", QStringLiteral("Arbitrary"));
+    Frame6 = optionFrame(this, "Frame6", QStringLiteral("Type"), {optEquil, optRight, optGeneral});
+    optFilled = option(this, "optFilled", QStringLiteral("Filled"));
+    optOutline = option(this, "optOutline", QStringLiteral("Outline"));
+    Frame7 = optionFrame(this, "Frame7", QStringLiteral("Style"), {optFilled, optOutline});
+
+    Frame5 = frame(this, "Frame5", QStringLiteral("Color"));
+    picColor = preview(Frame5, "picColor", 60, 60);
+    cmdFillColor = button(Frame5, "cmdFillColor", QStringLiteral("Fill Color"));
+    cmdLineColor = button(Frame5, "cmdLineColor", QStringLiteral("Line Color"));
+    Label10 = label(Frame5, QStringLiteral("Line Thickness"), "Label10");
+    cmbThickness = list(Frame5, "cmbThickness");
+    auto* colourGrid = new QGridLayout(Frame5);
+    colourGrid->addWidget(picColor, 0, 0, 2, 1);
+    colourGrid->addWidget(cmdFillColor, 0, 1);
+    colourGrid->addWidget(cmdLineColor, 1, 1);
+    colourGrid->addWidget(Label10, 2, 0);
+    colourGrid->addWidget(cmbThickness, 2, 1);
+    colourGrid->addWidget(chkColor, 3, 0, 1, 2);
+
+    // The vertex frame takes the place of the corner and size frames.
+    auto* left = new QGridLayout;
+    left->addWidget(frmCorner, 0, 0);
+    left->addWidget(frmSize, 1, 0);
+    left->addWidget(frmCoord, 0, 0, 2, 1);
+    left->setRowStretch(2, 1);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(Frame6);
+    middle->addWidget(Frame7);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addLayout(middle);
+    top->addWidget(Frame5);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    setTabOrder(txtX, txtY);
+    setTabOrder(txtY, txtWidth);
+    setTabOrder(txtWidth, txtHeight);
+    for (int i = 0; i < 5; ++i)
+        setTabOrder(txtPoints[static_cast<std::size_t>(i)], txtPoints[static_cast<std::size_t>(i + 1)]);
+
+    // A minus sign cannot be typed into the size boxes.
+    for (QLineEdit* box : {txtWidth, txtHeight})
+        routeKeys(box, KeyHandlers{nullptr,
+                                   [](int& key) {
+                                       if (key == '-') key = 0;
+                                   },
+                                   nullptr});
+    connect(txtWidth, &QLineEdit::textChanged, this, [this] { txtWidth_Change(); });
+    connect(txtHeight, &QLineEdit::textChanged, this, [this] { txtHeight_Change(); });
+    onChosen(optEquil, [this] { optEquil_Click(); });
+    onChosen(optRight, [this] { optRight_Click(); });
+    onChosen(optGeneral, [this] { optGeneral_Click(); });
+    for (QRadioButton* style : {optFilled, optOutline})
+        onChosen(style, [this] { DrawPreview(); });
+    onMouseRelease(cmdFillColor, [this](int button) { SetFillColor(button); });
+    onMouseRelease(picColor, [this](int button) { SetFillColor(button); });
+    connect(cmdLineColor, &QPushButton::clicked, this, [this] { cmdLineColor_Click(); });
+    connect(cmbThickness, &QComboBox::currentIndexChanged, this, [this] { cmbThickness_Click(); });
+}
+
+void frmTriangle::Form_Load() {
+    txtX->setText(QStringLiteral("0"));
+    txtY->setText(QStringLiteral("0"));
+    txtWidth->setText(QStringLiteral("1"));
+    txtHeight->setText(QStringLiteral("sqrt(3)/2"));
+    const char* vertices[] = {"0", "0", "1/2", "sqrt(3)/2", "1", "0"};
+    for (int i = 0; i < 6; ++i)
+        txtPoints[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(vertices[i]));
+    setOptionQuietly(optEquil, true);
+    setOptionQuietly(optOutline, true);
+    frmCorner->show();
+    frmSize->show();
+    frmCoord->hide();
+    EditingWidth = EditingHeight = false;
+    fillThicknessList(cmbThickness);
+    picColor->setDrawWidth(1);
+}
+
+void frmTriangle::Form_Activate() {
+    SaveSettings();
+    DrawPreview();
+    syncColourCheck();
+    txtX->selectAll();
+    SelectOnFocus = true;
+}
+
+void frmTriangle::SaveSettings() {
+    SavedFillColor = g().TriangleFillColor;
+    SavedLineColor = g().TriangleLineColor;
+    SavedType = optEquil->isChecked() ? 0 : optRight->isChecked() ? 1 : 2;
+    SavedFilled = optFilled->isChecked();
+    SavedThickness = cmbThickness->currentIndex() + 1;
+    SavedTexts = {txtX->text(), txtY->text(), txtWidth->text(), txtHeight->text()};
+    saveMenuState();
+}
+
+// A sample of the type in the preview (the arbitrary type shows a fixed shape).
+void frmTriangle::DrawPreview() {
+    PictureBox& p = *picColor;
+    p.Cls();
+    const int h = p.pixelHeight();
+    std::vector<QPoint> points;
+    if (optRight->isChecked())
+        points = {QPoint(3, h - 3), QPoint(3, 3), QPoint(h - 3, h - 3)};
+    else if (optEquil->isChecked())
+        points = {QPoint(3, h - 3),
+                  QPoint(roundInt(h / 2.0), (h - 3) - static_cast<int>(std::floor((h - 6) * Root3 / 2))),
+                  QPoint(h - 3, h - 3)};
+    else
+        points = {QPoint(3, h - 3), QPoint(roundInt(h / 2.0 + 10), 11), QPoint(h - 3, h - 3)};
+    p.setForeColor(g().TriangleLineColor);
+    p.setFillColor(g().TriangleFillColor);
+    p.setFillStyle(vbFSSolid);
+    p.setDrawStyle(vbSolid);
+    if (optOutline->isChecked()) {
+        points.push_back(points.front());
+        Polyline(p, points);
+    } else {
+        Polygon(p, points);
+    }
+    p.Refresh();
+}
+
+void frmTriangle::SetFillColor(int button) {
+    ColorLong chosen = 0;
+    if (!chooseColour(g().TriangleFillColor, chosen)) return;
+    g().TriangleFillColor = chosen;
+    if (button == vbRightButton) g().TriangleLineColor = chosen;
+    optFilled->setChecked(true);
+    DrawPreview();
+}
+
+void frmTriangle::cmdLineColor_Click() {
+    ColorLong chosen = 0;
+    if (!chooseColour(g().TriangleLineColor, chosen)) return;
+    g().TriangleLineColor = chosen;
+    DrawPreview();
+}
+
+void frmTriangle::cmbThickness_Click() {
+    picColor->setDrawWidth(previewPenWidth(cmbThickness->currentIndex()));
+    DrawPreview();
+}
+
+void frmTriangle::optEquil_Click() {
+    frmCoord->hide();
+    frmCorner->show();
+    frmSize->show();
+    const double height = Module1::leadingNumber(txtWidth->text()) * Root3 / 2;
+    txtHeight->setText(QString::number(height, 'g', 15));
+    DrawPreview();
+    txtX->setFocus();
+}
+
+void frmTriangle::optRight_Click() {
+    frmCoord->hide();
+    frmCorner->show();
+    frmSize->show();
+    DrawPreview();
+    txtX->setFocus();
+}
+
+void frmTriangle::optGeneral_Click() {
+    frmCoord->show();
+    frmCorner->hide();
+    frmSize->hide();
+    DrawPreview();
+    txtPoints[0]->setFocus();
+}
+
+// For an equilateral triangle the box being edited sets the other: height = width * sqrt(3) / 2.
+void frmTriangle::txtWidth_Change() {
+    if (!optEquil->isChecked() || !EditingWidth) return;
+    float value = 0;
+    if (!g().SharedEvaluator.Evaluate(txtWidth->text(), value))
+        txtHeight->clear();
+    else if (value == 0)
+        txtHeight->setText(QStringLiteral("0"));
+    else
+        txtHeight->setText(QString::number(value * Root3 / 2, 'f', 5));
+}
+
+void frmTriangle::txtHeight_Change() {
+    if (!optEquil->isChecked() || !EditingHeight) return;
+    float value = 0;
+    if (!g().SharedEvaluator.Evaluate(txtHeight->text(), value))
+        txtWidth->clear();
+    else if (value == 0)
+        txtWidth->setText(QStringLiteral("0"));
+    else
+        txtWidth->setText(QString::number(2 * value / Root3, 'f', 5));
+}
+
+bool frmTriangle::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        if (watched == txtWidth) EditingWidth = in;
+        if (watched == txtHeight) EditingHeight = in;
+    }
+    return FigureDialog::eventFilter(watched, event);
+}
+
+void frmTriangle::cmdOk_Click() {
+    if (optGeneral->isChecked()) {
+        auto& vertices = g().TriangleVertices;
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (!g().SharedEvaluator.Evaluate(txtPoints[i]->text(), vertices[i])) {
+                refuse(QStringLiteral("Cannot evaluate one of the coordinates.   "), txtPoints[0]);
+                return;
+            }
+        }
+        accepted();
+        return;
+    }
+    if (!evaluateBox(txtX, CornerX, QStringLiteral("Cannot evaluate expression for x.  "))) return;
+    if (!evaluateBox(txtY, CornerY, QStringLiteral("Cannot evaluate expression for y.  "))) return;
+    if (!evaluateBox(txtWidth, TriWidth, QStringLiteral("Cannot evaluate expression for width.  "))) return;
+    if (!(TriWidth > 0)) {
+        refuse(QStringLiteral("Width must be positive.  "), txtWidth);
+        return;
+    }
+    if (optEquil->isChecked()) {
+        TriHeight = static_cast<float>(TriWidth * Root3 / 2);
+    } else {
+        if (!evaluateBox(txtHeight, TriHeight, QStringLiteral("Cannot evaluate expression for height.  ")))
+            return;
+        if (!(TriHeight > 0)) {
+            refuse(QStringLiteral("Height must be positive.  "), txtHeight);
+            return;
+        }
+    }
+    txtX->setFocus();
+    accepted();
+}
+
+// The type chosen at activation comes back whole, the arbitrary one included.
+void frmTriangle::RestoreSettings() {
+    g().TriangleFillColor = SavedFillColor;
+    g().TriangleLineColor = SavedLineColor;
+    (SavedType == 0 ? optEquil : SavedType == 1 ? optRight : optGeneral)->setChecked(true);
+    (SavedFilled ? optFilled : optOutline)->setChecked(true);
+    txtX->setText(SavedTexts[0]);
+    txtY->setText(SavedTexts[1]);
+    txtWidth->setText(SavedTexts[2]);
+    txtHeight->setText(SavedTexts[3]);
+    setListIndex(cmbThickness, SavedThickness - 1, [this] { cmbThickness_Click(); });
+    restoreMenuState();
+    DrawPreview();
+    txtX->setFocus();
+    cancelled();
+}
