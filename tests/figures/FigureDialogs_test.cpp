@@ -465,3 +465,58 @@ TEST_F(FigureDialogsTest, TooManyStrokesCannotBePreviewed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FigureDialogsTest, PicturesOfTheDialogs) {
+    const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (shots.isEmpty()) GTEST_SKIP() << "QUILLORY_SHOTS not set";
+    answerColour(RGB(255, 200, 0));
+    answerColour(vbRed);
+    show<frmTriangle>(frmTriangle::get(), [this, &shots](frmTriangle& d) {
+        QTest::mouseClick(d.cmdFillColor, Qt::LeftButton);
+        d.cmbThickness->setCurrentIndex(2);
+        QTest::mouseClick(d.cmdLineColor, Qt::LeftButton);
+        d.grab().save(shots + "/frmTriangle.png");
+        click(d.optGeneral);
+        d.grab().save(shots + "/frmTriangleArbitrary.png");
+        click(d.cmdCancel);
+    });
+    show<frmRectangle>(frmRectangle::get(), [&shots](frmRectangle& d) {
+        d.grab().save(shots + "/frmRectangle.png");
+        click(d.cmdCancel);
+    });
+    show<frmCircle>(frmCircle::get(), [&shots](frmCircle& d) {
+        d.grab().save(shots + "/frmCircle.png");
+        click(d.cmdCancel);
+    });
+    show<frmPolygon>(frmPolygon::get(), [&shots](frmPolygon& d) {
+        click(d.OptSides[6]);
+        d.grab().save(shots + "/frmPolygon.png");
+        click(d.cmdCancel);
+    });
+    show<frmLine>(frmLine::get(), [&shots](frmLine& d) {
+        d.cmbWidth->setCurrentIndex(5);
+        d.grab().save(shots + "/frmLine.png");
+        click(d.cmdCancel);
+    });
+    PolygonRecord& p = g().InitialPolygon;
+    p = PolygonRecord{};
+    const float xs[] = {0, 1, 1, 0.4f, 0.4f, 0, 0}, ys[] = {0, 0, 0.4f, 0.4f, 1, 1, 0};
+    p.count = 7;
+    for (int i = 0; i < 7; ++i) {
+        p.x[static_cast<std::size_t>(i + 1)] = xs[i];
+        p.y[static_cast<std::size_t>(i + 1)] = ys[i];
+    }
+    g().FilledPolyFillColor = RGB(120, 170, 255);
+    show<frmPolygonDesign>(frmPolygonDesign::get(), [&shots](frmPolygonDesign& d) {
+        d.grab().save(shots + "/frmPolygonDesign.png");
+        click(d.cmdCancel);
+    });
+    show<frmPolygonFIll2>(frmPolygonFIll2::get(), [&shots](frmPolygonFIll2& d) {
+        d.grab().save(shots + "/frmPolygonFIll2.png");
+        click(d.cmdCancel);
+    });
+}
+
+} // namespace
