@@ -44,9 +44,10 @@ frmTriangle::frmTriangle()
     auto* coordGrid = new QGridLayout(frmCoord);
     coordGrid->addWidget(label(frmCoord, QStringLiteral("x")), 0, 1, Qt::AlignHCenter);
     coordGrid->addWidget(label(frmCoord, QStringLiteral("y")), 0, 2, Qt::AlignHCenter);
-    for (int i = 0; i < 6; ++i)
-        txtPoints[static_cast<std::size_t>(i)] =
-            numberBox(QStringLiteral("txtPoints%1").arg(i).toLatin1().constData());
+    for (std::size_t i = 0; i < 6; ++i) {
+        txtPoints[i] = numberBox(QStringLiteral("txtPoints%1").arg(i).toLatin1().constData());
+        txtPoints[i]->setMinimumWidth(90);
+    }
     for (int v = 0; v < 3; ++v) {
         coordGrid->addWidget(label(frmCoord, QStringLiteral("Vertex %1").arg(v + 1)), v + 1, 0);
         coordGrid->addWidget(txtPoints[static_cast<std::size_t>(2 * v)], v + 1, 1);
