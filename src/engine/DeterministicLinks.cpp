@@ -1,6 +1,7 @@
 #include "engine/DeterministicLinks.h"
 
 #include "colouring/frmPixelColoring.h"
+#include "engine/EngineNeighbours.h"
 #include "fractal_window/FractalView.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
@@ -79,11 +80,22 @@ int tableMapCount() {
     return static_cast<int>(std::clamp(std::trunc(v), -1.0, 1000.0));
 }
 
-// The tiling windows come with the lattice designers.
+// The same options as the tiled random drawing.
 bool tilingOptionsVisible() {
-    return false;
+    return engine::nb::tilingOptionsVisible();
 }
-void readTiling(figures::TilingRule&) {}
+void readTiling(figures::TilingRule& rule) {
+    engine::TilingOptions options;
+    engine::nb::readTilingOptions(options);
+    const engine::TileLattice lattice = engine::TileLattice::of(options);
+    rule.l1x = lattice.ux;
+    rule.l1y = lattice.uy;
+    rule.l2x = lattice.wx;
+    rule.l2y = lattice.wy;
+    rule.radius = lattice.radius;
+    rule.useIfsColours = options.useIfsColours;
+    rule.tileColours = options.tileColours;
+}
 
 // The recursive drawers come with the line-fractal and tree designers.
 bool binaryTree() {

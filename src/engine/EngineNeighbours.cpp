@@ -8,8 +8,13 @@
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
 
+#include "common/Module1.h"
+#include "platform/Form.h"
+
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -117,8 +122,43 @@ bool complexBaseDrawingActive() {
 
 void complexBasePlot(std::int32_t&) {}
 
+// The tiling options window and the tiling designer come with the lattice designers; until they
+// are built they are found by name, their controls by the names of their control arrays.
+namespace {
+platform::Form* tilingWindow(const char* name) {
+    if (!MDIForm1::exists()) return nullptr;
+    return MDIForm1::instance().findChild<platform::Form*>(QLatin1String(name));
+}
+} // namespace
+
 bool tilingOptionsVisible() {
-    return false;
+    platform::Form* options = tilingWindow("frmTilingSettings");
+    return options && options->Visible();
+}
+
+void readTilingOptions(TilingOptions& o) {
+    platform::Form* options = tilingWindow("frmTilingSettings");
+    if (!options) return;
+    float* t[] = {&o.t1, &o.t2, &o.t3, &o.t4};
+    for (int k = 0; k < 4; ++k)
+        if (auto* box = options->findChild<QLineEdit*>(QStringLiteral("txtT%1").arg(k)))
+            *t[k] = Module1::FractionValue(*box);
+    if (auto* radius = options->findChild<QComboBox*>(QStringLiteral("cmbRadius"))) {
+        const double v = std::nearbyint(radius->currentText().trimmed().toDouble());
+        o.radius = static_cast<int>(std::clamp(v == v ? v : 0.0, 0.0, 100.0));
+    }
+    if (auto* ifsColours = options->findChild<QAbstractButton*>(QStringLiteral("optColor1")))
+        o.useIfsColours = ifsColours->isChecked();
+    for (int k = 0; k < 9; ++k)
+        if (auto* box = options->findChild<platform::PictureBox*>(QStringLiteral("picTileColors%1").arg(k)))
+            o.tileColours[static_cast<std::size_t>(k)] = box->BackColor();
+    // Without the designer's change of basis the lattice is T itself.
+    o.b11 = o.b22 = 1;
+    o.b12 = o.b21 = 0;
+}
+
+void showTilingOptions() {
+    if (platform::Form* options = tilingWindow("frmTilingSettings")) options->Show();
 }
 
 void Iterate(std::int16_t k) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PointColouring.h"
+#include "engine/TiledGame.h"
 
 #include <cstdint>
 
@@ -43,6 +44,11 @@ bool complexBaseDrawingActive();
 void complexBasePlot(std::int32_t& count);
 // The tiling-options window is shown: the random drawing is tiled.
 bool tilingOptionsVisible();
+// What the tiling options window and the tiling designer's change of basis say now; fields it
+// cannot read are left as passed.
+void readTilingOptions(TilingOptions& options);
+// Shows the tiling options window (Draw > Tiling Options).
+void showTilingOptions();
 
 // Deterministic drawing of one level (-1: all maps).
 void Iterate(std::int16_t k);

@@ -2,6 +2,7 @@
 #include "shell/MDIForm1.h"
 
 #include "engine/ChaosGame.h"
+#include "engine/TiledGame.h"
 #include "engine/EngineNeighbours.h"
 #include "engine/frmHowMany.h"
 #include "fractal_window/frmFractal.h"
@@ -237,9 +238,18 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
         if (engine::nb::complexBaseDrawingActive()) {
             std::int32_t c = count;
             engine::nb::complexBasePlot(c);
-        } else if (engine::nb::tilingOptionsVisible()) {
-            // The tiled drawing comes with the tiling window.
         } else {
+            const bool tiled = engine::nb::tilingOptionsVisible();
+            engine::TilingOptions tiling;
+            if (tiled) engine::nb::readTilingOptions(tiling);
+            engine::TileLattice lattice = engine::TileLattice::of(tiling);
+            std::array<QRgb, 100> mapPixels{};
+            const auto readMapPixels = [&] {
+                const auto colours = mapColours(run.maps.count);
+                for (std::size_t k = 0; k < mapPixels.size(); ++k)
+                    mapPixels[k] = platform::pixelOf(colours[k]);
+            };
+            if (tiled) readMapPixels();
             run.random = &s.GameRandomSource;
             run.colour = &colour;
             run.visible = engine::PlotTarget::of(pic);
@@ -261,13 +271,24 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
                         engine::nb::updateTraceDisplay();
                     else if (engine::nb::chosenColourMode(gradient) == colourMode)
                         colour.refreshGradient(gradient);
+                    if (tiled) {
+                        readMapPixels();
+                        // The tile colours are read as the tiles are drawn.
+                        engine::TilingOptions now = tiling;
+                        engine::nb::readTilingOptions(now);
+                        for (std::size_t k = 0; k < lattice.tilePixels.size(); ++k)
+                            lattice.tilePixels[k] = platform::pixelOf(now.tileColours[k]);
+                    }
                 }
                 platform::DoEvents();
                 r.visible = engine::PlotTarget::of(pic);
                 r.backing = engine::PlotTarget::of(*fr.picImage2);
                 if (colourMode == engine::ColourStealingMode) r.stealing = engine::nb::colourSource();
             };
-            outcome = engine::playLoop(run, PointCount, s.GamePointX, s.GamePointY);
+            if (tiled)
+                outcome = engine::tiledPlayLoop(run, lattice, mapPixels, PointCount, s.GamePointX, s.GamePointY);
+            else
+                outcome = engine::playLoop(run, PointCount, s.GamePointX, s.GamePointY);
         }
         if (outcome == engine::GameOutcome::Overflow) {
             failed(QStringLiteral("Overflow error.") + QLatin1String(CrLf) +

@@ -70,6 +70,7 @@ void MDIForm1::buildFunctionTableMenu() {
     mnuCodeArrangeFP =
         item(QStringLiteral("Arrange Fi&xed Points"), "mnuCodeArrangeFP", &MDIForm1::mnuCodeArrangeFP_Click);
     mnuCodeArrangeFP->setEnabled(false);
+    connect(mnuDesignSwap, &QAction::triggered, this, [this] { mnuDesignSwap_Click(); });
 }
 
 // ---- table set-up ----
@@ -219,6 +220,11 @@ void MDIForm1::checkCodeForm(QAction* item) {
 void MDIForm1::relayoutTable(bool functionForm) {
     frmfunctions& t = frmfunctions::get();
     const int n = std::clamp<int>(globals.CurrentIfs.MapCount, 0, frmfunctions::Rows);
+    // A cell that had the focus through a change of form compares with what the new form shows,
+    // so that leaving it (also by the hiding below) commits nothing.
+    for (int i = 0; i < n; ++i)
+        for (int c = 1; c <= 9; ++c)
+            globals.OldCellText[std::size_t(i)][std::size_t(c)] = t.cell(c, i)->text();
     t.picCompact->hide();
     if (functionForm)
         ArrangeMatrixLayout(n);

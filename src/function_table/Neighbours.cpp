@@ -143,7 +143,14 @@ void DesignScale() {
     MDIForm1::instance().DesignScale();
 }
 void EnablePolygonMenus(bool) {}
-void EnableMapEditMenus(bool) {}
+void EnableMapEditMenus(bool enabled) {
+    MDIForm1& m = MDIForm1::instance();
+    for (QAction* item : {m.mnuDesignDuplicate, m.mnuDesignScale, m.mnuDesignRotate, m.mnuDesignFlipHor,
+                          m.mnuDesignFlipVert})
+        if (item) item->setEnabled(enabled);
+    // A lone map cannot be cleared: its item is left as it is.
+    if (m.mnuDesignClear && g().CurrentIfs.MapCount > 1) m.mnuDesignClear->setEnabled(enabled);
+}
 void StatusFrmScaleCGControls(bool) {}
 void SetScaleCGCaption(const QString&) {}
 bool ScaleCGVisible() {
@@ -168,9 +175,15 @@ void SetDesignToolbarPolygonButtons(bool enabled) {
     enableDesignButton(8, enabled);  // "polygon"
     enableDesignButton(10, enabled); // "fixed points"
 }
-void LockDesign() {}
-void LockDesignForRotation() {}
-void UnlockDesign() {}
+void LockDesign() {
+    MDIForm1::instance().LockDesign();
+}
+void LockDesignForRotation() {
+    MDIForm1::instance().LockDesignForRotation();
+}
+void UnlockDesign() {
+    MDIForm1::instance().UnlockDesign();
+}
 void EnableDesignEditButtons(bool enabled) {
     // "duplicate", "delete", "horizontal", "vertical", "rotate left", "rotate right"; a lone map
     // cannot be deleted.
@@ -185,15 +198,7 @@ void SetCodeToolbarButtonsUnpressed() {
 }
 
 void AddAsterickToName() {
-    Globals& gl = g();
-    frmfunctions& t = frmfunctions::get();
-    if (gl.CurrentIfs.Name == QLatin1String("Untitled")) return;
-    const QString cap = t.Caption();
-    const QChar m = cap.size() >= 2 ? cap.at(cap.size() - 2) : QChar();
-    if (gl.EditCount == 0 && m == QLatin1Char('*'))
-        t.setCaption(cap.left(cap.size() - 2) + QStringLiteral("]"));
-    else if (m != QLatin1Char('*') && gl.EditCount > 0)
-        t.setCaption(cap.left(cap.size() - 1) + QStringLiteral("*]"));
+    MDIForm1::instance().AddAsterickToName();
 }
 
 float& FractalBound(int index) {

@@ -87,6 +87,7 @@ void MDIForm1::buildMenus() {
     buildFunctionTableMenu();
     buildCommentMenu();
     buildDeterministicMenu();
+    buildImageItemsMenu();
     buildToolTipsMenu();
     buildColourMenu();
     buildOutputMenus();

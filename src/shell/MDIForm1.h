@@ -263,6 +263,18 @@ class MDIForm1 : public QMainWindow {
     std::vector<QAction*> mnuDrawShiftDir; // 0 .. 3
     QAction* mnuDrawRestore = nullptr;     // "&Restore"
 
+    // Draw-menu items that set up the fractal window: fixed image size, the design window's
+    // bounds, the tiling options.
+    void mnuDrawSetImageSize_Click();
+    void mnuDrawImageSize_Click();
+    void mnuDrawScaleDesign_Click();
+    void mnuDrawTiling_Click();
+    QAction* mnudrawWindowSize = nullptr;   // "&Fractal Image Size" (a submenu)
+    QAction* mnuDrawSetImageSize = nullptr; // "Set Image Size"
+    QAction* mnuDrawImageSize = nullptr;    // "Unfreeze Image Size": enabled while a size is fixed
+    QAction* mnuDrawScaleDesign = nullptr;  // "&Scale to Design Window"
+    QAction* mnuDrawTiling = nullptr;       // "&Tiling Options"
+
 
     // ---- function table ----
     // Lays the table out for n maps (1 to 100) in the current code form.
@@ -294,6 +306,13 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuProb = nullptr;
     QAction* mnuProbCalc = nullptr;
     QAction* mnuCodeArrangeFP = nullptr;
+    // A chaos game shown in a matrix form is read-only; its pending undo is put aside meanwhile.
+    void LockDesign();
+    // The lock of the scale/rotation switch, and the unlock of the fixed point switch.
+    void LockDesignForRotation();
+    void UnlockDesign();
+    // Design > Swap Transformations...
+    void mnuDesignSwap_Click();
 
   private:
     // ---- document and shell (private) ----
@@ -331,6 +350,11 @@ class MDIForm1 : public QMainWindow {
     void ShowScaleBoxes(bool visible);
     void checkCodeForm(QAction* item);
     void relayoutTable(bool functionForm);
+    // Edit > Undo as it was when a chaos game was locked.
+    bool SavedUndoEnabled = false;
+    QString SavedUndoCaption;
+    void saveUndoForLock();
+    void lockRows(int n);
 
   public:
 
@@ -576,6 +600,7 @@ class MDIForm1 : public QMainWindow {
     void buildUndoMenu();
     void buildDesignMenu();
     void buildDeterministicMenu();
+    void buildImageItemsMenu();
     void buildToolbar();
     void buildToolTipsMenu();
     void buildColourMenu();
