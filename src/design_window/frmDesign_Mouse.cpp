@@ -285,39 +285,22 @@ void frmDesign::resizeStep(double X, double Y) {
     Globals& s = g();
     const OriginalMapRecord& o = s.OriginalMap;
     s.EditedMap = {o.a, o.b, o.c, o.d, o.e, o.f};
+    // Corners 1 to 4: left for 1 and 2, right for 3 and 4; bottom for the odd ones, top for the even.
+    if (GrabHandle >= 1 && GrabHandle <= 4) {
+        if (ShiftDrag) {
+            ResizeCorner(GrabHandle, X, Y);
+        } else {
+            if (GrabHandle <= 2)
+                ResizeLeft(X, Y, false);
+            else
+                ResizeRight(X, Y, false);
+            if (GrabHandle % 2 == 1)
+                ResizeBottom(X, Y, false);
+            else
+                ResizeTop(X, Y, false);
+        }
+    }
     switch (GrabHandle) {
-    case 1:
-        if (ShiftDrag) {
-            ResizeCorner(1, X, Y);
-        } else {
-            ResizeLeft(X, Y, false);
-            ResizeBottom(X, Y, false);
-        }
-        break;
-    case 2:
-        if (ShiftDrag) {
-            ResizeCorner(2, X, Y);
-        } else {
-            ResizeLeft(X, Y, false);
-            ResizeTop(X, Y, false);
-        }
-        break;
-    case 3:
-        if (ShiftDrag) {
-            ResizeCorner(3, X, Y);
-        } else {
-            ResizeRight(X, Y, false);
-            ResizeBottom(X, Y, false);
-        }
-        break;
-    case 4:
-        if (ShiftDrag) {
-            ResizeCorner(4, X, Y);
-        } else {
-            ResizeRight(X, Y, false);
-            ResizeTop(X, Y, false);
-        }
-        break;
     case 5:
         ResizeBottom(X, Y, true);
         break;
