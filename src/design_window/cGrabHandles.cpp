@@ -178,8 +178,11 @@ bool cGrabHandles::eventFilter(QObject* watched, QEvent* event) {
     }
     for (int i = 0; i < 8; ++i) {
         if (watched != m_handles[i]) continue;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) beginSizing(i, mouse->globalPosition().toPoint());
             return true;
