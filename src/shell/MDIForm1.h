@@ -420,6 +420,9 @@ class MDIForm1 : public QMainWindow {
     std::int16_t LastReflectionDirection = 0;
     // Edit > Undo / Redo of the kind the item's caption names.
     void mnuUndo_Click();
+    // Makes BackupIfs the current IFS again, with the table and both windows brought into line;
+    // the map removed last (UndoSelectedMap, -1 for none) is drawn selected again.
+    void UndoClear(bool restoreAll);
     // The mean of the images under the selected map of the triangle preset's three vertices.
     void centroid(float& x, float& y);
     // Design > Design Initial Polygon: the IFS view becomes a surface to draw a new polygon on.
@@ -427,6 +430,9 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuDrawPoly = nullptr; // "&Design Initial Polygon"
 
   private:
+    // UndoClear of a chaos-game definition: rows from `first` on are rewritten; `first` returns
+    // the move selected again.
+    void UndoCGDesign(std::int16_t& first);
     void undoFinished(const QString& kind, bool redone, bool documentEdit);
     void undoTextEntry();
     void undoZoom();
