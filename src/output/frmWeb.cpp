@@ -62,6 +62,10 @@ PictureBox* statusPicture(QWidget* parent, const char* name) {
     auto* box = new PictureBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setFocusPolicy(Qt::NoFocus);
+    // The status line's small type, so that the texts fit their boxes.
+    QFont font = box->font();
+    font.setPointSizeF(7.5);
+    box->setFont(font);
     box->setBackColor(RGB(236, 236, 236));
     return box;
 }
