@@ -162,22 +162,18 @@ void frmWeb::applyToolTips(bool on) {
 
 // ---- loading a movie ----
 
-bool frmWeb::loadMovie(const QString& fileName) {
-    return ucAniGIF->LoadFile(fileName);
-}
-
 QString frmWeb::LoadError() const {
     return ucAniGIF->LastError();
 }
 
 bool frmWeb::ShowNewMovie(const QString& fileName) {
-    if (!loadMovie(fileName)) return false;
+    if (!ucAniGIF->LoadFile(fileName)) return false;
     resetForNewMovie();
     return true;
 }
 
 bool frmWeb::OpenMovie(const QString& fileName) {
-    if (!loadMovie(fileName)) return false;
+    if (!ucAniGIF->LoadFile(fileName)) return false;
     MDIForm1& m = MDIForm1::instance();
     if (m.mnuWin.size() > WindowItem) m.mnuWin[WindowItem]->setVisible(true);
     // The name loses its last four characters, the ".gif" it usually ends in.

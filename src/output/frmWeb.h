@@ -63,7 +63,6 @@ class frmWeb : public platform::Form {
 
   private:
     void Form_Load();
-    bool loadMovie(const QString& fileName);
     void resetForNewMovie();
     void showRate();
     void changeDelay(int change);
