@@ -562,6 +562,7 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuFilePrint = nullptr;          // "&Print..."
     QAction* mnuFileNewMovie = nullptr;       // File > New > "&Fractal Tranformation Movie"
     QAction* mnuFileSaveAnimGif = nullptr;    // File > New > "&Deterministic Fractal Movie"
+    QAction* mnuFileOpenMovie = nullptr;      // "Open Fractal &Movie..."
     QAction* mnuEditCopy = nullptr;           // "&Copy"
     QAction* mnuEditPaste = nullptr;          // "&Paste"
     QAction* mnuEditPasteBackground = nullptr; // "Paste Fractal &Background"
@@ -576,6 +577,7 @@ class MDIForm1 : public QMainWindow {
     void mnuFilePrint_Click();
     void mnuFileNewMovie_Click();
     void mnuFileSaveAnimGif_Click();
+    void mnuFileOpenMovie_Click();
     void mnuEditCopy_Click();
     void mnuEditPaste_Click();
     void mnuEditPasteBackground_Click();
