@@ -30,7 +30,6 @@ void MDIForm1::buildDesignViewMenu() {
         });
     };
     onClick(mnuDesignPoly, [this] { mnuDesignPoly_Click(); });
-    mnuDesignPoly->setChecked(true);
     onClick(mnuDesignPreview, [this] { mnuDesignPreview_Click(); });
     mnuDesignPreview->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
 

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 
@@ -14,7 +15,7 @@ namespace polygonfile {
 namespace {
 
 // No line of a polygon file is anywhere near this long; a longer one is not a polygon file.
-constexpr qint64 MaxLineLength = 64 * 1024;
+constexpr std::size_t MaxLineLength = 4096;
 
 // The leading number of a text as a Single; nothing when it does not fit one.
 std::optional<float> singleOf(const QString& text) {
@@ -41,9 +42,12 @@ bool readEntry(QString line, float& x, float& y) {
 std::optional<PolygonRecord> read(QIODevice& in, const PolygonRecord& base) {
     PolygonRecord p = base;
     int count = 0;
+    std::array<char, MaxLineLength + 1> buffer;
     while (!in.atEnd()) {
-        const QByteArray chunk = in.readLine(MaxLineLength);
-        // A line cut by the limit, or nothing read before the end: not a polygon file.
+        const qint64 length = in.readLine(buffer.data(), qint64(buffer.size()));
+        if (length < 0) return std::nullopt;
+        const QByteArray chunk = QByteArray::fromRawData(buffer.data(), qsizetype(length));
+        // A line cut by the limit: not a polygon file.
         if (!chunk.endsWith('\n') && !in.atEnd()) return std::nullopt;
         // A line may also end in a lone CR (old Macintosh files).
         for (const QByteArray& part : chunk.split('\r')) {

@@ -114,6 +114,11 @@ TEST_F(DesignMenuTest, APolygonFileBecomesTheUserDefinedPolygon) {
     EXPECT_GT(g().DesignXMax, 1.5f);
     EXPECT_FALSE(m.mnuUndo->isEnabled());
 
+    // "User Defined" chooses it again after another polygon.
+    m.mnupoly[7]->trigger();
+    m.mnupoly[13]->trigger();
+    EXPECT_EQ(g().InitialPolygon.count, 5);
+
     // A file that cannot be read changes nothing of the polygons or the menu.
     const PolygonRecord drawn = g().DrawnPolygon;
     m.mnupoly[7]->trigger();
@@ -138,6 +143,21 @@ TEST_F(DesignMenuTest, APolygonFileBecomesTheUserDefinedPolygon) {
     EXPECT_EQ(answers.files.back().initialFolder, folder.path());
     load(folder.filePath("missing.gon"));
     EXPECT_EQ(answers.messages.size(), 5u);
+}
+
+TEST_F(DesignMenuTest, APolygonEndingInALiftIsDrawnToItsLastEntryOnly) {
+    // Six entries first; then three, the last a lift, so entry 4 still holds (0.4, 0.6).
+    load(writeFile("six.gon", "0,0\n1,0\n1,1\n0.4,0.6\n0,1\n0,0\n"));
+    load(writeFile("lifted.gon", "0,0\n1,0\n1000,1000\n"));
+    ASSERT_EQ(g().InitialPolygon.count, 3);
+    ASSERT_EQ(g().InitialPolygon.x[4], 0.4f);
+    PictureBox* box = design().picdesign;
+    const QPoint p = box->toPixel(0.5 * 0.4, 0.5 * 0.6); // entry 4 under map 0
+    ASSERT_TRUE(box->rect().contains(p));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            EXPECT_EQ(box->Image().pixel(p.x() + dx, p.y() + dy), 0xFFFFFFFFu);
+    EXPECT_EQ(g().MapPolygons[0].count, 3);
 }
 
 TEST_F(DesignMenuTest, SavingWritesTheInitialPolygonAndMakesItTheUserDefinedOne) {
@@ -228,6 +248,12 @@ TEST_F(DesignMenuTest, PictureOfThePentagon) {
     main().mnupoly[8]->trigger();
     QApplication::processEvents();
     design().frame()->grab().save(shots + "/design-pentagon.png");
+    for (QMenu* menu : {main().mnuDesign, main().mnuFile, main().mnuPickPoly->menu()}) {
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        menu->grab().save(shots + "/menu-" + menu->objectName() + ".png");
+        menu->hide();
+    }
 }
 
 // ---- the view commands ----
@@ -280,13 +306,14 @@ TEST_F(DesignMenuTest, ShowInitialPolygonDrawsOrHidesTheDashedOutline) {
             n += box->Point(1, y) != vbWhite;
         return n;
     };
+    EXPECT_FALSE(m.mnuDesignPoly->isChecked());
+    EXPECT_EQ(outline(), 0);
+    m.mnuDesignPoly->trigger();
     EXPECT_TRUE(m.mnuDesignPoly->isChecked());
     EXPECT_GT(outline(), 5);
     m.mnuDesignPoly->trigger();
     EXPECT_FALSE(m.mnuDesignPoly->isChecked());
     EXPECT_EQ(outline(), 0);
-    m.mnuDesignPoly->trigger();
-    EXPECT_GT(outline(), 5);
 }
 
 TEST_F(DesignMenuTest, ScaleToFractalWindowTakesItsExtentsExactlyWithAMargin) {

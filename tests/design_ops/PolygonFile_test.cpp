@@ -78,7 +78,7 @@ TEST(PolygonFile, UnreadableFilesGiveNothing) {
         {"only blank lines", "\r\n  \n\n"},
         {"111 entries", tooMany},
         {"a number beyond a Single", "1e39, 0\n"},
-        {"a line longer than any polygon line", QByteArray(70000, ' ') + "0,0\n"},
+        {"a line longer than any polygon line", QByteArray(5000, ' ') + "0,0\n"},
     };
     for (const auto& c : bad)
         EXPECT_FALSE(polygonfile::read(c.text, previous())) << c.why;

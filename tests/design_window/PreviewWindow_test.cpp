@@ -61,6 +61,13 @@ TEST_F(PreviewWindowTest, ShowPreviewOpensTheWindowWithItsDrawing) {
         mapColour = w.picPreview->Point(x, 0.001) == frmDesign::mapColour(0);
     EXPECT_TRUE(mapColour);
 
+    // A new fit of the fractal window rescales the preview.
+    g().CurrentIfs.E[1] = 1.5f;
+    m.mnuCalcScale->trigger();
+    EXPECT_FLOAT_EQ(w.picPreview->ScaleLeft(), g().FractalXMin);
+    EXPECT_FLOAT_EQ(w.picPreview->ScaleLeft() + w.picPreview->ScaleWidth(), g().FractalXMax);
+    EXPECT_GT(g().FractalXMax, 1.5f);
+
     // Activating it checks its Window item.
     w.Form_Activate();
     EXPECT_TRUE(m.mnuWin[3]->isChecked());
