@@ -165,4 +165,8 @@ TEST_F(PreviewWindowTest, PictureOfThePreview) {
     main().mnuDesignPreview->trigger();
     QApplication::processEvents();
     preview().frame()->grab().save(shots + "/preview.png");
+    main().mnupoly[8]->trigger();
+    main().resize(1500, 900);
+    QApplication::processEvents();
+    main().grab().save(shots + "/main-with-preview.png");
 }
