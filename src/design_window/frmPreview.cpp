@@ -1,5 +1,6 @@
 #include "design_window/frmPreview.h"
 
+#include "colouring/FormActivation.h"
 #include "design_window/frmDesign.h"
 #include "design_window/PreviewDrawing.h"
 #include "platform/Events.h"
@@ -57,11 +58,7 @@ void frmPreview::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (!m_activationHooked && frame()) {
         m_activationHooked = true;
-        connect(frame(), &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                    if (newState.testFlag(Qt::WindowActive) && !oldState.testFlag(Qt::WindowActive))
-                        Form_Activate();
-                });
+        colouring::onActivation(*this, [this] { Form_Activate(); });
     }
     Form_Resize();
 }
