@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -229,6 +231,25 @@ TEST_F(DesignMenuTest, PolygonItemsAreOnlyForIfsDocuments) {
     m.mnuOpen->trigger();
     EXPECT_EQ(g().ChaosGameMode, 0);
     EXPECT_TRUE(enabled());
+}
+
+TEST_F(DesignMenuTest, ChoosingAPolygonWhileDrawingEndsTheDrawingWithoutIt) {
+    MDIForm1& m = main();
+    frmDesign& d = design();
+    const int drawnBefore = g().DrawnPolygon.count;
+    m.mnuDrawPoly->trigger();
+    ASSERT_TRUE(d.PolyDrawing);
+    QTest::mouseClick(d.picdesign, Qt::LeftButton, {}, d.picdesign->toPixel(0.2, 0.2));
+    QTest::mouseClick(d.picdesign, Qt::LeftButton, {}, d.picdesign->toPixel(0.8, 0.3));
+    ASSERT_EQ(d.PolyVertexCount, 2);
+    m.mnupoly_Click(6);
+    EXPECT_FALSE(d.PolyDrawing);
+    EXPECT_TRUE(d.PolyFinished);
+    EXPECT_EQ(g().InitialPolygon.count, 4);
+    EXPECT_EQ(g().DrawnPolygon.count, drawnBefore);
+    EXPECT_EQ(m.checkedPolygonItem(), 6);
+    EXPECT_TRUE(m.mnuPickPoly->isEnabled());
+    EXPECT_TRUE(d.toolbarButton("new")->isEnabled());
 }
 
 TEST_F(DesignMenuTest, ChaosGameStartUpLeavesThePolygonItemsOff) {
