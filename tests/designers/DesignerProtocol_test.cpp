@@ -4,7 +4,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Twips.h"
-#include "support/ProgramFixture.h"
+#include "designers/DesignerFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,24 +32,10 @@ IfsRecord twoMaps(const char* name) {
     return r;
 }
 
-class DesignerTest : public ProgramFixture {
+class DesignerTest : public DesignerFixture {
   protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        main().show();
-        main().MDIForm_Load();
-        // The start-up's About box took the activation; child windows are activated inside an
-        // active main window.
-        QApplication::setActiveWindow(&main());
-        QApplication::processEvents();
-        answers.messages.clear();
-    }
-
     frmKoch& koch() { return frmKoch::get(); }
-    void openKoch() {
-        main().mnuDesignExample[4]->trigger();
-        QApplication::processEvents();
-    }
+    void openKoch() { openExample(4); }
     void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
     // A list of two entries, the first one shown, as a document the designers must give back.

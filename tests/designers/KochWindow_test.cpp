@@ -1,11 +1,11 @@
 // The Koch curve designer window and the recursive drawing of its curve.
+#include "designers/DesignerFixture.h"
 #include "designers/line_tree/KochCurve.h"
 #include "designers/line_tree/frmKoch.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
-#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,19 +25,11 @@ using namespace platform;
 
 namespace {
 
-class KochTest : public ProgramFixture {
+class KochTest : public DesignerFixture {
   protected:
     void SetUp() override {
-        ProgramFixture::SetUp();
-        main().show();
-        main().MDIForm_Load();
-        // The start-up's About box took the activation; child windows are activated inside an
-        // active main window.
-        QApplication::setActiveWindow(&main());
-        QApplication::processEvents();
-        answers.messages.clear();
-        main().mnuDesignExample[4]->trigger();
-        QApplication::processEvents();
+        DesignerFixture::SetUp();
+        openExample(4);
     }
 
     frmKoch& k() { return frmKoch::get(); }
