@@ -6,6 +6,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/System.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -287,6 +289,15 @@ TEST_F(KochTest, HelpOpensTheTopicOrSaysTheHelpIsMissing) {
                                             "Make sure that IFShelp.chm is in the same\r\n"
                                             "folder that contains Quillory.");
     EXPECT_TRUE(main().HelpShown);
+}
+
+TEST_F(KochTest, RightClickOnThePreviewOffersItsPicture) {
+    QTest::mouseClick(k().picCanvas, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(main().mnuPopup->isVisible());
+    main().mnuPopup->hide();
+    main().mnuPopupCopy->trigger();
+    ASSERT_TRUE(clipboardHasPicture());
+    EXPECT_EQ(clipboardPicture(), k().picCanvas->Image().convertToFormat(QImage::Format_RGB32));
 }
 
 // ---- the recursive drawing ----
