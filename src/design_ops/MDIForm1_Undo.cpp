@@ -81,21 +81,6 @@ void moveFixedPoint(float x, float y) {
 
 } // namespace
 
-void MDIForm1::centroid(float& x, float& y) {
-    const Globals& s = globals;
-    const int i = s.SelectedMap;
-    if (i < 0 || i > IfsRecord::MaxMaps) return;
-    const IfsRecord& ifs = s.CurrentIfs;
-    const double vx[3] = {0, 1, 0.5}, vy[3] = {0, 0, std::sqrt(3.0) / 2};
-    double sx = 0, sy = 0;
-    for (int k = 0; k < 3; ++k) {
-        sx += ifs.A[i] * vx[k] + ifs.B[i] * vy[k] + ifs.E[i];
-        sy += ifs.C[i] * vx[k] + ifs.D[i] * vy[k] + ifs.F[i];
-    }
-    x = static_cast<float>(sx / 3);
-    y = static_cast<float>(sy / 3);
-}
-
 void MDIForm1::undoFinished(const QString& kind, bool redone, bool documentEdit) {
     Globals& s = globals;
     mnuUndo->setText((redone ? QStringLiteral("&Undo ") : QStringLiteral("&Redo ")) + kind);
@@ -110,6 +95,7 @@ void MDIForm1::mnuUndo_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;
     const QString caption = mnuUndo->text().toLower();
+    if (undoMapCommand(caption)) return;
     const auto is = [&caption](const char* kind, bool& redo) {
         const QString k = QString::fromLatin1(kind).toLower();
         if (caption == QStringLiteral("&undo ") + k) {

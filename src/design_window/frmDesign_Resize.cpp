@@ -135,7 +135,10 @@ void frmDesign::FlipPoly(int k) {
         for (int column = 1; column <= 6; ++column)
             table.cell(column, i)->setText(design::format000(s.CurrentIfs.coef(i, column)));
     } else {
+        // A reflection moves the translation too.
         MDIForm1::instance().PrintRotation(i);
+        table.txtE[i]->setText(design::format000(m.e));
+        table.txtF[i]->setText(design::format000(m.f));
     }
 }
 
