@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,12 +109,15 @@ bool TransformDialog::eventFilter(QObject* watched, QEvent* event) {
             // A click gives the focus before its press: the press places the caret.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::MouseFocusReason) break;
-            const bool keyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-            // After the box's own focus handling, which selects on Tab whatever the rule says.
-            if (SelectOnFocus)
+            if (SelectOnFocus) {
+                // After the box's own focus handling.
                 QTimer::singleShot(0, box, [box] { selectWhole(box); });
-            else if (keyboard)
-                QTimer::singleShot(0, box, [box] { box->deselect(); });
+            } else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                // The box would select itself on Tab: it gets a plain focus instead.
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(box, &plain);
+                return true;
+            }
             break;
         }
         default:

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QPainterPath>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -74,9 +75,12 @@ frmRotate::frmRotate(QWidget* parent) : TransformDialog("frmRotate", QStringLite
     selectOnFocus({txtRotate});
 }
 
+// Activated once the dialog's own first focus has been given.
 void frmRotate::showEvent(QShowEvent* event) {
     TransformDialog::showEvent(event);
-    Form_Activate();
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) Form_Activate();
+    });
 }
 
 void frmRotate::Form_Activate() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 frmScale& frmScale::get() {
     return MDIForm1::instance().form<frmScale>();
@@ -54,9 +55,12 @@ void frmScale::Form_Load() {
     ScalePercent = 100;
 }
 
+// Activated once the dialog's own first focus has been given.
 void frmScale::showEvent(QShowEvent* event) {
     TransformDialog::showEvent(event);
-    Form_Activate();
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) Form_Activate();
+    });
 }
 
 void frmScale::Form_Activate() {
