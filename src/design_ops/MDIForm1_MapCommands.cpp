@@ -152,6 +152,8 @@ void MDIForm1::DuplicateDesignMap(bool random) {
 void MDIForm1::mnuDesignDuplicate_Click() {
     Globals& s = globals;
     if (s.IsDrawing || full()) return;
+    // Only a map of the document can be copied.
+    if (s.SelectedMap < 0 || s.SelectedMap >= s.CurrentIfs.MapCount) return;
     if (s.ChaosGameMode == 0)
         DuplicateDesignMap(true);
     else

@@ -167,6 +167,7 @@ void MDIForm1::mnuUndo_Click() {
     } else if (is("Reflection", redo)) {
         // A reflection about the same box centre is its own inverse.
         design.FlipPoly(LastReflectionDirection);
+        design.OriginalSaved = false;
         design.DrawDesign(true);
         design.DrawIFS(i, 3);
         design.DrawBoundingBox(i, 3);
