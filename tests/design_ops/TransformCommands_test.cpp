@@ -5,6 +5,7 @@
 #include "design_ops/MapTransforms.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -201,6 +202,25 @@ TEST_F(TransformCommandsTest, ReflectionsMirrorTheMapInsideItsBox) {
     EXPECT_EQ(row(1), (design::Coeffs{0.5f, 0, 0, -0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(main().LastReflectionDirection, 1);
     EXPECT_EQ(s.EditCount, 3);
+}
+
+// The reflection is finished when its command returns: a key rotation that follows keeps its own
+// before-copy, so its undo leaves the reflection in place.
+TEST_F(TransformCommandsTest, AKeyRotationAfterAReflectionUndoesOnlyItself) {
+    main().mnuDesignFlipHor->trigger();
+    const design::Coeffs reflected = row(0);
+    const auto key = [this](QEvent::Type type, int k, Qt::KeyboardModifiers mods) {
+        QKeyEvent event(type, k, mods);
+        QCoreApplication::sendEvent(view->picdesign, &event);
+    };
+    key(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    key(QEvent::KeyPress, Qt::Key_Up, Qt::ControlModifier);
+    key(QEvent::KeyRelease, Qt::Key_Up, Qt::ControlModifier);
+    key(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(undoCaption(), "&Undo Rotation");
+    EXPECT_NE(row(0), reflected);
+    main().mnuUndo->trigger();
+    expectRow(0, reflected);
 }
 
 TEST_F(TransformCommandsTest, AReflectionInTheScaleRotationFormRewritesTheTranslation) {
