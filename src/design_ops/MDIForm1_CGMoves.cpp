@@ -77,36 +77,13 @@ void MDIForm1::newCGFixedPoint(bool random, float x, float y) {
 
 void MDIForm1::DeleteCGMove(int i) {
     Globals& s = globals;
-    IfsRecord& ifs = s.CurrentIfs;
-    const int n = ifs.MapCount;
-    if (n < 2 || i < 0 || i >= n) return;
-    s.BackupIfs = ifs;
-    s.BackupMapColors = s.MapColors;
-    frmfunctions& table = frmfunctions::get();
-    const platform::ColorLong kept = table.picColor[i]->BackColor();
-    ifs.MapCount = static_cast<std::int16_t>(n - 1);
-    SetUpFunctions(ifs.MapCount);
-    for (int j = i; j <= n - 2; ++j) {
-        for (int column = 1; column <= 7; ++column)
-            ifs.coef(j, column) = ifs.coef(j + 1, column);
-        for (int step = 1; step <= 4; ++step)
-            ifs.move(j, step) = ifs.move(j + 1, step);
-        for (int column = 5; column <= 9; ++column)
-            ifs.cg(j, column) = ifs.cg(j + 1, column);
-        writeMoveRow(j);
-        table.picColor[j]->setBackColor(table.picColor[j + 1]->BackColor());
-        s.MapColors[j] = s.MapColors[j + 1];
-        s.MapBoxes[j] = s.MapBoxes[j + 1];
-    }
-    table.picColor[n - 1]->setBackColor(kept);
-    s.MapColors[n - 1] = kept;
-    PropProb();
+    if (s.CurrentIfs.MapCount < 2 || i < 0 || i >= s.CurrentIfs.MapCount) return;
+    removeMapRow(i);
     frmDesign& design = frmDesign::get();
     design.DrawCGDesign(-1, true);
     s.IsCGMoveSelected = false;
     design.AdjustDesignMenu(false);
     design.picTrans->Cls();
-    s.UndoSelectedMap = static_cast<std::int16_t>(i);
 }
 
 void MDIForm1::DuplicateCGMove() {

@@ -65,6 +65,14 @@ void MDIForm1::writeMapRow(int i, bool probability) {
     if (probability) table.txtProb[i]->setText(design::format000(ifs.P[i]));
 }
 
+void MDIForm1::drawMapSelected(int i) {
+    frmDesign& design = frmDesign::get();
+    design.DrawDesign(true);
+    design.DrawIFS(i, 3);
+    BoundingBoxes(i);
+    design.DrawBoundingBox(i, 3);
+}
+
 // The edit count, the modified mark and the undo offer of a command that changed the maps.
 void MDIForm1::finishMapEdit(const QString& caption) {
     RegisterUndo(caption);
@@ -101,11 +109,7 @@ void MDIForm1::mnuDesignNew_Click() {
     if (s.ChaosGameMode == 0) {
         NewDesignPoly(true);
         PropProb();
-        design.DrawDesign(true);
-        const int n = s.CurrentIfs.MapCount - 1;
-        design.DrawIFS(n, 3);
-        BoundingBoxes(n);
-        design.DrawBoundingBox(n, 3);
+        drawMapSelected(s.CurrentIfs.MapCount - 1);
         s.IsMapSelected = true;
     } else {
         newCGFixedPoint(true, 0, 0);
@@ -139,13 +143,9 @@ void MDIForm1::DuplicateDesignMap(bool random) {
     SetUpFunctions(static_cast<std::int16_t>(n + 1));
     writeMapRow(n, true);
     PropProb();
-    frmDesign& design = frmDesign::get();
-    design.DrawDesign(true);
-    design.DrawIFS(n, 3);
-    BoundingBoxes(n);
-    design.DrawBoundingBox(n, 3);
+    drawMapSelected(n);
     s.IsMapSelected = true;
-    design.AdjustDesignMenu(true);
+    frmDesign::get().AdjustDesignMenu(true);
     s.SelectedMap = static_cast<std::int16_t>(n);
 }
 
@@ -164,21 +164,29 @@ void MDIForm1::mnuDesignDuplicate_Click() {
 
 // ---- Clear Transformation ----
 
-void MDIForm1::DeleteDesignMap(int i) {
+void MDIForm1::removeMapRow(int i) {
     Globals& s = globals;
     IfsRecord& ifs = s.CurrentIfs;
     const int n = ifs.MapCount;
-    if (n < 2 || i < 0 || i >= n) return;
     s.BackupIfs = ifs;
     s.BackupMapColors = s.MapColors;
     frmfunctions& table = frmfunctions::get();
     const platform::ColorLong kept = table.picColor[i]->BackColor();
     SetUpFunctions(static_cast<std::int16_t>(n - 1));
     ifs.MapCount = static_cast<std::int16_t>(n - 1);
+    const bool chaosGame = s.ChaosGameMode == 1;
     for (int j = i; j <= n - 2; ++j) {
         for (int column = 1; column <= 7; ++column)
             ifs.coef(j, column) = ifs.coef(j + 1, column);
-        writeMapRow(j, true);
+        if (chaosGame) {
+            for (int step = 1; step <= 4; ++step)
+                ifs.move(j, step) = ifs.move(j + 1, step);
+            for (int column = 5; column <= 9; ++column)
+                ifs.cg(j, column) = ifs.cg(j + 1, column);
+            writeMoveRow(j);
+        } else {
+            writeMapRow(j, true);
+        }
         table.picColor[j]->setBackColor(table.picColor[j + 1]->BackColor());
         s.MapBoxes[j] = s.MapBoxes[j + 1];
         s.MapColors[j] = s.MapColors[j + 1];
@@ -187,11 +195,17 @@ void MDIForm1::DeleteDesignMap(int i) {
     // The removed map's colour waits in the first row not in use for the next new map.
     table.picColor[n - 1]->setBackColor(kept);
     s.MapColors[n - 1] = kept;
+    s.UndoSelectedMap = static_cast<std::int16_t>(i);
+}
+
+void MDIForm1::DeleteDesignMap(int i) {
+    Globals& s = globals;
+    if (s.CurrentIfs.MapCount < 2 || i < 0 || i >= s.CurrentIfs.MapCount) return;
+    removeMapRow(i);
     frmDesign& design = frmDesign::get();
     design.DrawDesign(true);
     s.IsMapSelected = false;
     design.AdjustDesignMenu(false);
-    s.UndoSelectedMap = static_cast<std::int16_t>(i);
 }
 
 void MDIForm1::mnuDesignClear_Click() {
@@ -236,11 +250,7 @@ bool MDIForm1::undoMapCommand(const QString& caption) {
         } else {
             NewDesignPoly(false);
             PropProb();
-            const int n = ifs.MapCount - 1;
-            design.DrawDesign(true);
-            design.DrawIFS(n, 3);
-            BoundingBoxes(n);
-            design.DrawBoundingBox(n, 3);
+            drawMapSelected(ifs.MapCount - 1);
             s.IsMapSelected = true;
         }
         design.AdjustDesignMenu(true);

@@ -23,15 +23,7 @@ void MDIForm1::UndoClear(bool) {
                      (s.EditCount == 0 ? QStringLiteral("]") : QStringLiteral("*]")));
     float sum = 0;
     for (int i = 0; i < n; ++i) {
-        if (s.CodeForm == 0) {
-            for (int column = 1; column <= 4; ++column)
-                table.cell(column, i)->setText(design::format000(ifs.coef(i, column)));
-        } else {
-            PrintRotation(i);
-        }
-        table.txtE[i]->setText(design::format000(ifs.E[i]));
-        table.txtF[i]->setText(design::format000(ifs.F[i]));
-        table.txtProb[i]->setText(design::format000(ifs.P[i]));
+        writeMapRow(i, true);
         BoundingBoxes(i);
         sum += ifs.P[i];
     }

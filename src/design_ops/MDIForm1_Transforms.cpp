@@ -26,19 +26,6 @@ int selectedRow() {
     return i >= 0 && i < s.CurrentIfs.MapCount && i < IfsRecord::MaxMaps ? i : -1;
 }
 
-design::Coeffs rowOf(const IfsRecord& ifs, int i) {
-    return {ifs.A[i], ifs.B[i], ifs.C[i], ifs.D[i], ifs.E[i], ifs.F[i]};
-}
-
-void storeRow(IfsRecord& ifs, int i, const design::Coeffs& m) {
-    ifs.A[i] = m.a;
-    ifs.B[i] = m.b;
-    ifs.C[i] = m.c;
-    ifs.D[i] = m.d;
-    ifs.E[i] = m.e;
-    ifs.F[i] = m.f;
-}
-
 // The before-copy of an edit of map i.
 void keepOriginal(int i) {
     Globals& s = g();
@@ -52,15 +39,6 @@ void writeCoefficientCells(int i) {
     frmfunctions& table = frmfunctions::get();
     for (int column = 1; column <= 6; ++column)
         table.cell(column, i)->setText(design::format000(ifs.coef(i, column)));
-}
-
-// The changed map drawn selected, with its new box.
-void redrawSelected(int i) {
-    frmDesign& design = frmDesign::get();
-    design.DrawDesign(true);
-    design.DrawIFS(i, 3);
-    MDIForm1::instance().BoundingBoxes(i);
-    design.DrawBoundingBox(i, 3);
 }
 
 // The steps of move i as its table row shows them.
@@ -95,7 +73,7 @@ void redrawMove(int i) {
 void MDIForm1::centroid(float& x, float& y) {
     const int i = globals.SelectedMap;
     if (i < 0 || i > IfsRecord::MaxMaps) return;
-    design::centroidOf(rowOf(globals.CurrentIfs, i), globals.TrianglePoly, x, y);
+    design::centroidOf(design::rowCoeffs(globals.CurrentIfs, i), globals.TrianglePoly, x, y);
 }
 
 // ---- rotation ----
@@ -106,7 +84,7 @@ void MDIForm1::RotateIFSDesign(float degrees) {
     if (i < 0) return;
     IfsRecord& ifs = s.CurrentIfs;
     keepOriginal(i);
-    const design::Coeffs old = rowOf(ifs, i);
+    const design::Coeffs old = design::rowCoeffs(ifs, i);
     // The table's angles are not brought back into a range: 170 turned by 30 shows 200.
     const float theta = degrees + ftable::AngleOf(old.a, old.c);
     const float phi = degrees + ftable::AngleOf(old.d, -old.b);
@@ -123,7 +101,7 @@ void MDIForm1::RotateIFSDesign(float degrees) {
         cy = (double(box.ymin) + box.ymax) / 2;
     }
     const design::Coeffs m = design::rotateMap(old, degrees, cx, cy);
-    storeRow(ifs, i, m);
+    design::storeRowCoeffs(ifs, i, m);
     s.EditedMap = design::editedOf(m);
     if (s.CodeForm == 0) {
         writeCoefficientCells(i);
@@ -134,7 +112,7 @@ void MDIForm1::RotateIFSDesign(float degrees) {
         table.txtE[i]->setText(design::format000(m.e));
         table.txtF[i]->setText(design::format000(m.f));
     }
-    redrawSelected(i);
+    drawMapSelected(i);
     finishMapEdit(QStringLiteral("&Undo Rotation"));
 }
 
@@ -207,9 +185,9 @@ void MDIForm1::mnuDesignScale_Click() {
     }
     IfsRecord& ifs = s.CurrentIfs;
     keepOriginal(i);
-    const design::Coeffs m = design::scaleMap(rowOf(ifs, i), k);
+    const design::Coeffs m = design::scaleMap(design::rowCoeffs(ifs, i), k);
     s.EditedMap = design::editedOf(m);
-    storeRow(ifs, i, m);
+    design::storeRowCoeffs(ifs, i, m);
     if (s.CodeForm == 0) {
         for (int column = 1; column <= 4; ++column)
             table.cell(column, i)->setText(design::format000(ifs.coef(i, column)));
@@ -217,7 +195,7 @@ void MDIForm1::mnuDesignScale_Click() {
         table.txta[i]->setText(design::format000(std::sqrt(double(m.a) * m.a + double(m.c) * m.c)));
         table.txtb[i]->setText(design::format000(std::sqrt(double(m.b) * m.b + double(m.d) * m.d)));
     }
-    redrawSelected(i);
+    drawMapSelected(i);
     finishMapEdit(QStringLiteral("&Undo resize"));
     table.RecursionOff();
 }
@@ -236,10 +214,10 @@ void MDIForm1::mnuDesignStretch_Click() {
     const double cx = (double(box.xmin) + box.xmax) / 2, cy = (double(box.ymin) + box.ymax) / 2;
     IfsRecord& ifs = s.CurrentIfs;
     keepOriginal(i);
-    const design::Coeffs m = design::stretchShear(rowOf(ifs, i), dialog.StretchX, dialog.StretchY,
+    const design::Coeffs m = design::stretchShear(design::rowCoeffs(ifs, i), dialog.StretchX, dialog.StretchY,
                                                   dialog.ShearX, dialog.ShearY, cx, cy);
     s.EditedMap = design::editedOf(m);
-    storeRow(ifs, i, m);
+    design::storeRowCoeffs(ifs, i, m);
     if (s.CodeForm == 0) {
         writeCoefficientCells(i);
     } else {
@@ -248,7 +226,7 @@ void MDIForm1::mnuDesignStretch_Click() {
         table.txtE[i]->setText(design::format000(m.e));
         table.txtF[i]->setText(design::format000(m.f));
     }
-    redrawSelected(i);
+    drawMapSelected(i);
     finishMapEdit(QStringLiteral("&Undo Stretch/Shear"));
     frmfunctions::get().RecursionOff();
 }

@@ -35,11 +35,7 @@ void restoreMap(MDIForm1& m, float a, float b, float c, float d, float e, float 
     }
     table.txtE[i]->setText(design::format000(e));
     table.txtF[i]->setText(design::format000(f));
-    frmDesign& design = frmDesign::get();
-    design.DrawDesign(true);
-    design.DrawIFS(i, 3);
-    m.BoundingBoxes(i);
-    design.DrawBoundingBox(i, 3);
+    m.drawMapSelected(i);
 }
 
 // Puts a chaos-game move's letters, ratio and angle back and rebuilds its map.

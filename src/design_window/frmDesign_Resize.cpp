@@ -15,13 +15,7 @@ namespace {
 
 // Writes the coefficients into the selected row of the IFS.
 void storeRow(int i, const design::Coeffs& m) {
-    IfsRecord& ifs = g().CurrentIfs;
-    ifs.A[i] = m.a;
-    ifs.B[i] = m.b;
-    ifs.C[i] = m.c;
-    ifs.D[i] = m.d;
-    ifs.E[i] = m.e;
-    ifs.F[i] = m.f;
+    design::storeRowCoeffs(g().CurrentIfs, i, m);
 }
 
 // A corner drag prints "sx:..; " first and the y half adds "sy:.." on the same line.

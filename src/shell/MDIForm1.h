@@ -434,6 +434,8 @@ class MDIForm1 : public QMainWindow {
     void NewDesignPoly(bool random);
     // The items that act on a selected map (not Stretch/Shear or New); a lone map stays uncleared.
     void EnableMapEditMenus(bool enabled);
+    // Map i drawn selected (box and grab squares renewed) over the redrawn design.
+    void drawMapSelected(int i);
     // Turns the selected IFS map by degrees counter-clockwise: one "Rotation" edit.
     void RotateIFSDesign(float degrees);
     // Adds degrees to the rotation step of the selected chaos-game move; degrees returns its angle.
@@ -460,6 +462,9 @@ class MDIForm1 : public QMainWindow {
     void DuplicateDesignMap(bool random);
     void DeleteDesignMap(int i);
     void writeMapRow(int i, bool probability);
+    // Row i leaves the table: backup taken, later rows and their colours and boxes moved up, the
+    // removed colour kept in the first unused row.
+    void removeMapRow(int i);
     void reflectSelected(int direction);
     void reflectMove(int direction);
     void finishMapEdit(const QString& caption);
