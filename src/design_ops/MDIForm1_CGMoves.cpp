@@ -30,6 +30,7 @@ void rebuild(int i) {
 
 } // namespace moves_editor
 
+// The moves editor is not built yet: nothing opens, and the table is not locked for it.
 void MDIForm1::openMovesEditor(bool) {}
 
 void MDIForm1::writeMoveRow(int i) {

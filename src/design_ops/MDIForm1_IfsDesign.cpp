@@ -22,7 +22,8 @@ void MDIForm1::SetupIFSDesign() {
     frmfunctions::get().lblComment->hide();
     s.ChaosGameMode = 0;
     mnuFileAppend->setEnabled(true);
-    if (QAction* fixedPointForm = toolbarAction(QStringLiteral("fixed point"))) fixedPointForm->setEnabled(false);
+    if (QAction* fixedPointForm = toolbarAction(QStringLiteral("fixed point")))
+        fixedPointForm->setEnabled(false);
     mnuCodeFP->setChecked(false);
     mnuProbCalc->setEnabled(true);
     s.IfsModified = false;

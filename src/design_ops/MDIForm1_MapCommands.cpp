@@ -45,7 +45,8 @@ void MDIForm1::connectMapCommands() {
 }
 
 void MDIForm1::EnableMapEditMenus(bool enabled) {
-    for (QAction* item : {mnuDesignDuplicate, mnuDesignScale, mnuDesignRotate, mnuDesignFlipHor, mnuDesignFlipVert})
+    for (QAction* item :
+         {mnuDesignDuplicate, mnuDesignScale, mnuDesignRotate, mnuDesignFlipHor, mnuDesignFlipVert})
         item->setEnabled(enabled);
     if (globals.CurrentIfs.MapCount > 1) mnuDesignClear->setEnabled(enabled);
 }
@@ -237,7 +238,8 @@ bool MDIForm1::undoMapCommand(const QString& caption) {
             DeleteCGMove(ifs.MapCount - 1);
         else
             DeleteDesignMap(ifs.MapCount - 1);
-        undoFinished(undoNew ? QStringLiteral("New Transformation") : QStringLiteral("Duplicate"), false, true);
+        undoFinished(undoNew ? QStringLiteral("New Transformation") : QStringLiteral("Duplicate"), false,
+                     true);
         disableClearAtOneMap();
         return true;
     }

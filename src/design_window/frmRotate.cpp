@@ -7,17 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
-#include <QTimer>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 frmRotate& frmRotate::get() {
     return MDIForm1::instance().form<frmRotate>();
 }
 
-frmRotate::frmRotate(QWidget* parent) : TransformDialog("frmRotate", QStringLiteral("Rotation"), false, parent) {
+frmRotate::frmRotate(QWidget* parent)
+    : TransformDialog("frmRotate", QStringLiteral("Rotation"), false, parent) {
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     Frame1 = new QGroupBox(QStringLiteral("Degrees"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -24,7 +24,8 @@ void addRow(QGridLayout* grid, int row, QLabel* caption, QLineEdit* box, QLabel*
 }
 } // namespace
 
-frmSkew::frmSkew(QWidget* parent) : TransformDialog("frmSkew", QStringLiteral("Stretch and Shear"), false, parent) {
+frmSkew::frmSkew(QWidget* parent)
+    : TransformDialog("frmSkew", QStringLiteral("Stretch and Shear"), false, parent) {
     cmdOk->setObjectName(QStringLiteral("cmdOK"));
     const auto label = [this](const char* name, const char* text) {
         auto* l = new QLabel(QLatin1String(text), this);
@@ -100,7 +101,8 @@ void frmSkew::refuseBox(QLineEdit* box, const QString& text) {
 
 bool frmSkew::read(QLineEdit* box, float& value, const char* what) {
     if (g().SharedEvaluator.Evaluate(box->text(), value)) return true;
-    refuseBox(box, QStringLiteral("Cannot evaluate expression for ") + QLatin1String(what) + QStringLiteral(".  "));
+    refuseBox(box, QStringLiteral("Cannot evaluate expression for ") + QLatin1String(what) +
+                       QStringLiteral(".  "));
     return false;
 }
 

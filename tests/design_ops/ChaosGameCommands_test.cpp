@@ -51,7 +51,8 @@ class ChaosGameCommandsTest : public ProgramFixture {
         return {ifs.move(i, 1), ifs.move(i, 2), ifs.move(i, 3), ifs.move(i, 4)};
     }
     static Steps shownSteps(int i) {
-        return {table().txta[i]->text(), table().txtb[i]->text(), table().txtC[i]->text(), table().txtD[i]->text()};
+        return {table().txta[i]->text(), table().txtb[i]->text(), table().txtC[i]->text(),
+                table().txtD[i]->text()};
     }
     QString undoCaption() { return main().mnuUndo->text(); }
 };
@@ -83,8 +84,9 @@ TEST_F(ChaosGameCommandsTest, AReflectionStepIsAddedAtTheFirstGapOrTakenOut) {
             main().mnuDesignFlipHor_Click();
         else
             main().mnuDesignFlipVert_Click();
-        const std::string name = c.before[0].toStdString() + c.before[1].toStdString() + c.before[2].toStdString() +
-                                 c.before[3].toStdString() + (c.direction == -1 ? " H" : " V");
+        const std::string name = c.before[0].toStdString() + c.before[1].toStdString() +
+                                 c.before[2].toStdString() + c.before[3].toStdString() +
+                                 (c.direction == -1 ? " H" : " V");
         EXPECT_EQ(steps(0), c.after) << name;
         EXPECT_EQ(shownSteps(0), c.after) << name;
         EXPECT_EQ(undoCaption(), c.caption) << name;

@@ -41,35 +41,48 @@ INSTANTIATE_TEST_SUITE_P(
     OneMap, TransformTable,
     ::testing::Values(
         // A quarter turn about the box centre (0.25, 0.25) keeps the box.
-        TransformCase{"rotate90Left", half, [](const Coeffs& m) { return rotateMap(m, 90, 0.25, 0.25); },
+        TransformCase{"rotate90Left",
+                      half,
+                      [](const Coeffs& m) { return rotateMap(m, 90, 0.25, 0.25); },
                       {0, -0.5f, 0.5f, 0, 0.5f, 0}},
         // "Right" negates the angle: 30 to the right is a clockwise turn.
-        TransformCase{"rotate30Right", unit, [](const Coeffs& m) { return rotateMap(m, -30, 0, 0); },
+        TransformCase{"rotate30Right",
+                      unit,
+                      [](const Coeffs& m) { return rotateMap(m, -30, 0, 0); },
                       {float(r3 / 2), 0.5f, -0.5f, float(r3 / 2), 0, 0}},
-        TransformCase{"rotate370IsRotate10", unit,
-                      [](const Coeffs& m) { return rotateMap(m, 370, 0, 0); },
+        TransformCase{"rotate370IsRotate10", unit, [](const Coeffs& m) { return rotateMap(m, 370, 0, 0); },
                       rotateMap(unit, 10, 0, 0)},
-        TransformCase{"scale50", {1, 0.2f, 0, 1, 0.3f, 0.4f}, [](const Coeffs& m) { return scaleMap(m, 0.5f); },
+        TransformCase{"scale50",
+                      {1, 0.2f, 0, 1, 0.3f, 0.4f},
+                      [](const Coeffs& m) { return scaleMap(m, 0.5f); },
                       {0.5f, 0.1f, 0, 0.5f, 0.3f, 0.4f}},
         TransformCase{"defaultsChangeNothing", offCentre,
                       [](const Coeffs& m) { return stretchShear(m, 100, 100, 0, 0, 0.45, 0.55); }, offCentre},
-        TransformCase{"stretchFirstColumn", {0.5f, 0.1f, 0.2f, 0.4f, 0.3f, 0.4f},
+        TransformCase{"stretchFirstColumn",
+                      {0.5f, 0.1f, 0.2f, 0.4f, 0.3f, 0.4f},
                       [](const Coeffs& m) { return stretchShear(m, 200, 100, 0, 0, 0, 0); },
                       {1, 0.1f, 0.4f, 0.4f, 0.3f, 0.4f}},
-        TransformCase{"horizontalShear45", unit,
+        TransformCase{"horizontalShear45",
+                      unit,
                       [](const Coeffs& m) { return stretchShear(m, 100, 100, 45, 0, 0.5, 0.5); },
                       {1, -1, 0, 1, 0.5f, 0}},
         // Vertical shear 45 about x = 0.5: c = 1, f = -0.5; then horizontal shear 30 about y = 0.5
         // with t = -tan 30: a = 1 + t, b = t, e = t (f - 0.5) = -t; then columns times 2 and 0.5.
-        TransformCase{"bothShearsAndStretches", unit,
+        TransformCase{"bothShearsAndStretches",
+                      unit,
                       [](const Coeffs& m) { return stretchShear(m, 200, 50, 30, 45, 0.5, 0.5); },
                       {float(2 * (1 - 1 / r3)), float(-0.5 / r3), 2, 0.5f, float(1 / r3), -0.5f}},
-        TransformCase{"horizontalReflectionOffCentre", offCentre,
-                      [](const Coeffs& m) { return flip(m, offCentreBox, -1); }, {-0.5f, 0, 0, 0.5f, 0.7f, 0.3f}},
-        TransformCase{"verticalReflectionOffCentre", offCentre,
-                      [](const Coeffs& m) { return flip(m, offCentreBox, 1); }, {0.5f, 0, 0, -0.5f, 0.2f, 0.8f}},
+        TransformCase{"horizontalReflectionOffCentre",
+                      offCentre,
+                      [](const Coeffs& m) { return flip(m, offCentreBox, -1); },
+                      {-0.5f, 0, 0, 0.5f, 0.7f, 0.3f}},
+        TransformCase{"verticalReflectionOffCentre",
+                      offCentre,
+                      [](const Coeffs& m) { return flip(m, offCentreBox, 1); },
+                      {0.5f, 0, 0, -0.5f, 0.2f, 0.8f}},
         TransformCase{"reflectionTwiceIsTheMap", offCentre,
-                      [](const Coeffs& m) { return flip(flip(m, offCentreBox, -1), offCentreBox, -1); }, offCentre}),
+                      [](const Coeffs& m) { return flip(flip(m, offCentreBox, -1), offCentreBox, -1); },
+                      offCentre}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapTransforms, ShearsMustStayShortOfARightAngle) {
@@ -103,16 +116,14 @@ struct StepCase {
 
 TEST(MapTransforms, TheStepScanStopsAtTheLetterOrTheFirstEmptyStep) {
     const StepCase cases[] = {
-        {{"S", "R", "", ""}, 'H', 2},
-        {{"S", "H", "R", "V"}, 'H', 1},
-        {{"S", "", "H", ""}, 'H', 1}, // stops at the gap before the H
-        {{"S", "R", "S", "R"}, 'H', -1},
-        {{"s", " h ", "", ""}, 'H', 1}, // trimmed, any case
-        {{"S", "V", "H", "S"}, 'V', 1},
-        {{"S", " ", "R", ""}, 'R', 1},
+        {{"S", "R", "", ""}, 'H', 2},    {{"S", "H", "R", "V"}, 'H', 1},
+        {{"S", "", "H", ""}, 'H', 1},                                    // stops at the gap before the H
+        {{"S", "R", "S", "R"}, 'H', -1}, {{"s", " h ", "", ""}, 'H', 1}, // trimmed, any case
+        {{"S", "V", "H", "S"}, 'V', 1},  {{"S", " ", "R", ""}, 'R', 1},
     };
     for (const StepCase& c : cases)
-        EXPECT_EQ(firstStepOf(c.steps, QLatin1Char(c.letter)), c.found) << c.steps[0].toStdString() << c.letter;
+        EXPECT_EQ(firstStepOf(c.steps, QLatin1Char(c.letter)), c.found)
+            << c.steps[0].toStdString() << c.letter;
 }
 
 TEST(MapTransforms, ATakenOutStepLetsTheLaterOnesMoveUp) {

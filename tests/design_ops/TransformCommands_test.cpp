@@ -1,8 +1,8 @@
 #include "design_ops/DesignOpsFixture.h"
+#include "design_ops/MapTransforms.h"
 #include "design_window/frmRotate.h"
 #include "design_window/frmScale.h"
 #include "design_window/frmSkew.h"
-#include "design_ops/MapTransforms.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -316,10 +316,14 @@ TEST_F(TransformCommandsTest, TheShortcutsRunTheCommandsFromTheDesignWindow) {
 
 TEST_F(TransformCommandsTest, TheItemsReadAsTheMenuShowsThem) {
     const std::pair<QAction*, const char*> items[] = {
-        {main().mnuDesignNew, "&New Transformation"},       {main().mnuDesignDuplicate, "&Duplicate Transformation"},
-        {main().mnuDesignClear, "&Clear Transformation"},   {main().mnuDesignScale, "&Scale..."},
-        {main().mnuDesignRotate, "&Rotate..."},             {main().mnuDesignStretch, "&Stretch/Shear..."},
-        {main().mnuDesignFlipHor, "&Horizontal Reflection"}, {main().mnuDesignFlipVert, "&Vertical Reflection"}};
+        {main().mnuDesignNew, "&New Transformation"},
+        {main().mnuDesignDuplicate, "&Duplicate Transformation"},
+        {main().mnuDesignClear, "&Clear Transformation"},
+        {main().mnuDesignScale, "&Scale..."},
+        {main().mnuDesignRotate, "&Rotate..."},
+        {main().mnuDesignStretch, "&Stretch/Shear..."},
+        {main().mnuDesignFlipHor, "&Horizontal Reflection"},
+        {main().mnuDesignFlipVert, "&Vertical Reflection"}};
     const char* keys[] = {"Ctrl+N", "Ctrl+U", "Shift+Del", "Ctrl+S", "Ctrl+R", "Ctrl+E", "Ctrl+H", "Ctrl+L"};
     for (size_t k = 0; k < std::size(items); ++k) {
         EXPECT_EQ(items[k].first->text(), items[k].second);

@@ -138,8 +138,9 @@ TEST_F(TransformDialogsTest, StretchAndShearCheckEachBoxInTurn) {
         EXPECT_FALSE(k.isVisible());
     });
     const QString shear = QStringLiteral("Enter a shear value between -90 and 90");
-    EXPECT_EQ(messageTexts(), (std::vector<QString>{positive, shear, shear, shear,
-                                                    "Cannot evaluate expression for vertical shear.  ", shear}));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<QString>{positive, shear, shear, shear,
+                                    "Cannot evaluate expression for vertical shear.  ", shear}));
     EXPECT_EQ(g().DialogResult, 1);
     EXPECT_EQ(d.StretchY, 50);
     EXPECT_FLOAT_EQ(d.ShearX, 89.9f);
