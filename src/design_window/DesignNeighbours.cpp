@@ -1,6 +1,7 @@
 #include "design_window/DesignNeighbours.h"
 
 #include "design_ops/DesignGeometry.h"
+#include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
@@ -41,6 +42,30 @@ void readDesignBoxes() {
     s.DesignXMax = static_cast<float>(leadingNumber(table.txtDesign[3]->text()));
     s.DesignYMin = static_cast<float>(leadingNumber(table.txtDesign[1]->text()));
     s.DesignYMax = static_cast<float>(leadingNumber(table.txtDesign[0]->text()));
+}
+
+// Stand-in: RotateIFSDesign and RotateCGDesign come with the Design menu's map commands.
+void rotateDesign(float) {}
+
+// Stand-in: the rotation dialogs (frmRotate, frmRotateCG) come with the Design menu's map commands;
+// until then the dialog counts as cancelled.
+bool askRotation(bool, bool, float&) {
+    return false;
+}
+
+// Stand-in for MDIForm1::ClearDesignPicture, which comes with the design view commands.
+void clearDesignPicture() {
+    Globals& s = g();
+    frmDesign& d = frmDesign::get();
+    d.picImage->Cls();
+    s.IsMapSelected = false;
+    d.picdesign->clearPicture();
+    d.DrawDesign(false);
+    if (s.ChaosGameMode != 0) {
+        d.picCGDesign->clearPicture();
+        d.DrawCGDesign(-1, false);
+    }
+    d.HasPlacedPicture = false;
 }
 
 } // namespace design

@@ -425,6 +425,11 @@ class MDIForm1 : public QMainWindow {
     // Design > Design Initial Polygon: the IFS view becomes a surface to draw a new polygon on.
     void mnuDrawPoly_Click();
     QAction* mnuDrawPoly = nullptr; // "&Design Initial Polygon"
+    // Design > "&Line Style": Thin, Medium, Thick (index 0 to 2) widen every design pen by 2 x index.
+    QMenu* mnuDesignLineThickness = nullptr;
+    std::vector<QAction*> mnuDesignLine;
+    void mnuDesignLine_Click(int Index);
+    void buildLineStyleMenu();
 
   private:
     void undoFinished(const QString& kind, bool redone, bool documentEdit);
