@@ -42,7 +42,6 @@ void MDIForm1::buildDesignMenu() {
     mnuDesign->addSeparator();
     mnuDrawPoly = addItem(mnuDesign, "mnuDrawPoly", QStringLiteral("&Design Initial Polygon"));
     connect(mnuDrawPoly, &QAction::triggered, this, [this] { mnuDrawPoly_Click(); });
-    buildLineStyleMenu();
     mnuDesignPoly = addItem(mnuDesign, "mnuDesignPoly", QStringLiteral("&Show Initial Polygon"), true);
     mnuDesignFP = addItem(mnuDesign, "mnuDesignFP", QStringLiteral("&Show Fixed Points"), true);
     mnuDesignAxes = addItem(mnuDesign, "mnuDesignAxes", QStringLiteral("&Show Axes"), true);

@@ -1,7 +1,6 @@
 #include "design_window/DesignNeighbours.h"
 
 #include "design_ops/DesignGeometry.h"
-#include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
@@ -51,21 +50,6 @@ void rotateDesign(float) {}
 // until then the dialog counts as cancelled.
 bool askRotation(bool, bool, float&) {
     return false;
-}
-
-// Stand-in for MDIForm1::ClearDesignPicture, which comes with the design view commands.
-void clearDesignPicture() {
-    Globals& s = g();
-    frmDesign& d = frmDesign::get();
-    d.picImage->Cls();
-    s.IsMapSelected = false;
-    d.picdesign->clearPicture();
-    d.DrawDesign(false);
-    if (s.ChaosGameMode != 0) {
-        d.picCGDesign->clearPicture();
-        d.DrawCGDesign(-1, false);
-    }
-    d.HasPlacedPicture = false;
 }
 
 } // namespace design

@@ -23,7 +23,5 @@ void rotateDesign(float angle);
 // The rotation dialog of the document's kind, counter-clockwise preselected for a chaos game when
 // left is set; true on OK with the signed angle.
 bool askRotation(bool chaosGame, bool left, float& angle);
-// Removes the placed background picture of the design views.
-void clearDesignPicture();
 
 } // namespace design

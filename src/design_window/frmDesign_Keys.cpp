@@ -92,7 +92,7 @@ void frmDesign::Form_KeyDown(int& KeyCode, int Shift) {
         dropPaste();
         return;
     }
-    if (deleteKey && HasPlacedPicture) design::clearDesignPicture();
+    if (deleteKey && HasPlacedPicture) m.ClearDesignPicture();
     if (isArrow(KeyCode) && !PolyDrawing) ArrowKeyDown = true;
 
     const int CtrlAlt = vbCtrlMask | vbAltMask;
@@ -402,6 +402,8 @@ void frmDesign::picCGDesign_KeyUp(int&, int) {
 void frmDesign::dropPaste() {
     picPaste->hide();
     m_oPicGrabHandles->setShowHandles(false);
-    MDIForm1::instance().mnuPicPastePopUpResize->setChecked(false);
+    MDIForm1& m = MDIForm1::instance();
+    m.mnuPicPastePopUpResize->setChecked(false);
     picCoord->Cls();
+    m.mnuDesignClearPict->setEnabled(false);
 }

@@ -43,7 +43,7 @@ void frmDesign::Toolbar1_ButtonClick(const QString& key) {
     } else if (key == QLatin1String("rotate right")) {
         design::rotateDesign(-90);
     } else if (key == QLatin1String("polygon")) {
-        m.mnuDesignPoly->trigger();
+        m.mnuDesignPoly_Click();
     } else if (key == QLatin1String("axes")) {
         m.mnuDesignAxes->setChecked(!m.mnuDesignAxes->isChecked());
         m.DesignAxes();

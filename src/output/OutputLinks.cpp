@@ -10,6 +10,5 @@ void PasteTo(platform::PictureBox* floating, const QString& window) {
 
 void showMovieCreator() {}
 
-void showDeterministicMovie() {}
 
 } // namespace output_links

@@ -63,7 +63,7 @@ TEST_F(DesignToolbarTest, MapCommandButtonsRunTheDesignMenusItems) {
     const std::pair<const char*, QAction*> buttons[] = {
         {"new", m.mnuDesignNew},           {"duplicate", m.mnuDesignDuplicate},
         {"delete", m.mnuDesignClear},      {"horizontal", m.mnuDesignFlipHor},
-        {"vertical", m.mnuDesignFlipVert}, {"polygon", m.mnuDesignPoly},
+        {"vertical", m.mnuDesignFlipVert},
     };
     for (const auto& [key, item] : buttons) {
         SCOPED_TRACE(key);
@@ -78,10 +78,12 @@ TEST_F(DesignToolbarTest, MapCommandButtonsRunTheDesignMenusItems) {
     }
 }
 
-TEST_F(DesignToolbarTest, ViewButtonsSwitchAxesFixedPointsAndGrid) {
+TEST_F(DesignToolbarTest, ViewButtonsSwitchPolygonAxesFixedPointsAndGrid) {
     MDIForm1& m = main();
-    const std::pair<const char*, QAction*> switches[] = {
-        {"axes", m.mnuDesignAxes}, {"fixed points", m.mnuDesignFP}, {"grid", m.mnuDesignGrid}};
+    const std::pair<const char*, QAction*> switches[] = {{"polygon", m.mnuDesignPoly},
+                                                         {"axes", m.mnuDesignAxes},
+                                                         {"fixed points", m.mnuDesignFP},
+                                                         {"grid", m.mnuDesignGrid}};
     for (const auto& [key, item] : switches) {
         SCOPED_TRACE(key);
         const bool before = item->isChecked();
@@ -95,8 +97,9 @@ TEST_F(DesignToolbarTest, ViewButtonsSwitchAxesFixedPointsAndGrid) {
     EXPECT_EQ(d->picdesign->Point(-0.03, 0), vbBlack);
     // They stay usable while a polygon is drawn.
     d->SaveToolbarStatus();
-    for (const auto& [key, item] : switches)
+    for (const char* key : {"axes", "fixed points", "grid"})
         EXPECT_TRUE(button(key)->isEnabled()) << key;
+    EXPECT_FALSE(button("polygon")->isEnabled());
     EXPECT_FALSE(button("zoom in")->isEnabled());
     d->RestoreToolbarStatus();
 }
