@@ -12,9 +12,6 @@
 namespace design {
 namespace {
 
-// Drawn on a 16 by 16 grid, as the main toolbar's pictures are, and scaled to the size asked for.
-constexpr double Grid = 16.0;
-
 const QColor Ink(40, 40, 40);
 const QColor Paper(255, 255, 255);
 const QColor MapFill(120, 170, 235);
@@ -41,6 +38,17 @@ void triangle(QPainter& p, QPointF a, QPointF b, QPointF c) {
     t.lineTo(c);
     t.closeSubpath();
     p.drawPath(t);
+}
+
+// A filled triangle and its mirror image across a dashed vertical line.
+void mirror(QPainter& p) {
+    p.setPen(QPen(Accent, 1.0, Qt::DashLine));
+    p.drawLine(QPointF(8, 0.5), QPointF(8, 15.5));
+    p.setPen(QPen(MapEdge, 0.9));
+    p.setBrush(MapFill);
+    triangle(p, QPointF(6.5, 3), QPointF(6.5, 13), QPointF(1, 13));
+    p.setBrush(Paper);
+    triangle(p, QPointF(9.5, 3), QPointF(9.5, 13), QPointF(15, 13));
 }
 
 // A three-quarter turn with its head at the end: counter-clockwise or clockwise.
@@ -93,26 +101,13 @@ const std::map<QString, Painter>& painters() {
              p.drawLine(QPointF(3.5, 3.5), QPointF(13.5, 13.5));
              p.drawLine(QPointF(13.5, 3.5), QPointF(3.5, 13.5));
          }},
-        {QStringLiteral("horizontal"),
-         [](QPainter& p) {
-             // Left becomes right across the dashed mirror.
-             p.setPen(QPen(Accent, 1.0, Qt::DashLine));
-             p.drawLine(QPointF(8, 0.5), QPointF(8, 15.5));
-             p.setPen(QPen(MapEdge, 0.9));
-             p.setBrush(MapFill);
-             triangle(p, QPointF(6.5, 3), QPointF(6.5, 13), QPointF(1, 13));
-             p.setBrush(Paper);
-             triangle(p, QPointF(9.5, 3), QPointF(9.5, 13), QPointF(15, 13));
-         }},
+        {QStringLiteral("horizontal"), [](QPainter& p) { mirror(p); }},
         {QStringLiteral("vertical"),
          [](QPainter& p) {
-             p.setPen(QPen(Accent, 1.0, Qt::DashLine));
-             p.drawLine(QPointF(0.5, 8), QPointF(15.5, 8));
-             p.setPen(QPen(MapEdge, 0.9));
-             p.setBrush(MapFill);
-             triangle(p, QPointF(3, 6.5), QPointF(13, 6.5), QPointF(3, 1));
-             p.setBrush(Paper);
-             triangle(p, QPointF(3, 9.5), QPointF(13, 9.5), QPointF(3, 15));
+             // The same picture turned a quarter: top becomes bottom.
+             p.translate(16, 0);
+             p.rotate(90);
+             mirror(p);
          }},
         {QStringLiteral("rotateLeft"), [](QPainter& p) { turnArrow(p, true); }},
         {QStringLiteral("rotateRight"), [](QPainter& p) { turnArrow(p, false); }},
@@ -179,29 +174,17 @@ QImage designToolbarImage(const QString& key, int side) {
     if (key == QLatin1String("help")) return shell::mainToolbarImage(key, side);
     const auto& table = painters();
     const auto it = table.find(key);
-    if (it == table.end() || side <= 0) return QImage();
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(side / Grid, side / Grid);
-    it->second(p);
-    p.end();
-    return image;
+    if (it == table.end()) return QImage();
+    return shell::gridPicture(it->second, side);
 }
 
 std::map<QString, QIcon> designToolbarImages() {
     std::map<QString, QIcon> images;
-    QStringList keys;
+    QStringList keys(QStringLiteral("help"));
     for (const auto& entry : painters())
         keys << entry.first;
-    keys << QStringLiteral("help");
-    for (const QString& key : keys) {
-        QIcon icon;
-        for (int side : {16, 20, 24, 32})
-            icon.addPixmap(QPixmap::fromImage(designToolbarImage(key, side)));
-        images[key] = icon;
-    }
+    for (const QString& key : keys)
+        images[key] = shell::toolbarIcon([&key](int side) { return designToolbarImage(key, side); });
     return images;
 }
 

@@ -4,13 +4,10 @@
 #include "shell/MDIForm1.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace platform;
@@ -70,8 +67,9 @@ frmGridSize::frmGridSize(QWidget* parent) : QDialog(parent) {
     connect(CmdOk, &QPushButton::clicked, this, &frmGridSize::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmGridSize::cmdCancel_Click);
     connect(chkScale, &QCheckBox::clicked, this, &frmGridSize::chkScale_Click);
-    for (QLineEdit* box : {txtGrid, txtygrid})
-        box->installEventFilter(this);
+    m_selectOnFocus = new SelectOnFocus(this);
+    m_selectOnFocus->watch({txtGrid, txtygrid});
+    m_selectOnFocus->ignoreEscape(this);
     setTabOrder(txtGrid, txtygrid);
     setTabOrder(txtygrid, chkScale);
     setTabOrder(chkScale, CmdOk);
@@ -90,37 +88,10 @@ void frmGridSize::showEvent(QShowEvent* event) {
 void frmGridSize::Form_Activate() {
     txtGrid->setFocus(Qt::TabFocusReason);
     txtGrid->setSelection(0, static_cast<int>(txtGrid->text().size()));
-    SelectOnFocus = true;
+    m_selectOnFocus->armed = true;
 }
 
-bool frmGridSize::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            if (SelectOnFocus) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-            break;
-        case QEvent::MouseButtonPress:
-            SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            SelectOnFocus = true;
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
-// Esc is not this dialog's Cancel.
-void frmGridSize::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void frmGridSize::chkScale_Click() {
     const bool different = chkScale->isChecked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SelectOnFocus.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -43,11 +45,9 @@ class frmGridSize : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool SelectOnFocus = false;
+    SelectOnFocus* m_selectOnFocus = nullptr;
 };
 
 // The design window's own "Grid Size" (also the line-fractal designer's): the same dialog with

@@ -4,17 +4,14 @@
 #include "shell/MDIForm1.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace platform;
@@ -107,8 +104,9 @@ frmPasteData::frmPasteData(QWidget* parent) : QDialog(parent) {
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QLineEdit* box : {txtX, txtY, txtWidth, txtHeight})
-        box->installEventFilter(this);
+    m_selectOnFocus = new SelectOnFocus(this);
+    m_selectOnFocus->watch({txtX, txtY, txtWidth, txtHeight});
+    m_selectOnFocus->ignoreEscape(this);
     setTabOrder(txtX, txtY);
     setTabOrder(txtY, txtWidth);
     setTabOrder(txtWidth, txtHeight);
@@ -122,40 +120,12 @@ void frmPasteData::showEvent(QShowEvent* event) {
 }
 
 void frmPasteData::Form_Activate() {
-    SelectOnFocus = true;
+    m_selectOnFocus->armed = true;
     txtX->setFocus(Qt::TabFocusReason);
     txtX->selectAll();
 }
 
-bool frmPasteData::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            // Selected after the box has placed its own caret.
-            if (SelectOnFocus) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-            break;
-        case QEvent::MouseButtonPress:
-            SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            SelectOnFocus = true;
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
-// Esc is not this dialog's Cancel.
-void frmPasteData::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void frmPasteData::optCorner_Click(int) {
     txtX->setFocus(Qt::OtherFocusReason);

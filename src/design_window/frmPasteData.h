@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SelectOnFocus.h"
+
 #include <QDialog>
 
 #include <array>
@@ -56,9 +58,7 @@ class frmPasteData : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool SelectOnFocus = false;
+    SelectOnFocus* m_selectOnFocus = nullptr;
 };
