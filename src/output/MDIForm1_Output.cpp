@@ -5,6 +5,7 @@
 #include "common/Module3.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
+#include "output/frmCombinations.h"
 #include "output/frmPrint.h"
 #include "output/OutputLinks.h"
 #include "output/PictureSave.h"
@@ -209,7 +210,11 @@ void MDIForm1::mnuFilePrint_Click() {
 }
 
 void MDIForm1::mnuFileNewMovie_Click() {
-    output_links::showMovieCreator();
+    mnuWin[11]->setVisible(true);
+    frmCombinations& movie = frmCombinations::get();
+    movie.show();
+    movie.raise();
+    movie.activateWindow();
 }
 
 void MDIForm1::mnuFileSaveAnimGif_Click() {

@@ -10,8 +10,6 @@ void PasteTo(platform::PictureBox*, const QString& window) {
     if (window == QLatin1String("frmfractal")) engine::nb::pasteToFractal();
 }
 
-void showMovieCreator() {}
-
 void showDeterministicMovie() {}
 
 } // namespace output_links

@@ -16,8 +16,6 @@ namespace output_links {
 // "frmdesign"), fitted with its aspect ratio kept, ready to be placed by the user.
 void PasteTo(platform::PictureBox* floating, const QString& window);
 
-// The movie creator window, shown modeless.
-void showMovieCreator();
 // The deterministic movie window, shown modeless in front of the fractal window.
 void showDeterministicMovie();
 
