@@ -38,11 +38,6 @@ void CGDesignMenus(bool ifsCommands) {
     if (m.mnuDesignCGMoves) m.mnuDesignCGMoves->setVisible(!ifsCommands);
 }
 
-void EnablePolygonMenus(bool enabled) {
-    for (const char* name : {"mnuPickPoly", "mnuDrawPoly", "mnuDesignLoadPoly", "mnuDesignPoly"})
-        setItemEnabled(QLatin1String(name), enabled);
-}
-
 void EnableMapEditMenus(bool enabled) {
     MDIForm1& m = MDIForm1::instance();
     for (QAction* a :

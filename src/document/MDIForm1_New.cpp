@@ -97,8 +97,8 @@ void MDIForm1::mnuNewIFS_Click() {
     s.ChaosGameMode = 0;
     if (d.picdesign) d.picdesign->clearPicture();
     if (d.picCGDesign) d.picCGDesign->clearPicture();
-    docnb::setItemEnabled(QStringLiteral("mnuDesignLoadPicture"), true);
-    docnb::setItemEnabled(QStringLiteral("mnuDesignClearPict"), false);
+    mnuDesignLoadPicture->setEnabled(true);
+    mnuDesignClearPict->setEnabled(false);
     enableItem(mnuDesignSwap, true);
     SetupIFSDesign();
     InitializeIFS(0, 0);
@@ -152,10 +152,10 @@ void MDIForm1::mnuNewChaosGame_Click() {
     if (d.picCGDesign) d.picCGDesign->clearPicture();
     d.HasPlacedPicture = false;
     if (d.picPaste) d.picPaste->hide();
-    docnb::setItemEnabled(QStringLiteral("mnuDesignLoadPicture"), false);
-    docnb::setItemEnabled(QStringLiteral("mnuDesignClearPict"), false);
+    mnuDesignLoadPicture->setEnabled(false);
+    mnuDesignClearPict->setEnabled(false);
     checkListEntry(0);
-    docnb::EnablePolygonMenus(false);
+    EnablePolygonMenus(false);
     d.AdjustDesignMenu(false);
     docnb::CGDesignMenus(false);
     docnb::setItemEnabled(QStringLiteral("mnuDesignExamples"), false);

@@ -4,6 +4,7 @@
 #include "engine/EngineNeighbours.h"
 #include "fractal_window/FractalView.h"
 #include "function_table/frmfunctions.h"
+#include "output/frmAnimDetGif.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -119,8 +120,12 @@ void setscale(bool rescaleWindows) {
 }
 
 bool detMovieVisible() {
-    return false;
+    return main_window().hasForm<frmAnimDetGif>() && frmAnimDetGif::get().Visible();
 }
-void hideDetMovie() {}
+void hideDetMovie() {
+    frmAnimDetGif::get().Hide();
+    constexpr std::size_t DetMovieItem = 19;
+    if (main_window().mnuWin.size() > DetMovieItem) main_window().mnuWin[DetMovieItem]->setVisible(false);
+}
 
 } // namespace det_links

@@ -10,6 +10,4 @@ void PasteTo(platform::PictureBox*, const QString& window) {
     if (window == QLatin1String("frmfractal")) engine::nb::pasteToFractal();
 }
 
-void showDeterministicMovie() {}
-
 } // namespace output_links

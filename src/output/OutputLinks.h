@@ -16,7 +16,5 @@ namespace output_links {
 // "frmdesign"), fitted with its aspect ratio kept, ready to be placed by the user.
 void PasteTo(platform::PictureBox* floating, const QString& window);
 
-// The deterministic movie window, shown modeless in front of the fractal window.
-void showDeterministicMovie();
 
 } // namespace output_links

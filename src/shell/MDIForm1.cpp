@@ -79,6 +79,8 @@ void MDIForm1::buildMenus() {
     buildFractalsMenu();
     buildUndoMenu();
     buildDesignMenu();
+    buildPolygonMenu();
+    buildDesignViewMenu();
     buildDrawMenu();
     buildOverlayMenu();
     buildTraceMenu();

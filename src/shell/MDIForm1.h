@@ -420,13 +420,61 @@ class MDIForm1 : public QMainWindow {
     std::int16_t LastReflectionDirection = 0;
     // Edit > Undo / Redo of the kind the item's caption names.
     void mnuUndo_Click();
+    // Makes BackupIfs the current IFS again, with the table and both windows brought into line;
+    // the map removed last (UndoSelectedMap, -1 for none) is drawn selected again.
+    void UndoClear(bool restoreAll);
     // The mean of the images under the selected map of the triangle preset's three vertices.
     void centroid(float& x, float& y);
     // Design > Design Initial Polygon: the IFS view becomes a surface to draw a new polygon on.
     void mnuDrawPoly_Click();
     QAction* mnuDrawPoly = nullptr; // "&Design Initial Polygon"
+    // Disables (false) or gives back (true) the Design and Edit items a polygon drawing must not
+    // meet; true restores the states they had when false was called.
+    void ToggleDesignMenus(bool Enabled);
+
+    // ---- initial polygons: Design > Use Initial Polygon and the .gon files ----
+    QAction* mnuPickPoly = nullptr;       // "&Use Initial Polygon" (a submenu)
+    std::vector<QAction*> mnupoly;        // 0 .. 13; 13 "User Defined"
+    QAction* mnuDesignLoadPoly = nullptr; // "&Load Initial Polygon..."
+    QAction* mnuFileSavePolygon = nullptr; // File > "Save &Initial Polygon"
+    void mnupoly_Click(int Index);
+    void mnuDesignLoadPoly_Click();
+    void mnuFileSavePolygon_Click();
+    void EnablePolygonMenus(bool Enabled);
+    // The checked item of Design > Use Initial Polygon (-1 when none is), and checking one item
+    // alone (-1 unchecks them all); the polygon itself is not changed.
+    int checkedPolygonItem() const;
+    void setCheckedPolygonItem(int Index);
+
+    // ---- design view commands ----
+    QAction* mnuDesignLineThickness = nullptr; // "&Line Style" (a submenu)
+    std::vector<QAction*> mnuDesignLine;       // 0 "Thin", 1 "Medium", 2 "Thick"
+    QAction* mnuDesignColors = nullptr;        // "&Colors" (a submenu)
+    QAction* mnuDesignColorsBack = nullptr;    // "Background"
+    QAction* mnuDesignColorsAxes = nullptr;    // "Axes"
+    QAction* mnuDesignLoadPicture = nullptr;   // "&Load Picture"
+    QAction* mnuDesignClearPict = nullptr;     // "&Clear Picture"
+    QAction* mnuDesignMatch = nullptr;         // "&Scale to Fractal Window"
+    void mnuDesignPoly_Click();
+    void mnuDesignLine_Click(int Index);
+    void mnuDesignColorsAxes_Click();
+    void mnuDesignColorsBack_Click();
+    void mnuDesignLoadPicture_Click();
+    void mnuDesignClearPict_Click();
+    void ClearDesignPicture();
+    void mnuDesignMatch_Click();
+    void mnuDesignPreview_Click();
 
   private:
+    // UndoClear of a chaos-game definition: rows from `first` on are rewritten; `first` returns
+    // the move selected again.
+    void UndoCGDesign(std::int16_t& first);
+    void buildPolygonMenu();
+    void buildDesignViewMenu();
+    // Folders of the polygon and design-picture commands, once one was chosen.
+    QString m_polygonOpenFolder, m_polygonSaveFolder, m_designPictureFolder;
+    // The items ToggleDesignMenus turned off, with the states they had.
+    std::vector<std::pair<QAction*, bool>> m_toggledDesignItems;
     void undoFinished(const QString& kind, bool redone, bool documentEdit);
     void undoTextEntry();
     void undoZoom();
@@ -556,6 +604,7 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuFilePrint = nullptr;          // "&Print..."
     QAction* mnuFileNewMovie = nullptr;       // File > New > "&Fractal Tranformation Movie"
     QAction* mnuFileSaveAnimGif = nullptr;    // File > New > "&Deterministic Fractal Movie"
+    QAction* mnuFileOpenMovie = nullptr;      // "Open Fractal &Movie..."
     QAction* mnuEditCopy = nullptr;           // "&Copy"
     QAction* mnuEditPaste = nullptr;          // "&Paste"
     QAction* mnuEditPasteBackground = nullptr; // "Paste Fractal &Background"
@@ -570,6 +619,7 @@ class MDIForm1 : public QMainWindow {
     void mnuFilePrint_Click();
     void mnuFileNewMovie_Click();
     void mnuFileSaveAnimGif_Click();
+    void mnuFileOpenMovie_Click();
     void mnuEditCopy_Click();
     void mnuEditPaste_Click();
     void mnuEditPasteBackground_Click();
