@@ -11,8 +11,8 @@ namespace benchsupport {
 
 // The chaos game's bare loop: the engine's generator, rounding, map choice and transform with one
 // pixel write a step and nothing else.
-inline void bareChaosLoop(const engine::MapTable& m, engine::GameRandom& random, const engine::PlotTarget& target,
-                          QRgb pixel, std::int32_t steps) {
+inline void bareChaosLoop(const engine::MapTable& m, engine::GameRandom& random,
+                          const engine::PlotTarget& target, QRgb pixel, std::int32_t steps) {
     const engine::MapChooser chooser(engine::cumulativeTable(m), m.count);
     float x = 0, y = 0;
     for (std::int32_t i = 0; i < steps; ++i) {

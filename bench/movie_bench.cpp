@@ -1,9 +1,9 @@
 // A frame of the fractal transformation movie (10,000 chaos-game steps on a 400 x 400 canvas) and
 // the IFS of a 50-step movie between two 4-map IFS, against the chaos game's bare loop.
 #include "BareLoop.h"
+#include "output/frmCombinations.h"
 #include "output/MovieFrames.h"
 #include "output/MovieRender.h"
-#include "output/frmCombinations.h"
 #include "shell/MDIForm1.h"
 
 #include "platform/PictureBox.h"
@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
 
 using namespace engine;
 

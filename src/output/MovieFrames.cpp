@@ -119,7 +119,7 @@ void ComputeFrameIfs(IfsRecord& frame, int k, int n, const FrameSource& source) 
                 const auto mix = [t](float from, float end) {
                     return static_cast<float>(double(t) * end + (1.0 - double(t)) * from);
                 };
-                m = {mix(m.r, to.r),         mix(m.s, to.s), mix(m.theta, to.theta),
+                m = {mix(m.r, to.r),     mix(m.s, to.s), mix(m.theta, to.theta),
                      mix(m.phi, to.phi), mix(m.e, to.e), mix(m.f, to.f)};
             }
             matrixOf(m, frame.A[row], frame.B[row], frame.C[row], frame.D[row]);

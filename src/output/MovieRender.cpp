@@ -189,8 +189,9 @@ DesignBox DesignExtent(const IfsRecord& ifs, const PolygonRecord& polygon) {
     DesignBox result;
     result.squared = box;
     const double w = double(box.xmax) - box.xmin, h = double(box.ymax) - box.ymin;
-    result.window = WorldBox{static_cast<float>(box.xmin - 0.05 * w), static_cast<float>(box.xmax + 0.05 * w),
-                             static_cast<float>(box.ymin - 0.05 * h), static_cast<float>(box.ymax + 0.05 * h)};
+    result.window =
+        WorldBox{static_cast<float>(box.xmin - 0.05 * w), static_cast<float>(box.xmax + 0.05 * w),
+                 static_cast<float>(box.ymin - 0.05 * h), static_cast<float>(box.ymax + 0.05 * h)};
     return result;
 }
 

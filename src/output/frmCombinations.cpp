@@ -31,7 +31,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 using namespace platform;
 
 namespace {
@@ -53,11 +52,19 @@ QIcon buttonIcon(int kind) {
         p.drawPolygon(QPolygonF({QPointF(x0, 2), QPointF(x1, 8), QPointF(x0, 14)}));
     };
     switch (kind) {
-    case 1: triangle(6, 17); break;                  // play forward
-    case 2: triangle(16, 5); break;                  // play backward
-    case 3: triangle(4, 14), p.drawRect(15, 2, 3, 12); break; // one frame forward
-    case 4: triangle(18, 8), p.drawRect(4, 2, 3, 12); break;  // one frame back
-    default:                                         // pause
+    case 1:
+        triangle(6, 17);
+        break; // play forward
+    case 2:
+        triangle(16, 5);
+        break; // play backward
+    case 3:
+        triangle(4, 14), p.drawRect(15, 2, 3, 12);
+        break; // one frame forward
+    case 4:
+        triangle(18, 8), p.drawRect(4, 2, 3, 12);
+        break; // one frame back
+    default:   // pause
         p.setBrush(QColor(140, 20, 20));
         p.drawRect(6, 2, 4, 12);
         p.drawRect(12, 2, 4, 12);
@@ -203,7 +210,8 @@ void frmCombinations::buildControls() {
     picDesignActive = swatch(picdesign, mark, ActiveMarkColour);
     picGreenBox = swatch(central, mark, ActiveMarkColour);
     lblgreenbox = new QLabel(QStringLiteral("indicates active window for zoom/shift commands"), central);
-    for (QWidget* w : std::initializer_list<QWidget*>{picFractalActive, picDesignActive, picGreenBox, lblgreenbox})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{picFractalActive, picDesignActive, picGreenBox, lblgreenbox})
         w->hide();
 
     lblMsg = new QLabel(QStringLiteral("Saving... "), central);
@@ -230,8 +238,8 @@ void frmCombinations::buildControls() {
     connect(cmbRotate, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) cmbRotate_Click();
     });
-    for (QObject* watched :
-         std::initializer_list<QObject*>{picCanvas, picdesign, txtIterations, txtSteps, List1->viewport(), List2->viewport()})
+    for (QObject* watched : std::initializer_list<QObject*>{picCanvas, picdesign, txtIterations, txtSteps,
+                                                            List1->viewport(), List2->viewport()})
         watched->installEventFilter(this);
 }
 
@@ -250,14 +258,17 @@ void frmCombinations::buildMenus() {
     QMenuBar* bar = menuBar();
 
     mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuFileSaveFrame = item(mnuFile, QStringLiteral("Save Current Frame..."), {});
-    mnuFileSaveAll = item(mnuFile, QStringLiteral("Save All Frames..."), {});
-    mnuFileSaveAnimated = item(mnuFile, QStringLiteral("Save Movie to Animated Gif..."), {});
+    mnuFileSaveFrame =
+        item(mnuFile, QStringLiteral("Save Current Frame..."), [this] { mnuFileSaveFrame_Click(); });
+    mnuFileSaveAll = item(mnuFile, QStringLiteral("Save All Frames..."), [this] { mnuFileSaveAll_Click(); });
+    mnuFileSaveAnimated = item(mnuFile, QStringLiteral("Save Movie to Animated Gif..."),
+                               [this] { mnuFileSaveAnimated_Click(); });
     mnuFileOpenAnimated = item(mnuFile, QStringLiteral("Open Animated GIF Movie..."), {});
     mnuFileOpenAnimated->setVisible(false);
     mnuFileOpenAnimated->setEnabled(false);
     mnuFile->addSeparator();
-    mnuFileSaveIFS = item(mnuFile, QStringLiteral("Save Current Frame IFS"), [this] { mnuFileSaveIFS_Click(); });
+    mnuFileSaveIFS =
+        item(mnuFile, QStringLiteral("Save Current Frame IFS"), [this] { mnuFileSaveIFS_Click(); });
     mnuFile->addSeparator();
     mnuFileQuit = item(mnuFile, QStringLiteral("Quit"), [this] { mnuFileQuit_Click(); });
     mnuFileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -279,7 +290,8 @@ void frmCombinations::buildMenus() {
     mnuView = bar->addMenu(QStringLiteral("&View"));
     const char* sizes[] = {"Small", "Medium", "Large", "Other..."};
     for (int i = 0; i < 4; ++i)
-        mnuSizeDim[i] = item(mnuView, QString::fromLatin1(sizes[i]), [this, i] { mnuSizeDim_Click(i); }, true);
+        mnuSizeDim[i] = item(
+            mnuView, QString::fromLatin1(sizes[i]), [this, i] { mnuSizeDim_Click(i); }, true);
     mnuSizeDim[2]->setChecked(true);
     mnuView->addSeparator();
     mnuZoom = mnuView->addMenu(QStringLiteral("Zoom"));
@@ -302,37 +314,42 @@ void frmCombinations::buildMenus() {
 
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
     mnuOptionsTitle1 = item(mnuOptions, QStringLiteral("--- Interpolation ---"), {});
-    mnuOptionsMethod[0] =
-        item(mnuOptions, QStringLiteral("Average the matrices"), [this] { mnuOptionsMethod_Click(0); }, true);
-    mnuOptionsMethod[1] = item(mnuOptions, QStringLiteral("Average scalings/rotations"),
-                               [this] { mnuOptionsMethod_Click(1); }, true);
+    mnuOptionsMethod[0] = item(
+        mnuOptions, QStringLiteral("Average the matrices"), [this] { mnuOptionsMethod_Click(0); }, true);
+    mnuOptionsMethod[1] = item(
+        mnuOptions, QStringLiteral("Average scalings/rotations"), [this] { mnuOptionsMethod_Click(1); },
+        true);
     mnuOptionsMethod[0]->setChecked(true);
-    mnuOptionsAngles =
-        item(mnuOptions, QStringLiteral("Treat all angles positive"), [this] { mnuOptionsAngles_Click(); }, true);
+    mnuOptionsAngles = item(
+        mnuOptions, QStringLiteral("Treat all angles positive"), [this] { mnuOptionsAngles_Click(); }, true);
     mnuOptions->addSeparator();
     mnuOptionsTitle2 = item(mnuOptions, QStringLiteral("--- Rotations ---"), {});
-    mnuOptionsRotDir[0] =
-        item(mnuOptions, QStringLiteral("Counterclockwise"), [this] { mnuOptionsRotDir_Click(0); }, true);
-    mnuOptionsRotDir[1] = item(mnuOptions, QStringLiteral("Clockwise"), [this] { mnuOptionsRotDir_Click(1); }, true);
+    mnuOptionsRotDir[0] = item(
+        mnuOptions, QStringLiteral("Counterclockwise"), [this] { mnuOptionsRotDir_Click(0); }, true);
+    mnuOptionsRotDir[1] = item(
+        mnuOptions, QStringLiteral("Clockwise"), [this] { mnuOptionsRotDir_Click(1); }, true);
     mnuOptionsRotDir[0]->setChecked(true);
     mnuOptions->addSeparator();
-    mnuOptionsCycle =
-        item(mnuOptions, QStringLiteral("Cycle back to beginning"), [this] { mnuOptionsCycle_Click(); }, true);
+    mnuOptionsCycle = item(
+        mnuOptions, QStringLiteral("Cycle back to beginning"), [this] { mnuOptionsCycle_Click(); }, true);
     mnuOptions->addSeparator();
-    mnuOptionsAxes = item(mnuOptions, QStringLiteral("Show Axes"), [this] { mnuOptionsAxes_Click(); }, true);
+    mnuOptionsAxes = item(
+        mnuOptions, QStringLiteral("Show Axes"), [this] { mnuOptionsAxes_Click(); }, true);
     mnuOptionsAxes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuOptionsAxes->setEnabled(false);
-    mnuOptionsShowDesigns =
-        item(mnuOptions, QStringLiteral("Show Designs"), [this] { mnuOptionsShowDesigns_Click(); }, true);
+    mnuOptionsShowDesigns = item(
+        mnuOptions, QStringLiteral("Show Designs"), [this] { mnuOptionsShowDesigns_Click(); }, true);
     mnuOptionsShowDesigns->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuColors = mnuOptions->addMenu(QStringLiteral("Colors"));
-    mnuOptionsBackColor = item(mnuColors, QStringLiteral("Background"), [this] { mnuOptionsBackColor_Click(); });
+    mnuOptionsBackColor =
+        item(mnuColors, QStringLiteral("Background"), [this] { mnuOptionsBackColor_Click(); });
     mnuOptionsAxesColor = item(mnuColors, QStringLiteral("Axes"), [this] { mnuOptionsAxesColor_Click(); });
 
     mnuWindow = bar->addMenu(QStringLiteral("&Window"));
     const char* windows[] = {"Quillory", "Sierpinski Triangle Game", "Fractal Movie Creator"};
     for (int i = 0; i < 3; ++i)
-        mnuWindows[i] = item(mnuWindow, QString::fromLatin1(windows[i]), [this, i] { mnuWindows_Click(i); }, true);
+        mnuWindows[i] = item(
+            mnuWindow, QString::fromLatin1(windows[i]), [this, i] { mnuWindows_Click(i); }, true);
     mnuWindows[1]->setVisible(false);
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
@@ -402,6 +419,8 @@ void frmCombinations::Form_Load() {
         mnuMovieAction[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(caption));
     RotateMapIndex = 0;
     SelectOnFocus = true;
+    // The picture dialogs start on their first type.
+    m_frameDialog.FilterIndex = m_allDialog.FilterIndex = 1;
     CanvasBorder = static_cast<float>(pixelsToTwips(picCanvas->width() - picCanvas->pixelWidth()));
     layOut();
 }
@@ -477,7 +496,8 @@ bool frmCombinations::listsStale() const {
     const int n = m.listEntryCount();
     if (List1->count() != n || List2->count() != n) return true;
     for (int k = 1; k <= n; ++k)
-        if (List1->item(k - 1)->text() != m.entryCaption(k) || List2->item(k - 1)->text() != m.entryCaption(k))
+        if (List1->item(k - 1)->text() != m.entryCaption(k) ||
+            List2->item(k - 1)->text() != m.entryCaption(k))
             return true;
     return false;
 }
@@ -572,24 +592,42 @@ void frmCombinations::cmdStop_Click() {
 
 void frmCombinations::mnuMovieAction_Click(int Index) {
     switch (Index) {
-    case 0: MakeMovie(1, false); break;
-    case 1: MakeMovie(2, false); break;
-    case 2: StopFlag = true; break;
-    case 4: MakeMovie(3, false); break;
-    case 5: MakeMovie(4, false); break;
-    default: break;
+    case 0:
+        MakeMovie(1, false);
+        break;
+    case 1:
+        MakeMovie(2, false);
+        break;
+    case 2:
+        StopFlag = true;
+        break;
+    case 4:
+        MakeMovie(3, false);
+        break;
+    case 5:
+        MakeMovie(4, false);
+        break;
+    default:
+        break;
     }
 }
 
 void frmCombinations::Form_KeyDown(int& KeyCode, int Shift) {
     switch (KeyCode) {
-    case vbKeyPageUp: ZoomCanvas(-5); break;
-    case vbKeyPageDown: ZoomCanvas(5); break;
+    case vbKeyPageUp:
+        ZoomCanvas(-5);
+        break;
+    case vbKeyPageDown:
+        ZoomCanvas(5);
+        break;
     case vbKeyLeft:
     case vbKeyUp:
     case vbKeyRight:
-    case vbKeyDown: ShiftCanvas(KeyCode); break;
-    default: break;
+    case vbKeyDown:
+        ShiftCanvas(KeyCode);
+        break;
+    default:
+        break;
     }
 }
 

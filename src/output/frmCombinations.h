@@ -136,6 +136,8 @@ class frmCombinations : public QMainWindow {
     // action 1 play forward, 2 play backward, 3 one frame forward, 4 one frame back, 5 redraw the
     // frame shown; save runs the recording pass.
     void MakeMovie(int Action, bool Save);
+    // Asks for the animated GIF's file and records the movie into it (the options dialog's Go).
+    void CreateAnimatedGif();
 
     // ---- events and handlers ----
     void Form_Load();
@@ -153,6 +155,9 @@ class frmCombinations : public QMainWindow {
     void picdesign_GotFocus();
     void txtSteps_GotFocus();
     void txtSteps_LostFocus();
+    void mnuFileSaveFrame_Click();
+    void mnuFileSaveAll_Click();
+    void mnuFileSaveAnimated_Click();
     void mnuFileSaveIFS_Click();
     void mnuFileQuit_Click();
     void mnuEditCopy_Click();
@@ -196,6 +201,18 @@ class frmCombinations : public QMainWindow {
     bool listsStale() const;
     void listClick(bool first);
 
+    // Saving.
+    // Reports a missing choice in either list; true when both lists have one.
+    bool listCheck();
+    // The save dialog with what it remembers; false when cancelled.
+    bool askFile(SaveDialogRecord& record, const QString& filter, const QString& title,
+                 const QString& defaultName, QString& fileName, QString& fileTitle);
+    // Controls that would start or disturb a recording are off while one runs.
+    void setRecordingControls(bool enabled);
+    void endRecording();
+    void saveFrameFile(int c, int width);
+    void scaleMovie();
+
     // Frames and views.
     void ConvertToScaleRotation();
     void FrameToCurrentIfs();
@@ -214,6 +231,11 @@ class frmCombinations : public QMainWindow {
     void setCanvasWidth(int twips);
 
     engine::GameRandom m_random;
+    SaveDialogRecord m_frameDialog, m_allDialog, m_gifDialog;
+    // A recording pass is running.
+    bool m_recording = false;
+    // Why the last recording pass ended in an error (empty when it did not).
+    QString m_passError;
     // The chosen row of the list clicked, before the click.
     int m_rowAtPress = -1;
 };

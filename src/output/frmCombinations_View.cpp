@@ -55,6 +55,10 @@ void frmCombinations::scaleCanvas() {
     setScale(picCanvas, CanvasWindow);
 }
 
+void frmCombinations::scaleMovie() {
+    setScale(picMovie, CanvasWindow);
+}
+
 void frmCombinations::drawCanvasAxes() {
     drawAxes(picCanvas, CanvasWindow, AxesColor);
 }
@@ -72,7 +76,8 @@ void frmCombinations::Draw() {
     std::array<QRgb, IfsRecord::MaxMaps> colours{};
     frmfunctions& table = frmfunctions::get();
     for (int k = 0; k < std::min<int>(FrameIfs.MapCount, IfsRecord::MaxMaps); ++k)
-        colours[static_cast<std::size_t>(k)] = pixelOf(table.picColor[static_cast<std::size_t>(k)]->BackColor());
+        colours[static_cast<std::size_t>(k)] =
+            pixelOf(table.picColor[static_cast<std::size_t>(k)]->BackColor());
     const engine::PlotTarget buffer = engine::PlotTarget::of(*picBuffer);
     const engine::PlotTarget movieTarget = GifPass ? engine::PlotTarget::of(*picMovie) : engine::PlotTarget();
     movie::renderFrame(FrameIfs, count, m_random, colours, buffer, GifPass ? &movieTarget : nullptr);
@@ -209,10 +214,12 @@ void frmCombinations::mnuOptionsShowDesigns_Click() {
     if (!mnuOptionsShowDesigns->isChecked()) {
         picdesign->hide();
         DesignActive = false;
-        for (QWidget* w : std::initializer_list<QWidget*>{picFractalActive, picDesignActive, picGreenBox, lblgreenbox})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{picFractalActive, picDesignActive, picGreenBox, lblgreenbox})
             w->hide();
     } else {
-        for (QWidget* w : std::initializer_list<QWidget*>{picdesign, picFractalActive, picGreenBox, lblgreenbox})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{picdesign, picFractalActive, picGreenBox, lblgreenbox})
             w->show();
         if (bothSelected()) {
             SetDesignScale();

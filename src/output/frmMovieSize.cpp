@@ -65,7 +65,8 @@ void frmMovieSize::txtSize_KeyPress(int& keyAscii) {
         return;
     }
     // Keys that type nothing (Enter, Esc, Tab) stay the dialog's keys.
-    if (keyAscii == platform::vbKeyReturn || keyAscii == platform::vbKeyEscape || keyAscii == platform::vbKeyTab)
+    if (keyAscii == platform::vbKeyReturn || keyAscii == platform::vbKeyEscape ||
+        keyAscii == platform::vbKeyTab)
         return;
     keyAscii = Module1::ValidUnsignedKey(*txtSize, keyAscii);
 }
@@ -73,7 +74,8 @@ void frmMovieSize::txtSize_KeyPress(int& keyAscii) {
 void frmMovieSize::cmdOk_Click() {
     const float size = static_cast<float>(Module1::leadingNumber(txtSize->text()));
     if (!(size >= 50 && size <= maximumSize())) {
-        platform::MsgBox(QStringLiteral("Size is out of range"), platform::vbExclamation, QStringLiteral("Error"));
+        platform::MsgBox(QStringLiteral("Size is out of range"), platform::vbExclamation,
+                         QStringLiteral("Error"));
         return;
     }
     g().DialogResult = 1;

@@ -1,10 +1,8 @@
 #include "function_table/frmfunctions.h"
-#include "output/frmCombinations.h"
 #include "output/frmMovieSize.h"
-#include "platform/PictureBox.h"
+#include "output/MovieFixture.h"
 #include "platform/System.h"
 #include "shell/HelpWindow.h"
-#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,63 +13,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
 
 using namespace platform;
-
-namespace {
-
-class MovieCreatorTest : public ProgramFixture {
-  protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        addDataFile("lists/movie.ifs", "default.ifs");
-        main().MDIForm_Load();
-        main().mnuFileNewMovie->trigger();
-        QApplication::processEvents();
-    }
-
-    frmCombinations& mc() { return frmCombinations::get(); }
-
-    // Entries: 0 Triangle (3 maps), 1 Square (4 maps), 2 Point (2 maps onto the origin).
-    void choose(int initial, int final) {
-        mc().List1->setCurrentRow(initial);
-        mc().List2->setCurrentRow(final);
-    }
-    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(mc().picCanvas, static_cast<Qt::Key>(qtKey), modifiers);
-    }
-    void clickEntry(QListWidget* list, int row) {
-        const QRect r = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    }
-    int painted(const PictureBox& box) const {
-        int n = 0;
-        const QRgb back = pixelOf(box.BackColor());
-        for (int y = 0; y < box.pixelHeight(); ++y)
-            for (int x = 0; x < box.pixelWidth(); ++x)
-                n += box.Image().pixel(x, y) != back;
-        return n;
-    }
-    QStringList captions(QMenu* menu) const {
-        QStringList list;
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator()) list << a->text();
-        return list;
-    }
-    void shot(QWidget& window, const char* name) {
-        const QString dir = qEnvironmentVariable("QUILLORY_SHOTS");
-        if (dir.isEmpty()) return;
-        QApplication::processEvents();
-        window.grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
-    }
-};
-
-} // namespace
 
 TEST_F(MovieCreatorTest, FileNewOpensAWindowOfItsOwnWithItsMenus) {
     frmCombinations& m = mc();
@@ -95,8 +43,9 @@ TEST_F(MovieCreatorTest, FileNewOpensAWindowOfItsOwnWithItsMenus) {
     EXPECT_EQ(m.cmdplay[3]->toolTip(), "Foward 1 Frame (F)");
     EXPECT_EQ(m.cmdStop->toolTip(), "Pause (S)");
 
-    EXPECT_EQ(captions(m.mnuView), QStringList({"Small ( 200 pixels)", "Medium ( 300 pixels)", "Large ( 400 pixels)",
-                                                "Other...", "Zoom", "Shift", "Restore"}));
+    EXPECT_EQ(captions(m.mnuView),
+              QStringList({"Small ( 200 pixels)", "Medium ( 300 pixels)", "Large ( 400 pixels)", "Other...",
+                           "Zoom", "Shift", "Restore"}));
     EXPECT_TRUE(m.mnuSizeDim[2]->isChecked());
     EXPECT_EQ(captions(m.mnuZoom), QStringList({"Zoom Out\tPage Down", "Zoom in\tPage Up"}));
     EXPECT_EQ(m.mnuShiftDir[2]->text(), "Shift Down\tDown arrow");
@@ -153,8 +102,13 @@ TEST_F(MovieCreatorTest, ChoosingTwoEntriesAndSteppingFrames) {
         return shown;
     };
     // F, Space and B step; from the last frame forward wraps to 1, from 1 back to the last.
-    EXPECT_EQ(frames({{Qt::Key_F, {}}, {Qt::Key_Space, {}}, {Qt::Key_B, {}}, {Qt::Key_B, {}}, {Qt::Key_B, {}},
-                      {Qt::Key_F, {}}, {Qt::Key_P, Qt::AltModifier}}),
+    EXPECT_EQ(frames({{Qt::Key_F, {}},
+                      {Qt::Key_Space, {}},
+                      {Qt::Key_B, {}},
+                      {Qt::Key_B, {}},
+                      {Qt::Key_B, {}},
+                      {Qt::Key_F, {}},
+                      {Qt::Key_P, Qt::AltModifier}}),
               (std::vector<int>{2, 3, 2, 1, 5, 1, 2}));
     EXPECT_EQ(m.txtFrame->text(), " 2");
     // The last frame is the final IFS.
@@ -439,8 +393,9 @@ TEST_F(MovieCreatorTest, CopyHelpAndScreenshot) {
     m.mnuHelpHowTo->trigger();
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().title, "Help Error");
-    EXPECT_EQ(answers.lastMessage().prompt, "The help file could not be loaded.\r\n\r\nMake sure that IFShelp.chm "
-                                            "is in the same\r\nfolder that contains Quillory.");
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "The help file could not be loaded.\r\n\r\nMake sure that IFShelp.chm "
+              "is in the same\r\nfolder that contains Quillory.");
     QDir(folder.path()).mkdir("help");
     QFile::copy(resourcePath("help/transitionMovie.html"), folder.filePath("help/transitionMovie.html"));
     m.mnuHelpHowTo->trigger();

@@ -24,7 +24,8 @@ IfsRecord ifsOf(std::initializer_list<std::array<float, 7>> rows) {
 }
 
 IfsRecord sierpinski() {
-    return ifsOf({{0.5f, 0, 0, 0.5f, 0, 0, 0.333f}, {0.5f, 0, 0, 0.5f, 0.5f, 0, 0.333f},
+    return ifsOf({{0.5f, 0, 0, 0.5f, 0, 0, 0.333f},
+                  {0.5f, 0, 0, 0.5f, 0.5f, 0, 0.333f},
                   {0.5f, 0, 0, 0.5f, 0.25f, 0.5f, 0.334f}});
 }
 
