@@ -2,6 +2,7 @@
 #include "design_window/frmDesign.h"
 
 #include "design_window/DesignNeighbours.h"
+#include "design_window/frmRotate.h"
 #include "fractal_window/frmShortcuts.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QRadioButton>
 
 using namespace platform;
 
@@ -20,6 +22,27 @@ namespace {
 void refocus(frmDesign& d) {
     d.setFocus(Qt::OtherFocusReason);
     DoEvents();
+}
+
+// Turns the selected map (IFS) or move (chaos game) counter-clockwise by degrees.
+void rotateSelected(float degrees) {
+    MDIForm1& m = MDIForm1::instance();
+    if (g().ChaosGameMode != 0)
+        m.RotateCGDesign(degrees);
+    else
+        m.RotateIFSDesign(degrees);
+}
+
+// The rotation dialog of the document's kind; true on OK with the signed angle.
+bool askRotation(bool chaosGame, bool left, float& angle) {
+    // The chaos-game rotation dialog is not built yet: it counts as cancelled.
+    (void)left;
+    if (chaosGame) return false;
+    frmRotate& dialog = frmRotate::get();
+    runModal(dialog);
+    if (g().DialogResult != 1) return false;
+    angle = dialog.optDirection[1]->isChecked() ? -dialog.RotateAngle : dialog.RotateAngle;
+    return true;
 }
 
 } // namespace
@@ -39,9 +62,9 @@ void frmDesign::Toolbar1_ButtonClick(const QString& key) {
     } else if (key == QLatin1String("vertical")) {
         m.mnuDesignFlipVert->trigger();
     } else if (key == QLatin1String("rotate left")) {
-        design::rotateDesign(90);
+        rotateSelected(90);
     } else if (key == QLatin1String("rotate right")) {
-        design::rotateDesign(-90);
+        rotateSelected(-90);
     } else if (key == QLatin1String("polygon")) {
         m.mnuDesignPoly_Click();
     } else if (key == QLatin1String("axes")) {
@@ -78,8 +101,8 @@ void frmDesign::Toolbar1_ButtonMenuClick(QAction* ButtonMenu) {
         const bool chaosGame = s.ChaosGameMode != 0;
         if (chaosGame ? s.IsCGMoveSelected : s.IsMapSelected) {
             float angle = 0;
-            if (design::askRotation(chaosGame, ButtonMenu->data().toString() == QLatin1String("Left"), angle))
-                design::rotateDesign(angle);
+            if (askRotation(chaosGame, ButtonMenu->data().toString() == QLatin1String("Left"), angle))
+                rotateSelected(angle);
             else
                 takeFocus = false;
         }
@@ -89,7 +112,7 @@ void frmDesign::Toolbar1_ButtonMenuClick(QAction* ButtonMenu) {
         bool ok = false;
         const float angle = words.size() == 2 ? words[0].toFloat(&ok) : 0;
         if (ok && (words[1] == QLatin1String("left") || words[1] == QLatin1String("right")))
-            design::rotateDesign(words[1] == QLatin1String("left") ? angle : -angle);
+            rotateSelected(words[1] == QLatin1String("left") ? angle : -angle);
     }
     if (takeFocus)
         refocus(*this);

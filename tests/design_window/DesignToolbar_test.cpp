@@ -1,4 +1,5 @@
 #include "design_window/frmDesign.h"
+#include "design_window/frmRotate.h"
 #include "fractal_window/frmShortcuts.h"
 #include "function_table/frmfunctions.h"
 #include "shell/HelpWindow.h"
@@ -8,11 +9,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <cmath>
 #include <QToolButton>
 
 using namespace platform;
@@ -61,9 +66,12 @@ class DesignToolbarTest : public ProgramFixture {
 TEST_F(DesignToolbarTest, MapCommandButtonsRunTheDesignMenusItems) {
     MDIForm1& m = main();
     const std::pair<const char*, QAction*> buttons[] = {
-        {"new", m.mnuDesignNew},           {"duplicate", m.mnuDesignDuplicate},
-        {"delete", m.mnuDesignClear},      {"horizontal", m.mnuDesignFlipHor},
+        {"new", m.mnuDesignNew},
+        {"duplicate", m.mnuDesignDuplicate},
+        {"horizontal", m.mnuDesignFlipHor},
         {"vertical", m.mnuDesignFlipVert},
+        // Last: it leaves no map selected, which greys the reflections.
+        {"delete", m.mnuDesignClear},
     };
     for (const auto& [key, item] : buttons) {
         SCOPED_TRACE(key);
@@ -158,6 +166,33 @@ TEST_F(DesignToolbarTest, RotateButtonsAndOtherWithoutASelection) {
     // The angle items read in degrees and name their direction.
     EXPECT_EQ(menuItem(6, "30 left")->text(), QString::fromUtf8("30º ccw"));
     EXPECT_EQ(menuItem(7, "120 right")->text(), QString::fromUtf8("120º cw"));
+}
+
+TEST_F(DesignToolbarTest, RotationsTurnTheSelectedMap) {
+    const IfsRecord& ifs = g().CurrentIfs;
+    ASSERT_TRUE(g().IsMapSelected);
+    click("rotate left");
+    EXPECT_NEAR(ifs.A[0], 0, 1e-6);
+    EXPECT_NEAR(std::abs(ifs.B[0]), 0.5, 1e-6);
+    const float leftB = ifs.B[0];
+    EXPECT_NEAR(ifs.A[1], 0.3, 1e-6);
+    menuItem(7, "45 right")->trigger();
+    menuItem(7, "45 right")->trigger();
+    EXPECT_NEAR(ifs.A[0], 0.5, 1e-6);
+    EXPECT_NEAR(ifs.B[0], 0, 1e-6);
+    // "Other..." asks for the angle; the clockwise choice turns the other way.
+    answers.modalDrivers.push_back([](QDialog& dialog) {
+        auto& r = static_cast<frmRotate&>(dialog);
+        QTest::mouseClick(r.optDirection[1], Qt::LeftButton);
+        r.txtRotate->selectAll();
+        QTest::keyClicks(r.txtRotate, "90");
+        QTest::keyClick(r.txtRotate, Qt::Key_Return);
+    });
+    menuItem(6, "Other")->trigger();
+    EXPECT_EQ(answers.modalCount, 1);
+    EXPECT_NEAR(ifs.A[0], 0, 1e-6);
+    EXPECT_NEAR(ifs.B[0], -leftB, 1e-6);
+    EXPECT_FALSE(d->ToolbarBusy);
 }
 
 TEST_F(DesignToolbarTest, HelpOpensTheViewsTopicOrSaysTheFileIsMissing) {

@@ -212,7 +212,8 @@ TEST_F(DeterministicTest, PictureFileAsInitialFigure) {
     EXPECT_TRUE(f().picPaste->isVisible());
     f().PlaceFractalSelection();
     EXPECT_FALSE(f().picPaste->isVisible());
-    EXPECT_EQ(f().picImage3->Image().pixel(10, 10), pixelOf(vbMagenta));
+    const QImage& placed = f().picImage3->Image();
+    EXPECT_EQ(placed.pixel(placed.width() / 2, placed.height() / 2), pixelOf(vbMagenta));
     main().Iterate(-1);
     EXPECT_EQ(g().IterationLevel, 1);
     // Image colours: the next level carries the picture's own colour.

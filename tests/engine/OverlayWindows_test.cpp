@@ -315,14 +315,16 @@ TEST_F(OverlayTest, ClearInRandomModePlacesTheFloatingPicture) {
     main().mnuClear->trigger();
     EXPECT_FALSE(f().picPaste->isVisible());
     EXPECT_TRUE(f().HasPlacedPicture);
-    const QPoint corner(2, 2);
-    EXPECT_EQ(colorOfPixel(pic().Image().pixel(corner)), vbRed);
-    EXPECT_EQ(colorOfPixel(f().picImage2->Image().pixel(corner)), vbRed);
+    // A picture smaller than the window is placed at its own size in the middle.
+    const QPoint middle(pic().Image().width() / 2, pic().Image().height() / 2);
+    EXPECT_EQ(colorOfPixel(pic().Image().pixel(middle)), vbRed);
+    EXPECT_EQ(colorOfPixel(f().picImage2->Image().pixel(middle)), vbRed);
+    EXPECT_EQ(colorOfPixel(pic().Image().pixel(2, 2)), vbWhite);
 
     // A second clear keeps nothing: the placed picture went with the emptied drawing.
     main().mnuClear->trigger();
     EXPECT_FALSE(f().HasPlacedPicture);
-    EXPECT_EQ(colorOfPixel(pic().Image().pixel(corner)), vbWhite);
+    EXPECT_EQ(colorOfPixel(pic().Image().pixel(middle)), vbWhite);
     // The next picture dialog opens in the folder of the last one.
     main().mnuDrawLoadPicture->trigger();
     EXPECT_EQ(answers.files.back().initialFolder, QFileInfo(file).absolutePath());
@@ -533,13 +535,14 @@ TEST_F(OverlayTest, ClearBackgroundPictureDropsAPlacedPictureOnly) {
     main().mnuDrawLoadPicture->trigger();
     f().PlaceFractalSelection();
     ASSERT_TRUE(f().HasPlacedPicture);
-    EXPECT_EQ(colorOfPixel(pic().Image().pixel(2, 2)), vbRed);
+    const QPoint middle(pic().Image().width() / 2, pic().Image().height() / 2);
+    EXPECT_EQ(colorOfPixel(pic().Image().pixel(middle)), vbRed);
 
     main().mnuDrawClearBGPic->trigger();
     EXPECT_FALSE(f().HasPlacedPicture);
     EXPECT_FALSE(f().picPaste->isVisible());
-    EXPECT_EQ(colorOfPixel(pic().Image().pixel(2, 2)), vbWhite);
-    EXPECT_EQ(colorOfPixel(f().picImage2->Image().pixel(2, 2)), vbWhite);
+    EXPECT_EQ(colorOfPixel(pic().Image().pixel(middle)), vbWhite);
+    EXPECT_EQ(colorOfPixel(f().picImage2->Image().pixel(middle)), vbWhite);
 }
 
 TEST_F(OverlayTest, ClearBeforeTheStartUpHasFinishedDoesNothing) {
