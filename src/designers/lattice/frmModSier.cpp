@@ -188,8 +188,8 @@ void frmModSier::buildButtons() {
                           [this, i](int& key) { box_KeyPress(Group::Factor, i, key); }, nullptr});
     }
     previewKeys(sliTwist, {[this](int& code, int shift) { sliTwist_KeyDown(code, shift); }, nullptr, nullptr});
-    // Every other control, and the window itself, pass their keys through the window too.
-    previewKeys(this, {});
+    // Every other control passes its keys through the window too. (Not the window itself: keys a
+    // control leaves unused travel on to it, and would reach the window twice.)
     for (QWidget* control : findChildren<QWidget*>()) {
         const bool routed = control == sliTwist || std::find(txtAngle.begin(), txtAngle.end(), control) != txtAngle.end() ||
                             std::find(txtPara.begin(), txtPara.end(), control) != txtPara.end();

@@ -127,14 +127,15 @@ TEST_F(ModSierTest, CreateWritesTheClassicTriangleIntoTheDocument) {
     EXPECT_TRUE(w().ifsCreated());
     EXPECT_EQ(QApplication::focusWidget(), w().picCanvas);
 
-    // The oriented design adds the mark; method 2 names the IFS after the boxes as typed.
+    // The oriented design adds the mark; method 2 names the IFS after the boxes (the click on
+    // Create leaves the box, which writes its five decimals first).
     clickBox(w().chkOrient);
     clickBox(w().opt2);
     w().txtPara[2]->setFocus();
     w().txtPara[2]->setText("0.7");
     click(w().cmdCreate);
     EXPECT_EQ(g().InitialPolygon.count, 8);
-    EXPECT_EQ(g().CurrentIfs.Name, "IFS [Sierpinski Triangle (0.50000, 0.7, 0.50000)]");
+    EXPECT_EQ(g().CurrentIfs.Name, "IFS [Sierpinski Triangle (0.50000, 0.70000, 0.50000)]");
     EXPECT_EQ(t.Caption(), g().CurrentIfs.Name);
 }
 
@@ -160,7 +161,8 @@ TEST_F(ModSierTest, FactorsOutsideTheUnitIntervalAreRefused) {
         EXPECT_EQ(answers.lastMessage().title, "Error");
         EXPECT_EQ(answers.lastMessage().style, vbExclamation);
         EXPECT_EQ(QApplication::focusWidget(), w().txtPara[2]);
-        EXPECT_EQ(w().txtPara[2]->selectedText(), "1.5");
+        EXPECT_EQ(w().txtPara[2]->selectedText(), w().txtPara[2]->text());
+        EXPECT_FLOAT_EQ(w().FactorB, 0.5f);
         EXPECT_EQ(g().CurrentIfs.Name, before);
         EXPECT_FALSE(w().ifsCreated());
     }
