@@ -136,8 +136,8 @@ void frmModSier::cmdDraw_Click() {
     // The window repaints and shifts from these copies.
     fr.picImageShift->setPixelSize(pic.pixelWidth(), pic.pixelHeight());
     fr.picImageShift->Scale(s.FractalXMin, s.FractalYMax, s.FractalXMax, s.FractalYMin);
-    fr.picImageShift->setPicture(pic.Image());
-    fr.picImage2->setPicture(pic.Image());
+    fr.picImageShift->Image() = pic.Image().copy();
+    fr.picImage2->Image() = pic.Image().copy();
 
     pic.setFillStyle(fillStyle);
     pic.setFillColor(fillColour);
