@@ -1,6 +1,7 @@
 #include "designers/DesignerRegistry.h"
 
 #include "designers/DesignerWindow.h"
+#include "designers/lattice/frmModSier.h"
 #include "designers/line_tree/frmKoch.h"
 #include "shell/MDIForm1.h"
 
@@ -50,7 +51,7 @@ const Access Windows[ExampleCount] = {
     nullptr,            // 0 frmLsystem
     nullptr,            // 1 frmBoxFractal
     nullptr,            // 2 frmTriangleFractal
-    nullptr,            // 3 frmModSier
+    &windowOf<frmModSier>, // 3
     &windowOf<frmKoch>, // 4
     nullptr,            // 5 frmComplex
     nullptr,            // 6 frmTiling

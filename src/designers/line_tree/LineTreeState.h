@@ -17,4 +17,9 @@ struct LineTreeState {
     // The checked Use Initial Polygon item; kept when none is checked.
     std::int16_t SavedPolygonMenuIndex = 0;
     std::int16_t SavedEditCount = 0;
+
+    // The world-to-pixel rule of the last tree drawing: a world point (x, y) goes to the pixel
+    // (WorldToPixelScaleX x - WorldToPixelOffsetX, WorldToPixelScaleY y - WorldToPixelOffsetY).
+    float WorldToPixelOffsetX = 0, WorldToPixelOffsetY = 0;
+    float WorldToPixelScaleX = 1, WorldToPixelScaleY = 1;
 };
