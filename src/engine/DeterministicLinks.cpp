@@ -98,16 +98,7 @@ void readTiling(figures::TilingRule& rule) {
     rule.tileColours = options.tileColours;
 }
 
-// The recursive drawers come with the line-fractal and tree designers.
-bool binaryTree() {
-    return false;
-}
-bool checkPythTree() {
-    return false;
-}
-bool pythagoreanTree() {
-    return false;
-}
+// The line-fractal and Koch drawers come with their designers.
 bool lineFractal() {
     return false;
 }

@@ -6,4 +6,9 @@ struct LineTreeState {
     bool BinaryTreeRecursion = false;
     bool LineFractalRecursion = false;
     bool KochRecursion = false;
+
+    // The world-to-pixel rule of the last tree drawing: a world point (x, y) goes to the pixel
+    // (WorldToPixelScaleX x - WorldToPixelOffsetX, WorldToPixelScaleY y - WorldToPixelOffsetY).
+    float WorldToPixelOffsetX = 0, WorldToPixelOffsetY = 0;
+    float WorldToPixelScaleX = 1, WorldToPixelScaleY = 1;
 };
