@@ -12,6 +12,7 @@ void MDIForm1::SetupIFSDesign() {
         mnuCodeFP->setChecked(false);
     }
     if (mnuRotation) mnuRotation->setEnabled(true);
+    EnablePolygonMenus(true);
     if (mnuDesignNew) mnuDesignNew->setEnabled(true);
     frmDesign& d = frmDesign::get();
     d.setCaption(QStringLiteral("Design (IFS)"));

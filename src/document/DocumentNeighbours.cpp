@@ -1,6 +1,7 @@
 #include "document/DocumentNeighbours.h"
 
 #include "design_window/frmDesign.h"
+#include "designers/DesignerRegistry.h"
 #include "fractal_window/frmFractal.h"
 #include "shell/MDIForm1.h"
 
@@ -36,11 +37,6 @@ void CGDesignMenus(bool ifsCommands) {
          {m.mnuDesignScale, m.mnuDesignRotate, m.mnuDesignStretch, m.mnuDesignFlipHor, m.mnuDesignFlipVert})
         if (a) a->setVisible(ifsCommands);
     if (m.mnuDesignCGMoves) m.mnuDesignCGMoves->setVisible(!ifsCommands);
-}
-
-void EnablePolygonMenus(bool enabled) {
-    for (const char* name : {"mnuPickPoly", "mnuDrawPoly", "mnuDesignLoadPoly", "mnuDesignPoly"})
-        setItemEnabled(QLatin1String(name), enabled);
 }
 
 void EnableMapEditMenus(bool enabled) {
@@ -80,8 +76,9 @@ bool scaleCGVisible() {
 void unloadScaleCG() {}
 void scaleCGSetFPSettings(bool) {}
 
-// None of the lattice and tree designers is built yet, so none is loaded.
-void hideLatticeAndTreeDesigners() {}
+void hideLatticeAndTreeDesigners() {
+    designers::hideChaosGameDesigners();
+}
 
 void DrawAxesFPs() {
     MDIForm1::instance().DrawAxesFPs();

@@ -1,6 +1,7 @@
 #include "engine/DeterministicLinks.h"
 
 #include "colouring/frmPixelColoring.h"
+#include "designers/line_tree/frmKoch.h"
 #include "engine/EngineNeighbours.h"
 #include "fractal_window/FractalView.h"
 #include "function_table/frmfunctions.h"
@@ -98,12 +99,14 @@ void readTiling(figures::TilingRule& rule) {
     rule.tileColours = options.tileColours;
 }
 
-// The line-fractal and Koch drawers come with their designers.
+// The line-fractal drawer comes with its designer.
 bool lineFractal() {
     return false;
 }
 bool kochCurve() {
-    return false;
+    if (!MDIForm1::exists() || !main_window().hasForm<frmKoch>()) return false;
+    main_window().KochCurve();
+    return true;
 }
 
 void setscale(bool rescaleWindows) {

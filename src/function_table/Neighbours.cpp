@@ -142,7 +142,6 @@ void BoundingBoxes(int map) {
 void DesignScale() {
     MDIForm1::instance().DesignScale();
 }
-void EnablePolygonMenus(bool) {}
 void EnableMapEditMenus(bool enabled) {
     MDIForm1& m = MDIForm1::instance();
     for (QAction* item : {m.mnuDesignDuplicate, m.mnuDesignScale, m.mnuDesignRotate, m.mnuDesignFlipHor,

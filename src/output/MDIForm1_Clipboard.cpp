@@ -152,8 +152,7 @@ void MDIForm1::mnuEditPaste_Click() {
         G.IsMapSelected = false;
         receivePicture(design.picImagePaste, clipboardPicture());
         output_links::PasteTo(design.picPaste, QStringLiteral("frmdesign"));
-        if (QAction* clear = findChild<QAction*>(QStringLiteral("mnuDesignClearPict")))
-            clear->setEnabled(true);
+        mnuDesignClearPict->setEnabled(true);
         return;
     }
 

@@ -437,11 +437,53 @@ class MDIForm1 : public QMainWindow {
     // Design > Design Initial Polygon: the IFS view becomes a surface to draw a new polygon on.
     void mnuDrawPoly_Click();
     QAction* mnuDrawPoly = nullptr; // "&Design Initial Polygon"
+    // Disables (false) or gives back (true) the Design and Edit items a polygon drawing must not
+    // meet; true restores the states they had when false was called.
+    void ToggleDesignMenus(bool Enabled);
+
+    // ---- initial polygons: Design > Use Initial Polygon and the .gon files ----
+    QAction* mnuPickPoly = nullptr;       // "&Use Initial Polygon" (a submenu)
+    std::vector<QAction*> mnupoly;        // 0 .. 13; 13 "User Defined"
+    QAction* mnuDesignLoadPoly = nullptr; // "&Load Initial Polygon..."
+    QAction* mnuFileSavePolygon = nullptr; // File > "Save &Initial Polygon"
+    void mnupoly_Click(int Index);
+    void mnuDesignLoadPoly_Click();
+    void mnuFileSavePolygon_Click();
+    void EnablePolygonMenus(bool Enabled);
+    // The checked item of Design > Use Initial Polygon (-1 when none is), and checking one item
+    // alone (-1 unchecks them all); the polygon itself is not changed.
+    int checkedPolygonItem() const;
+    void setCheckedPolygonItem(int Index);
+
+    // ---- design view commands ----
+    QAction* mnuDesignLineThickness = nullptr; // "&Line Style" (a submenu)
+    std::vector<QAction*> mnuDesignLine;       // 0 "Thin", 1 "Medium", 2 "Thick"
+    QAction* mnuDesignColors = nullptr;        // "&Colors" (a submenu)
+    QAction* mnuDesignColorsBack = nullptr;    // "Background"
+    QAction* mnuDesignColorsAxes = nullptr;    // "Axes"
+    QAction* mnuDesignLoadPicture = nullptr;   // "&Load Picture"
+    QAction* mnuDesignClearPict = nullptr;     // "&Clear Picture"
+    QAction* mnuDesignMatch = nullptr;         // "&Scale to Fractal Window"
+    void mnuDesignPoly_Click();
+    void mnuDesignLine_Click(int Index);
+    void mnuDesignColorsAxes_Click();
+    void mnuDesignColorsBack_Click();
+    void mnuDesignLoadPicture_Click();
+    void mnuDesignClearPict_Click();
+    void ClearDesignPicture();
+    void mnuDesignMatch_Click();
+    void mnuDesignPreview_Click();
 
   private:
     // UndoClear of a chaos-game definition: rows from `first` on are rewritten; `first` returns
     // the move selected again.
     void UndoCGDesign(std::int16_t& first);
+    void buildPolygonMenu();
+    void buildDesignViewMenu();
+    // Folders of the polygon and design-picture commands, once one was chosen.
+    QString m_polygonOpenFolder, m_polygonSaveFolder, m_designPictureFolder;
+    // The items ToggleDesignMenus turned off, with the states they had.
+    std::vector<std::pair<QAction*, bool>> m_toggledDesignItems;
     void undoFinished(const QString& kind, bool redone, bool documentEdit);
     void undoTextEntry();
     void undoZoom();
@@ -568,6 +610,30 @@ class MDIForm1 : public QMainWindow {
 
   public:
     // ---- figures, colouring, designers, output ----
+
+    // ---- designers ----
+    // Design > "&Examples" (the submenu's own item) and its ten items.
+    QAction* mnuDesignExamples = nullptr;
+    std::vector<QAction*> mnuDesignExample;
+    void mnuDesignExample_Click(std::int16_t Index);
+    // Segments one level of a recursive designer drawing draws, and has drawn so far.
+    std::int32_t ProgressTotal = 0;
+    std::int32_t ProgressCount = 0;
+    // One deterministic level of the Koch curve, drawn as line segments.
+    void KochCurve();
+
+  private:
+    void buildExamplesMenu();
+    struct KochPass;
+    void KochAngles();
+    void DrawKochCurve(std::int16_t depth);
+    void KochCurveLevel(std::int16_t level, float& x, float& y, float angle, float length, float c,
+                        std::int16_t pieces);
+    std::int32_t KochLineColor = 0;
+    std::vector<float> KochTurnAngles; // 1 .. n + 1
+    KochPass* m_kochPass = nullptr;
+
+  public:
 
     // ---- colouring ----
     // Code > "&IFS Color Scheme": mnuColors 0 IFS colours, 1 gradient colours, 2 colour stealing.
