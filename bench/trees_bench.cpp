@@ -45,8 +45,8 @@ struct Pictures {
 };
 
 void report(benchmark::State& state) {
-    state.counters["ms_per_tree"] = benchmark::Counter(double(state.iterations()) / 1000.0,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_tree"] = benchmark::Counter(
+        double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["squares_per_s"] =
         benchmark::Counter(double(Squares) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -106,8 +106,9 @@ std::vector<Square> recordSquares() {
             if (level <= 0) return;
             const double small1 = side * c;
             square(level - 1, float(p1x), float(p1y), float(small1), float(rot + theta), 0);
-            square(level - 1, float(p1x + small1 * std::cos(theta + rot)), float(p1y + small1 * std::sin(theta + rot)),
-                   float(side * s), float(rot + theta - trees::HalfPi), 1);
+            square(level - 1, float(p1x + small1 * std::cos(theta + rot)),
+                   float(p1y + small1 * std::sin(theta + rot)), float(side * s),
+                   float(rot + theta - trees::HalfPi), 1);
         }
     };
     const double theta = std::atan(double(tree.C[0]) / double(tree.A[0]));

@@ -147,13 +147,13 @@ void DesignerWindow::commitIfs(const IfsRecord& built, const Commit& how) {
     for (int i = 0; i < n; ++i)
         showRow(i, !how.proportionalProbabilities);
     if (how.proportionalProbabilities) m.PropProb();
-    if (!(how.keepZoomedView && s.ViewZoomed)) m.setscale(true);
+    if (how.fitFractalWindow && !(how.keepZoomedView && s.ViewZoomed)) m.setscale(true);
     s.FittedXMin = s.FractalXMin;
     s.FittedXMax = s.FractalXMax;
     s.FittedYMin = s.FractalYMin;
     s.FittedYMax = s.FractalYMax;
     beforeDesignScale();
-    m.DesignScale();
+    fitDesignWindow();
     if (how.boundingBoxes)
         for (int i = 0; i < n; ++i)
             m.BoundingBoxes(i);
@@ -165,6 +165,10 @@ void DesignerWindow::commitIfs(const IfsRecord& built, const Commit& how) {
     m.mnuNames[0]->setEnabled(true);
     frmDesign::get().DrawDesign(true);
     t.OldMapCount = static_cast<std::int16_t>(n);
+}
+
+void DesignerWindow::fitDesignWindow() {
+    MDIForm1::instance().DesignScale();
 }
 
 void DesignerWindow::useInitialPolygon(const PolygonRecord& preset, int menuIndex) {

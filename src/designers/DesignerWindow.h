@@ -66,6 +66,7 @@ class DesignerWindow : public platform::Form {
         bool keepNameAndComments = false; // else the name "Untitled" without comments
         bool proportionalProbabilities = false;
         bool keepZoomedView = false; // no scale to fit while the fractal view is zoomed
+        bool fitFractalWindow = true; // false: the designer has fitted the fractal window itself
         bool boundingBoxes = true;
         std::int16_t editCount = 0;
     };
@@ -109,6 +110,8 @@ class DesignerWindow : public platform::Form {
     // Inside the commit, between fitting the fractal window and fitting the design window: the
     // designer's initial polygon and figure.
     virtual void beforeDesignScale() {}
+    // Fits the design window to the built IFS (default: to its maps and initial polygon).
+    virtual void fitDesignWindow();
     enum class HideReason { Cancel, Close, CloseBox };
     // Just before the window hides (the focus, a menu choice put back).
     virtual void beforeHide(HideReason reason) {}

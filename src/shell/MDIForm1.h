@@ -598,11 +598,11 @@ class MDIForm1 : public QMainWindow {
     void BinaryTree();
     // A branch and its subtree, inside the level BinaryTree is drawing (nothing outside one).
     void DrawBinaryTree(std::int16_t level, float x, float y, float length, float direction, std::int16_t map);
-
-  private:
     // Pieces the tree level being drawn has, and has drawn so far.
     std::int32_t TreeProgressTotal = 0;
     std::int32_t TreeProgressCount = 0;
+
+  private:
     pyth::SquareDrawer* m_squareDrawer = nullptr;
     bintree::BranchDrawer* m_branchDrawer = nullptr;
     // The canvas of a tree level from the fractal window's work pictures and the Draw menu.

@@ -50,14 +50,16 @@ TEST(BinaryTreeIfs, DefaultsBuildTwoBranchesAndTheIdentity) {
 
 TEST(BinaryTreeIfs, RandomTreesCarryTrunkMapsOrNone) {
     // 45 degrees: one trunk of length (1 - R^2) / (R cos t + 1).
-    const IfsRecord acute = bintree::buildSymmetric(0.5f, 45, bintree::Method::Random, false, texts("45", "0.5"));
+    const IfsRecord acute =
+        bintree::buildSymmetric(0.5f, 45, bintree::Method::Random, false, texts("45", "0.5"));
     ASSERT_EQ(acute.MapCount, 3);
     EXPECT_NEAR(acute.D[2], 0.75 / (1 + 0.5 * std::cos(M_PI / 4)), 1e-6);
     EXPECT_EQ(acute.A[2], 0);
     EXPECT_NEAR(acute.P[2], bintree::trunkProbability(0.5), 1e-7);
 
     // 135 degrees: the trunk would be longer than 1, so two half trunks share its probability.
-    const IfsRecord obtuse = bintree::buildSymmetric(0.5f, 135, bintree::Method::Random, false, texts("135", "0.5"));
+    const IfsRecord obtuse =
+        bintree::buildSymmetric(0.5f, 135, bintree::Method::Random, false, texts("135", "0.5"));
     ASSERT_EQ(obtuse.MapCount, 4);
     EXPECT_EQ(obtuse.D[2], 0.5f);
     EXPECT_EQ(obtuse.F[2], 0);
@@ -68,7 +70,8 @@ TEST(BinaryTreeIfs, RandomTreesCarryTrunkMapsOrNone) {
     EXPECT_NEAR(double(obtuse.P[0]) + obtuse.P[1] + obtuse.P[2] + obtuse.P[3], 1.0, 1e-6);
 
     // Branch tips only: the two branches alone, half each.
-    const IfsRecord tips = bintree::buildSymmetric(0.59347f, 45, bintree::Method::Random, true, texts("45", "0.59347"));
+    const IfsRecord tips =
+        bintree::buildSymmetric(0.59347f, 45, bintree::Method::Random, true, texts("45", "0.59347"));
     ASSERT_EQ(tips.MapCount, 2);
     EXPECT_EQ(tips.P[0], 0.5f);
     EXPECT_EQ(tips.P[1], 0.5f);
@@ -76,7 +79,9 @@ TEST(BinaryTreeIfs, RandomTreesCarryTrunkMapsOrNone) {
     EXPECT_EQ(comment(tips, 1), "; Symmetric Binary Tree (branch tips)");
 
     // The deterministic tree ignores the tips box.
-    EXPECT_EQ(bintree::buildSymmetric(0.5f, 45, bintree::Method::Deterministic, true, texts("45", "0.5")).MapCount, 3);
+    EXPECT_EQ(
+        bintree::buildSymmetric(0.5f, 45, bintree::Method::Deterministic, true, texts("45", "0.5")).MapCount,
+        3);
 }
 
 TEST(BinaryTreeIfs, CommentsKeepTheTextsAsTyped) {
@@ -133,7 +138,8 @@ TEST(BinaryTreeParameters, RefusalsComeInTheirOrderAndNameTheirBox) {
         {texts("45", "0.5", "", "0.5"), true, "Enter a branching angle", B::AngleRight},
         {texts("45", "0.5", "30", ""), true, "Enter a scaling ratio", B::RatioRight},
         {texts("45", "0.5", "?", "0.5"), true, "Cannot evaluate expression for theta  ", B::AngleRight},
-        {texts("45", "0.5", "-30", "0.5"), true, "Branching angle must be between 0 and 180 degrees", B::AngleRight},
+        {texts("45", "0.5", "-30", "0.5"), true, "Branching angle must be between 0 and 180 degrees",
+         B::AngleRight},
         {texts("45", "0.5", "30", "half"), true, "Cannot evaluate expression for ratio  ", B::RatioRight},
         {texts("45", "0.5", "30", "1.5"), true, "Scaling ratio must be between 0 and 1", B::RatioRight},
     };
@@ -161,8 +167,8 @@ TEST(BinaryTreeContact, SelfContactingRatios) {
     const struct {
         float angle;
         const char* text;
-    } cases[] = {{90, "0.70711"}, {120, "0.61803"}, {1, "0.50008"},  {179, "0.50008"}, {45, "0.59347"},
-                 {60, "0.61803"}, {135, "0.70711"}, {150, "0.57735"}, {0.05f, "0.5"},  {0.001f, "0.5"}};
+    } cases[] = {{90, "0.70711"}, {120, "0.61803"}, {1, "0.50008"},   {179, "0.50008"}, {45, "0.59347"},
+                 {60, "0.61803"}, {135, "0.70711"}, {150, "0.57735"}, {0.05f, "0.5"},   {0.001f, "0.5"}};
     for (const auto& c : cases)
         EXPECT_EQ(bintree::ratioText(bintree::selfContactingRatio(c.angle).ratio), c.text) << c.angle;
     // Below 90 degrees the search's last midpoint is what the ratio variable keeps.
@@ -209,9 +215,10 @@ TEST(BinaryTreeCheck, OnlyTheDeterministicSymmetricTreePasses) {
     IfsRecord notIdentity = tree;
     notIdentity.F[2] = 0.1f;
     EXPECT_FALSE(bintree::checkBinaryTree(notIdentity));
-    EXPECT_FALSE(bintree::checkBinaryTree(bintree::buildSymmetric(0.5f, 45, bintree::Method::Random, false, t)));
-    EXPECT_FALSE(bintree::checkBinaryTree(
-        bintree::buildNonSymmetric(0.5f, 45, 0.6f, 30, bintree::Method::Deterministic, texts("45", "0.5", "30", "0.6"))));
+    EXPECT_FALSE(
+        bintree::checkBinaryTree(bintree::buildSymmetric(0.5f, 45, bintree::Method::Random, false, t)));
+    EXPECT_FALSE(bintree::checkBinaryTree(bintree::buildNonSymmetric(
+        0.5f, 45, 0.6f, 30, bintree::Method::Deterministic, texts("45", "0.5", "30", "0.6"))));
 }
 
 // ---- Pythagorean tree ----
@@ -249,8 +256,8 @@ TEST(PythagoreanIfs, AngleRanges) {
     const struct {
         const char* text;
         bool create, entry;
-    } cases[] = {{"0.5", false, true}, {"1", true, true},   {"89", true, true},  {"89.5", false, true},
-                 {"0", false, true},   {"90", false, true}, {"", false, true},   {".", false, true},
+    } cases[] = {{"0.5", false, true},   {"1", true, true},    {"89", true, true}, {"89.5", false, true},
+                 {"0", false, true},     {"90", false, true},  {"", false, true},  {".", false, true},
                  {"90.5", false, false}, {"45abc", true, true}};
     for (const auto& c : cases) {
         EXPECT_EQ(pyth::createAccepts(pyth::angleOf(c.text)), c.create) << c.text;

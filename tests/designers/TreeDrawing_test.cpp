@@ -35,7 +35,8 @@ struct Picture {
         canvas.reportError = [this] { ++errors; };
     }
     ColorLong at(double x, double y) const {
-        return platform::colorOfPixel(level.pixel(int(std::floor(50 * x + 100)), int(std::floor(-50 * y + 220))));
+        return platform::colorOfPixel(
+            level.pixel(int(std::floor(50 * x + 100)), int(std::floor(-50 * y + 220))));
     }
     std::set<ColorLong> colours(const QImage& image) const {
         std::set<ColorLong> found;
@@ -81,8 +82,8 @@ TEST(PythagoreanPlan, DepthFollowsTheSlowerBranch) {
 }
 
 TEST(BinaryTreePlan, DepthFollowsTheLongerBranch) {
-    const IfsRecord tree =
-        bintree::buildSymmetric(0.6f, 30, bintree::Method::Deterministic, false, bintree::Texts{"30", "0.6", "", ""});
+    const IfsRecord tree = bintree::buildSymmetric(0.6f, 30, bintree::Method::Deterministic, false,
+                                                   bintree::Texts{"30", "0.6", "", ""});
     bintree::LevelPlan plan = bintree::levelPlan(tree, 0.005, 1, 11);
     EXPECT_EQ(plan.depth, 12);
     EXPECT_EQ(plan.L, 11);
@@ -106,19 +107,16 @@ TEST(BinaryTreePlan, TrunkDirectionOfTheLineFigure) {
     const struct {
         float x1, y1, x2, y2;
         double direction;
-    } cases[] = {{0, 0, 0, 1, 3.141592654 / 2},
-                 {1, 1, 1, 0, 9.424777962 / 2},
-                 {1, 0, 0, 0, 3.1415927f},
-                 {1, 1, 0, 0, std::atan(1.0) + 3.141592654},
-                 {0, 0, 1, 1, std::atan(1.0)},
-                 {1, 0, 0, 1, 3.141592654 - std::atan(1.0)}};
+    } cases[] = {{0, 0, 0, 1, 3.141592654 / 2}, {1, 1, 1, 0, 9.424777962 / 2},
+                 {1, 0, 0, 0, 3.1415927f},      {1, 1, 0, 0, std::atan(1.0) + 3.141592654},
+                 {0, 0, 1, 1, std::atan(1.0)},  {1, 0, 0, 1, 3.141592654 - std::atan(1.0)}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(bintree::trunkDirection(c.x1, c.y1, c.x2, c.y2), float(c.direction))
             << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
 }
 
 TEST(TreeColours, OverlayColourBoxStaysAmongTheHundred) {
-    EXPECT_EQ(trees::overlayBox(5, 6), 0);  // the trunk of a full-depth level
+    EXPECT_EQ(trees::overlayBox(5, 6), 0); // the trunk of a full-depth level
     EXPECT_EQ(trees::overlayBox(5, 0), 6);
     EXPECT_EQ(trees::overlayBox(99, 0), 0); // formerly box 100, beyond the last
     EXPECT_EQ(trees::overlayBox(250, 3), 48);
@@ -142,10 +140,10 @@ TEST(PythagoreanDrawer, OutlinedSquaresInTheColoursOfTheirMaps) {
     EXPECT_EQ(p.count, 7);
     EXPECT_EQ(p.lastPercent, 100);
     EXPECT_EQ(p.errors, 0);
-    EXPECT_EQ(p.at(0, 0.5), colours.lineColour);       // left edge of the trunk
-    EXPECT_EQ(p.at(-0.2, 1.2), p.box(0));               // lower left edge of the map-1 square
-    EXPECT_EQ(p.at(1.2, 1.2), p.box(1));                // lower right edge of the map-2 square
-    EXPECT_EQ(p.at(0.5, 0.5), White);                   // outlines only
+    EXPECT_EQ(p.at(0, 0.5), colours.lineColour); // left edge of the trunk
+    EXPECT_EQ(p.at(-0.2, 1.2), p.box(0));        // lower left edge of the map-1 square
+    EXPECT_EQ(p.at(1.2, 1.2), p.box(1));         // lower right edge of the map-2 square
+    EXPECT_EQ(p.at(0.5, 0.5), White);            // outlines only
     EXPECT_EQ(p.colours(p.level), (std::set<ColorLong>{White, 0, p.box(0), p.box(1)}));
     EXPECT_EQ(p.colours(p.display), p.colours(p.level));
 }
@@ -199,13 +197,13 @@ TEST(PythagoreanDrawer, StopsWhenAskedAndSkipsPiecesOutOfRange) {
 
 TEST(BinaryTreeDrawer, TrunkAndBranchesInTheirColours) {
     Picture p;
-    const IfsRecord tree =
-        bintree::buildSymmetric(0.5f, 90, bintree::Method::Deterministic, false, bintree::Texts{"90", "0.5", "", ""});
+    const IfsRecord tree = bintree::buildSymmetric(0.5f, 90, bintree::Method::Deterministic, false,
+                                                   bintree::Texts{"90", "0.5", "", ""});
     bintree::BranchDrawer drawer(p.canvas, p.toPixel, bintree::branchRule(tree), std::nullopt, p.count, 7);
     drawer.branch(2, 0, 0, 1, static_cast<float>(trees::Pi / 2), 2);
     EXPECT_EQ(p.count, 7);
     EXPECT_EQ(p.at(0.01, 0.5), p.box(2)); // the trunk takes the third map's colour
-    EXPECT_EQ(p.at(-0.25, 1), p.box(0)); // map 1 turns left
+    EXPECT_EQ(p.at(-0.25, 1), p.box(0));  // map 1 turns left
     EXPECT_EQ(p.at(0.25, 1), p.box(1));
     // At the end of the left branch, map 2 turns back up; at the end of the right one, map 1.
     EXPECT_EQ(p.at(-0.5, 1.2), p.box(1));
@@ -213,8 +211,8 @@ TEST(BinaryTreeDrawer, TrunkAndBranchesInTheirColours) {
     EXPECT_EQ(p.at(0.5, 1.2), p.box(0));
 
     Picture image;
-    bintree::BranchDrawer plain(image.canvas, image.toPixel, bintree::branchRule(tree), platform::RGB(9, 9, 9),
-                                image.count, 7);
+    bintree::BranchDrawer plain(image.canvas, image.toPixel, bintree::branchRule(tree),
+                                platform::RGB(9, 9, 9), image.count, 7);
     plain.branch(2, 0, 0, 1, static_cast<float>(trees::Pi / 2), 2);
     EXPECT_EQ(image.colours(image.level), (std::set<ColorLong>{White, platform::RGB(9, 9, 9)}));
 

@@ -36,8 +36,9 @@ QString trimmedShort(double value) {
     return shortNumber(value).trimmed();
 }
 
-std::optional<Refusal> readBranch(const QString& angleText, const QString& ratioText, Box angleBox, Box ratioBox,
-                                  const QString& ratioName, Evaluator& evaluator, float& angle, float& ratio) {
+std::optional<Refusal> readBranch(const QString& angleText, const QString& ratioText, Box angleBox,
+                                  Box ratioBox, const QString& ratioName, Evaluator& evaluator, float& angle,
+                                  float& ratio) {
     if (angleText.trimmed().isEmpty()) return Refusal{QStringLiteral("Enter a branching angle"), angleBox};
     if (ratioText.trimmed().isEmpty()) return Refusal{QStringLiteral("Enter a scaling ratio"), ratioBox};
     if (!evaluator.Evaluate(angleText, angle))
@@ -45,8 +46,10 @@ std::optional<Refusal> readBranch(const QString& angleText, const QString& ratio
     if (angle <= 0 || angle >= 180)
         return Refusal{QStringLiteral("Branching angle must be between 0 and 180 degrees"), angleBox};
     if (!evaluator.Evaluate(ratioText, ratio))
-        return Refusal{QStringLiteral("Cannot evaluate expression for ") + ratioName + QStringLiteral("  "), ratioBox};
-    if (ratio <= 0 || ratio >= 1) return Refusal{QStringLiteral("Scaling ratio must be between 0 and 1"), ratioBox};
+        return Refusal{QStringLiteral("Cannot evaluate expression for ") + ratioName + QStringLiteral("  "),
+                       ratioBox};
+    if (ratio <= 0 || ratio >= 1)
+        return Refusal{QStringLiteral("Scaling ratio must be between 0 and 1"), ratioBox};
     return std::nullopt;
 }
 
@@ -54,12 +57,12 @@ std::optional<Refusal> readBranch(const QString& angleText, const QString& ratio
 
 std::optional<Refusal> readParameters(const Texts& texts, bool nonSymmetric, Evaluator& evaluator,
                                       Parameters& values) {
-    if (auto refusal = readBranch(texts.angle, texts.ratio, Box::Angle, Box::Ratio, QStringLiteral("R"), evaluator,
-                                  values.BranchAngle, values.ScalingRatio))
+    if (auto refusal = readBranch(texts.angle, texts.ratio, Box::Angle, Box::Ratio, QStringLiteral("R"),
+                                  evaluator, values.BranchAngle, values.ScalingRatio))
         return refusal;
     if (!nonSymmetric) return std::nullopt;
-    return readBranch(texts.angleRight, texts.ratioRight, Box::AngleRight, Box::RatioRight, QStringLiteral("ratio"),
-                      evaluator, values.BranchAngleRight, values.ScalingRatioRight);
+    return readBranch(texts.angleRight, texts.ratioRight, Box::AngleRight, Box::RatioRight,
+                      QStringLiteral("ratio"), evaluator, values.BranchAngleRight, values.ScalingRatioRight);
 }
 
 float contactFunction(float R, float theta) {
@@ -94,7 +97,8 @@ SelfContact selfContactingRatio(float theta) {
 }
 
 std::optional<Refusal> readContactAngle(const QString& angleText, Evaluator& evaluator, float& angle) {
-    if (angleText.trimmed().isEmpty()) return Refusal{QStringLiteral("Enter a branching angle first"), Box::Angle};
+    if (angleText.trimmed().isEmpty())
+        return Refusal{QStringLiteral("Enter a branching angle first"), Box::Angle};
     if (!evaluator.Evaluate(angleText, angle))
         return Refusal{QStringLiteral("Cannot evaluate expression for theta  "), Box::Angle};
     if (angle <= 0 || angle >= 180)
@@ -144,17 +148,19 @@ IfsRecord buildSymmetric(float R, float thetaDegrees, Method method, bool tipsOn
     setBranch(r, 1, R, thetaDegrees, -1, branchP);
 
     const bool tips = r.MapCount == 2;
-    r.setComment(1, QStringLiteral("; Symmetric Binary Tree") + (tips ? QStringLiteral(" (branch tips)") : QString()));
+    r.setComment(1, QStringLiteral("; Symmetric Binary Tree") +
+                        (tips ? QStringLiteral(" (branch tips)") : QString()));
     r.setComment(2, QStringLiteral("; Branching angle: ") + texts.angle + Degree);
     r.setComment(3, QStringLiteral("; Scaling ratio: ") + texts.ratio);
     r.CommentCount = 3;
     // The short form already writes the zero before the period.
-    r.Name = QStringLiteral("SBT(") + trimmedShort(thetaDegrees) + Degree + QStringLiteral(", ") + trimmedShort(R) +
-             QLatin1Char(')') + (tips ? QStringLiteral(" branch tips") : QString());
+    r.Name = QStringLiteral("SBT(") + trimmedShort(thetaDegrees) + Degree + QStringLiteral(", ") +
+             trimmedShort(R) + QLatin1Char(')') + (tips ? QStringLiteral(" branch tips") : QString());
     return r;
 }
 
-IfsRecord buildNonSymmetric(float RL, float thetaL, float RR, float thetaR, Method method, const Texts& texts) {
+IfsRecord buildNonSymmetric(float RL, float thetaL, float RR, float thetaR, Method method,
+                            const Texts& texts) {
     IfsRecord r;
     setBranch(r, 0, RL, thetaL, 1, 0.5);
     setBranch(r, 1, RR, thetaR, -1, 0.5);
@@ -226,8 +232,9 @@ float trunkDirection(float x1, float y1, float x2, float y2) {
     return static_cast<float>(trees::Pi - std::atan(dy / (double(x1) - x2)));
 }
 
-BranchDrawer::BranchDrawer(trees::TreeCanvas& canvas, const trees::WorldToPixel& toPixel, const BranchRule& rule,
-                           std::optional<platform::ColorLong> imageColour, std::int32_t& count, std::int32_t total)
+BranchDrawer::BranchDrawer(trees::TreeCanvas& canvas, const trees::WorldToPixel& toPixel,
+                           const BranchRule& rule, std::optional<platform::ColorLong> imageColour,
+                           std::int32_t& count, std::int32_t total)
     : m_canvas(canvas), m_toPixel(toPixel), m_rule(rule), m_imageColour(imageColour),
       m_counter(canvas, count, total) {}
 
@@ -248,12 +255,13 @@ void BranchDrawer::branch(int level, float x, float y, float length, float dir, 
         colour = m_canvas.boxes[static_cast<std::size_t>(map)];
     m_canvas.levelStyle.penColour = m_canvas.displayStyle.penColour = colour;
     platform::Polyline(*m_canvas.level, m_canvas.levelStyle, ends.data(), 2);
-    if (m_canvas.display != m_canvas.level) platform::Polyline(*m_canvas.display, m_canvas.displayStyle, ends.data(), 2);
+    if (m_canvas.display != m_canvas.level)
+        platform::Polyline(*m_canvas.display, m_canvas.displayStyle, ends.data(), 2);
 
     if (!m_counter.pieceDone() || level <= 0) return;
     for (int k = 0; k < 2 && !m_counter.stopped(); ++k)
-        branch(level - 1, static_cast<float>(ex), static_cast<float>(ey), static_cast<float>(m_rule.ratio[k] * length),
-               static_cast<float>(dir + m_rule.angle[k]), k);
+        branch(level - 1, static_cast<float>(ex), static_cast<float>(ey),
+               static_cast<float>(m_rule.ratio[k] * length), static_cast<float>(dir + m_rule.angle[k]), k);
 }
 
 } // namespace bintree

@@ -63,7 +63,8 @@ float trunkLength(float R, float thetaDegrees);
 // The symmetric tree: maps, probabilities, name and three comment lines (texts as typed).
 IfsRecord buildSymmetric(float R, float thetaDegrees, Method method, bool tipsOnly, const Texts& texts);
 // The tree with separate left and right branches (five comment lines).
-IfsRecord buildNonSymmetric(float RL, float thetaL, float RR, float thetaR, Method method, const Texts& texts);
+IfsRecord buildNonSymmetric(float RL, float thetaL, float RR, float thetaR, Method method,
+                            const Texts& texts);
 
 // The short number form of the designers' names: the shortest text of the Single with a blank
 // before a number that is not negative.

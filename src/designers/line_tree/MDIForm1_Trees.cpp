@@ -51,7 +51,8 @@ void clearTreePictures(frmFractal& fr) {
     }
     if (fr.HasPlacedPicture) {
         const QPoint at = fr.picPaste->pos();
-        fr.picImage4->PaintPicture(fr.picPaste->Image(), fr.picImage4->userX(at.x()), fr.picImage4->userY(at.y()));
+        fr.picImage4->PaintPicture(fr.picPaste->Image(), fr.picImage4->userX(at.x()),
+                                   fr.picImage4->userY(at.y()));
     }
 }
 
@@ -137,7 +138,8 @@ void MDIForm1::PythagoreanTree() {
     }
 }
 
-void MDIForm1::PythTreeBoxFilled(std::int16_t level, float x, float y, float side, float rotation, std::int16_t map) {
+void MDIForm1::PythTreeBoxFilled(std::int16_t level, float x, float y, float side, float rotation,
+                                 std::int16_t map) {
     if (m_squareDrawer) m_squareDrawer->square(level, x, y, side, rotation, map);
 }
 
@@ -148,7 +150,8 @@ void MDIForm1::BinaryTree() {
     const frmLine& line = frmLine::get();
     const double length =
         G.VerticalLineFigure ? 1.0 : std::hypot(double(line.X2) - line.X1, double(line.Y2) - line.Y1);
-    const bintree::LevelPlan plan = bintree::levelPlan(G.CurrentIfs, pixelWidthOf(pic), length, G.IterationLevel);
+    const bintree::LevelPlan plan =
+        bintree::levelPlan(G.CurrentIfs, pixelWidthOf(pic), length, G.IterationLevel);
     if (!plan.ok) {
         treeDrawingError();
         return;
@@ -164,8 +167,8 @@ void MDIForm1::BinaryTree() {
         imageColour = G.InitialFigure == 0 ? G.PolygonLineColor : G.LineFigureColor;
 
     TreeProgressTotal = plan.total;
-    bintree::BranchDrawer drawer(canvas, toPixel, bintree::branchRule(G.CurrentIfs), imageColour, TreeProgressCount,
-                                 TreeProgressTotal);
+    bintree::BranchDrawer drawer(canvas, toPixel, bintree::branchRule(G.CurrentIfs), imageColour,
+                                 TreeProgressCount, TreeProgressTotal);
     m_branchDrawer = &drawer;
     const auto trunkLevel = static_cast<std::int16_t>(plan.L + 1);
     if (G.VerticalLineFigure)
@@ -182,6 +185,7 @@ void MDIForm1::BinaryTree() {
     }
 }
 
-void MDIForm1::DrawBinaryTree(std::int16_t level, float x, float y, float length, float direction, std::int16_t map) {
+void MDIForm1::DrawBinaryTree(std::int16_t level, float x, float y, float length, float direction,
+                              std::int16_t map) {
     if (m_branchDrawer) m_branchDrawer->branch(level, x, y, length, direction, map);
 }

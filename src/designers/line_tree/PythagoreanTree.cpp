@@ -62,7 +62,8 @@ IfsRecord branchMaps(float alphaDegrees) {
 }
 
 QString treeName(float alphaDegrees) {
-    return QStringLiteral("Pythagorean Tree (") + QString::number(double(alphaDegrees), 'g', 7) + QLatin1Char(')');
+    return QStringLiteral("Pythagorean Tree (") + QString::number(double(alphaDegrees), 'g', 7) +
+           QLatin1Char(')');
 }
 
 IfsRecord buildIfs(float alphaDegrees, const QString& angleText) {
@@ -103,9 +104,11 @@ SquarePicture squarePicture(int H, float alphaDegrees) {
     p.blackFrom = QPoint(left, top + s);
     p.blackTo = QPoint(left + s, top);
     p.red = {roundedPoint(left, top), roundedPoint(left + s * C2, top - s * CS),
-             roundedPoint(left + (C2 - CS) * s, top - (CS + C2) * s), roundedPoint(left - s * CS, top - s * C2)};
+             roundedPoint(left + (C2 - CS) * s, top - (CS + C2) * s),
+             roundedPoint(left - s * CS, top - s * C2)};
     p.blue = {roundedPoint(left + s, top), roundedPoint(left + s + s * CS, top - s * S2),
-              roundedPoint(left + s + (CS - S2) * s, top - (CS + S2) * s), roundedPoint(left + s * C2, top - s * CS)};
+              roundedPoint(left + s + (CS - S2) * s, top - (CS + S2) * s),
+              roundedPoint(left + s * C2, top - s * CS)};
     return p;
 }
 
@@ -114,7 +117,8 @@ LevelPlan levelPlan(const IfsRecord& ifs, double pixelWidth, int iterationLevel)
     const double theta = std::atan(double(ifs.C[0]) / double(ifs.A[0]));
     const double half = std::log(pixelWidth / 2);
     int dc = 0, ds = 0;
-    if (!depthOf(half / std::log(std::cos(theta)) + 0.5, dc) || !depthOf(half / std::log(std::sin(theta)) + 0.5, ds)) {
+    if (!depthOf(half / std::log(std::cos(theta)) + 0.5, dc) ||
+        !depthOf(half / std::log(std::sin(theta)) + 0.5, ds)) {
         plan.ok = false;
         return plan;
     }
@@ -128,8 +132,9 @@ LevelPlan levelPlan(const IfsRecord& ifs, double pixelWidth, int iterationLevel)
     return plan;
 }
 
-SquareDrawer::SquareDrawer(trees::TreeCanvas& canvas, const trees::WorldToPixel& toPixel, const IfsRecord& ifs,
-                           const SquareColours& colours, std::int32_t& count, std::int32_t total)
+SquareDrawer::SquareDrawer(trees::TreeCanvas& canvas, const trees::WorldToPixel& toPixel,
+                           const IfsRecord& ifs, const SquareColours& colours, std::int32_t& count,
+                           std::int32_t total)
     : m_canvas(canvas), m_toPixel(toPixel), m_colours(colours), m_counter(canvas, count, total) {
     m_theta = std::atan(double(ifs.C[0]) / double(ifs.A[0]));
     m_cos = std::cos(m_theta);
@@ -150,7 +155,8 @@ void SquareDrawer::square(int level, float x, float y, float side, float rot, in
 
     platform::ColorLong fill, border;
     if (m_canvas.overlay) {
-        fill = border = m_canvas.boxes[static_cast<std::size_t>(trees::overlayBox(m_canvas.iterationLevel, level))];
+        fill = border =
+            m_canvas.boxes[static_cast<std::size_t>(trees::overlayBox(m_canvas.iterationLevel, level))];
     } else if (map == -1 || m_colours.imageColours) {
         fill = m_colours.filled ? m_colours.fillColour : 0;
         border = m_colours.filled ? m_colours.borderColour : m_colours.lineColour;

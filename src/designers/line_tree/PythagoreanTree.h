@@ -19,8 +19,12 @@ namespace pyth {
 // The angle as the designer reads it: the leading decimal number of the text, as a Single.
 float angleOf(const QString& text);
 // Create IFS accepts 1 to 89 degrees; Enter and leaving the box accept the slider's 0 to 90.
-inline bool createAccepts(float angle) { return angle >= 1 && angle <= 89; }
-inline bool entryAccepts(float angle) { return angle >= 0 && angle <= 90; }
+inline bool createAccepts(float angle) {
+    return angle >= 1 && angle <= 89;
+}
+inline bool entryAccepts(float angle) {
+    return angle >= 0 && angle <= 90;
+}
 QString angleMessage();
 
 // ---- the IFS ----
@@ -50,9 +54,9 @@ SquarePicture squarePicture(int H, float alphaDegrees);
 
 // ---- the recursive drawing ----
 struct LevelPlan {
-    bool ok = true; // false: a value overflowed its integer (the drawing's error)
-    int depth = 0;  // generations after which the slower branch's squares are about half a pixel
-    int L = 0;      // the level drawn: L + 1 generations below the trunk
+    bool ok = true;        // false: a value overflowed its integer (the drawing's error)
+    int depth = 0;         // generations after which the slower branch's squares are about half a pixel
+    int L = 0;             // the level drawn: L + 1 generations below the trunk
     bool handOver = false; // the following levels go to the general step
     std::int32_t total = 0;
 };
@@ -61,8 +65,8 @@ LevelPlan levelPlan(const IfsRecord& ifs, double pixelWidth, int iterationLevel)
 
 // How the squares are coloured: the figure's colours, or the colour boxes.
 struct SquareColours {
-    bool imageColours = false; // Use Image Colors
-    bool filled = false;       // the filled unit square is the figure
+    bool imageColours = false;                            // Use Image Colors
+    bool filled = false;                                  // the filled unit square is the figure
     platform::ColorLong fillColour = 0, borderColour = 0; // the filled figure's
     platform::ColorLong lineColour = 0;                   // the outline figure's
 };
