@@ -132,6 +132,14 @@ void DesignerWindow::showRow(int i, bool withProbability) {
     if (withProbability) t.txtProb[static_cast<std::size_t>(i)]->setText(ftable::format3(ifs.P[i]));
 }
 
+void DesignerWindow::showScaleRotationRow(int i, double r, double s, double theta, double phi) {
+    frmfunctions& t = frmfunctions::get();
+    t.cell(1, i)->setText(ftable::format3(r));
+    t.cell(2, i)->setText(ftable::format3(s));
+    t.cell(3, i)->setText(ftable::format2(theta));
+    t.cell(4, i)->setText(ftable::format2(phi));
+}
+
 void DesignerWindow::commitIfs(const IfsRecord& built, const Commit& how) {
     MDIForm1& m = MDIForm1::instance();
     Globals& s = g();
@@ -163,7 +171,7 @@ void DesignerWindow::commitIfs(const IfsRecord& built, const Commit& how) {
     s.IfsModified = true;
     s.EditCount = how.editCount;
     m.mnuNames[0]->setEnabled(true);
-    frmDesign::get().DrawDesign(true);
+    frmDesign::get().DrawDesign(how.redrawPreview);
     t.OldMapCount = static_cast<std::int16_t>(n);
 }
 

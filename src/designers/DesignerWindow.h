@@ -67,6 +67,7 @@ class DesignerWindow : public platform::Form {
         bool proportionalProbabilities = false;
         bool keepZoomedView = false; // no scale to fit while the fractal view is zoomed
         bool fitFractalWindow = true; // false: the designer has fitted the fractal window itself
+        bool redrawPreview = true;    // false: the design window is redrawn without the preview
         bool boundingBoxes = true;
         std::int16_t editCount = 0;
     };
@@ -92,6 +93,9 @@ class DesignerWindow : public platform::Form {
     // The function table's row i as the code form shows it (matrix or scale/rotation); p too
     // when withProbability is set.
     static void showRow(int i, bool withProbability);
+    // Row i of the scale/rotation form from the designer's own scales and turns (degrees), in
+    // place of the ones worked out from the coefficients.
+    static void showScaleRotationRow(int i, double r, double s, double theta, double phi);
     // Design > Use Initial Polygon: `preset` becomes the initial polygon, its item alone checked.
     static void useInitialPolygon(const PolygonRecord& preset, int menuIndex);
     // The designers' Help buttons: a topic of the help pages, or the designers' "Help Error".

@@ -372,10 +372,11 @@ TEST_F(PythagoreanWindow, SliderKeysAndTheTextFollowEachOther) {
                  {4, Qt::Key_PageDown, 4}, {0, Qt::Key_Left, 0},     {90, Qt::Key_Right, 90},
                  {44, Qt::Key_Right, 45},  {30, Qt::Key_Home, 30}};
     for (const auto& c : cases) {
+        // Focus first: leaving the angle box sets the slider from the box.
+        p.sliTheta->setFocus();
         p.sliTheta->blockSignals(true);
         p.sliTheta->setValue(c.from);
         p.sliTheta->blockSignals(false);
-        p.sliTheta->setFocus();
         QTest::keyClick(p.sliTheta, static_cast<Qt::Key>(c.key));
         EXPECT_EQ(p.sliTheta->value(), c.to) << c.from << " " << c.key;
         EXPECT_EQ(p.txtTheta->text(), QString::number(c.to)) << c.from << " " << c.key;

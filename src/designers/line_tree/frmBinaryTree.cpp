@@ -258,21 +258,30 @@ bool frmBinaryTree::BuildIfs() {
         nonSym ? bintree::buildNonSymmetric(ScalingRatio, BranchAngle, ScalingRatioRight, BranchAngleRight,
                                             method, texts)
                : bintree::buildSymmetric(ScalingRatio, BranchAngle, method, chkTips->isChecked(), texts);
-    const QString count = bintree::shortNumber(built.MapCount);
     Commit how;
     how.keepNameAndComments = true;
     how.boundingBoxes = false;
+    how.redrawPreview = false;
     how.editCount = 1;
     // With the preview shown, the fractal window is fitted (and the preview drawn) before the
     // rows are filled in.
     if (m.mnuDesignPreview->isChecked()) {
         s.CurrentIfs = built;
-        frmfunctions::get().txtMaps->setText(count);
+        frmfunctions::get().txtMaps->setText(QString::number(built.MapCount));
         m.setscale(true);
         frmDesign::get().Draw();
         how.fitFractalWindow = false;
     }
     commitIfs(built, how);
+    if (m.mnuRotation->isChecked()) {
+        // The branches show the ratios and turns as given, the other maps their diagonal.
+        showScaleRotationRow(0, ScalingRatio, ScalingRatio, BranchAngle, BranchAngle);
+        const float R2 = nonSym ? ScalingRatioRight : ScalingRatio;
+        const float theta2 = nonSym ? BranchAngleRight : BranchAngle;
+        showScaleRotationRow(1, R2, R2, -theta2, -theta2);
+        for (int i = 2; i < built.MapCount; ++i)
+            showScaleRotationRow(i, built.A[i], built.D[i], 0, 0);
+    }
 
     // The drawing algorithm follows the window's method.
     if (optRandom->isChecked() && m.mnuDrawType[1]->isChecked())

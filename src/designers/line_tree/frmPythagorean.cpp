@@ -164,7 +164,8 @@ void frmPythagorean::angleMessage() {
 }
 
 void frmPythagorean::txtTheta_KeyPress(int& KeyAscii) {
-    if (KeyAscii == vbKeyBack) return;
+    // Tab moves the focus and types nothing, so the number filter never sees it.
+    if (KeyAscii == vbKeyBack || KeyAscii == vbKeyTab) return;
     if (KeyAscii != vbKeyReturn) {
         KeyAscii = Module1::ValidUnsignedKey(*txtTheta, KeyAscii);
         return;
@@ -292,7 +293,15 @@ void frmPythagorean::MakeIFS(float alpha) {
         frmDesign::get().Draw();
         how.fitFractalWindow = false;
     }
-    commitIfs(pyth::buildIfs(alpha, txtTheta->text()), how);
+    how.redrawPreview = false;
+    const IfsRecord built = pyth::buildIfs(alpha, txtTheta->text());
+    commitIfs(built, how);
+    if (m.mnuRotation->isChecked()) {
+        const double t = double(alpha) * trees::DegToRad;
+        showScaleRotationRow(0, std::cos(t), std::cos(t), alpha, alpha);
+        showScaleRotationRow(1, std::sin(t), std::sin(t), alpha - 90.0, alpha - 90.0);
+        showScaleRotationRow(2, 1, 1, 0, 0);
+    }
     if (m.mnuDrawType[0]->isChecked()) m.mnuDrawType_Click(1);
     s.FittedXMin = s.FractalXMin;
     s.FittedXMax = s.FractalXMax;
