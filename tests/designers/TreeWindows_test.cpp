@@ -484,6 +484,9 @@ TEST_F(TreeWindowTest, PicturesOfBothTreesDrawnByRecursion) {
         draw();
     m.grab().save(shots + "/binary_tree_window_and_tree.png");
     frmBinaryTree::get().frame()->grab().save(shots + "/binary_tree_window.png");
+    clickBox(frmBinaryTree::get().chkNonSym);
+    frmBinaryTree::get().frame()->grab().save(shots + "/binary_tree_window_non_symmetric.png");
+    clickBox(frmBinaryTree::get().chkNonSym);
     click(frmBinaryTree::get().cmdClose);
 
     openExample(8);

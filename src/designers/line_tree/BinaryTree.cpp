@@ -14,22 +14,12 @@ namespace {
 
 const QChar Degree(0xB0);
 
-void setMap(IfsRecord& r, int k, double a, double b, double c, double d, double e, double f, double p) {
-    r.A[k] = static_cast<float>(a);
-    r.B[k] = static_cast<float>(b);
-    r.C[k] = static_cast<float>(c);
-    r.D[k] = static_cast<float>(d);
-    r.E[k] = static_cast<float>(e);
-    r.F[k] = static_cast<float>(f);
-    r.P[k] = static_cast<float>(p);
-}
-
 // The branch of ratio R turned by theta degrees (to the left for a positive turn) and hung on the
 // top of the trunk.
 void setBranch(IfsRecord& r, int k, double R, double thetaDegrees, double turn, double p) {
     const double t = thetaDegrees * trees::DegToRad;
     const double c = R * std::cos(t), s = R * std::sin(t) * turn;
-    setMap(r, k, c, -s, s, c, 0, 1, p);
+    trees::setMap(r, k, c, -s, s, c, 0, 1, p);
 }
 
 QString trimmedShort(double value) {
@@ -131,17 +121,17 @@ IfsRecord buildSymmetric(float R, float thetaDegrees, Method method, bool tipsOn
     const float L = trunkLength(R, thetaDegrees);
     double branchP = (1 - pt) / 2;
     if (method == Method::Deterministic) {
-        setMap(r, 2, 1, 0, 0, 1, 0, 0, pt);
+        trees::setMap(r, 2, 1, 0, 0, 1, 0, 0, pt);
         r.MapCount = 3;
     } else if (tipsOnly) {
         branchP = 0.5;
         r.MapCount = 2;
     } else if (L < 1) {
-        setMap(r, 2, 0, 0, 0, L, 0, 0, pt);
+        trees::setMap(r, 2, 0, 0, 0, L, 0, 0, pt);
         r.MapCount = 3;
     } else {
-        setMap(r, 2, 0, 0, 0, 0.5, 0, 0, pt / 2);
-        setMap(r, 3, 0, 0, 0, 0.5, 0, 0.5, pt / 2);
+        trees::setMap(r, 2, 0, 0, 0, 0.5, 0, 0, pt / 2);
+        trees::setMap(r, 3, 0, 0, 0, 0.5, 0, 0.5, pt / 2);
         r.MapCount = 4;
     }
     setBranch(r, 0, R, thetaDegrees, 1, branchP);
@@ -165,7 +155,7 @@ IfsRecord buildNonSymmetric(float RL, float thetaL, float RR, float thetaR, Meth
     setBranch(r, 0, RL, thetaL, 1, 0.5);
     setBranch(r, 1, RR, thetaR, -1, 0.5);
     if (method == Method::Deterministic) {
-        setMap(r, 2, 1, 0, 0, 1, 0, 0, 0);
+        trees::setMap(r, 2, 1, 0, 0, 1, 0, 0, 0);
         r.MapCount = 3;
     } else {
         r.MapCount = 2;

@@ -13,16 +13,6 @@ QPoint roundedPoint(double x, double y) {
     return QPoint(static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)));
 }
 
-void setMap(IfsRecord& r, int k, double a, double b, double c, double d, double e, double f, double p) {
-    r.A[k] = static_cast<float>(a);
-    r.B[k] = static_cast<float>(b);
-    r.C[k] = static_cast<float>(c);
-    r.D[k] = static_cast<float>(d);
-    r.E[k] = static_cast<float>(e);
-    r.F[k] = static_cast<float>(f);
-    r.P[k] = static_cast<float>(p);
-}
-
 // A depth that must fit a 16-bit integer, as the drawing keeps it.
 bool depthOf(double value, int& depth) {
     const double whole = std::trunc(value);
@@ -55,8 +45,8 @@ Trig trigOf(float alphaDegrees) {
 IfsRecord branchMaps(float alphaDegrees) {
     const Trig t = trigOf(alphaDegrees);
     IfsRecord r;
-    setMap(r, 0, t.c2, -t.cs, t.cs, t.c2, 0, 1, t.c2);
-    setMap(r, 1, t.s2, t.cs, -t.cs, t.s2, t.c2, 1 + t.cs, t.s2);
+    trees::setMap(r, 0, t.c2, -t.cs, t.cs, t.c2, 0, 1, t.c2);
+    trees::setMap(r, 1, t.s2, t.cs, -t.cs, t.s2, t.c2, 1 + t.cs, t.s2);
     r.MapCount = 2;
     return r;
 }
@@ -69,7 +59,7 @@ QString treeName(float alphaDegrees) {
 IfsRecord buildIfs(float alphaDegrees, const QString& angleText) {
     const Trig t = trigOf(alphaDegrees);
     IfsRecord r = branchMaps(alphaDegrees);
-    setMap(r, 2, 1, 0, 0, 1, 0, 0, 0.5);
+    trees::setMap(r, 2, 1, 0, 0, 1, 0, 0, 0.5);
     r.P[0] = static_cast<float>(t.c2 / 2);
     r.P[1] = static_cast<float>((1 - t.c2) / 2);
     r.MapCount = 3;

@@ -5,6 +5,16 @@
 
 namespace trees {
 
+void setMap(IfsRecord& r, int k, double a, double b, double c, double d, double e, double f, double p) {
+    r.A[k] = static_cast<float>(a);
+    r.B[k] = static_cast<float>(b);
+    r.C[k] = static_cast<float>(c);
+    r.D[k] = static_cast<float>(d);
+    r.E[k] = static_cast<float>(e);
+    r.F[k] = static_cast<float>(f);
+    r.P[k] = static_cast<float>(p);
+}
+
 namespace {
 
 bool roundToInt(double v, int& out) {

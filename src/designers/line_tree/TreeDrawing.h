@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/IfsRecord.h"
 #include "platform/Color.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
@@ -20,6 +21,9 @@ namespace trees {
 inline constexpr double Pi = 3.141592654;
 inline constexpr double HalfPi = 1.570796327;
 inline constexpr double DegToRad = 0.017453292522222223;
+
+// Map k of a tree's IFS, each coefficient stored as a Single.
+void setMap(IfsRecord& r, int k, double a, double b, double c, double d, double e, double f, double p);
 
 // The number of colour boxes (maps) a colour index can name.
 inline constexpr int ColourBoxes = 100;

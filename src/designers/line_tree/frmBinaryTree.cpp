@@ -1,7 +1,9 @@
 #include "designers/line_tree/frmBinaryTree.h"
 
+#include "common/SelectOnFocus.h"
 #include "design_window/frmDesign.h"
 #include "designers/line_tree/TreeDiagrams.h"
+#include "designers/line_tree/TreeWidgets.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -18,6 +20,8 @@
 #include <QRadioButton>
 
 using namespace platform;
+using trees::label;
+using trees::named;
 
 namespace {
 
@@ -33,16 +37,6 @@ DesignerWindow::Protocol treeProtocol() {
     p.recursionOffOnlyWhenRestored = true;
     p.activationRereadsRecursion = true;
     return p;
-}
-
-template <class W> W* named(W* widget, const char* name, QRect r) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(r);
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const char* name, QRect r) {
-    return named(new QLabel(text, parent), name, r);
 }
 
 } // namespace
@@ -67,10 +61,10 @@ frmBinaryTree::frmBinaryTree() : DesignerWindow(QStringLiteral("frmBinaryTree"),
     txtRatio = named(new QLineEdit(QStringLiteral("0.59347"), Frame2), "txtRatio", {28, 22, 64, 22});
     lblRatioR = label(Frame2, QStringLiteral("RT"), "lblRatioR", {104, 25, 18, 18});
     txtRatioRight = named(new QLineEdit(QStringLiteral("0.5"), Frame2), "txtRatioRight", {124, 22, 64, 22});
-    Label2 = label(Frame2, QStringLiteral("0 < R < 1"), "Label2", {28, 46, 70, 18});
-    Picture2 = named(new QWidget(Frame2), "Picture2", {98, 44, 100, 26});
+    Label2 = label(Frame2, QStringLiteral("0 < R < 1"), "Label2", {28, 46, 60, 18});
+    Picture2 = named(new QWidget(Frame2), "Picture2", {88, 44, 110, 26});
     cmdSelf = named(new QPushButton(QStringLiteral("R"), Picture2), "cmdSelf", {0, 0, 26, 24});
-    Label3 = label(Picture2, QStringLiteral("Self-Contacting"), "Label3", {30, 3, 70, 18});
+    Label3 = label(Picture2, QStringLiteral("Self-Contacting"), "Label3", {29, 3, 81, 18});
     Label3->setWordWrap(false);
     QFont small = Label3->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -123,8 +117,8 @@ frmBinaryTree::frmBinaryTree() : DesignerWindow(QStringLiteral("frmBinaryTree"),
     connect(chkNonSym, &QCheckBox::clicked, this, [this] { chkNonSym_Click(); });
     connect(chkRecursion, &QCheckBox::clicked, this, [this] { chkRecursion_Click(); });
     connect(chkTips, &QCheckBox::clicked, this, [this] { chkTips_Click(); });
-    for (QLineEdit* box : {txtAngle, txtAngleRight, txtRatio, txtRatioRight})
-        box->installEventFilter(this);
+    selectOnFocus = new SelectOnFocus(this);
+    selectOnFocus->watch({txtAngle, txtAngleRight, txtRatio, txtRatioRight});
 
     Form_Load();
 }
@@ -299,7 +293,7 @@ bool frmBinaryTree::resetsDeterministic() const {
 // ---- protocol steps of this window ----
 
 void frmBinaryTree::onActivate() {
-    SelectOnFocus = true;
+    selectOnFocus->armed = true;
 }
 
 void frmBinaryTree::beforeHide(HideReason reason) {
@@ -312,23 +306,4 @@ bool* frmBinaryTree::recursionFlag() {
 
 bool frmBinaryTree::useRecursionChecked() const {
     return chkRecursion->isChecked();
-}
-
-bool frmBinaryTree::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtAngle || watched == txtAngleRight || watched == txtRatio || watched == txtRatioRight) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            SelectOnFocus = true;
-            break;
-        case QEvent::FocusIn:
-            if (SelectOnFocus) static_cast<QLineEdit*>(watched)->selectAll();
-            break;
-        default:
-            break;
-        }
-    }
-    return DesignerWindow::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include "designers/line_tree/BinaryTree.h"
 
 class QCheckBox;
+class SelectOnFocus;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -67,7 +68,6 @@ class frmBinaryTree : public DesignerWindow {
     bool resetsDeterministic() const override;
     bool* recursionFlag() override;
     bool useRecursionChecked() const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Form_Load();
@@ -77,5 +77,6 @@ class frmBinaryTree : public DesignerWindow {
     QLineEdit* boxOf(bintree::Box box) const;
     void refuse(const bintree::Refusal& refusal);
 
-    bool SelectOnFocus = false;
+    // The four number boxes select their whole text when entered from the keyboard.
+    SelectOnFocus* selectOnFocus = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "designers/line_tree/frmPythagorean.h"
 
 #include "common/Module1.h"
+#include "common/SelectOnFocus.h"
 #include "design_window/DesignNeighbours.h"
 #include "design_window/frmDesign.h"
 #include "designers/line_tree/PythagoreanTree.h"
+#include "designers/line_tree/TreeWidgets.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
@@ -29,6 +31,8 @@
 #include <cmath>
 
 using namespace platform;
+using trees::label;
+using trees::named;
 
 namespace {
 
@@ -43,16 +47,6 @@ DesignerWindow::Protocol treeProtocol() {
     p.restoresFigure = true;
     p.cancelView = DesignerWindow::CancelView::DrawingKindOnly;
     return p;
-}
-
-template <class W> W* named(W* widget, const char* name, QRect r) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(r);
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const char* name, QRect r) {
-    return named(new QLabel(text, parent), name, r);
 }
 
 // The slider's value for an angle: the nearest whole degree, halves to even.
@@ -119,6 +113,8 @@ frmPythagorean::frmPythagorean() : DesignerWindow(QStringLiteral("frmPythagorean
                          },
                          nullptr, nullptr});
     routeKeys(txtTheta, {nullptr, [this](int& k) { txtTheta_KeyPress(k); }, nullptr});
+    selectOnFocus = new SelectOnFocus(this);
+    selectOnFocus->watch({txtTheta});
     txtTheta->installEventFilter(this);
 
     Form_Load();
@@ -229,28 +225,12 @@ void frmPythagorean::sliTheta_Scroll() {
 }
 
 bool frmPythagorean::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtTheta) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            SelectOnFocus = true;
-            break;
-        case QEvent::FocusIn:
-            if (SelectOnFocus) txtTheta->selectAll();
-            break;
-        case QEvent::FocusOut: {
-            // Only a move to another control of the program; a message box or another
-            // application taking the activation is not leaving the box.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
-                txtTheta_LostFocus();
-            break;
-        }
-        default:
-            break;
-        }
+    if (watched == txtTheta && event->type() == QEvent::FocusOut) {
+        // Only a move to another control of the program; a message box or another application
+        // taking the activation is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
+            txtTheta_LostFocus();
     }
     return DesignerWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "designers/DesignerWindow.h"
 
 class QGroupBox;
+class SelectOnFocus;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,5 +63,6 @@ class frmPythagorean : public DesignerWindow {
     // The angle refused by Enter or on leaving the box.
     void angleMessage();
 
-    bool SelectOnFocus = false;
+    // The angle box selects its whole text when entered from the keyboard (not armed at load).
+    SelectOnFocus* selectOnFocus = nullptr;
 };
