@@ -4,6 +4,7 @@
 #include "colouring/ColourStealing.h"
 #include "colouring/FormActivation.h"
 #include "common/Module3.h"
+#include "designers/line_tree/frmBinaryTree.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -238,9 +240,18 @@ void frmColorStealing::MakeUnitSquareIFS() {
 
 void frmColorStealing::setCSscale() {
     Globals& s = g();
+    // While the binary-tree designer's deterministic tree is current, the tree's trunk maps stand
+    // in for its identity, so that the box takes in the whole tree.
+    std::optional<stealing::BinaryTreeShape> tree;
+    MDIForm1& m = MDIForm1::instance();
+    if (m.hasForm<frmBinaryTree>()) {
+        const frmBinaryTree& designer = frmBinaryTree::get();
+        if (designer.FormLoaded && designer.optDet->isChecked() && m.CheckBinaryTree())
+            tree = stealing::BinaryTreeShape{designer.ScalingRatio, designer.BranchAngle};
+    }
     const stealing::Box box =
         stealing::measureColouringBox(s.ColoringIfs, s.ColoringIfs.MapCount, chkMethod->isChecked(),
-                                      picImage->width(), picImage->height(), m_random);
+                                      picImage->width(), picImage->height(), m_random, tree);
     s.ColoringXMin = box.xmin;
     s.ColoringXMax = box.xmax;
     s.ColoringYMin = box.ymin;

@@ -2,7 +2,9 @@
 
 #include "designers/DesignerWindow.h"
 #include "designers/lattice/frmModSier.h"
+#include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmKoch.h"
+#include "designers/line_tree/frmPythagorean.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -48,16 +50,16 @@ using Access = DesignerWindow* (*)(bool create);
 // The designer window of each example. An empty entry is a stand-in until that designer is
 // built: its Examples item then opens nothing.
 const Access Windows[ExampleCount] = {
-    nullptr,            // 0 frmLsystem
-    nullptr,            // 1 frmBoxFractal
-    nullptr,            // 2 frmTriangleFractal
-    &windowOf<frmModSier>, // 3
-    &windowOf<frmKoch>, // 4
-    nullptr,            // 5 frmComplex
-    nullptr,            // 6 frmTiling
-    nullptr,            // 7 frmBinaryTree
-    nullptr,            // 8 frmPythagorean
-    nullptr,            // 9 frmSymmetric
+    nullptr,                   // 0 frmLsystem
+    nullptr,                   // 1 frmBoxFractal
+    nullptr,                   // 2 frmTriangleFractal
+    &windowOf<frmModSier>,     // 3
+    &windowOf<frmKoch>,        // 4
+    nullptr,                   // 5 frmComplex
+    nullptr,                   // 6 frmTiling
+    &windowOf<frmBinaryTree>,  // 7
+    &windowOf<frmPythagorean>, // 8
+    nullptr,                   // 9 frmSymmetric
 };
 
 // The examples whose designers a chaos game cannot use.

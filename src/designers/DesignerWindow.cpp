@@ -132,6 +132,14 @@ void DesignerWindow::showRow(int i, bool withProbability) {
     if (withProbability) t.txtProb[static_cast<std::size_t>(i)]->setText(ftable::format3(ifs.P[i]));
 }
 
+void DesignerWindow::showScaleRotationRow(int i, double r, double s, double theta, double phi) {
+    frmfunctions& t = frmfunctions::get();
+    t.cell(1, i)->setText(ftable::format3(r));
+    t.cell(2, i)->setText(ftable::format3(s));
+    t.cell(3, i)->setText(ftable::format2(theta));
+    t.cell(4, i)->setText(ftable::format2(phi));
+}
+
 void DesignerWindow::commitIfs(const IfsRecord& built, const Commit& how) {
     MDIForm1& m = MDIForm1::instance();
     Globals& s = g();
@@ -147,13 +155,13 @@ void DesignerWindow::commitIfs(const IfsRecord& built, const Commit& how) {
     for (int i = 0; i < n; ++i)
         showRow(i, !how.proportionalProbabilities);
     if (how.proportionalProbabilities) m.PropProb();
-    if (!(how.keepZoomedView && s.ViewZoomed)) m.setscale(true);
+    if (how.fitFractalWindow && !(how.keepZoomedView && s.ViewZoomed)) m.setscale(true);
     s.FittedXMin = s.FractalXMin;
     s.FittedXMax = s.FractalXMax;
     s.FittedYMin = s.FractalYMin;
     s.FittedYMax = s.FractalYMax;
     beforeDesignScale();
-    m.DesignScale();
+    fitDesignWindow();
     if (how.boundingBoxes)
         for (int i = 0; i < n; ++i)
             m.BoundingBoxes(i);
@@ -163,8 +171,12 @@ void DesignerWindow::commitIfs(const IfsRecord& built, const Commit& how) {
     s.IfsModified = true;
     s.EditCount = how.editCount;
     m.mnuNames[0]->setEnabled(true);
-    frmDesign::get().DrawDesign(true);
+    frmDesign::get().DrawDesign(how.redrawPreview);
     t.OldMapCount = static_cast<std::int16_t>(n);
+}
+
+void DesignerWindow::fitDesignWindow() {
+    MDIForm1::instance().DesignScale();
 }
 
 void DesignerWindow::useInitialPolygon(const PolygonRecord& preset, int menuIndex) {

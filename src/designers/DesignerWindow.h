@@ -66,6 +66,8 @@ class DesignerWindow : public platform::Form {
         bool keepNameAndComments = false; // else the name "Untitled" without comments
         bool proportionalProbabilities = false;
         bool keepZoomedView = false; // no scale to fit while the fractal view is zoomed
+        bool fitFractalWindow = true; // false: the designer has fitted the fractal window itself
+        bool redrawPreview = true;    // false: the design window is redrawn without the preview
         bool boundingBoxes = true;
         std::int16_t editCount = 0;
     };
@@ -91,6 +93,9 @@ class DesignerWindow : public platform::Form {
     // The function table's row i as the code form shows it (matrix or scale/rotation); p too
     // when withProbability is set.
     static void showRow(int i, bool withProbability);
+    // Row i of the scale/rotation form from the designer's own scales and turns (degrees), in
+    // place of the ones worked out from the coefficients.
+    static void showScaleRotationRow(int i, double r, double s, double theta, double phi);
     // Design > Use Initial Polygon: `preset` becomes the initial polygon, its item alone checked.
     static void useInitialPolygon(const PolygonRecord& preset, int menuIndex);
     // The designers' Help buttons: a topic of the help pages, or the designers' "Help Error".
@@ -109,6 +114,8 @@ class DesignerWindow : public platform::Form {
     // Inside the commit, between fitting the fractal window and fitting the design window: the
     // designer's initial polygon and figure.
     virtual void beforeDesignScale() {}
+    // Fits the design window to the built IFS (default: to its maps and initial polygon).
+    virtual void fitDesignWindow();
     enum class HideReason { Cancel, Close, CloseBox };
     // Just before the window hides (the focus, a menu choice put back).
     virtual void beforeHide(HideReason reason) {}

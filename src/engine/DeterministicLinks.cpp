@@ -99,16 +99,7 @@ void readTiling(figures::TilingRule& rule) {
     rule.tileColours = options.tileColours;
 }
 
-// The tree and line-fractal drawers come with their designers.
-bool binaryTree() {
-    return false;
-}
-bool checkPythTree() {
-    return false;
-}
-bool pythagoreanTree() {
-    return false;
-}
+// The line-fractal drawer comes with its designer.
 bool lineFractal() {
     return false;
 }

@@ -38,9 +38,6 @@ bool tilingOptionsVisible();
 void readTiling(figures::TilingRule& rule);
 
 // The recursive drawers of the designers; each returns false when it is not available.
-bool binaryTree();
-bool checkPythTree();
-bool pythagoreanTree();
 bool lineFractal();
 bool kochCurve();
 

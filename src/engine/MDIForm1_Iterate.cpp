@@ -210,11 +210,11 @@ void MDIForm1::Iterate(std::int16_t k) {
         // The exact recursive drawings of the designers come first; a drawer that is not there
         // is passed over.
         bool special = false;
-        if (!G.RecursionDone[3] && G.BinaryTreeRecursion && (G.VerticalLineFigure || G.LineDialogFigure) &&
-            det_links::binaryTree()) {
+        if (!G.RecursionDone[3] && G.BinaryTreeRecursion && (G.VerticalLineFigure || G.LineDialogFigure)) {
+            BinaryTree();
             special = true;
-        } else if (det_links::checkPythTree() && G.SquareFigure >= 1 && !G.RecursionDone[4] &&
-                   det_links::pythagoreanTree()) {
+        } else if (CheckPythTree() && G.SquareFigure >= 1 && !G.RecursionDone[4]) {
+            PythagoreanTree();
             special = true;
         } else if (!G.RecursionDone[1] && G.LineFractalRecursion && G.FigureIsUnitLine &&
                    det_links::lineFractal()) {

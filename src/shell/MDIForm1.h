@@ -25,6 +25,15 @@ class QLineEdit;
 namespace platform {
 class Form;
 }
+namespace trees {
+struct TreeCanvas;
+}
+namespace pyth {
+class SquareDrawer;
+}
+namespace bintree {
+class BranchDrawer;
+}
 namespace listfile {
 struct ReadResult;
 struct WriteResult;
@@ -617,6 +626,29 @@ class MDIForm1 : public QMainWindow {
     // One level laid over the levels drawn so far; L is the number of the level being drawn.
     void IterateOverlay(std::int16_t k, std::int16_t L);
 
+    // ---- designers: the recursive tree drawings ----
+    // The current IFS has the form of a Pythagorean tree / of a symmetric binary tree.
+    bool CheckPythTree();
+    bool CheckBinaryTree();
+    // One deterministic level of the Pythagorean tree, drawn square by square.
+    void PythagoreanTree();
+    // A square and its subtree, inside the level PythagoreanTree is drawing (nothing outside one).
+    void PythTreeBoxFilled(std::int16_t level, float x, float y, float side, float rotation, std::int16_t map);
+    // One deterministic level of the binary tree, drawn branch by branch.
+    void BinaryTree();
+    // A branch and its subtree, inside the level BinaryTree is drawing (nothing outside one).
+    void DrawBinaryTree(std::int16_t level, float x, float y, float length, float direction, std::int16_t map);
+    // Pieces the tree level being drawn has, and has drawn so far.
+    std::int32_t TreeProgressTotal = 0;
+    std::int32_t TreeProgressCount = 0;
+
+  private:
+    pyth::SquareDrawer* m_squareDrawer = nullptr;
+    bintree::BranchDrawer* m_branchDrawer = nullptr;
+    // The canvas of a tree level from the fractal window's work pictures and the Draw menu.
+    void prepareTreeCanvas(trees::TreeCanvas& canvas);
+
+  public:
     // ---- figures, colouring, designers, output ----
 
     // ---- designers ----
