@@ -2,6 +2,7 @@
 
 #include "colouring/frmPixelColoring.h"
 #include "designers/line_tree/frmKoch.h"
+#include "designers/line_tree/frmLsystem.h"
 #include "engine/EngineNeighbours.h"
 #include "fractal_window/FractalView.h"
 #include "function_table/frmfunctions.h"
@@ -99,7 +100,7 @@ void readTiling(figures::TilingRule& rule) {
     rule.tileColours = options.tileColours;
 }
 
-// The tree and line-fractal drawers come with their designers.
+// The tree drawers come with their designers.
 bool binaryTree() {
     return false;
 }
@@ -110,7 +111,9 @@ bool pythagoreanTree() {
     return false;
 }
 bool lineFractal() {
-    return false;
+    if (!MDIForm1::exists() || !main_window().hasForm<frmLsystem>()) return false;
+    main_window().LineFractal();
+    return true;
 }
 bool kochCurve() {
     if (!MDIForm1::exists() || !main_window().hasForm<frmKoch>()) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design_ops/PolygonRecord.h"
+#include "designers/line_tree/LineFractal.h"
 
 #include <cstdint>
 
@@ -17,4 +18,10 @@ struct LineTreeState {
     // The checked Use Initial Polygon item; kept when none is checked.
     std::int16_t SavedPolygonMenuIndex = 0;
     std::int16_t SavedEditCount = 0;
+
+    // ---- the line fractal designer's generator, which its recursive drawing also reads ----
+    linefractal::Points GeneratorPoints{};
+    // Per segment 1 .. n, valid after InitializeGenerator.
+    linefractal::SegmentValues GeneratorTurnAngles{};
+    linefractal::SegmentValues GeneratorLengths{};
 };
