@@ -25,7 +25,7 @@ const Points StraightUp = generator({{0, 0}, {0, 0.5f}, {0, 1}});
 
 } // namespace
 
-TEST(LineFractalTest, ATan2TreatsNearlyVerticalVectorsAsVertical) {
+TEST(LineFractalGeneratorTest, ATan2TreatsNearlyVerticalVectorsAsVertical) {
     const struct {
         float y, x, angle;
     } cases[] = {
@@ -37,7 +37,7 @@ TEST(LineFractalTest, ATan2TreatsNearlyVerticalVectorsAsVertical) {
         EXPECT_EQ(ATan2(c.y, c.x), c.angle) << c.y << ", " << c.x;
 }
 
-TEST(LineFractalTest, LettersGiveTheMapsOfTheirDirectionAndSide) {
+TEST(LineFractalGeneratorTest, LettersGiveTheMapsOfTheirDirectionAndSide) {
     const struct {
         const Points& points;
         bool vertical;
@@ -77,7 +77,7 @@ TEST(LineFractalTest, LettersGiveTheMapsOfTheirDirectionAndSide) {
     EXPECT_FLOAT_EQ(off->A[0], 0.5f);
 }
 
-TEST(LineFractalTest, BentSegmentsTurnAndScaleTheirMap) {
+TEST(LineFractalGeneratorTest, BentSegmentsTurnAndScaleTheirMap) {
     // The Levy C curve: two segments at +45 and -45 degrees.
     const Points bent = generator({{0, 0}, {0.5f, 0.5f}, {1, 0}});
     float ratio = 0;
@@ -94,7 +94,7 @@ TEST(LineFractalTest, BentSegmentsTurnAndScaleTheirMap) {
     EXPECT_EQ(ifs->F[1], 0.5f);
 }
 
-TEST(LineFractalTest, ASegmentOfLengthOneIsRefused) {
+TEST(LineFractalGeneratorTest, ASegmentOfLengthOneIsRefused) {
     float ratio = 0;
     EXPECT_FALSE(buildIfs(generator({{0, 0}, {0.3f, 0}, {0.3f, 1}}), 2, false, false, QString(), ratio));
     EXPECT_FLOAT_EQ(ratio, 0.3f); // the longest before the refused one
@@ -108,7 +108,7 @@ TEST(LineFractalTest, ASegmentOfLengthOneIsRefused) {
     EXPECT_FLOAT_EQ(ratio, 0.9999f);
 }
 
-TEST(LineFractalTest, CommentsListThePointsAndTheLetters) {
+TEST(LineFractalGeneratorTest, CommentsListThePointsAndTheLetters) {
     Points p{};
     for (int i = 0; i <= 15; ++i)
         p[static_cast<std::size_t>(i)] = {float(i) / 15, 0};
@@ -130,13 +130,13 @@ TEST(LineFractalTest, CommentsListThePointsAndTheLetters) {
     EXPECT_EQ(designName(5), "Line Fractal (5 segments)");
 }
 
-TEST(LineFractalTest, PreviewDepthByTheSegmentCount) {
+TEST(LineFractalGeneratorTest, PreviewDepthByTheSegmentCount) {
     const int depth[] = {1, 1, 7, 6, 5, 4, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 1};
     for (int n = 0; n <= 16; ++n)
         EXPECT_EQ(RecDepth(n), depth[n]) << n;
 }
 
-TEST(LineFractalTest, LengthsAndTurnsFollowTheStartDirection) {
+TEST(LineFractalGeneratorTest, LengthsAndTurnsFollowTheStartDirection) {
     const Points bent = generator({{0, 0}, {0.5f, 0.5f}, {1, 0}});
     SegmentValues lengths{}, turns{};
     initialize(bent, 2, false, lengths, turns);
@@ -150,7 +150,7 @@ TEST(LineFractalTest, LengthsAndTurnsFollowTheStartDirection) {
     EXPECT_FLOAT_EQ(lengths[2], 0.5f);
 }
 
-TEST(LineFractalTest, PlusHalvesTheSegmentAtTheSelectedPoint) {
+TEST(LineFractalGeneratorTest, PlusHalvesTheSegmentAtTheSelectedPoint) {
     const Edit none = addSegment(Straight, 2, "FF", -1);
     EXPECT_EQ(none.segments, 3);
     EXPECT_EQ(none.selected, 2);
@@ -170,7 +170,7 @@ TEST(LineFractalTest, PlusHalvesTheSegmentAtTheSelectedPoint) {
     EXPECT_EQ(addSegment(Straight, 15, "FF", -1).segments, 15);
 }
 
-TEST(LineFractalTest, MinusJoinsTheSegmentsAtThePoint) {
+TEST(LineFractalGeneratorTest, MinusJoinsTheSegmentsAtThePoint) {
     const Points four = generator({{0, 0}, {0.25f, 0.1f}, {0.5f, 0}, {0.75f, 0.1f}, {1, 0}});
     const Edit last = removeSegment(four, 4, "FBGA", -1);
     EXPECT_EQ(last.segments, 3);
@@ -184,7 +184,7 @@ TEST(LineFractalTest, MinusJoinsTheSegmentsAtThePoint) {
     EXPECT_EQ(removeSegment(Straight, 2, "FF", 1).segments, 2);
 }
 
-TEST(LineFractalTest, SnappingRoundsHalvesToTheEvenMultiple) {
+TEST(LineFractalGeneratorTest, SnappingRoundsHalvesToTheEvenMultiple) {
     const struct {
         float value, spacing, snapped;
     } cases[] = {{0.125f, 0.05f, 0.1f}, {0.075f, 0.05f, 0.1f}, {0.025f, 0.05f, 0},
@@ -193,7 +193,7 @@ TEST(LineFractalTest, SnappingRoundsHalvesToTheEvenMultiple) {
         EXPECT_FLOAT_EQ(snapped(c.value, c.spacing), c.snapped) << c.value << " by " << c.spacing;
 }
 
-TEST(LineFractalTest, TurningAndTurningBackIsExact) {
+TEST(LineFractalGeneratorTest, TurningAndTurningBackIsExact) {
     const Point points[] = {{0, 0}, {0.3f, -0.7f}, {1.0f / 3, 0.1f}, {-2.5f, 1e-7f}};
     for (const Point& p : points) {
         EXPECT_EQ(turned(turned(p, true), false), p);
@@ -201,7 +201,7 @@ TEST(LineFractalTest, TurningAndTurningBackIsExact) {
     }
 }
 
-TEST(LineFractalTest, PickingSkipsTheEndsAndPrefersTheLowerIndex) {
+TEST(LineFractalGeneratorTest, PickingSkipsTheEndsAndPrefersTheLowerIndex) {
     const Points close = generator({{0, 0}, {0.5f, 0}, {0.51f, 0}, {1, 0}});
     EXPECT_EQ(pickPoint(close, 3, 0.505f, 0), 1);
     EXPECT_EQ(pickPoint(close, 3, 0.52f, 0.005f), 2);
@@ -210,7 +210,7 @@ TEST(LineFractalTest, PickingSkipsTheEndsAndPrefersTheLowerIndex) {
     EXPECT_EQ(pickPoint(close, 3, 0.5f, 0.0151f), -1);
 }
 
-TEST(LineFractalTest, SegmentsAndArrowsShowTheirLetters) {
+TEST(LineFractalGeneratorTest, SegmentsAndArrowsShowTheirLetters) {
     using platform::RGB;
     const Point a{0, 0}, b{0.5f, 0};
     EXPECT_EQ(segmentLook(a, b, false, "B", 1).colour, platform::vbBlack);
@@ -243,7 +243,7 @@ TEST(LineFractalTest, SegmentsAndArrowsShowTheirLetters) {
     EXPECT_FALSE(barbOf(a, b, u'X', 0.03));
 }
 
-TEST(LineFractalTest, TheLettersBoxTakesOnlyOrientationLetters) {
+TEST(LineFractalGeneratorTest, TheLettersBoxTakesOnlyOrientationLetters) {
     EXPECT_EQ(letterKey('g'), 'G');
     EXPECT_EQ(letterKey('B'), 'B');
     EXPECT_EQ(letterKey('x'), 0);
@@ -253,7 +253,7 @@ TEST(LineFractalTest, TheLettersBoxTakesOnlyOrientationLetters) {
     EXPECT_EQ(completedLetters("FBG", 3), "FBG");
 }
 
-TEST(LineFractalTest, EachDrawGoesDeeperUntilThePixelOrPieceLimit) {
+TEST(LineFractalGeneratorTest, EachDrawGoesDeeperUntilThePixelOrPieceLimit) {
     // Two halves, a pixel of 0.002: levels 1 to 7, then 9 at every further Draw.
     const int halves[] = {1, 2, 3, 4, 5, 6, 7, 9, 9, 9};
     for (int level = 0; level < 10; ++level) {

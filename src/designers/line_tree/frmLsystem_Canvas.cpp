@@ -3,6 +3,7 @@
 // generator, the grid and the preview.
 #include "designers/line_tree/frmLsystem.h"
 
+#include "design_window/frmGridSize.h"
 #include "fractal_window/frmTracePoint.h"
 #include "function_table/Conversions.h"
 #include "platform/Dialogs.h"
@@ -39,12 +40,6 @@ constexpr ColorLong GridColour = RGB(192, 192, 192);
 constexpr ColorLong PreviewColour = RGB(255, 0, 0);
 constexpr ColorLong MarkBad = RGB(255, 0, 0);
 constexpr ColorLong MarkGood = RGB(0, 170, 0);
-
-// The "Grid Size" dialog of the design windows is not built yet: until it is, the key asks
-// nothing and the grid stays as it is.
-bool askGridSize(float& gridX, float& gridY, bool& different) {
-    return false;
-}
 
 double lengthOf(const Point& a, const Point& b) {
     return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
@@ -150,11 +145,11 @@ void frmLsystem::Form_KeyUp(int&, int) {
 }
 
 void frmLsystem::gridSizeDialog() {
-    float gx = GridX, gy = GridY;
-    bool different = false;
-    if (!askGridSize(gx, gy, different)) return;
-    GridX = gx;
-    GridY = different ? gy : GridX;
+    frmDesignGridSize& dialog = frmDesignGridSize::get();
+    runModal(dialog);
+    if (g().DialogResult != 1) return;
+    GridX = dialog.GridX;
+    GridY = dialog.differentSizes() ? dialog.GridY : GridX;
     chkGrid->setChecked(true);
     DrawGrid();
     DrawGenerator();
