@@ -60,7 +60,7 @@ QFrame* line(QWidget* parent, const char* name, QRect geometry, bool vertical) {
 }
 
 QFont fixedFont(const char* family) {
-    QFont f(QString::fromLatin1(family));
+    QFont f(QString::fromLatin1(family), 8);
     f.setStyleHint(QFont::Monospace);
     return f;
 }
@@ -74,6 +74,10 @@ frmLsystem& frmLsystem::get() {
 frmLsystem::frmLsystem() : DesignerWindow(QStringLiteral("frmLsystem"), lsystemProtocol()) {
     setCaption(QStringLiteral("Line Fractal Design"));
     resize(twipsToPixels(10560), twipsToPixels(8250));
+    // The captions were measured for a small dialog font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     setMouseTracking(true);
     buildControls();
     Form_Load();
