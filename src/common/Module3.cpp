@@ -43,6 +43,41 @@ bool ShowSave(const QString& filter, const QString& initialFolder, QString& titl
     return true;
 }
 
+bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
+              int& filterIndex, QWidget* owner, const QString& defaultName, const QString& extension) {
+    if (defaultName.size() > MaxPath + 1) return false;
+    platform::FileRequest request;
+    request.save = true;
+    request.filter = filter;
+    request.initialFolder = initialFolder;
+    request.title = title;
+    request.defaultName = defaultName;
+    request.filterIndex = filterIndex;
+    request.extension = extension;
+    for (;;) {
+        const auto answer = platform::fileDialog(request);
+        if (!answer || answer->fileName.isEmpty() || answer->fileName.size() > MaxPath) return false;
+        const QString chosen = withExtension(answer->fileName, extension);
+        const QFileInfo info(chosen);
+        if (info.exists() &&
+            platform::MsgBox(info.fileName() + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                             platform::vbYesNo | platform::vbExclamation, request.title) != platform::vbYes) {
+            request.initialFolder = info.absolutePath();
+            continue;
+        }
+        fileName = chosen;
+        title = info.fileName();
+        filterIndex = answer->filterIndex;
+        return true;
+    }
+}
+
+QString withExtension(const QString& fileName, const QString& extension) {
+    const QString name = fileName.trimmed();
+    if (name.right(extension.size()).toLower() == extension.toLower()) return name;
+    return name + extension;
+}
+
 QString OpenImageFilter() {
     const QChar nul(0);
     QString filter = QStringLiteral("Images (*.gif; *.png; *.jpg; *.jpeg; *.bmp)");

@@ -5,6 +5,7 @@
 #include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
+#include "designers/line_tree/frmLsystem.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ using Access = DesignerWindow* (*)(bool create);
 // The designer window of each example. An empty entry is a stand-in until that designer is
 // built: its Examples item then opens nothing.
 const Access Windows[ExampleCount] = {
-    nullptr,                   // 0 frmLsystem
+    &windowOf<frmLsystem>,     // 0
     nullptr,                   // 1 frmBoxFractal
     nullptr,                   // 2 frmTriangleFractal
     &windowOf<frmModSier>,     // 3

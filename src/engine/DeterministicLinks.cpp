@@ -2,6 +2,7 @@
 
 #include "colouring/frmPixelColoring.h"
 #include "designers/line_tree/frmKoch.h"
+#include "designers/line_tree/frmLsystem.h"
 #include "engine/EngineNeighbours.h"
 #include "fractal_window/FractalView.h"
 #include "function_table/frmfunctions.h"
@@ -99,9 +100,10 @@ void readTiling(figures::TilingRule& rule) {
     rule.tileColours = options.tileColours;
 }
 
-// The line-fractal drawer comes with its designer.
 bool lineFractal() {
-    return false;
+    if (!MDIForm1::exists() || !main_window().hasForm<frmLsystem>()) return false;
+    main_window().LineFractal();
+    return true;
 }
 bool kochCurve() {
     if (!MDIForm1::exists() || !main_window().hasForm<frmKoch>()) return false;

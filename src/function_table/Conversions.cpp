@@ -108,6 +108,9 @@ QString format3(double value) {
 QString format2(double value) {
     return fixed(value, 2);
 }
+QString formatFixed(double value, int decimals) {
+    return fixed(value, decimals);
+}
 
 QString singleText(float value) {
     return QString::number(double(value), 'g', 7);

@@ -37,6 +37,8 @@ double roundHalfEven(double value, int decimals);
 // "0.000" and "0.00" with a period; a value that rounds to zero never shows a minus sign.
 QString format3(double value);
 QString format2(double value);
+// The same with any number of decimals ("0.0000000" is 7).
+QString formatFixed(double value, int decimals);
 // A Single written with up to seven significant digits (the plain text of a number).
 QString singleText(float value);
 

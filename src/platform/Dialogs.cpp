@@ -139,6 +139,7 @@ std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {
     if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        if (!request.extension.isEmpty()) dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (!request.defaultName.isEmpty())
             dialog.selectFile(request.defaultName);
     } else {

@@ -55,6 +55,9 @@ struct FileRequest {
     QString title;
     QString defaultName;
     int filterIndex = 1; // from 1
+    // Save dialogs of one kind of file: the caller appends this extension to the chosen name and
+    // asks itself before replacing a file, so the question names the file that is written.
+    QString extension;
 };
 
 struct FileAnswer {

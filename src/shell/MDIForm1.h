@@ -661,6 +661,9 @@ class MDIForm1 : public QMainWindow {
     std::int32_t ProgressCount = 0;
     // One deterministic level of the Koch curve, drawn as line segments.
     void KochCurve();
+    // One deterministic level of the line fractal of the line fractal designer, as line segments.
+    void LineFractal();
+    void DrawLineFractal(std::int16_t level);
 
   private:
     void buildExamplesMenu();
@@ -672,6 +675,10 @@ class MDIForm1 : public QMainWindow {
     std::int32_t KochLineColor = 0;
     std::vector<float> KochTurnAngles; // 1 .. n + 1
     KochPass* m_kochPass = nullptr;
+    struct LineFractalPass;
+    void LineFractalLevel(std::int16_t level, float& x, float& y, float angle, float length);
+    std::int32_t LineFractalColor = 0;
+    LineFractalPass* m_lineFractalPass = nullptr;
 
   public:
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design_ops/PolygonRecord.h"
+#include "designers/line_tree/LineFractal.h"
 
 #include <cstdint>
 
@@ -22,4 +23,10 @@ struct LineTreeState {
     // (WorldToPixelScaleX x - WorldToPixelOffsetX, WorldToPixelScaleY y - WorldToPixelOffsetY).
     float WorldToPixelOffsetX = 0, WorldToPixelOffsetY = 0;
     float WorldToPixelScaleX = 1, WorldToPixelScaleY = 1;
+
+    // ---- the line fractal designer's generator, which its recursive drawing also reads ----
+    linefractal::Points GeneratorPoints{};
+    // Per segment 1 .. n, valid after InitializeGenerator.
+    linefractal::SegmentValues GeneratorTurnAngles{};
+    linefractal::SegmentValues GeneratorLengths{};
 };
