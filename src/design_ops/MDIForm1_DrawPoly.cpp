@@ -62,8 +62,7 @@ void MDIForm1::mnuDrawPoly_Click() {
 }
 
 void MDIForm1::ToggleDesignMenus(bool Enabled) {
-    // Design > Examples joins these items when it is built.
-    QAction* const items[] = {mnuDesignNew,       mnuDesignSwap,    mnuPickPoly,
+    QAction* const items[] = {mnuDesignExamples,  mnuDesignNew,     mnuDesignSwap,    mnuPickPoly,
                               mnuDesignLoadPoly,  mnuDrawPoly,      mnuDesignLineThickness,
                               mnuDesignPoly,      mnuDesignPreview, mnuDesignLoadPicture,
                               mnuDesignClearPict, mnuDesignFitWin,  mnuEditPaste};

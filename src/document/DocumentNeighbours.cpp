@@ -1,6 +1,7 @@
 #include "document/DocumentNeighbours.h"
 
 #include "design_window/frmDesign.h"
+#include "designers/DesignerRegistry.h"
 #include "fractal_window/frmFractal.h"
 #include "shell/MDIForm1.h"
 
@@ -75,8 +76,9 @@ bool scaleCGVisible() {
 void unloadScaleCG() {}
 void scaleCGSetFPSettings(bool) {}
 
-// None of the lattice and tree designers is built yet, so none is loaded.
-void hideLatticeAndTreeDesigners() {}
+void hideLatticeAndTreeDesigners() {
+    designers::hideChaosGameDesigners();
+}
 
 void DrawAxesFPs() {
     MDIForm1::instance().DrawAxesFPs();

@@ -3,6 +3,7 @@
 #include "shell/MDIForm1.h"
 
 #include "design_window/frmDesign.h"
+#include "designers/DesignerRegistry.h"
 #include "document/DocumentNeighbours.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Events.h"
@@ -111,9 +112,8 @@ void MDIForm1::mnuNewIFS_Click() {
     }
     d.DrawDesign(true);
     ResetUndoMenu();
-    docnb::setItemEnabled(QStringLiteral("mnuDesignExamples"), true);
-    for (int i = 0; i <= 9; ++i)
-        docnb::setItemEnabled(QStringLiteral("mnuDesignExample%1").arg(i), true);
+    mnuDesignExamples->setEnabled(true);
+    designers::setExampleItemsEnabled(true);
     s.CurrentListEntry = 0;
     s.IsMapSelected = false;
     if (d.picTrans) d.picTrans->Cls();
@@ -158,7 +158,7 @@ void MDIForm1::mnuNewChaosGame_Click() {
     EnablePolygonMenus(false);
     d.AdjustDesignMenu(false);
     docnb::CGDesignMenus(false);
-    docnb::setItemEnabled(QStringLiteral("mnuDesignExamples"), false);
+    mnuDesignExamples->setEnabled(false);
     if (d.picdesign) d.picdesign->hide();
     d.setCaption(QStringLiteral("Design (Chaos Game)"));
     if (d.picCGDesign) d.picCGDesign->show();

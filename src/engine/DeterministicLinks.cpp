@@ -1,6 +1,7 @@
 #include "engine/DeterministicLinks.h"
 
 #include "colouring/frmPixelColoring.h"
+#include "designers/line_tree/frmKoch.h"
 #include "engine/EngineNeighbours.h"
 #include "fractal_window/FractalView.h"
 #include "function_table/frmfunctions.h"
@@ -98,7 +99,7 @@ void readTiling(figures::TilingRule& rule) {
     rule.tileColours = options.tileColours;
 }
 
-// The recursive drawers come with the line-fractal and tree designers.
+// The tree and line-fractal drawers come with their designers.
 bool binaryTree() {
     return false;
 }
@@ -112,7 +113,9 @@ bool lineFractal() {
     return false;
 }
 bool kochCurve() {
-    return false;
+    if (!MDIForm1::exists() || !main_window().hasForm<frmKoch>()) return false;
+    main_window().KochCurve();
+    return true;
 }
 
 void setscale(bool rescaleWindows) {

@@ -78,6 +78,7 @@ void MDIForm1::buildMenus() {
     buildNewMenu();
     buildFractalsMenu();
     buildUndoMenu();
+    buildExamplesMenu();
     buildDesignMenu();
     buildPolygonMenu();
     buildDesignViewMenu();

@@ -579,6 +579,30 @@ class MDIForm1 : public QMainWindow {
 
     // ---- figures, colouring, designers, output ----
 
+    // ---- designers ----
+    // Design > "&Examples" (the submenu's own item) and its ten items.
+    QAction* mnuDesignExamples = nullptr;
+    std::vector<QAction*> mnuDesignExample;
+    void mnuDesignExample_Click(std::int16_t Index);
+    // Segments one level of a recursive designer drawing draws, and has drawn so far.
+    std::int32_t ProgressTotal = 0;
+    std::int32_t ProgressCount = 0;
+    // One deterministic level of the Koch curve, drawn as line segments.
+    void KochCurve();
+
+  private:
+    void buildExamplesMenu();
+    struct KochPass;
+    void KochAngles();
+    void DrawKochCurve(std::int16_t depth);
+    void KochCurveLevel(std::int16_t level, float& x, float& y, float angle, float length, float c,
+                        std::int16_t pieces);
+    std::int32_t KochLineColor = 0;
+    std::vector<float> KochTurnAngles; // 1 .. n + 1
+    KochPass* m_kochPass = nullptr;
+
+  public:
+
     // ---- colouring ----
     // Code > "&IFS Color Scheme": mnuColors 0 IFS colours, 1 gradient colours, 2 colour stealing.
     QMenu* mnuColorChoice = nullptr;
