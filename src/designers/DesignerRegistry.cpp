@@ -1,6 +1,9 @@
 #include "designers/DesignerRegistry.h"
 
 #include "designers/DesignerWindow.h"
+#include "designers/lattice/frmBoxFractal.h"
+#include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmTriangleFractal.h"
 #include "designers/line_tree/frmKoch.h"
 #include "shell/MDIForm1.h"
 
@@ -48,11 +51,11 @@ using Access = DesignerWindow* (*)(bool create);
 // built: its Examples item then opens nothing.
 const Access Windows[ExampleCount] = {
     nullptr,            // 0 frmLsystem
-    nullptr,            // 1 frmBoxFractal
-    nullptr,            // 2 frmTriangleFractal
+    &windowOf<frmBoxFractal>,      // 1
+    &windowOf<frmTriangleFractal>, // 2
     nullptr,            // 3 frmModSier
     &windowOf<frmKoch>, // 4
-    nullptr,            // 5 frmComplex
+    &windowOf<frmComplex>, // 5
     nullptr,            // 6 frmTiling
     nullptr,            // 7 frmBinaryTree
     nullptr,            // 8 frmPythagorean

@@ -346,7 +346,9 @@ void frmComplex::cmdHelp_Click() {
 // ---- the base representation ----
 
 void frmComplex::startOverWhenShown() {
-    if (Visible()) PointCount = 0;
+    if (!MDIForm1::exists()) return;
+    MDIForm1& m = MDIForm1::instance();
+    if (m.hasForm<frmComplex>() && get().Visible()) get().PointCount = 0;
 }
 
 void frmComplex::Plot(std::int32_t& count) {

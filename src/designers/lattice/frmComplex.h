@@ -43,8 +43,9 @@ class frmComplex : public DesignerWindow {
 
     // The base representation: count more points, or with 0 up to all 2^22 in all.
     void Plot(std::int32_t& count);
-    // A cleared, zoomed-out or rebounded fractal window makes the drawing start over.
-    void startOverWhenShown();
+    // While the window is shown, a cleared, zoomed-out or rebounded fractal window makes the base
+    // drawing start over.
+    static void startOverWhenShown();
 
     // ---- handlers ----
     void opt1_Click();
