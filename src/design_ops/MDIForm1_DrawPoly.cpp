@@ -12,6 +12,7 @@ void MDIForm1::mnuDrawPoly_Click() {
     Globals& s = globals;
     frmDesign& d = frmDesign::get();
     d.PolyDrawing = true;
+    d.PlaceDesignSelection();
     d.Show();
     d.picdesign->setFocus();
     d.picdesign->Cls();

@@ -23,15 +23,7 @@ void MDIForm1::UndoClear(bool) {
                      (s.EditCount == 0 ? QStringLiteral("]") : QStringLiteral("*]")));
     float sum = 0;
     for (int i = 0; i < n; ++i) {
-        if (s.CodeForm == 0) {
-            for (int column = 1; column <= 4; ++column)
-                table.cell(column, i)->setText(design::format000(ifs.coef(i, column)));
-        } else {
-            PrintRotation(i);
-        }
-        table.txtE[i]->setText(design::format000(ifs.E[i]));
-        table.txtF[i]->setText(design::format000(ifs.F[i]));
-        table.txtProb[i]->setText(design::format000(ifs.P[i]));
+        writeMapRow(i, true);
         BoundingBoxes(i);
         sum += ifs.P[i];
     }
@@ -57,19 +49,12 @@ void MDIForm1::UndoClear(bool) {
 void MDIForm1::UndoCGDesign(std::int16_t& first) {
     Globals& s = globals;
     s.CurrentIfs = s.BackupIfs;
-    const IfsRecord& ifs = s.CurrentIfs;
-    const int n = std::clamp<int>(ifs.MapCount, 1, IfsRecord::MaxMaps);
+    const int n = std::clamp<int>(s.CurrentIfs.MapCount, 1, IfsRecord::MaxMaps);
     frmfunctions& table = frmfunctions::get();
     SetUpFunctions(static_cast<std::int16_t>(n));
     table.txtMaps->setText(QString::number(n));
-    for (int i = std::max<int>(first, 0); i < n; ++i) {
-        for (int step = 1; step <= 4; ++step)
-            table.cell(step, i)->setText(ifs.move(i, step));
-        table.txtE[i]->setText(design::format000(ifs.Ratio[i]));
-        table.txtF[i]->setText(ftable::format2(ifs.Angle[i]));
-        table.txtFPx[i]->setText(design::format000(ifs.FixedX[i]));
-        table.txtFPy[i]->setText(design::format000(ifs.FixedY[i]));
-    }
+    for (int i = std::max<int>(first, 0); i < n; ++i)
+        writeMoveRow(i);
     const std::int16_t k = s.UndoSelectedMap;
     first = k;
     frmDesign& design = frmDesign::get();

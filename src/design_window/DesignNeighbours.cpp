@@ -43,4 +43,13 @@ void readDesignBoxes() {
     s.DesignYMax = static_cast<float>(leadingNumber(table.txtDesign[0]->text()));
 }
 
+// Stand-in: RotateIFSDesign and RotateCGDesign come with the Design menu's map commands.
+void rotateDesign(float) {}
+
+// Stand-in: the rotation dialogs (frmRotate, frmRotateCG) come with the Design menu's map commands;
+// until then the dialog counts as cancelled.
+bool askRotation(bool, bool, float&) {
+    return false;
+}
+
 } // namespace design

@@ -17,4 +17,11 @@ void writeDesignBoxes();
 // The design extents read back from the boxes (a text that is no number reads 0).
 void readDesignBoxes();
 
+// The Design menu's rotation of the selected map (IFS) or move (chaos game) by an angle in
+// degrees, counter-clockwise when positive.
+void rotateDesign(float angle);
+// The rotation dialog of the document's kind, counter-clockwise preselected for a chaos game when
+// left is set; true on OK with the signed angle.
+bool askRotation(bool chaosGame, bool left, float& angle);
+
 } // namespace design

@@ -3,7 +3,9 @@
 
 #include "design_ops/DesignGeometry.h"
 #include "design_window/cGrabHandles.h"
+#include "design_window/FloatingPicture.h"
 #include "design_window/DesignNeighbours.h"
+#include "design_window/DesignToolbarImages.h"
 #include "platform/Events.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -12,8 +14,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QToolButton>
 
 #include <algorithm>
@@ -52,98 +52,6 @@ constexpr ButtonSpec Buttons[16] = {
     {"zoom in", "Zoom In", "zoomIn"},
     {"help", "Help", "help"},
 };
-
-void arrowHead(QPainter& p, QPointF tip, double angleDeg) {
-    const double a = angleDeg * M_PI / 180.0;
-    QPainterPath path;
-    path.moveTo(tip);
-    path.lineTo(tip - QPointF(4 * std::cos(a - 0.5), 4 * std::sin(a - 0.5)));
-    path.lineTo(tip - QPointF(4 * std::cos(a + 0.5), 4 * std::sin(a + 0.5)));
-    path.closeSubpath();
-    p.fillPath(path, p.pen().color());
-}
-
-// Small pictures of the toolbar's commands, drawn here so the program needs no image files.
-QIcon buttonImage(const QString& image) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const QColor ink(30, 30, 30);
-    p.setPen(QPen(ink, 1.2));
-    if (image == QLatin1String("new")) {
-        p.drawRect(QRectF(1.5, 5.5, 9, 9));
-        p.setPen(QPen(QColor(0, 120, 0), 2));
-        p.drawLine(QPointF(12, 1), QPointF(12, 8));
-        p.drawLine(QPointF(8.5, 4.5), QPointF(15.5, 4.5));
-    } else if (image == QLatin1String("duplicate")) {
-        p.drawRect(QRectF(1.5, 1.5, 9, 9));
-        p.fillRect(QRectF(5.5, 5.5, 9, 9), Qt::white);
-        p.drawRect(QRectF(5.5, 5.5, 9, 9));
-    } else if (image == QLatin1String("cut")) {
-        p.setPen(QPen(QColor(190, 0, 0), 2));
-        p.drawLine(QPointF(3, 3), QPointF(13, 13));
-        p.drawLine(QPointF(13, 3), QPointF(3, 13));
-    } else if (image == QLatin1String("horizontal")) {
-        p.drawLine(QPointF(8, 1), QPointF(8, 15));
-        p.setBrush(QColor(0, 70, 180));
-        p.drawPolygon(QPolygonF({QPointF(6, 4), QPointF(6, 12), QPointF(1, 12)}));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(QPolygonF({QPointF(10, 4), QPointF(10, 12), QPointF(15, 12)}));
-    } else if (image == QLatin1String("vertical")) {
-        p.drawLine(QPointF(1, 8), QPointF(15, 8));
-        p.setBrush(QColor(0, 70, 180));
-        p.drawPolygon(QPolygonF({QPointF(4, 6), QPointF(12, 6), QPointF(4, 1)}));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(QPolygonF({QPointF(4, 10), QPointF(12, 10), QPointF(4, 15)}));
-    } else if (image == QLatin1String("rotateLeft") || image == QLatin1String("rotateRight")) {
-        const bool left = image == QLatin1String("rotateLeft");
-        p.setPen(QPen(QColor(0, 70, 180), 1.6));
-        p.drawArc(QRectF(2.5, 3.5, 11, 11), 30 * 16, 270 * 16);
-        if (left)
-            arrowHead(p, QPointF(12.5, 4.5), 135);
-        else
-            arrowHead(p, QPointF(3.5, 4.5), 45);
-    } else if (image == QLatin1String("initial")) {
-        p.setPen(QPen(ink, 1.2, Qt::DashLine));
-        p.drawRect(QRectF(2.5, 2.5, 11, 11));
-    } else if (image == QLatin1String("axes")) {
-        p.drawLine(QPointF(1, 10.5), QPointF(15, 10.5));
-        p.drawLine(QPointF(5.5, 1), QPointF(5.5, 15));
-        arrowHead(p, QPointF(15, 10.5), 0);
-        arrowHead(p, QPointF(5.5, 1), -90);
-    } else if (image == QLatin1String("fixedPoints")) {
-        p.drawRect(QRectF(1.5, 1.5, 13, 13));
-        p.fillRect(QRectF(6, 6, 4, 4), QColor(190, 0, 0));
-    } else if (image == QLatin1String("grid")) {
-        p.setPen(QPen(QColor(110, 110, 110), 1));
-        for (double v = 2.5; v < 16; v += 4) {
-            p.drawLine(QPointF(v, 1), QPointF(v, 15));
-            p.drawLine(QPointF(1, v), QPointF(15, v));
-        }
-    } else if (image == QLatin1String("lines")) {
-        for (int k = 0; k < 3; ++k) {
-            p.setPen(QPen(ink, 1 + k));
-            p.drawLine(QPointF(2, 3 + 5 * k), QPointF(14, 3 + 5 * k));
-        }
-    } else if (image == QLatin1String("zoomIn") || image == QLatin1String("zoomOut")) {
-        p.setPen(QPen(ink, 1.4));
-        p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
-        p.setPen(QPen(ink, 2.5));
-        p.drawLine(QPointF(9.5, 9.5), QPointF(14.5, 14.5));
-        p.setPen(QPen(ink, 1.4));
-        p.drawLine(QPointF(3.5, 6), QPointF(8.5, 6));
-        if (image == QLatin1String("zoomIn")) p.drawLine(QPointF(6, 3.5), QPointF(6, 8.5));
-    } else if (image == QLatin1String("help")) {
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(14);
-        p.setFont(f);
-        p.setPen(QColor(0, 70, 180));
-        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
-    }
-    return QIcon(pm);
-}
 
 } // namespace
 
@@ -191,6 +99,14 @@ frmDesign::frmDesign() {
     picCoord->MouseMove = [this](int, int, double, double) {
         if (!picPaste->isVisible()) picCoord->Cls();
     };
+    picTrans->setMouseTracking(true);
+    picTrans->setCursor(Qt::WhatsThisCursor);
+    picTrans->MouseDown = [this](int b, int sh, double x, double y) { picTrans_MouseDown(b, sh, x, y); };
+    picTrans->MouseMove = [this](int b, int sh, double x, double y) { picTrans_MouseMove(b, sh, x, y); };
+    picTrans->MouseUp = [this](int b, int sh, double x, double y) { picTrans_MouseUp(b, sh, x, y); };
+    picPaste->MouseDown = [this](int b, int sh, double x, double y) { picPaste_MouseDown(b, sh, x, y); };
+    picPaste->MouseMove = [this](int b, int sh, double x, double y) { picPaste_MouseMove(b, sh, x, y); };
+    picPaste->MouseUp = [this](int b, int sh, double x, double y) { picPaste_MouseUp(b, sh, x, y); };
     setMouseTracking(true);
     buildToolbar();
     ToolbarButtonEnabled.fill(true);
@@ -213,6 +129,8 @@ frmDesign::frmDesign() {
     m_oPicGrabHandles = new cGrabHandles(this);
     m_oPicGrabHandles->InitializeGrabHandles(picdesign, picPaste, false,
                                              fromQColor(palette().color(QPalette::ButtonText)), -1);
+    connect(m_oPicGrabHandles, &cGrabHandles::TargetReSized, this,
+            [this] { m_oPicGrabHandles_TargetReSized(); });
 }
 
 frmDesign::~frmDesign() = default;
@@ -220,11 +138,12 @@ frmDesign::~frmDesign() = default;
 void frmDesign::buildToolbar() {
     Toolbar1 = new QWidget(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    ImageList2 = design::designToolbarImages();
     for (int i = 1; i <= 15; ++i) {
         auto* button = new QToolButton(Toolbar1);
         const QString key = QString::fromLatin1(Buttons[i].key);
         button->setObjectName(key);
-        auto* action = new QAction(buttonImage(QString::fromLatin1(Buttons[i].image)), QString(), button);
+        auto* action = new QAction(ImageList2[QString::fromLatin1(Buttons[i].image)], QString(), button);
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(Buttons[i].tip));
         action->setData(QString::fromLatin1(Buttons[i].tip));
@@ -232,6 +151,8 @@ void frmDesign::buildToolbar() {
         button->setAutoRaise(true);
         button->setIconSize(QSize(16, 16));
         button->setFixedSize(ButtonPixels, ButtonPixels);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
         Toolbar1Buttons[i] = button;
     }
     // The rotation buttons offer fixed angles; the degree sign is the character of code 186.
@@ -243,13 +164,15 @@ void frmDesign::buildToolbar() {
         for (int k = 0; k < 6; ++k) {
             QAction* item = menu->addAction(QString::fromLatin1(angles[k]) + degree +
                                             (left ? QStringLiteral(" ccw") : QStringLiteral(" cw")));
-            // The last angle of both menus has the same key.
+            // The last angle of both menus has the same key: half a turn either way is one turn.
             const QString key = k == 5 ? QStringLiteral("180 left")
                                        : QString::fromLatin1(angles[k]) +
                                              (left ? QStringLiteral(" left") : QStringLiteral(" right"));
             item->setObjectName(key);
         }
-        menu->addAction(QStringLiteral("Other..."))->setObjectName(QStringLiteral("Other"));
+        QAction* other = menu->addAction(QStringLiteral("Other..."));
+        other->setObjectName(QStringLiteral("Other"));
+        other->setData(left ? QStringLiteral("Left") : QStringLiteral("Right"));
         Toolbar1Buttons[b]->setMenu(menu);
         Toolbar1Buttons[b]->setPopupMode(QToolButton::MenuButtonPopup);
         Toolbar1Buttons[b]->setFixedSize(ButtonPixels + 12, ButtonPixels);
@@ -266,6 +189,8 @@ void frmDesign::buildToolbar() {
         Toolbar1Buttons[12]->setFixedSize(ButtonPixels + 12, ButtonPixels);
         Toolbar1Menus[12] = menu;
     }
+    for (int b : {6, 7, 12})
+        connect(Toolbar1Menus[b], &QMenu::triggered, this, [this](QAction* item) { Toolbar1_ButtonMenuClick(item); });
 }
 
 QToolButton* frmDesign::toolbarButton(const QString& key) const {
@@ -371,11 +296,5 @@ void frmDesign::mouseMoveEvent(QMouseEvent* event) {
 
 void frmDesign::showPasteCorners() {
     picCoord->Cls();
-    const double l = picdesign->userX(picPaste->x());
-    const double t = picdesign->userY(picPaste->y());
-    const double r = picdesign->userX(picPaste->x() + picPaste->width());
-    const double b = picdesign->userY(picPaste->y() + picPaste->height());
-    picCoord->Print(
-        QStringLiteral("(%1,%2)(%3,%4)")
-            .arg(design::format000(l), design::format000(b), design::format000(r), design::format000(t)));
+    picCoord->Print(floating::cornersText(floating::rectOf(*picdesign, *picPaste)));
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "design_window/FloatingPicture.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 
 #include <QString>
 
+#include <QIcon>
+
 #include <array>
 #include <cstdint>
+#include <map>
 
 class QAction;
 class cGrabHandles;
@@ -39,6 +43,8 @@ class frmDesign : public platform::Form {
     // Drop-down menus of buttons 6, 7 and 12 (others null); items carry their keys as objectName.
     std::array<QMenu*, 16> Toolbar1Menus{};
     QToolButton* toolbarButton(const QString& key) const;
+    // The toolbar's pictures, by image key.
+    std::map<QString, QIcon> ImageList2;
     // The grab handles of the floating picture picPaste.
     cGrabHandles* m_oPicGrabHandles = nullptr;
 
@@ -143,6 +149,31 @@ class frmDesign : public platform::Form {
     void Draw();                                      // the attractor preview
     void DrawCGDesign(int which, bool redrawPreview); // the chaos-game view
 
+    // ---- the toolbar, its legend and help ----
+    void Toolbar1_ButtonClick(const QString& key);
+    // A drop-down item: its key, its place in the menu (from 1) and its tag.
+    void Toolbar1_ButtonMenuClick(QAction* ButtonMenu);
+    // The help topic of the IFS view (0) or the chaos-game view (non-zero).
+    void DesignHelp(int ChaosGame);
+    void picTrans_MouseDown(int Button, int Shift, double X, double Y);
+    void picTrans_MouseMove(int Button, int Shift, double X, double Y);
+    void picTrans_MouseUp(int Button, int Shift, double X, double Y);
+
+    // ---- the floating picture ----
+    // The picture held by the named window's picImagePaste ("frmdesign" or "frmfractal") floats
+    // over that window's drawing, fitted and centred.
+    void PasteTo(platform::PictureBox* target, const QString& name);
+    // The floating picture becomes the background of the IFS view.
+    void PlaceDesignSelection();
+    // The floating picture's grab handles and the pop-up item "Resize" switched over.
+    void DesPicPasteGrabHandles();
+    // The dotted frame along the floating picture's edges.
+    void drawPicPasteAnts();
+    void picPaste_MouseDown(int Button, int Shift, double X, double Y);
+    void picPaste_MouseMove(int Button, int Shift, double X, double Y);
+    void picPaste_MouseUp(int Button, int Shift, double X, double Y);
+    void m_oPicGrabHandles_TargetReSized();
+
     // ---- form events ----
     void Form_Activate();
     void Form_Resize();
@@ -160,8 +191,10 @@ class frmDesign : public platform::Form {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    // ---- drag state of the IFS view ----
+    // ---- drag state of the IFS view and of the floating picture ----
     float DragStartX = 0, DragStartY = 0;
+    bool DragInProgress = false;
+    floating::Rect DragRect; // where the dragged picture is, finer than its pixels
     std::int16_t GrabHandle = 0;
     bool ShiftDrag = false;
     bool MouseRotating = false;
@@ -207,6 +240,7 @@ class frmDesign : public platform::Form {
     void polygonKey(int KeyCode);
     void ArrowKeyMoveCG(int KeyCode);
     void dropPaste();
+    void liftPlacedPicture();
     void installKeyPreview();
     void eraseRubberBand();
     void bandLine(double x1, double y1, double x2, double y2);

@@ -6,6 +6,10 @@
 #include "design_ops/DesignGeometry.h"
 #include "design_window/cGrabHandles.h"
 #include "design_window/DesignEdit.h"
+#include "design_window/DesignNeighbours.h"
+#include "design_window/frmGridSize.h"
+#include "fractal_window/frmFractal.h"
+#include "platform/Dialogs.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
@@ -88,9 +92,15 @@ void frmDesign::Form_KeyDown(int& KeyCode, int Shift) {
         dropPaste();
         return;
     }
+    if (deleteKey && HasPlacedPicture) m.ClearDesignPicture();
     if (isArrow(KeyCode) && !PolyDrawing) ArrowKeyDown = true;
 
+    const int CtrlAlt = vbCtrlMask | vbAltMask;
     if (KeyCode == vbKeyEscape) {
+        if (picPaste->isVisible() && !PicPasteFinished) {
+            PlaceDesignSelection();
+            return;
+        }
         if (s.ChaosGameMode == 0 && s.IsMapSelected) {
             s.IsMapSelected = false;
             DrawDesign(false);
@@ -101,6 +111,8 @@ void frmDesign::Form_KeyDown(int& KeyCode, int Shift) {
             DrawCGDesign(-1, false);
             picTrans->Cls();
             AdjustDesignMenu(false);
+        } else if (HasPlacedPicture && picdesign->isVisible()) {
+            liftPlacedPicture();
         }
     } else if (KeyCode == vbKeyPageDown || KeyCode == vbKeyPageUp) {
         if (!PolyDrawing || PolyVertexCount == 0) m.DesignWinZoom(KeyCode == vbKeyPageDown ? 1 : -1);
@@ -115,6 +127,18 @@ void frmDesign::Form_KeyDown(int& KeyCode, int Shift) {
     } else if (KeyCode == vbKeyA + 6 && Shift == vbCtrlMask) { // G
         m.DesignGrid();
         KeyHeld = true;
+    } else if (KeyCode == vbKeyA + 6 && Shift == CtrlAlt) {
+        frmDesignGridSize& dialog = frmDesignGridSize::get();
+        runModal(dialog);
+        if (s.DialogResult != 1) {
+            KeyHeld = true;
+            return;
+        }
+        m.mnuDesignGrid->setChecked(false);
+        GridStepX = dialog.GridX;
+        GridStepY = dialog.differentSizes() ? dialog.GridY : dialog.GridX;
+        KeyHeld = false;
+        m.DesignGrid();
     } else if (KeyCode == vbKeyA + 5 && Shift == vbCtrlMask &&
                !(m.mnuCodeFP && m.mnuCodeFP->isChecked())) { // F
         m.DesignFixedPoints();
@@ -125,6 +149,10 @@ void frmDesign::Form_KeyDown(int& KeyCode, int Shift) {
                 KeyCode == vbKeyOemMinus) &&
                m.mnuDesignGrid->isChecked()) {
         gridKey(KeyCode == vbKeyAdd || KeyCode == vbKeyOemPlus);
+    } else if (KeyCode == vbKeyA + 15 && Shift == CtrlAlt && picPaste->isVisible()) { // P
+        frmFractal::get().picPasteSetPosition(*this, 1);
+    } else if (KeyCode == vbKeyA + 17 && Shift == CtrlAlt && picPaste->isVisible()) { // R
+        DesPicPasteGrabHandles();
     } else if (m.mnuCodeFP && m.mnuCodeFP->isChecked()) {
         CGKeyDown(KeyCode, Shift);
     } else if (s.ChaosGameMode == 0) {
@@ -373,6 +401,9 @@ void frmDesign::picCGDesign_KeyUp(int&, int) {
 
 void frmDesign::dropPaste() {
     picPaste->hide();
-    if (m_oPicGrabHandles) m_oPicGrabHandles->setShowHandles(false);
+    m_oPicGrabHandles->setShowHandles(false);
+    MDIForm1& m = MDIForm1::instance();
+    m.mnuPicPastePopUpResize->setChecked(false);
     picCoord->Cls();
+    m.mnuDesignClearPict->setEnabled(false);
 }

@@ -404,6 +404,10 @@ void frmDesign::commitEdit() {
 
 void frmDesign::picdesign_MouseUp(int Button, int Shift, double X, double Y) {
     Globals& s = g();
+    if (picPaste->isVisible() && !PicPasteFinished) {
+        PlaceDesignSelection();
+        return;
+    }
     if (s.ChaosGameMode == 1) return;
     if (Button == vbRightButton) {
         MDIForm1::instance().mnuDesign->popup(QCursor::pos());

@@ -40,12 +40,7 @@ void CGDesignMenus(bool ifsCommands) {
 }
 
 void EnableMapEditMenus(bool enabled) {
-    MDIForm1& m = MDIForm1::instance();
-    for (QAction* a :
-         {m.mnuDesignDuplicate, m.mnuDesignScale, m.mnuDesignRotate, m.mnuDesignFlipHor, m.mnuDesignFlipVert})
-        if (a) a->setEnabled(enabled);
-    // A lone map cannot be cleared.
-    if (m.mnuDesignClear && g().CurrentIfs.MapCount > 1) m.mnuDesignClear->setEnabled(enabled);
+    MDIForm1::instance().EnableMapEditMenus(enabled);
 }
 
 void setMainButtonEnabled(const char* key, bool enabled) {

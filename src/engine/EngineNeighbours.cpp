@@ -190,29 +190,8 @@ void placeFractalSelection() {
     frmFractal::get().PlaceFractalSelection();
 }
 
-// The design window's PasteTo will serve this; until then the least it does for the fractal window.
 void pasteToFractal() {
-    frmFractal& fr = frmFractal::get();
-    platform::PictureBox& pic = *fr.picfractal;
-    const QImage& source = fr.picImagePaste->Picture();
-    if (source.isNull()) return;
-    const double factor =
-        std::min(double(pic.pixelWidth()) / source.width(), double(pic.pixelHeight()) / source.height());
-    const int w = std::max(1, static_cast<int>(std::lround(source.width() * factor)));
-    const int h = std::max(1, static_cast<int>(std::lround(source.height() * factor)));
-    const QImage fitted = source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    platform::PictureBox& paste = *fr.picPaste;
-    paste.clearPicture();
-    paste.setPixelSize(w, h);
-    paste.setPicture(fitted);
-    paste.Cls();
-    paste.move(0, 0);
-    const double left = pic.userX(0), top = pic.userY(0);
-    paste.Scale(left, top, left + pic.ScaleX(w, platform::vbPixels, platform::vbUser),
-                top + pic.ScaleY(h, platform::vbPixels, platform::vbUser));
-    fr.PicPasteFinished = false;
-    paste.show();
-    paste.raise();
+    frmDesign::get().PasteTo(frmFractal::get().picPaste, QStringLiteral("frmfractal"));
 }
 
 void shiftDrawWin(std::int16_t keyCode) {

@@ -178,19 +178,6 @@ bool stealTraceColour(int i, int dotSize, std::int32_t& colour) {
     return frmColorStealing::get().TraceStep(i, dotSize, colour);
 }
 
-// The grid-size dialog belongs to the design windows' dialogs, which are not in yet.
-bool askGridSize(float&, float&, bool&) {
-    return false;
-}
-// The placement dialog belongs to the design windows' dialogs, which are not in yet.
-int lastPlacementCorner() {
-    return 0;
-}
-bool askPlacement(Placement&) {
-    return false;
-}
-// The grab handles come with the design windows' handle class.
-void showPasteHandles(bool) {}
 void popupPastedPictureMenu() {
     if (!MDIForm1::exists()) return;
     if (auto* menu = main_window().findChild<QMenu*>(QStringLiteral("mnuPicPastePopUpMenu")))

@@ -73,20 +73,6 @@ std::int32_t mapColour(int i);
 // while no colouring window can serve.
 bool stealTraceColour(int i, int dotSize, std::int32_t& colour);
 
-// "Grid Size": the steps chosen and whether they differ; false when cancelled.
-bool askGridSize(float& gridX, float& gridY, bool& different);
-// "Placement": a pasted picture's corner (0 lower left, 1 upper left, 2 upper right, 3 lower
-// right), that corner's position and the size, in world units.
-struct Placement {
-    float PasteX = 0, PasteY = 0, PasteWidth = 0, PasteHeight = 0;
-    int PasteCorner = 0;
-};
-// The corner the dialog was left at.
-int lastPlacementCorner();
-// Shows the dialog filled from p; true with p changed on OK.
-bool askPlacement(Placement& p);
-// The grab handles of the fractal window's pasted picture shown or hidden.
-void showPasteHandles(bool shown);
 // The pasted-picture pop-up menu at the mouse.
 void popupPastedPictureMenu();
 

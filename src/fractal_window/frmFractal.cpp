@@ -1,4 +1,5 @@
 #include "fractal_window/frmFractal.h"
+#include "design_window/cGrabHandles.h"
 
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/ToolbarImages.h"
@@ -117,6 +118,12 @@ frmFractal::frmFractal() {
 
     buildToolbar();
     connectInteraction();
+
+    m_oPicGrabHandles = new cGrabHandles(this);
+    m_oPicGrabHandles->InitializeGrabHandles(picfractal, picPaste, false,
+                                             fromQColor(palette().color(QPalette::ButtonText)), -1);
+    connect(m_oPicGrabHandles, &cGrabHandles::TargetReSized, this,
+            [this] { m_oPicGrabHandles_TargetReSized(); });
 }
 
 frmFractal::~frmFractal() = default;

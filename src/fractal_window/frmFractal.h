@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design_window/FloatingPicture.h"
 #include "fractal_window/Interaction.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
@@ -15,6 +16,7 @@ class QFrame;
 class QProgressBar;
 class QToolBar;
 class QAction;
+class cGrabHandles;
 
 namespace platform {
 class ScrollBar;
@@ -50,6 +52,8 @@ class frmFractal : public platform::Form {
     platform::PictureBox* picImageShift = nullptr;
     platform::PictureBox* picMaskShift = nullptr;
     platform::PictureBox* picImagePaste = nullptr;
+    // The grab handles of the floating picture picPaste.
+    cGrabHandles* m_oPicGrabHandles = nullptr;
 
     // The toolbar's buttons, in order: key, tool tip (kept as the button's tag) and image key.
     struct ToolButton {
@@ -132,7 +136,7 @@ class frmFractal : public platform::Form {
     // After the pasted picture was resized with a grab handle.
     void m_oPicGrabHandles_TargetReSized();
     // The grab handles of the pasted picture are shown (the handles object's ShowHandles).
-    bool PasteHandlesShown() const { return m_pasteHandlesShown; }
+    bool PasteHandlesShown() const;
 
   protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
@@ -161,8 +165,6 @@ class frmFractal : public platform::Form {
     double pasteLeft() const;
     double pasteTop() const;
     void movePaste(double left, double top);
-    // The dotted frame along the floating picture's edges.
-    void drawPasteFrame(platform::PictureBox& paste, double onePixel);
     bool handleKeyEvent(QEvent* event);
     // picfractal gets the backing copy again (with the trace dots in trace mode).
     void restoreBacking();
@@ -181,7 +183,8 @@ class frmFractal : public platform::Form {
     interaction::MapNumberKeys MapKeys;
     bool PasteDragging = false;
     float PasteGrabX = 0, PasteGrabY = 0;
-    bool m_pasteHandlesShown = false;
+    // Where the dragged picture is, finer than its pixels.
+    floating::Rect PasteDragRect;
     bool m_activationHooked = false;
     QWidget* viewport = nullptr; // inside of picOuter's border
 };

@@ -2,6 +2,8 @@
 #include "engine/frmHowMany.h"
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/frmFractal.h"
+#include "design_window/FloatingPicture.h"
+#include "design_window/frmGridSize.h"
 #include "fractal_window/frmTracePoint.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
@@ -113,12 +115,12 @@ void frmFractal::Form_KeyDown(int& KeyCode, int& Shift) {
         fractal_links::fractalGrid();
     } else if (KeyCode == 'G' && Shift == CtrlAlt) {
         if (!deterministicAndDrawing()) {
-            float gx = GridStepX, gy = GridStepY;
-            bool different = false;
-            if (fractal_links::askGridSize(gx, gy, different)) {
+            frmGridSize& dialog = frmGridSize::get();
+            runModal(dialog);
+            if (G.DialogResult == 1) {
                 fractal_links::setChecked("mnudrawFractalGrid", true);
-                GridStepX = gx;
-                GridStepY = different ? gy : GridStepX;
+                GridStepX = dialog.GridX;
+                GridStepY = dialog.differentSizes() ? dialog.GridY : GridStepX;
                 restoreBacking();
                 fractal_links::fractalGrid();
                 fractal_links::fractalGrid();
@@ -185,7 +187,7 @@ void frmFractal::pickUpPlacedPicture() {
     picPaste->show();
     picPaste->raise();
     picPaste->Scale(left, top, left + picPaste->ScaleWidth(), top + picPaste->ScaleHeight());
-    drawPasteFrame(*picPaste, std::abs(pic.ScaleX(1, vbPixels, vbUser)));
+    floating::drawInnerFrame(*picPaste, std::abs(pic.ScaleX(1, vbPixels, vbUser)));
     FractalGridAxesFP();
     PicPasteFinished = false;
     showPasteCorners();

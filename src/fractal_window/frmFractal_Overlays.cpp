@@ -4,6 +4,7 @@
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/frmAxisSize.h"
 #include "fractal_window/frmFractal.h"
+#include "design_window/cGrabHandles.h"
 #include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 
@@ -113,6 +114,7 @@ void frmFractal::PlaceFractalSelection() {
     FractalGridAxesFP();
     PicPasteFinished = true;
     PasteIsBackground = false;
+    m_oPicGrabHandles->setShowHandles(false);
     fractal_links::setChecked("mnuPicPastePopUpResize", false);
     picCoord->Cls();
 }
@@ -127,6 +129,7 @@ void frmFractal::ClearFractalPicPaste() {
         }
     }
     picCoord->Cls();
+    m_oPicGrabHandles->setShowHandles(false);
     fractal_links::setChecked("mnuPicPastePopUpResize", false);
 }
 

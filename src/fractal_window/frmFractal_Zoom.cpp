@@ -2,6 +2,7 @@
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/FractalView.h"
 #include "fractal_window/frmFractal.h"
+#include "design_window/FloatingPicture.h"
 #include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 
@@ -129,14 +130,8 @@ void frmFractal::ClearSelectionRect() {
 }
 
 void frmFractal::showPasteCorners() {
-    const double left = picfractal->userX(picPaste->x());
-    const double top = picfractal->userY(picPaste->y());
-    const double width = picfractal->ScaleX(picPaste->width(), vbPixels, vbUser);
-    const double height = -picfractal->ScaleY(picPaste->height(), vbPixels, vbUser);
     picCoord->Cls();
-    picCoord->Print(QStringLiteral("(") + format000(left) + QLatin1Char(',') + format000(top - height) +
-                    QStringLiteral(")(") + format000(left + width) + QLatin1Char(',') + format000(top) +
-                    QLatin1Char(')'));
+    picCoord->Print(floating::cornersText(floating::rectOf(*picfractal, *picPaste)));
 }
 
 void frmFractal::paintPlacedPicture() {

@@ -20,28 +20,98 @@ frmShortcuts& frmShortcuts::get() {
     return MDIForm1::instance().form<frmShortcuts>();
 }
 
+namespace {
+
+struct LegendLine {
+    const char* text;
+    bool bold;
+};
+
+constexpr LegendLine TraceKeys[] = {
+    {"Ctrl-T", true},
+    {"  toggle trace on/off", false},
+    {"Ctrl-Right mouse click", true},
+    {"or Trace/Set Initial Point", true},
+    {"  select initial point", false},
+    {"", false},
+    {"Spacebar", true},
+    {"  select random function", false},
+    {"1,2,3,...,9", true},
+    {"  select that function", false},
+    {"shift-10,shift-11,...", true},
+    {"  select that function", false},
+};
+
+constexpr LegendLine DesignKeys[] = {
+    {"Left click Boundary", true},
+    {"  select polygon", false},
+    {"Hold button and move", true},
+    {"  move polygon", false},
+    {"Click corner square", true},
+    {"  resize polygon", false},
+    {"Shift-Click corner square", true},
+    {"  resize x,y equally", false},
+    {"Click middle square", true},
+    {"  stretch/shrink polygon", false},
+    {"Ctrl-Click corner square", true},
+    {"  rotate polygon", false},
+    {"Ctrl-Click middle square", true},
+    {"  skew polygon", false},
+    {"", false},
+    {"Shift-arrow key", true},
+    {"  move polygon", false},
+    {"Ctrl-arrow key (up/down)", true},
+    {"  rotate polygon", false},
+    {"Alt-arrow key", true},
+    {"  skew polygon", false},
+    {"1,2,3,...,9", true},
+    {"  select that polygon", false},
+    {"shift-10,shift-11,...", true},
+    {"  select that polygon", false},
+};
+
+constexpr LegendLine ChaosGameKeys[] = {
+    {"Left mouse click on FP", true},
+    {"  select that fixed point", false},
+    {"Ctrl-Left mouse click", true},
+    {"  new fixed point", false},
+    {"Shift-Left mouse click", true},
+    {"  snap fixed point to grid", false},
+    {"Ctrl-Right mouse click", true},
+    {"  change reference point", false},
+    {"", false},
+    {"1,2,3,...,9", true},
+    {"  select that fixed point", false},
+    {"shift-10,shift-11,...", true},
+    {"  select that fixed point", false},
+};
+
+} // namespace
+
 void frmShortcuts::ShowTraceKeys() {
-    static const struct {
-        const char* text;
-        bool bold;
-    } lines[] = {
-        {"Ctrl-T", true},
-        {"  toggle trace on/off", false},
-        {"Ctrl-Right mouse click", true},
-        {"or Trace/Set Initial Point", true},
-        {"  select initial point", false},
-        {"", false},
-        {"Spacebar", true},
-        {"  select random function", false},
-        {"1,2,3,...,9", true},
-        {"  select that function", false},
-        {"shift-10,shift-11,...", true},
-        {"  select that function", false},
-    };
+    std::vector<std::pair<QString, bool>> lines;
+    for (const LegendLine& line : TraceKeys)
+        lines.emplace_back(QString::fromLatin1(line.text), line.bold);
+    showLegend(lines, 13);
+}
+
+void frmShortcuts::ShowDesignKeys(bool chaosGame) {
+    std::vector<std::pair<QString, bool>> lines;
+    if (chaosGame) {
+        for (const LegendLine& line : ChaosGameKeys)
+            lines.emplace_back(QString::fromLatin1(line.text), line.bold);
+    } else {
+        for (const LegendLine& line : DesignKeys)
+            lines.emplace_back(QString::fromLatin1(line.text), line.bold);
+    }
+    showLegend(lines, chaosGame ? 14 : 26);
+}
+
+void frmShortcuts::showLegend(const std::vector<std::pair<QString, bool>>& lines, int rows) {
     picText->ScaleReset();
     const int lineHeight = static_cast<int>(picText->TextHeight(QStringLiteral("T")));
     const int charWidth = static_cast<int>(picText->TextWidth(QStringLiteral("e")));
-    const int clientWidth = 28 * charWidth, clientHeight = 13 * lineHeight;
+    const int clientWidth = 28 * charWidth, clientHeight = rows * lineHeight;
     if (QMdiSubWindow* f = frame()) {
         const QSize outerExtra = f->size() - size();
         f->setGeometry(0, 0, clientWidth + outerExtra.width(), clientHeight + outerExtra.height());
@@ -53,10 +123,10 @@ void frmShortcuts::ShowTraceKeys() {
     Show();
     picText->Cls();
     m_lines.clear();
-    for (const auto& line : lines) {
-        picText->setFontBold(line.bold);
-        picText->Print(QString::fromLatin1(line.text));
-        m_lines << QString::fromLatin1(line.text);
+    for (const auto& [text, bold] : lines) {
+        picText->setFontBold(bold);
+        picText->Print(text);
+        m_lines << text;
     }
     picText->setFontBold(false);
     picText->Refresh();

@@ -420,6 +420,31 @@ class MDIForm1 : public QMainWindow {
     std::int16_t LastReflectionDirection = 0;
     // Edit > Undo / Redo of the kind the item's caption names.
     void mnuUndo_Click();
+    // ---- map commands of the Design menu ----
+    void mnuDesignNew_Click();
+    void mnuDesignDuplicate_Click();
+    void mnuDesignClear_Click();
+    void mnuDesignScale_Click();
+    void mnuDesignRotate_Click();
+    void mnuDesignStretch_Click();
+    void mnuDesignFlipHor_Click();
+    void mnuDesignFlipVert_Click();
+    // Appends map MapCount (a = d = 0.5, b = c = p = 0) at a random place of the design window, or
+    // at the translation kept in OriginalMap e and f, and fills its row; no redraw.
+    void NewDesignPoly(bool random);
+    // The items that act on a selected map (not Stretch/Shear or New); a lone map stays uncleared.
+    void EnableMapEditMenus(bool enabled);
+    // Map i drawn selected (box and grab squares renewed) over the redrawn design.
+    void drawMapSelected(int i);
+    // Turns the selected IFS map by degrees counter-clockwise: one "Rotation" edit.
+    void RotateIFSDesign(float degrees);
+    // Adds degrees to the rotation step of the selected chaos-game move; degrees returns its angle.
+    void RotateCGDesign(float& degrees);
+    // A chaos-game definition gains a move at a random place, at (x, y), or (both 10000 or more) at
+    // the place kept in OriginalMap e and f; loses move i; gains a copy of the selected move.
+    void newCGFixedPoint(bool random, float x, float y);
+    void DeleteCGMove(int i);
+    void DuplicateCGMove();
     // Makes BackupIfs the current IFS again, with the table and both windows brought into line;
     // the map removed last (UndoSelectedMap, -1 for none) is drawn selected again.
     void UndoClear(bool restoreAll);
@@ -475,6 +500,21 @@ class MDIForm1 : public QMainWindow {
     QString m_polygonOpenFolder, m_polygonSaveFolder, m_designPictureFolder;
     // The items ToggleDesignMenus turned off, with the states they had.
     std::vector<std::pair<QAction*, bool>> m_toggledDesignItems;
+    void connectMapCommands();
+    void DuplicateDesignMap(bool random);
+    void DeleteDesignMap(int i);
+    void writeMapRow(int i, bool probability);
+    // Row i leaves the table: backup taken, later rows and their colours and boxes moved up, the
+    // removed colour kept in the first unused row.
+    void removeMapRow(int i);
+    void reflectSelected(int direction);
+    void reflectMove(int direction);
+    void finishMapEdit(const QString& caption);
+    // Undo or redo of New, Duplicate or Clear when the lower-case caption names one of them.
+    bool undoMapCommand(const QString& caption);
+    void openMovesEditor(bool lockTable);
+    // Row i of the table from a chaos-game move: steps, ratio, angle, fixed point.
+    void writeMoveRow(int i);
     void undoFinished(const QString& kind, bool redone, bool documentEdit);
     void undoTextEntry();
     void undoZoom();

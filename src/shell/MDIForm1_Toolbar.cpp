@@ -82,17 +82,6 @@ class SizeBoxKeeper : public QObject {
     QLineEdit* m_box;
 };
 
-// The design window's own pasted-picture commands end here until that window has them.
-namespace toolbar_links {
-void PicPasteGrabHandles() {
-    frmFractal::get().PicPasteGrabHandles();
-}
-void PlaceDesignSelection() {}
-void DesPicPasteGrabHandles() {}
-void picPasteSetPosition(platform::Form& window, int isDesignWindow) {
-    frmFractal::get().picPasteSetPosition(window, static_cast<std::int16_t>(isDesignWindow));
-}
-} // namespace toolbar_links
 
 } // namespace
 
@@ -314,19 +303,19 @@ void MDIForm1::mnuPicPastePopUpFinish_Click() {
     if (picPastePopUpOnFractal())
         frmFractal::get().PlaceFractalSelection();
     else
-        toolbar_links::PlaceDesignSelection();
+        frmDesign::get().PlaceDesignSelection();
 }
 
 void MDIForm1::mnuPicPastePopUpResize_Click() {
     if (picPastePopUpOnFractal())
-        toolbar_links::PicPasteGrabHandles();
+        frmFractal::get().PicPasteGrabHandles();
     else
-        toolbar_links::DesPicPasteGrabHandles();
+        frmDesign::get().DesPicPasteGrabHandles();
 }
 
 void MDIForm1::mnuPicPastePopUpSet_Click() {
     if (picPastePopUpOnFractal())
-        toolbar_links::picPasteSetPosition(frmFractal::get(), 0);
+        frmFractal::get().picPasteSetPosition(frmFractal::get(), 0);
     else
-        toolbar_links::picPasteSetPosition(frmDesign::get(), 1);
+        frmFractal::get().picPasteSetPosition(frmDesign::get(), 1);
 }

@@ -343,28 +343,36 @@ const std::map<QString, Painter>& painters() {
 
 } // namespace
 
-QImage mainToolbarImage(const QString& key, int side) {
-    const auto& table = painters();
-    const auto it = table.find(key);
-    if (it == table.end() || side <= 0) return QImage();
+QImage gridPicture(const std::function<void(QPainter&)>& paint, int side) {
+    if (side <= 0) return QImage();
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.scale(side / Grid, side / Grid);
-    it->second(p);
+    paint(p);
     p.end();
     return image;
 }
 
+QIcon toolbarIcon(const std::function<QImage(int side)>& picture) {
+    QIcon icon;
+    for (int side : {16, 20, 24, 32, 40})
+        icon.addPixmap(QPixmap::fromImage(picture(side)));
+    return icon;
+}
+
+QImage mainToolbarImage(const QString& key, int side) {
+    const auto& table = painters();
+    const auto it = table.find(key);
+    if (it == table.end()) return QImage();
+    return gridPicture(it->second, side);
+}
+
 std::map<QString, QIcon> mainToolbarImages() {
     std::map<QString, QIcon> images;
-    for (const auto& entry : painters()) {
-        QIcon icon;
-        for (int side : {16, 20, 24, 32, 40})
-            icon.addPixmap(QPixmap::fromImage(mainToolbarImage(entry.first, side)));
-        images[entry.first] = icon;
-    }
+    for (const auto& entry : painters())
+        images[entry.first] = toolbarIcon([&entry](int side) { return mainToolbarImage(entry.first, side); });
     return images;
 }
 

@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <map>
+
+class QPainter;
 
 namespace shell {
 
@@ -15,5 +18,11 @@ std::map<QString, QIcon> mainToolbarImages();
 
 // One picture at a given pixel size (an empty image for an unknown key).
 QImage mainToolbarImage(const QString& key, int side);
+
+// A picture drawn on a 16 by 16 grid by paint, scaled to side pixels: the toolbars' pictures stay
+// sharp on screens with more pixels per inch.
+QImage gridPicture(const std::function<void(QPainter&)>& paint, int side);
+// An icon holding a picture at each size a toolbar may ask for.
+QIcon toolbarIcon(const std::function<QImage(int side)>& picture);
 
 } // namespace shell

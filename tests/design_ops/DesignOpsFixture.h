@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design_ops/DesignGeometry.h"
+#include "design_window/DesignEdit.h"
 #include "design_window/frmDesign.h"
 #include "function_table/frmfunctions.h"
 #include "support/ProgramFixture.h"
@@ -26,9 +28,9 @@ class DesignOpsFixture : public ProgramFixture {
         }
         s.FractalList[1] = threeMaps();
         main().ShowListEntry(1);
-        design = &frmDesign::get();
-        design->Show();
-        design->frame()->resize(480, 560);
+        view = &frmDesign::get();
+        view->Show();
+        view->frame()->resize(480, 560);
         QApplication::processEvents();
         main().DesignScale();
     }
@@ -48,11 +50,11 @@ class DesignOpsFixture : public ProgramFixture {
     }
 
     // Selects map i as a click on it would.
-    void select(int i) { design->DrawSelectedIFS(i, false); }
+    void select(int i) { view->DrawSelectedIFS(i, false); }
 
     static frmfunctions& table() { return frmfunctions::get(); }
     QString undoCaption() { return main().mnuUndo->text(); }
     static platform::ColorLong rowColour(int i) { return table().picColor[i]->BackColor(); }
 
-    frmDesign* design = nullptr;
+    frmDesign* view = nullptr;
 };

@@ -1,3 +1,7 @@
+#include "design_window/FloatingPicture.h"
+#include "design_window/cGrabHandles.h"
+#include "design_window/frmGridSize.h"
+#include "design_window/frmPasteData.h"
 #include "engine/EngineNeighbours.h"
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/frmAxisSize.h"
@@ -10,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -18,6 +23,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace platform;
@@ -537,17 +543,14 @@ TEST_F(FractalInteractionTest, APastedPictureIsDraggedThenPlacedWithEsc) {
     QTest::mouseMove(f().picPaste, QPoint(30, 40));
     QTest::mouseRelease(f().picPaste, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
     EXPECT_EQ(f().picPaste->pos(), start + QPoint(20, 30));
-    const double left = pic().userX(f().picPaste->x()), top = pic().userY(f().picPaste->y());
+    // The picture keeps its place finer than its pixels.
+    const floating::Rect r = floating::rectOf(pic(), *f().picPaste);
+    const double left = r.left, top = r.top, w = r.width, h = r.height;
+    EXPECT_NEAR(left, pic().userX(f().picPaste->x()), pic().ScaleX(0.51, vbPixels, vbUser));
     EXPECT_NEAR(g().PicPasteXTwips, pic().ScaleX(left, vbUser, vbTwips), 1e-3);
     EXPECT_NEAR(f().picPaste->ScaleLeft(), left, 1e-6);
     EXPECT_NEAR(f().picPaste->ScaleTop(), top, 1e-6);
-    const double w = pic().ScaleX(f().picPaste->width(), vbPixels, vbUser);
-    const double h = -pic().ScaleY(f().picPaste->height(), vbPixels, vbUser);
-    expectShows(*f().picCoord, QStringLiteral("(%1,%2)(%3,%4)")
-                                   .arg(left, 0, 'f', 3)
-                                   .arg(top - h, 0, 'f', 3)
-                                   .arg(left + w, 0, 'f', 3)
-                                   .arg(top, 0, 'f', 3));
+    expectShows(*f().picCoord, floating::cornersText(r));
 
     key(Qt::Key_Escape);
     EXPECT_FALSE(f().picPaste->isVisible());
@@ -590,4 +593,85 @@ TEST_F(FractalInteractionTest, ResizingThePastedPictureStretchesItsSource) {
 
     f().PicPasteResize(f(), 0);
     EXPECT_NEAR(g().PicPasteX, pic().userX(f().picPaste->x()), 1e-6);
+}
+
+TEST_F(FractalInteractionTest, CtrlAltGAsksTheGridSizeAndDrawsTheGrid) {
+    answers.modalDrivers.push_back([](QDialog& d) {
+        auto& grid = static_cast<frmGridSize&>(d);
+        EXPECT_EQ(grid.objectName(), "frmGridSize");
+        grid.chkScale->click();
+        grid.txtGrid->setText("1/8");
+        grid.txtygrid->setText("0.5");
+        QTest::mouseClick(grid.CmdOk, Qt::LeftButton);
+    });
+    key(Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(item("mnudrawFractalGrid")->isChecked());
+    EXPECT_FLOAT_EQ(f().GridStepX, 0.125f);
+    EXPECT_FLOAT_EQ(f().GridStepY, 0.5f);
+
+    // A step far below a pixel draws no grid and returns at once; a cancel keeps the steps.
+    answers.modalDrivers.push_back([](QDialog& d) {
+        auto& grid = static_cast<frmGridSize&>(d);
+        grid.chkScale->click();
+        grid.txtGrid->setText("0.000000001");
+        QTest::mouseClick(grid.CmdOk, Qt::LeftButton);
+    });
+    key(Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FLOAT_EQ(f().GridStepX, 1e-9f);
+    EXPECT_FLOAT_EQ(f().GridStepY, 1e-9f);
+    key(Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(g().DialogResult, 2);
+    EXPECT_FLOAT_EQ(f().GridStepX, 1e-9f);
+}
+
+TEST_F(FractalInteractionTest, CtrlAltPPlacesThePastedPictureByACorner) {
+    f().picImagePaste->setPicture(QImage(40, 20, QImage::Format_RGB32));
+    engine::nb::pasteToFractal();
+    answers.modalDrivers.push_back([](QDialog& d) {
+        auto& p = static_cast<frmPasteData&>(d);
+        QTest::mouseClick(p.optCorner[2], Qt::LeftButton);
+        p.txtX->setText("1");
+        p.txtY->setText("1");
+        p.txtWidth->setText("0.5");
+        p.txtHeight->setText("0.25");
+        QTest::mouseClick(p.cmdOk, Qt::LeftButton);
+    });
+    key(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    expectShows(*f().picCoord, "(0.500,0.750)(1.000,1.000)");
+    EXPECT_NEAR(pic().userX(f().picPaste->x()), 0.5, pic().ScaleX(1, vbPixels, vbUser));
+    EXPECT_FLOAT_EQ(g().PicPasteX, 0.5f);
+    EXPECT_FLOAT_EQ(g().PicPasteY, 1.0f);
+    EXPECT_EQ(f().picPaste->Picture().size(), f().picPaste->size());
+}
+
+TEST_F(FractalInteractionTest, GrabHandlesResizeThePastedPictureUntilItIsPlaced) {
+    QImage source(40, 20, QImage::Format_RGB32);
+    source.fill(QColor(0, 0, 255));
+    f().picImagePaste->setPicture(source);
+    engine::nb::pasteToFractal();
+    key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_TRUE(f().PasteHandlesShown());
+    EXPECT_TRUE(main().mnuPicPastePopUpResize->isChecked());
+    QWidget* corner = f().m_oPicGrabHandles->handle(4);
+    ASSERT_TRUE(corner->isVisible());
+    // Sent as the pointer gives them: at a point of the handle's parent, wherever the handle is.
+    const auto send = [corner](QEvent::Type type, QPoint inParent) {
+        const QPointF local(inParent - corner->pos());
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, local, corner->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+        QApplication::sendEvent(corner, &e);
+    };
+    const QPoint from = corner->pos() + QPoint(2, 2), to = from + QPoint(30, 20);
+    send(QEvent::MouseButtonPress, from);
+    send(QEvent::MouseMove, to);
+    send(QEvent::MouseButtonRelease, to);
+    EXPECT_EQ(f().picPaste->size(), QSize(70, 40));
+    EXPECT_EQ(f().picPaste->Picture().size(), QSize(70, 40));
+    EXPECT_EQ(colorOfPixel(f().picPaste->Picture().pixel(60, 30)), RGB(0, 0, 255));
+    EXPECT_EQ(corner->pos(), f().picPaste->geometry().bottomRight() + QPoint(1, 1));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(f().PasteHandlesShown());
+    EXPECT_FALSE(corner->isVisible());
+    EXPECT_FALSE(main().mnuPicPastePopUpResize->isChecked());
 }

@@ -1,0 +1,43 @@
+#include "common/SelectOnFocus.h"
+
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+void SelectOnFocus::watch(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* box : boxes)
+        box->installEventFilter(this);
+}
+
+void SelectOnFocus::ignoreEscape(QDialog* dialog) {
+    m_dialog = dialog;
+    dialog->installEventFilter(this);
+}
+
+bool SelectOnFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_dialog) {
+        // A key a box did not take comes to the dialog, whose own Esc would be a Cancel.
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        armed = false;
+        break;
+    case QEvent::MouseButtonRelease:
+        armed = true;
+        break;
+    case QEvent::FocusIn:
+        // The focus comes before the press of a click, so a click is known by its reason; the
+        // selection is made after the box has placed its own caret.
+        if (armed && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        break;
+    default:
+        break;
+    }
+    return false;
+}
