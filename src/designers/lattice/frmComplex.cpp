@@ -264,14 +264,9 @@ void frmComplex::optDrawBase_Click() {
     lblWarning->setEnabled(true);
     if (!IfsCreated) return;
     Picture1->setFocus();
-    MDIForm1& m = MDIForm1::instance();
-    if (m.mnuDrawType[1]->isChecked()) m.mnuDrawType_Click(0);
-    m.mnuDrawType[0]->setEnabled(false);
-    m.mnuDrawType[1]->setEnabled(false);
-    m.ClearImage(false);
-    setFractalCaption(QStringLiteral("Fractal"));
-    frmFractal::get().picTrace->setCursor(Qt::WhatsThisCursor);
-    g().ComplexBaseDrawing = true;
+    // The clear touches neither the menus nor the caption, so it may follow them.
+    useBaseDrawing();
+    MDIForm1::instance().ClearImage(false);
 }
 
 void frmComplex::optDrawRegular_Click() {

@@ -1,5 +1,6 @@
 // The box, triangle and complex-base designer windows driven with the mouse and the keyboard.
 #include "designers/DesignerFixture.h"
+#include "designers/DesignerRegistry.h"
 #include "designers/lattice/frmBoxFractal.h"
 #include "designers/lattice/frmComplex.h"
 #include "designers/lattice/frmTriangleFractal.h"
@@ -7,15 +8,20 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
+#include "shell/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <utility>
 
 using namespace platform;
 
@@ -306,4 +312,78 @@ TEST_F(LatticeWindowTest, BaseRepresentationChosenAfterCreateForcesRandomDrawing
     EXPECT_TRUE(m.mnuDrawType[1]->isEnabled());
     EXPECT_EQ(g().CurrentIfs.MapCount, 2);
     EXPECT_EQ(frmFractal::get().Caption(), "Fractal (Random)");
+}
+
+TEST_F(LatticeWindowTest, HelpButtonsOpenTheirOwnPages) {
+    QDir(folder.path()).mkpath("help");
+    struct Case {
+        int example;
+        const char* page;
+        QPushButton* (*help)();
+    };
+    const Case cases[] = {
+        {1, "howtoCreateBoxFractalDesign.html", [] { return frmBoxFractal::get().cmdHelp; }},
+        {2, "howtoTriangleFractalDesign.html", [] { return frmTriangleFractal::get().cmdHelp; }},
+        {5, "howtocreatecomplexbasedesign.html", [] { return frmComplex::get().cmdHelp; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_TRUE(QFile::copy(resourcePath(QStringLiteral("help/") + c.page),
+                                folder.filePath(QStringLiteral("help/") + c.page)));
+        openExample(c.example);
+        click(c.help());
+        EXPECT_TRUE(answers.messages.empty());
+        EXPECT_EQ(main().form<HelpWindow>().currentTopic(), c.page);
+        designers::exampleWindow(c.example, false)->cmdClose_Click();
+    }
+}
+
+TEST_F(LatticeWindowTest, PicturesOfEachDesignerBesideItsFractal) {
+    const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (shots.isEmpty()) GTEST_SKIP() << "QUILLORY_SHOTS not set";
+    MDIForm1& m = main();
+    m.resize(1500, 900);
+    frmFractal& fr = frmFractal::get();
+    const auto showFractal = [&] {
+        fr.Show();
+        fr.Move(7800, 100, 8400, 8400);
+    };
+    const auto save = [&](DesignerWindow& w, const QString& name) {
+        QApplication::processEvents();
+        m.grab().save(shots + "/" + name + "_and_fractal.png");
+        w.frame()->grab().save(shots + "/" + name + ".png");
+    };
+
+    openExample(1);
+    frmBoxFractal& box = frmBoxFractal::get();
+    clickOption(box.optsize[3]);
+    clickAt(box.picBox, boxCentre(1, 1, 1000));
+    click(box.cmdSetup);
+    showFractal();
+    drawThisMany("60000");
+    save(box, "box_designer");
+    click(box.cmdClose);
+
+    openExample(2);
+    frmTriangleFractal& tri = frmTriangleFractal::get();
+    clickOption(tri.optsize[3]);
+    const double h = lattice::TriangleHeight;
+    for (const auto& [x, y] : {std::pair{0.5, h / 6}, std::pair{1.0 / 3, h / 2}, std::pair{2.0 / 3, h / 2}})
+        clickAt(tri.picCanvas, tri.picCanvas->toPixel(x, y));
+    click(tri.cmdCreate);
+    showFractal();
+    drawThisMany("60000");
+    save(tri, "triangle_designer");
+    click(tri.cmdClose);
+
+    openExample(5);
+    frmComplex& cx = frmComplex::get();
+    for (int i = 0; i < 2; ++i)
+        click(cx.cmdExample); // -0.697 exp(2 pi i / 5)
+    clickOption(cx.optDrawBase);
+    clickOption(cx.optPixelColor);
+    click(cx.cmdCreate);
+    showFractal();
+    drawThisMany("400000");
+    save(cx, "complex_designer");
 }
