@@ -9,6 +9,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QCursor>
+#include <QFont>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -56,13 +57,13 @@ frmTriangleFractal::frmTriangleFractal()
 
     picInst = new PictureBox(this);
     picInst->setObjectName(QStringLiteral("picInst"));
-    picInst->setGeometry(8, 6, side, 52);
-    picInst->setPixelSize(side, 52);
+    picInst->setGeometry(8, 4, side, 50);
+    picInst->setPixelSize(side, 50);
     picInst->setBackColor(fromQColor(palette().color(QPalette::Window)));
 
     picCanvas = new PictureBox(this);
     picCanvas->setObjectName(QStringLiteral("picCanvas"));
-    picCanvas->setGeometry(8, 60, side, side);
+    picCanvas->setGeometry(8, 56, side, side);
     picCanvas->setPixelSize(side, side);
     picCanvas->setFocusPolicy(Qt::StrongFocus);
     picCanvas->setBackColor(fromQColor(palette().color(QPalette::HighlightedText)));
@@ -72,22 +73,26 @@ frmTriangleFractal::frmTriangleFractal()
 
     fraSize = new QGroupBox(QStringLiteral("Size"), this);
     fraSize->setObjectName(QStringLiteral("fraSize"));
-    fraSize->setGeometry(8, 350, side, 132);
+    fraSize->setGeometry(4, 342, side + 8, 118);
+    // The longest captions only fit two columns a point smaller.
+    QFont small = fraSize->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
     for (int n = 2; n <= 10; ++n) {
         auto* o = new QRadioButton(QStringLiteral("%1 rows (%2 triangles)").arg(n).arg(n * n), fraSize);
         o->setObjectName(QStringLiteral("optsize%1").arg(n));
         const int k = n - 2;
-        o->setGeometry(8 + (k / 5) * 136, 20 + (k % 5) * 21, 136, 20);
+        o->setFont(small);
+        o->setGeometry(4 + (k / 5) * 140, 18 + (k % 5) * 19, k < 5 ? 140 : 146, 19);
         optsize[std::size_t(n)] = o;
         connect(o, &QRadioButton::clicked, this, [this, n] { optsize_Click(n); });
     }
     optsize[2]->setChecked(true);
 
-    cmdCreate = button(QStringLiteral("Create IFS"), "cmdCreate", {8, 490, 136, 26});
-    cmdReset = button(QStringLiteral("Reset"), "cmdReset", {154, 490, 136, 26});
-    cmdCancel = button(QStringLiteral("Cancel"), "cmdCancel", {8, 522, 88, 26});
-    cmdClose = button(QStringLiteral("Close"), "cmdClose", {105, 522, 88, 26});
-    cmdHelp = button(QStringLiteral("Help"), "cmdHelp", {202, 522, 88, 26});
+    cmdCreate = button(QStringLiteral("Create IFS"), "cmdCreate", {8, 464, 136, 26});
+    cmdReset = button(QStringLiteral("Reset"), "cmdReset", {154, 464, 136, 26});
+    cmdCancel = button(QStringLiteral("Cancel"), "cmdCancel", {8, 494, 88, 26});
+    cmdClose = button(QStringLiteral("Close"), "cmdClose", {105, 494, 88, 26});
+    cmdHelp = button(QStringLiteral("Help"), "cmdHelp", {202, 494, 88, 26});
     connect(cmdCreate, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -58,6 +58,14 @@ class LatticeWindowTest : public DesignerFixture {
         main().mnuPopup->hide();
         QApplication::processEvents();
     }
+    // The box shows exactly what printing the text into it afresh shows.
+    static void expectShows(PictureBox& box, const QString& text) {
+        const QImage shown = box.Image().copy();
+        box.Cls();
+        box.Print(text);
+        EXPECT_EQ(box.Image(), shown) << text.toStdString();
+        box.Image() = shown;
+    }
     QRgb fractalPixel(float x, float y) {
         PictureBox& pic = *frmFractal::get().picfractal;
         const QPoint p = pic.toPixel(x, y);
@@ -274,7 +282,7 @@ TEST_F(LatticeWindowTest, BaseRepresentationPlotsTheBaseOfTheLastAcceptedCreate)
     EXPECT_EQ(fractalPixel(0.5f, 0.5f), mapColour);
     EXPECT_EQ(fractalPixel(0.0f, 0.5f), mapColour);
     EXPECT_EQ(fractalPixel(0.5f, 1.0f), mapColour);
-    EXPECT_EQ(frmFractal::get().picCount->Image().isNull(), false);
+    expectShows(*frmFractal::get().picCount, " 3");
 
     // Draw This Many goes on from there; a cleared fractal window starts over.
     drawThisMany("1000");
@@ -346,9 +354,11 @@ TEST_F(LatticeWindowTest, PicturesOfEachDesignerBesideItsFractal) {
     frmFractal& fr = frmFractal::get();
     const auto showFractal = [&] {
         fr.Show();
-        fr.Move(7800, 100, 8400, 8400);
+        fr.Move(6000, 100, 8400, 8400);
     };
     const auto save = [&](DesignerWindow& w, const QString& name) {
+        w.Move(100, 100);
+        w.Show();
         QApplication::processEvents();
         m.grab().save(shots + "/" + name + "_and_fractal.png");
         w.frame()->grab().save(shots + "/" + name + ".png");
