@@ -59,12 +59,12 @@ frmBoxFractal::frmBoxFractal() : DesignerWindow(QStringLiteral("frmBoxFractal"),
 
     fraSize = new QGroupBox(QStringLiteral("Size"), this);
     fraSize->setObjectName(QStringLiteral("fraSize"));
-    fraSize->setGeometry(16, 256, side, 96);
+    fraSize->setGeometry(12, 256, side + 18, 96);
     for (int n = lattice::MinGrid; n <= lattice::MaxGrid; ++n) {
         auto* o = new QRadioButton(QStringLiteral("%1 x %1").arg(n), fraSize);
         o->setObjectName(QStringLiteral("optsize%1").arg(n));
         const int k = n - lattice::MinGrid;
-        o->setGeometry(8 + (k % 3) * 64, 20 + (k / 3) * 24, 64, 20);
+        o->setGeometry(6 + (k % 3) * 72, 20 + (k / 3) * 24, 72, 20);
         optsize[std::size_t(n)] = o;
         connect(o, &QRadioButton::clicked, this, [this, n] { optsize_Click(n); });
     }
