@@ -1,5 +1,6 @@
 #include "designers/lattice/frmBoxFractal.h"
 
+#include "designers/lattice/LatticeControls.h"
 #include "document/IfsRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
@@ -34,12 +35,7 @@ frmBoxFractal& frmBoxFractal::get() {
 
 frmBoxFractal::frmBoxFractal() : DesignerWindow(QStringLiteral("frmBoxFractal"), boxProtocol()) {
     setCaption(QStringLiteral("Box Fractal Design"));
-    const auto button = [this](const QString& caption, const char* name, QRect r) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        return b;
-    };
+    using lattice::controls::button;
     const int side = twipsToPixels(GridTwips);
 
     picInst = new PictureBox(this);
@@ -70,11 +66,11 @@ frmBoxFractal::frmBoxFractal() : DesignerWindow(QStringLiteral("frmBoxFractal"),
     }
     optsize[2]->setChecked(true);
 
-    cmdSetup = button(QStringLiteral("Create IFS"), "cmdSetup", {16, 360, 98, 26});
-    cmdReset = button(QStringLiteral("Reset"), "cmdReset", {120, 360, 98, 26});
-    cmdCancel = button(QStringLiteral("Cancel"), "cmdCancel", {16, 392, 64, 26});
-    cmdClose = button(QStringLiteral("Close"), "cmdClose", {85, 392, 64, 26});
-    cmdHelp = button(QStringLiteral("Help"), "cmdHelp", {154, 392, 64, 26});
+    cmdSetup = button(this, QStringLiteral("Create IFS"), "cmdSetup", {16, 360, 98, 26});
+    cmdReset = button(this, QStringLiteral("Reset"), "cmdReset", {120, 360, 98, 26});
+    cmdCancel = button(this, QStringLiteral("Cancel"), "cmdCancel", {16, 392, 64, 26});
+    cmdClose = button(this, QStringLiteral("Close"), "cmdClose", {85, 392, 64, 26});
+    cmdHelp = button(this, QStringLiteral("Help"), "cmdHelp", {154, 392, 64, 26});
     connect(cmdSetup, &QPushButton::clicked, this, [this] { cmdSetup_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -2,6 +2,7 @@
 
 #include "colouring/frmPixelColoring.h"
 #include "common/Module1.h"
+#include "designers/lattice/LatticeControls.h"
 #include "document/IfsRecord.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
@@ -49,28 +50,9 @@ frmComplex& frmComplex::get() {
 frmComplex::frmComplex() : DesignerWindow(QStringLiteral("frmComplex"), complexProtocol()) {
     setCaption(QStringLiteral("Complex Bases"));
     setFixedSize(318, 346);
-    const auto button = [](QWidget* parent, const QString& caption, const char* name, QRect r) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        return b;
-    };
-    const auto option = [](QWidget* parent, const QString& caption, const char* name, QRect r) {
-        auto* o = new QRadioButton(caption, parent);
-        o->setObjectName(QLatin1String(name));
-        o->setGeometry(r);
-        return o;
-    };
-    const auto label = [](QWidget* parent, const QString& caption, const char* name, QRect r) {
-        auto* l = new QLabel(caption, parent);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(r);
-        return l;
-    };
+    using namespace lattice::controls;
     const auto textBox = [this](QWidget* parent, const char* name, QRect r) {
-        auto* t = new QLineEdit(parent);
-        t->setObjectName(QLatin1String(name));
-        t->setGeometry(r);
+        auto* t = place(new QLineEdit(parent), name, r);
         t->installEventFilter(this);
         return t;
     };

@@ -1,5 +1,6 @@
 #include "designers/lattice/frmTriangleFractal.h"
 
+#include "designers/lattice/LatticeControls.h"
 #include "document/IfsRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
@@ -47,12 +48,7 @@ frmTriangleFractal& frmTriangleFractal::get() {
 frmTriangleFractal::frmTriangleFractal()
     : DesignerWindow(QStringLiteral("frmTriangleFractal"), triangleProtocol()) {
     setCaption(QStringLiteral("Triangle Fractal Design"));
-    const auto button = [this](const QString& caption, const char* name, QRect r) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        return b;
-    };
+    using lattice::controls::button;
     const int side = twipsToPixels(CanvasTwips);
 
     picInst = new PictureBox(this);
@@ -88,11 +84,11 @@ frmTriangleFractal::frmTriangleFractal()
     }
     optsize[2]->setChecked(true);
 
-    cmdCreate = button(QStringLiteral("Create IFS"), "cmdCreate", {8, 464, 136, 26});
-    cmdReset = button(QStringLiteral("Reset"), "cmdReset", {154, 464, 136, 26});
-    cmdCancel = button(QStringLiteral("Cancel"), "cmdCancel", {8, 494, 88, 26});
-    cmdClose = button(QStringLiteral("Close"), "cmdClose", {105, 494, 88, 26});
-    cmdHelp = button(QStringLiteral("Help"), "cmdHelp", {202, 494, 88, 26});
+    cmdCreate = button(this, QStringLiteral("Create IFS"), "cmdCreate", {8, 464, 136, 26});
+    cmdReset = button(this, QStringLiteral("Reset"), "cmdReset", {154, 464, 136, 26});
+    cmdCancel = button(this, QStringLiteral("Cancel"), "cmdCancel", {8, 494, 88, 26});
+    cmdClose = button(this, QStringLiteral("Close"), "cmdClose", {105, 494, 88, 26});
+    cmdHelp = button(this, QStringLiteral("Help"), "cmdHelp", {202, 494, 88, 26});
     connect(cmdCreate, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -58,14 +58,6 @@ class LatticeWindowTest : public DesignerFixture {
         main().mnuPopup->hide();
         QApplication::processEvents();
     }
-    // The box shows exactly what printing the text into it afresh shows.
-    static void expectShows(PictureBox& box, const QString& text) {
-        const QImage shown = box.Image().copy();
-        box.Cls();
-        box.Print(text);
-        EXPECT_EQ(box.Image(), shown) << text.toStdString();
-        box.Image() = shown;
-    }
     QRgb fractalPixel(float x, float y) {
         PictureBox& pic = *frmFractal::get().picfractal;
         const QPoint p = pic.toPixel(x, y);
