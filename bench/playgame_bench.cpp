@@ -1,4 +1,5 @@
 // The chaos game's drawing loop against a bare loop of the same algorithm.
+#include "BareLoop.h"
 #include "engine/ChaosGame.h"
 
 #include "fractal_window/frmFractal.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 
 using namespace engine;
 
@@ -130,22 +130,8 @@ std::int64_t playGame(Pictures& pictures) {
 // The same generator, rounding, map choice and transform with one pixel write and nothing else.
 std::int64_t bareLoop(Pictures& pictures) {
     GameRandom random(12345);
-    const MapTable m = fern();
-    const MapChooser chooser(cumulativeTable(m), m.count);
-    const PlotTarget target = PlotTarget::of(pictures.visible);
-    const QRgb pixel = platform::pixelOf(platform::RGB(0, 128, 0));
-    float x = 0, y = 0;
-    for (std::int32_t i = 0; i < Steps; ++i) {
-        const int k = chooser.mapFor(random.nextRounded4());
-        const float nx = static_cast<float>(double(m.a[k]) * x + double(m.b[k]) * y + m.e[k]);
-        const float ny = static_cast<float>(double(m.c[k]) * x + double(m.d[k]) * y + m.f[k]);
-        x = nx;
-        y = ny;
-        const double px = target.t.ax * x + target.t.bx, py = target.t.ay * y + target.t.by;
-        if (px >= 0 && py >= 0 && px < target.width && py < target.height)
-            target.bits[static_cast<qsizetype>(py) * target.stride + static_cast<qsizetype>(px)] = pixel;
-    }
-    benchmark::DoNotOptimize(x);
+    benchsupport::bareChaosLoop(fern(), random, PlotTarget::of(pictures.visible),
+                                platform::pixelOf(platform::RGB(0, 128, 0)), Steps);
     return Steps;
 }
 
@@ -180,24 +166,17 @@ void BM_BareLoopFern(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoopFern)->Unit(benchmark::kMillisecond);
 
-// CPU time of this thread: a busy machine stretches wall time, not this.
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // Both in turn in one iteration: the ratio of the program's drawing speed to the bare loop's.
 void BM_DrawingOverBareRatio(benchmark::State& state) {
     Program program;
     Pictures pictures;
     double drawingSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
-        const double t0 = threadSeconds();
+        const double t0 = benchsupport::threadSeconds();
         program.play();
-        const double t1 = threadSeconds();
+        const double t1 = benchsupport::threadSeconds();
         bareLoop(pictures);
-        const double t2 = threadSeconds();
+        const double t2 = benchsupport::threadSeconds();
         drawingSeconds += t1 - t0;
         bareSeconds += t2 - t1;
     }

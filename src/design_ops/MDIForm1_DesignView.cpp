@@ -9,7 +9,6 @@
 #include "design_window/frmPreview.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
-#include "output/OutputLinks.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 
@@ -167,7 +166,7 @@ void MDIForm1::mnuDesignLoadPicture_Click() {
     }
     d.picImagePaste->setPixelSize(loaded.image.width(), loaded.image.height());
     d.picImagePaste->setPicture(loaded.image);
-    output_links::PasteTo(d.picPaste, QStringLiteral("frmdesign"));
+    frmDesign::get().PasteTo(d.picPaste, QStringLiteral("frmdesign"));
     mnuDesignClearPict->setEnabled(true);
 }
 

@@ -5,7 +5,6 @@
 #include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
-#include "output/OutputLinks.h"
 #include "output/PasteRules.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
@@ -133,7 +132,7 @@ void MDIForm1::mnuEditPaste_Click() {
         }
         fr.FractalGridAxesFP();
         receivePicture(fr.picImagePaste, clipboardPicture());
-        output_links::PasteTo(fr.picPaste, QStringLiteral("frmfractal"));
+        frmDesign::get().PasteTo(fr.picPaste, QStringLiteral("frmfractal"));
         if (deterministic && mnuDrawDetColorItems.size() == 2) {
             if (!DetColorsSaved) {
                 SavedUseIfsColors = mnuDrawDetColorItems[0]->isChecked();
@@ -151,7 +150,7 @@ void MDIForm1::mnuEditPaste_Click() {
         if (design.PolyDrawing || !design.picPaste->isHidden() || !clipboardHasPicture()) return;
         G.IsMapSelected = false;
         receivePicture(design.picImagePaste, clipboardPicture());
-        output_links::PasteTo(design.picPaste, QStringLiteral("frmdesign"));
+        frmDesign::get().PasteTo(design.picPaste, QStringLiteral("frmdesign"));
         mnuDesignClearPict->setEnabled(true);
         return;
     }
@@ -175,7 +174,7 @@ void MDIForm1::mnuEditPasteBackground_Click() {
     fr.FractalGridAxesFP();
     fr.PasteIsBackground = true;
     receivePicture(fr.picImagePaste, clipboardPicture());
-    output_links::PasteTo(fr.picPaste, QStringLiteral("frmfractal"));
+    frmDesign::get().PasteTo(fr.picPaste, QStringLiteral("frmfractal"));
 }
 
 bool MDIForm1::LoadCSImageFile(const QString& extension) {

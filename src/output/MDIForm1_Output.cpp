@@ -6,9 +6,9 @@
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "output/frmAnimDetGif.h"
+#include "output/frmCombinations.h"
 #include "output/frmPrint.h"
 #include "output/frmWeb.h"
-#include "output/OutputLinks.h"
 #include "output/PictureSave.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -214,7 +214,11 @@ void MDIForm1::mnuFilePrint_Click() {
 }
 
 void MDIForm1::mnuFileNewMovie_Click() {
-    output_links::showMovieCreator();
+    mnuWin[11]->setVisible(true);
+    frmCombinations& movie = frmCombinations::get();
+    movie.show();
+    movie.raise();
+    movie.activateWindow();
 }
 
 void MDIForm1::mnuFileSaveAnimGif_Click() {

@@ -27,4 +27,7 @@ struct OutputState {
     // default, or the PDF file where there is none) and its orientation (1 portrait, 2 landscape).
     QString PrinterName;
     int PrinterOrientation = 1;
+
+    // The movie creator's recording pass also draws the design view for every frame (0 / -1).
+    std::int16_t DesignMovieRequested = 0;
 };

@@ -42,6 +42,10 @@ QClipboard* clipboard() {
 }
 } // namespace
 
+bool clipboardAvailable() {
+    return clipboard() != nullptr;
+}
+
 void clipboardClear() {
     if (QClipboard* c = clipboard()) c->clear();
 }

@@ -29,6 +29,8 @@ QString programFile(const QString& name, const QString& folder = QString());
 
 // ---- clipboard ----
 
+// False when the program has no clipboard to use.
+bool clipboardAvailable();
 void clipboardClear();
 void clipboardSetText(const QString& text);
 bool clipboardHasText();

@@ -57,6 +57,7 @@ constexpr const char* FixedSizeWindows[] = {"frmBoxFractal", "frmTilingSettings"
 constexpr int ItemTilingOptions = 7;
 constexpr int ItemPreview = 3;
 constexpr int ItemChaosGameDesign = 18;
+constexpr int ItemMovieCreator = 11;
 enum WindowAction { ActionMinimize = 1, ActionMaximize = 2, ActionRestore = 3 };
 
 } // namespace
@@ -100,6 +101,11 @@ int MDIForm1::activeMaximizeNumber() const {
 void MDIForm1::mnuWin_Click(int Index) {
     for (QAction* item : mnuWin)
         item->setChecked(false);
+    // The movie creator is a window of its own, outside the child windows.
+    if (Index == ItemMovieCreator) {
+        mnuFileNewMovie_Click();
+        return;
+    }
     platform::Form* form = windowOfItem(Index);
     if (!form) return;
     QMdiSubWindow* frame = form->frame();

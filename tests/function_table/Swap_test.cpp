@@ -215,7 +215,7 @@ TEST_F(SwapTest, ChaosGameMovesTravelWithTheirMapsButNotWithColours) {
     ifs.Angle[0] = 90;
     conversions::CGMatrix(ifs, 0);
     const IfsRecord before = ifs;
-    const platform::ColorLong c0 = colour(0), c2 = colour(2);
+    const platform::ColorLong c2 = colour(2);
     swapDialog([&](frmSwap& d) {
         swap(d, 0, 2, 1);
         // Colours alone leave the definition, which the coefficients are made from, in place.

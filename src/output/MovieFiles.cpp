@@ -1,0 +1,38 @@
+#include "output/MovieFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace movie {
+
+QString paddedFrameNumber(int number, int width) {
+    const QString digits = QString::number(number);
+    const auto zeros = std::clamp<qsizetype>(width - digits.size(), 0, 4);
+    return QString(zeros, QLatin1Char('0')) + digits;
+}
+
+QString frameFileName(const QString& chosen, int number, int width) {
+    const qsizetype stem = std::max<qsizetype>(chosen.size() - 4, 0);
+    return chosen.left(stem) + QLatin1Char('-') + paddedFrameNumber(number, width) + chosen.mid(stem);
+}
+
+std::optional<platform::PictureFormat> frameFileFormat(const QString& fileName) {
+    const QString ending = fileName.right(3);
+    if (ending == QLatin1String("gif")) return platform::PictureFormat::Gif;
+    if (ending == QLatin1String("png")) return platform::PictureFormat::Png;
+    if (ending == QLatin1String("bmp")) return platform::PictureFormat::Bmp;
+    return std::nullopt;
+}
+
+QString gifTitle(const QString& fileName) {
+    const QString name = QFileInfo(fileName).fileName();
+    return name.left(std::max<qsizetype>(name.size() - 4, 0));
+}
+
+QString designMovieName(const QString& folder, const QString& title) {
+    return QDir(folder).filePath(title + QStringLiteral("-design.gif"));
+}
+
+} // namespace movie

@@ -1,0 +1,159 @@
+// The movie creator's File menu: the frame shown as a picture, every frame as a numbered picture,
+// and the whole movie (and its designs) as animated GIFs.
+#include "output/frmCombinations.h"
+
+#include "common/Module3.h"
+#include "output/frmAnimatedGifSize.h"
+#include "output/MovieFiles.h"
+#include "output/MovieFrames.h"
+#include "platform/Dialogs.h"
+#include "platform/Pictures.h"
+#include "platform/Twips.h"
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace platform;
+
+namespace {
+
+// Description and pattern of each type, each followed by a NUL, and one more NUL at the end.
+QString filterOf(std::initializer_list<const char*> parts) {
+    QString filter;
+    for (const char* part : parts)
+        filter += QLatin1String(part) + QChar(0);
+    return filter + QChar(0);
+}
+
+const QString& pictureFilter() {
+    static const QString filter = filterOf(
+        {"GIF images (*.gif)", "*.gif", "PNG images (*.png)", "*.png", "Bitmap images (*.bmp)", "*.bmp"});
+    return filter;
+}
+
+// The picture types of Save Current Frame, by filter index.
+struct FrameType {
+    const char* extension;
+    PictureFormat format;
+};
+constexpr FrameType FrameTypes[] = {
+    {".gif", PictureFormat::Gif}, {".png", PictureFormat::Png}, {".bmp", PictureFormat::Bmp}};
+
+void errorBox(const QString& text) {
+    MsgBox(text, vbExclamation, QStringLiteral("Error"));
+}
+
+} // namespace
+
+bool frmCombinations::listCheck() {
+    const bool first = List1->currentRow() >= 0, second = List2->currentRow() >= 0;
+    if (!first && !second)
+        errorBox(QStringLiteral("Select the initial and final IFS."));
+    else if (!first)
+        errorBox(QStringLiteral("Select initial IFS."));
+    else if (!second)
+        errorBox(QStringLiteral("Select final IFS."));
+    return first && second;
+}
+
+bool frmCombinations::askFile(SaveDialogRecord& record, const QString& filter, const QString& title,
+                              const QString& defaultName, QString& fileName, QString& fileTitle) {
+    MDIForm1& m = MDIForm1::instance();
+    QString dialogTitle = title;
+    QString chosen;
+    int index = record.FilterIndex;
+    if (!Module3::ShowSave(filter, record.FolderSet ? record.Folder : m.ProgramFolder, dialogTitle, chosen,
+                           index, this, defaultName))
+        return false;
+    repaint();
+    fileName = chosen.trimmed();
+    fileTitle = dialogTitle;
+    record.Folder = QFileInfo(fileName).absolutePath();
+    record.FilterIndex = index;
+    return true;
+}
+
+void frmCombinations::mnuFileSaveFrame_Click() {
+    const int width = static_cast<int>(txtSteps->text().trimmed().size());
+    const QString defaultName = QStringLiteral("frame-") + movie::paddedFrameNumber(CurrentFrame, width);
+    QString fileName, title;
+    if (!askFile(m_frameDialog, pictureFilter(), QStringLiteral("Save Current Frame"), defaultName, fileName,
+                 title))
+        return;
+    const int index = m_frameDialog.FilterIndex < 1 ? 1 : m_frameDialog.FilterIndex;
+    if (index > 3) {
+        errorBox(QStringLiteral("Saving image failed"));
+        m_frameDialog.FolderSet = 1;
+        return;
+    }
+    const FrameType& type = FrameTypes[index - 1];
+    const QLatin1String extension(type.extension);
+    if (fileName.right(4).toLower() != extension) {
+        fileName += extension;
+        // The dialog asked about the name as typed; the file written is this one.
+        if (QFileInfo::exists(fileName) &&
+            MsgBox(QFileInfo(fileName).fileName() +
+                       QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                   vbYesNo + vbExclamation, QStringLiteral("Save Current Frame")) != vbYes)
+            return;
+    }
+    const SaveResult saved = savePicture(picCanvas->Image(), fileName, type.format);
+    if (!saved) {
+        // A bitmap write reports why it failed; the other types only that they did.
+        if (type.format == PictureFormat::Bmp) {
+            errorBox(QStringLiteral("Error saving file.\r\n") + saved.error);
+            return;
+        }
+        errorBox(QStringLiteral("Saving image failed"));
+    }
+    m_frameDialog.FolderSet = 1;
+}
+
+void frmCombinations::mnuFileSaveAll_Click() {
+    if (!listCheck()) return;
+    QString fileName, title;
+    if (!askFile(m_allDialog, pictureFilter(), QStringLiteral("Save All Frames"), QString(), fileName, title))
+        return;
+    GifFileName = fileName;
+    GifPass = false;
+    CurrentFrame = 1;
+    MakeMovie(1, true);
+    if (!m_passError.isEmpty()) {
+        errorBox(QStringLiteral("Error saving images.\r\n") + m_passError);
+        return;
+    }
+    m_allDialog.FolderSet = 1;
+}
+
+void frmCombinations::mnuFileSaveAnimated_Click() {
+    if (!listCheck()) return;
+    runModal(frmAnimatedGifSize::get());
+}
+
+void frmCombinations::CreateAnimatedGif() {
+    static const QString filter = filterOf({"Animated GIF files (*.gif)", "*.gif"});
+    m_gifDialog.FilterIndex = 1;
+    QString fileName, title;
+    if (!askFile(m_gifDialog, filter, QStringLiteral("Save Movie as Animated GIF"), QString(), fileName,
+                 title))
+        return;
+    GifFileName = fileName;
+    GifTitle = movie::gifTitle(fileName);
+    DesignGifFileName = movie::designMovieName(m_gifDialog.Folder, GifTitle);
+    CurrentFrame = 1;
+    GifPass = true;
+    const int side = movie::typedCount(frmAnimatedGifSize::get().txtMovieSize->text(), 1, 32767);
+    picMovie->setPixelSize(side, side);
+    // The movie is drawn on the canvas's background.
+    picMovie->setBackColor(picCanvas->BackColor());
+    scaleMovie();
+    MakeMovie(1, true);
+    if (!m_passError.isEmpty()) {
+        errorBox(QStringLiteral("Error saving images.\r\n") + m_passError);
+        return;
+    }
+    m_gifDialog.FolderSet = 1;
+}

@@ -1,0 +1,357 @@
+#include "function_table/frmfunctions.h"
+#include "output/frmAnimatedGifSize.h"
+#include "output/frmWeb.h"
+#include "output/MovieFiles.h"
+#include "output/MovieFixture.h"
+#include "platform/Pictures.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace platform;
+
+namespace {
+
+class MovieSavingTest : public MovieCreatorTest {
+  protected:
+    void SetUp() override {
+        MovieCreatorTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        // Small frames keep the passes quick.
+        mc().txtIterations->setText("2000");
+    }
+    QString path(const QString& name) const { return out.filePath(name); }
+    QStringList files() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    // File > Save Movie to Animated Gif with the options dialog driven by `options` (which may press
+    // Go itself; otherwise Go is pressed) and the file answered.
+    void recordGif(const QString& file, std::function<void(frmAnimatedGifSize&)> options = {}) {
+        if (!file.isEmpty()) answers.answerFile(file);
+        answers.modalDrivers.push_back([options](QDialog& d) {
+            auto& dialog = static_cast<frmAnimatedGifSize&>(d);
+            if (options) options(dialog);
+            if (dialog.isVisible()) QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        });
+        mc().mnuFileSaveAnimated->trigger();
+    }
+    static void check(QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+
+    QTemporaryDir out;
+};
+
+// The delays of a GIF's frames in hundredths of a second, read from its graphic control blocks.
+QList<int> gifDelays(const QString& fileName) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    QList<int> delays;
+    for (qsizetype i = bytes.indexOf("\x21\xF9\x04"); i >= 0 && i + 6 < bytes.size();
+         i = bytes.indexOf("\x21\xF9\x04", i + 1))
+        delays << (quint8(bytes[i + 4]) | quint8(bytes[i + 5]) << 8);
+    return delays;
+}
+
+// Pixels of one colour.
+int pixelsOf(const QImage& image, QRgb colour) {
+    int n = 0;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            n += rgb.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+TEST(MovieFiles, FrameNumbersNamesAndTypes) {
+    struct Case {
+        int number, width;
+        const char* padded;
+    };
+    for (const Case& c : {Case{7, 2, "07"}, Case{6, 1, "6"}, Case{51, 2, "51"}, Case{101, 2, "101"},
+                          Case{3, 3, "003"}, Case{1, 9, "00001"}})
+        EXPECT_EQ(movie::paddedFrameNumber(c.number, c.width), c.padded) << c.number << "," << c.width;
+    EXPECT_EQ(movie::frameFileName("/d/movie.gif", 7, 2), "/d/movie-07.gif");
+    EXPECT_EQ(movie::frameFileName("movie", 12, 2), "m-12ovie");
+    EXPECT_EQ(movie::frameFileFormat("a.png"), PictureFormat::Png);
+    EXPECT_EQ(movie::frameFileFormat("a.bmp"), PictureFormat::Bmp);
+    EXPECT_EQ(movie::frameFileFormat("a.gif"), PictureFormat::Gif);
+    EXPECT_FALSE(movie::frameFileFormat("a.GIF"));
+    EXPECT_FALSE(movie::frameFileFormat("movie"));
+    EXPECT_EQ(movie::gifTitle("/d/movie.gif"), "movie");
+    EXPECT_EQ(movie::designMovieName("/d", "movie"), "/d/movie-design.gif");
+}
+
+// ---- Save Current Frame ----
+
+TEST_F(MovieSavingTest, SaveCurrentFrameProposesThePaddedFrameNumber) {
+    frmCombinations& m = mc();
+    choose(0, 1);
+    for (int i = 0; i < 6; ++i)
+        key(Qt::Key_F);
+    ASSERT_EQ(m.CurrentFrame, 7);
+    m.mnuFileSaveFrame->trigger(); // cancelled
+    ASSERT_EQ(answers.files.size(), 1u);
+    EXPECT_EQ(answers.files[0].defaultName, "frame-07");
+    EXPECT_EQ(answers.files[0].title, "Save Current Frame");
+    EXPECT_EQ(answers.files[0].initialFolder, folder.path());
+    EXPECT_EQ(answers.files[0].filter,
+              QStringLiteral("GIF images (*.gif)|*.gif|PNG images (*.png)|*.png|Bitmap images (*.bmp)|*.bmp|")
+                      .replace('|', QChar(0)) +
+                  QChar(0));
+    m.txtSteps->setText("9");
+    key(Qt::Key_B);
+    answers.answerFile(path("shot"), 1);
+    m.mnuFileSaveFrame->trigger();
+    EXPECT_EQ(answers.files.back().defaultName, "frame-6");
+    EXPECT_EQ(answers.files.back().filterIndex, 1);
+    const LoadedPicture gif = loadPicture(path("shot.gif"));
+    ASSERT_TRUE(gif.ok()) << gif.error.toStdString();
+    EXPECT_EQ(gif.image.size(), QSize(400, 400));
+
+    // The next dialog opens where the last one saved, on the type chosen.
+    answers.answerFile(path("shot.GIF"), 2);
+    m.mnuFileSaveFrame->trigger();
+    EXPECT_EQ(answers.files.back().initialFolder, out.path());
+    EXPECT_TRUE(QFile::exists(path("shot.GIF.png")));
+    answers.answerFile(path("shot.GIF"), 1);
+    m.mnuFileSaveFrame->trigger();
+    EXPECT_EQ(files(), QStringList({"shot.GIF", "shot.GIF.png", "shot.gif"}));
+    EXPECT_TRUE(answers.messages.empty());
+
+    // A name that gains its extension is asked about when that file exists.
+    QFile::resize(path("shot.gif"), 10);
+    answers.answerFile(path("shot"), 1);
+    answers.messageAnswers.push_back(vbNo);
+    m.mnuFileSaveFrame->trigger();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, "shot.gif already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(QFileInfo(path("shot.gif")).size(), 10) << "not replaced";
+    answers.answerFile(path("shot"), 3);
+    m.mnuFileSaveFrame->trigger();
+    EXPECT_TRUE(loadPicture(path("shot.bmp")).ok());
+}
+
+// ---- Save All Frames ----
+
+TEST_F(MovieSavingTest, SaveAllFramesNumbersThemToTheWidthOfTheSteps) {
+    frmCombinations& m = mc();
+    m.mnuFileSaveAll->trigger();
+    EXPECT_EQ(answers.lastMessage().prompt, "Select the initial and final IFS.");
+    m.List1->setCurrentRow(0);
+    m.mnuFileSaveAll->trigger();
+    EXPECT_EQ(answers.lastMessage().prompt, "Select final IFS.");
+    EXPECT_TRUE(answers.files.empty());
+    m.List2->setCurrentRow(1);
+    m.txtIterations->setText("300");
+    answers.answerFile(path("movie.png"), 2);
+    m.mnuFileSaveAll->trigger();
+    EXPECT_EQ(answers.files.back().title, "Save All Frames");
+    QStringList expected;
+    for (int k = 1; k <= 51; ++k)
+        expected << QStringLiteral("movie-%1.png").arg(k, 2, 10, QChar('0'));
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(m.CurrentFrame, 51);
+    EXPECT_TRUE(m.StopFlag);
+    EXPECT_TRUE(m.pgrMakeMovie->isHidden());
+    EXPECT_TRUE(m.lblMsg->isHidden());
+    EXPECT_TRUE(m.List1->isEnabled());
+    EXPECT_EQ(answers.messages.size(), 2u);
+}
+
+TEST_F(MovieSavingTest, ACycledMovieRunsBackAndNumbersEveryFrame) {
+    frmCombinations& m = mc();
+    m.txtSteps->setText("3");
+    m.mnuOptionsCycle->trigger();
+    ASSERT_EQ(m.CycleCounting, 1);
+    choose(0, 1);
+    answers.answerFile(path("cycle.png"), 2);
+    m.mnuFileSaveAll->trigger();
+    ASSERT_EQ(files().size(), 8) << files().join(' ').toStdString();
+    // Map 4 grows from nothing (frame 1) to a quarter (frame 4) and back: its colour tells the
+    // frames 1, 2, 3, 4, 4, 3, 2, 1 apart.
+    const QRgb colour = pixelOf(frmfunctions::get().picColor[3]->BackColor());
+    std::vector<int> counts;
+    for (int c = 1; c <= 8; ++c)
+        counts.push_back(pixelsOf(loadPicture(path(QStringLiteral("cycle-%1.png").arg(c))).image, colour));
+    EXPECT_LE(counts[0], 2);
+    EXPECT_LE(counts[7], 2);
+    EXPECT_LT(counts[1], counts[2]);
+    EXPECT_LT(counts[2], counts[3]);
+    EXPECT_NEAR(counts[3], counts[4], counts[3] / 5);
+    EXPECT_GT(counts[4], counts[5]);
+    EXPECT_GT(counts[5], counts[6]);
+    EXPECT_EQ(m.CurrentFrame, 1);
+}
+
+TEST_F(MovieSavingTest, AFrameNameWithoutALowerCaseTypeWritesNothing) {
+    frmCombinations& m = mc();
+    choose(0, 1);
+    for (const char* name : {"movie.GIF", "movie"}) {
+        answers.answerFile(path(QString::fromLatin1(name)), 1);
+        m.mnuFileSaveAll->trigger();
+        EXPECT_EQ(answers.lastMessage().prompt, "Saving movie images failed");
+        EXPECT_EQ(m.CurrentFrame, 1) << "the pass stops at the first frame";
+    }
+    EXPECT_EQ(answers.messages.size(), 2u);
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_TRUE(m.StopFlag);
+}
+
+// ---- animated GIF ----
+
+TEST_F(MovieSavingTest, OptionsDialogChecksTimeAndSize) {
+    mc().txtSteps->setText("4");
+    choose(0, 1);
+    recordGif(QString(), [this](frmAnimatedGifSize& d) {
+        shot(d, "gif-options");
+        EXPECT_EQ(d.windowTitle(), "Create Fractal Movie");
+        EXPECT_EQ(d.txtMovieSize->text(), "400");
+        EXPECT_EQ(d.txtTime->text(), "100");
+        EXPECT_EQ(d.txtLoop->text(), "1");
+        EXPECT_TRUE(d.optLoop[1]->isChecked());
+        EXPECT_TRUE(d.chkMovieviewer->isChecked());
+        EXPECT_FALSE(d.chkDesignMovie->isChecked());
+        EXPECT_EQ(d.cmdOk->text(), "Go");
+        // Dots and letters never reach the boxes.
+        d.txtTime->clear();
+        QTest::keyClicks(d.txtTime, "9.x");
+        EXPECT_EQ(d.txtTime->text(), "9");
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+        EXPECT_EQ(answers.lastMessage().prompt, "Frame rate should be at least 10");
+        EXPECT_TRUE(d.isVisible());
+        d.txtTime->setText("10");
+        d.txtMovieSize->setText("49");
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+        EXPECT_EQ(answers.lastMessage().prompt, "Pixel size must be greater than 50");
+        EXPECT_EQ(answers.lastMessage().title, "Error");
+        EXPECT_EQ(d.txtMovieSize->selectedText(), "49");
+        d.txtMovieSize->setText("50");
+        d.txtLoop->setText("3");
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+        EXPECT_EQ(g().DialogResult, 2);
+    });
+    EXPECT_EQ(answers.messages.size(), 2u);
+    EXPECT_TRUE(answers.files.empty()) << "Cancel records nothing";
+    // Shown again, it keeps what was typed; 50 pixels and 10 ms are accepted.
+    recordGif(path("small.gif"), [](frmAnimatedGifSize& d) {
+        EXPECT_EQ(d.txtMovieSize->text(), "50");
+        EXPECT_EQ(d.txtLoop->text(), "3");
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(answers.messages.size(), 2u);
+    const GifMovieInfo info = readGifMovieInfo(path("small.gif"));
+    ASSERT_TRUE(info.ok()) << info.error.toStdString();
+    EXPECT_EQ(info.size, QSize(50, 50));
+    EXPECT_EQ(info.frameCount, 5);
+    EXPECT_EQ(info.loopCount, 3);
+    EXPECT_EQ(info.frameTimesMs.first(), 10);
+}
+
+TEST_F(MovieSavingTest, ARecordedMovieAndItsDesignMovieOpenInTheViewer) {
+    frmCombinations& m = mc();
+    m.txtSteps->setText("2");
+    choose(0, 1);
+    m.mnuOptionsShowDesigns->trigger();
+    QObject::connect(m.pgrMakeMovie, &QProgressBar::valueChanged, &m, [&](int value) {
+        if (value == 50) shot(m, "movie-recording");
+    });
+    recordGif(path("movie.gif"), [](frmAnimatedGifSize& d) {
+        check(d.optLoop[0]);
+        check(d.chkDesignMovie);
+        ASSERT_TRUE(d.chkDesignMovie->isChecked());
+    });
+    EXPECT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    EXPECT_EQ(answers.files.back().title, "Save Movie as Animated GIF");
+    EXPECT_EQ(answers.files.back().filter, QStringLiteral("Animated GIF files (*.gif)") + QChar(0) +
+                                               QStringLiteral("*.gif") + QChar(0) + QChar(0));
+    EXPECT_EQ(m.GifTitle, "movie");
+    EXPECT_EQ(m.DesignGifFileName, path("movie-design.gif"));
+    EXPECT_EQ(files(), QStringList({"movie-design.gif", "movie.gif"}));
+    const GifMovieInfo info = readGifMovieInfo(path("movie.gif"));
+    ASSERT_TRUE(info.ok()) << info.error.toStdString();
+    EXPECT_EQ(info.frameCount, 3);
+    EXPECT_EQ(info.loopCount, 0);
+    EXPECT_EQ(info.frameTimesMs, QList<int>({100, 100, 100}));
+    EXPECT_EQ(gifDelays(path("movie.gif")), QList<int>({10, 10, 10}));
+    EXPECT_EQ(info.size, QSize(400, 400));
+    const GifMovieInfo design = readGifMovieInfo(path("movie-design.gif"));
+    EXPECT_EQ(design.frameCount, 3);
+    EXPECT_EQ(design.size, QSize(m.picdesign->pixelWidth(), m.picdesign->pixelHeight()));
+    EXPECT_EQ(g().DesignMovieRequested, 0);
+    EXPECT_TRUE(m.pgrMakeMovie->isHidden());
+    // The viewer plays the movie.
+    frmWeb& viewer = frmWeb::get();
+    EXPECT_TRUE(viewer.Visible());
+    EXPECT_EQ(viewer.Caption(), "Fractal Movie Viewer [movie]");
+    EXPECT_TRUE(main().mnuWin[13]->isVisible());
+}
+
+TEST_F(MovieSavingTest, APausedRecordingKeepsItsFramesAndOpensNoViewer) {
+    frmCombinations& m = mc();
+    m.txtSteps->setText("10");
+    choose(0, 1);
+    // During the recording: F and the play commands start nothing; S pauses after frame 5.
+    QObject::connect(m.pgrMakeMovie, &QProgressBar::valueChanged, &m, [&](int value) {
+        const int frame = value / 10 + 1;
+        if (frame == 3) {
+            key(Qt::Key_F);
+            key(Qt::Key_P, Qt::ControlModifier);
+            m.mnuMovieAction[0]->trigger();
+            EXPECT_FALSE(m.mnuFileSaveAll->isEnabled());
+            EXPECT_FALSE(m.List1->isEnabled());
+        }
+        if (frame == 5) key(Qt::Key_S);
+    });
+    recordGif(path("paused.gif"));
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(readGifMovieInfo(path("paused.gif")).frameCount, 5);
+    EXPECT_EQ(m.CurrentFrame, 5);
+    EXPECT_FALSE(frmWeb::get().Visible());
+    EXPECT_TRUE(m.mnuFileSaveAll->isEnabled());
+    EXPECT_TRUE(m.List1->isEnabled());
+}
+
+TEST_F(MovieSavingTest, AMovieThatCannotBeWrittenIsReportedAtTheEnd) {
+    frmCombinations& m = mc();
+    m.txtSteps->setText("2");
+    choose(0, 1);
+    // A folder that is a file cannot hold the movie.
+    QFile blocker(path("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    recordGif(path("blocked/movie.gif"), [](frmAnimatedGifSize& d) { check(d.chkDesignMovie); });
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[0].prompt, "Could not create design movie");
+    EXPECT_EQ(answers.messages[1].prompt, "Saving animated GIF failed");
+    EXPECT_EQ(answers.messages[1].title, "Error");
+    EXPECT_EQ(m.CurrentFrame, 3) << "all frames were drawn";
+    EXPECT_FALSE(frmWeb::get().Visible());
+    EXPECT_EQ(files(), QStringList({"blocked"}));
+
+    // Frame files there fail at the first frame.
+    answers.answerFile(path("blocked/frame.png"), 2);
+    m.mnuFileSaveAll->trigger();
+    EXPECT_EQ(answers.lastMessage().prompt, "Saving movie images failed");
+    EXPECT_EQ(files(), QStringList({"blocked"}));
+}
+
+TEST_F(MovieSavingTest, AFrameTimeBeyondSixteenBitsEndsTheCommandBeforeWriting) {
+    frmCombinations& m = mc();
+    choose(0, 1);
+    recordGif(path("long.gif"), [](frmAnimatedGifSize& d) { d.txtTime->setText("40000"); });
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, "Error saving images.\r\nOverflow");
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_TRUE(m.StopFlag);
+    EXPECT_EQ(m.CurrentFrame, 1);
+}
