@@ -3,6 +3,9 @@
 #include "designers/DesignerWindow.h"
 #include "designers/lattice/frmModSier.h"
 #include "designers/line_tree/frmBinaryTree.h"
+#include "designers/lattice/frmBoxFractal.h"
+#include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmTriangleFractal.h"
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "designers/line_tree/frmLsystem.h"
@@ -52,11 +55,11 @@ using Access = DesignerWindow* (*)(bool create);
 // built: its Examples item then opens nothing.
 const Access Windows[ExampleCount] = {
     &windowOf<frmLsystem>,     // 0
-    nullptr,                   // 1 frmBoxFractal
-    nullptr,                   // 2 frmTriangleFractal
+    &windowOf<frmBoxFractal>,  // 1
+    &windowOf<frmTriangleFractal>,// 2
     &windowOf<frmModSier>,     // 3
     &windowOf<frmKoch>,        // 4
-    nullptr,                   // 5 frmComplex
+    &windowOf<frmComplex>,     // 5
     nullptr,                   // 6 frmTiling
     &windowOf<frmBinaryTree>,  // 7
     &windowOf<frmPythagorean>, // 8

@@ -107,10 +107,7 @@ bool unplottedSteps(GameRun& run, std::int32_t& pointCount, std::int32_t end, fl
 }
 
 inline void setPixel(const PlotTarget& t, float x, float y, QRgb pixel) {
-    const double px = t.t.ax * x + t.t.bx;
-    const double py = t.t.ay * y + t.t.by;
-    if (px >= 0 && py >= 0 && px < t.width && py < t.height)
-        t.bits[static_cast<qsizetype>(py) * t.stride + static_cast<qsizetype>(px)] = pixel;
+    t.set(x, y, pixel);
 }
 
 // The steps of one stretch between yields, all plotted, in one colour mode. Shared: the two

@@ -68,6 +68,13 @@ struct PlotTarget {
 
     static PlotTarget of(QImage& image, const platform::PixelTransform& transform);
     static PlotTarget of(platform::PictureBox& box) { return of(box.Image(), box.pixelTransform()); }
+    // Sets the pixel of a world point; points outside the picture are left out.
+    void set(float x, float y, QRgb pixel) const {
+        const double px = t.ax * x + t.bx;
+        const double py = t.ay * y + t.by;
+        if (px >= 0 && py >= 0 && px < width && py < height)
+            bits[static_cast<qsizetype>(py) * stride + static_cast<qsizetype>(px)] = pixel;
+    }
     bool sameGeometry(const PlotTarget& o) const {
         return width == o.width && height == o.height && t.ax == o.t.ax && t.bx == o.t.bx && t.ay == o.t.ay &&
                t.by == o.t.by;

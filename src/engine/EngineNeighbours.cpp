@@ -5,6 +5,7 @@
 #include "colouring/PaletteFile.h"
 #include "design_window/frmDesign.h"
 #include "design_window/frmPreview.h"
+#include "designers/lattice/frmComplex.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
@@ -118,10 +119,19 @@ void redrawFixedPointsIfShown() {
 }
 
 bool complexBaseDrawingActive() {
-    return false;
+    MDIForm1& m = MDIForm1::instance();
+    if (!m.hasForm<frmComplex>()) return false;
+    const frmComplex& w = frmComplex::get();
+    return w.Visible() && w.ifsCreated() && g().ComplexBaseDrawing;
 }
 
-void complexBasePlot(std::int32_t&) {}
+void complexBasePlot(std::int32_t& count) {
+    frmComplex::get().Plot(count);
+}
+
+void complexStartOver() {
+    frmComplex::startOverWhenShown();
+}
 
 // The tiling options window and the tiling designer come with the lattice designers; until they
 // are built they are found by name, their controls by the names of their control arrays.

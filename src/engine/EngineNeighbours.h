@@ -42,6 +42,8 @@ void redrawFixedPointsIfShown();
 // The complex-base drawing is active (its window shown, its IFS made, base representation on).
 bool complexBaseDrawingActive();
 void complexBasePlot(std::int32_t& count);
+// A cleared fractal window makes the complex-base drawing start over.
+void complexStartOver();
 // The tiling-options window is shown: the random drawing is tiled.
 bool tilingOptionsVisible();
 // What the tiling options window and the tiling designer's change of basis say now; fields it

@@ -87,6 +87,7 @@ void MDIForm1::ClearImage(bool keepPicture) {
         emptyPicture(box);
     s.IsDrawing = false;
     PointCount = 0;
+    engine::nb::complexStartOver();
     fr.picCount->Cls();
     s.HasSelection = false;
     mnuZoom->setText(QStringLiteral("Zoom In\tPage Up"));

@@ -235,7 +235,9 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
         s.IsDrawing = true;
 
         engine::GameOutcome outcome = engine::GameOutcome::Ended;
-        if (engine::nb::complexBaseDrawingActive()) {
+        // The base drawing shows its own count, which the game's count must not overwrite.
+        const bool baseDrawing = engine::nb::complexBaseDrawingActive();
+        if (baseDrawing) {
             std::int32_t c = count;
             engine::nb::complexBasePlot(c);
         } else {
@@ -295,7 +297,7 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
                    QStringLiteral("IFS may be expanding."));
             return;
         }
-        showCount(PointCount);
+        if (!baseDrawing) showCount(PointCount);
         pic.update();
 
         // Normal end.

@@ -2,6 +2,7 @@
 
 #include "colouring/frmColorStealing.h"
 #include "common/Module1.h"
+#include "designers/lattice/frmComplex.h"
 
 #include "function_table/frmfunctions.h"
 #include "function_table/TableControls.h"
@@ -114,6 +115,9 @@ void setPointCount(std::int32_t count) {
 }
 void savePointCount() {
     main_window().SavedPointCount = main_window().PointCount;
+}
+void startComplexPlotOver() {
+    frmComplex::startOverWhenShown();
 }
 void playGame(int mode, std::int32_t count) {
     main_window().PlayGame(static_cast<std::int16_t>(mode), count);

@@ -43,6 +43,8 @@ void setMainPointer(int pointer);
 std::int32_t pointCount();
 void setPointCount(std::int32_t count);
 void savePointCount();
+// The complex-base drawing starts over (while its window is shown).
+void startComplexPlotOver();
 void playGame(int mode, std::int32_t count);
 void setscale(bool redraw);
 void clearImage(bool keep);

@@ -195,6 +195,7 @@ void frmFractal::ZoomOut(std::int16_t& percent, bool& recordUndo) {
         return;
 
     fractal_links::savePointCount();
+    fractal_links::startComplexPlotOver();
     const bool keptPlacedPicture = percent == -1 ? HasPlacedPicture : false;
     if (G.HasSelection) ClearSelectionRect();
     saveUndoZoomBounds();

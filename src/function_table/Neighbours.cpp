@@ -2,6 +2,7 @@
 
 #include "common/frmEvaluate.h"
 #include "design_window/frmDesign.h"
+#include "designers/lattice/frmComplex.h"
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/Conversions.h"
@@ -205,6 +206,7 @@ void ResetFractalAfterBoundsChange() {
     Globals& gl = g();
     frmFractal& f = frmFractal::get();
     fractal_links::setPointCount(0);
+    frmComplex::startOverWhenShown();
     f.picCount->Cls();
     f.picCount->Print(QStringLiteral("0"));
     if (DeterministicChecked()) {

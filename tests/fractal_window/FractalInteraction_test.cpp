@@ -108,15 +108,6 @@ class FractalInteractionTest : public ProgramFixture {
         QApplication::sendEvent(&pic(), &e);
     }
 
-    // The status box shows exactly this text.
-    static void expectShows(PictureBox& box, const QString& text) {
-        const QImage shown = box.Image().copy();
-        box.Cls();
-        box.Print(text);
-        EXPECT_EQ(box.Image(), shown) << text.toStdString();
-        box.Image() = shown;
-    }
-
     // A key press with the given auto-repeat flag, sent as the keyboard would.
     void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false,
                const QString& text = QString()) {

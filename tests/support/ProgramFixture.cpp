@@ -1,5 +1,7 @@
 #include "support/ProgramFixture.h"
 
+#include "platform/PictureBox.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -12,4 +14,12 @@ QString ProgramFixture::addDataFile(const QString& name, const QString& as) {
     QFile::remove(target);
     QFile::copy(testDataPath(name), target);
     return target;
+}
+
+void expectShows(platform::PictureBox& box, const QString& text) {
+    const QImage shown = box.Image().copy();
+    box.Cls();
+    box.Print(text);
+    EXPECT_EQ(box.Image(), shown) << text.toStdString();
+    box.Image() = shown;
 }

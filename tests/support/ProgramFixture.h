@@ -30,3 +30,9 @@ class ProgramFixture : public ::testing::Test {
 
 QString testDataPath(const QString& name);
 QString resourcePath(const QString& name);
+
+namespace platform {
+class PictureBox;
+}
+// A status or count box shows exactly this text: printing it afresh gives the same picture.
+void expectShows(platform::PictureBox& box, const QString& text);
