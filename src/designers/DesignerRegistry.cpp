@@ -1,6 +1,8 @@
 #include "designers/DesignerRegistry.h"
 
 #include "designers/DesignerWindow.h"
+#include "designers/lattice/frmTiling.h"
+#include "designers/lattice/frmTilingSettings.h"
 #include "designers/line_tree/frmKoch.h"
 #include "shell/MDIForm1.h"
 
@@ -53,7 +55,7 @@ const Access Windows[ExampleCount] = {
     nullptr,            // 3 frmModSier
     &windowOf<frmKoch>, // 4
     nullptr,            // 5 frmComplex
-    nullptr,            // 6 frmTiling
+    &windowOf<frmTiling>, // 6
     nullptr,            // 7 frmBinaryTree
     nullptr,            // 8 frmPythagorean
     nullptr,            // 9 frmSymmetric
@@ -77,11 +79,6 @@ DesignerWindow* exampleWindow(int index, bool create) {
     return Windows[index](create);
 }
 
-// The tiling options window comes with the tiling designer; until then it is never loaded.
-platform::Form* loadedTilingOptions() {
-    return nullptr;
-}
-
 void setExampleItemsEnabled(bool enabled) {
     for (QAction* item : MDIForm1::instance().mnuDesignExample)
         item->setEnabled(enabled);
@@ -90,7 +87,7 @@ void setExampleItemsEnabled(bool enabled) {
 void hideChaosGameDesigners() {
     for (int index : ChaosGameHidden)
         if (DesignerWindow* w = exampleWindow(index, false); w && w->FormLoaded) w->Hide();
-    if (platform::Form* options = loadedTilingOptions()) options->Hide();
+    if (frmTilingSettings* options = frmTilingSettings::loaded()) options->Hide();
 }
 
 } // namespace designers

@@ -2,6 +2,7 @@
 
 #include "colouring/frmColorStealing.h"
 #include "common/Module1.h"
+#include "designers/lattice/frmTilingSettings.h"
 
 #include "function_table/frmfunctions.h"
 #include "function_table/TableControls.h"
@@ -153,7 +154,7 @@ bool complexBaseDrawing() {
     return engine::nb::complexBaseDrawingActive();
 }
 bool tilingOptionsVisible() {
-    return engine::nb::tilingOptionsVisible();
+    return frmTilingSettings::shown();
 }
 void resetUndoMenu() {
     main_window().ResetUndoMenu();
