@@ -371,6 +371,7 @@ TEST_F(TilingTest, ChangeOfBasisShowsItsBoxesAndIsReadWhenUsed) {
     setM("2", "0", "0", "2");
     click(w.cmdDraw);
     EXPECT_FLOAT_EQ(w.B12, 0.5f);
+    saveShot(w.frame(), "tiling_basis.png");
     // The lattice point (0, 1) lies at (0.5, 1).
     pick(0, 0);
     pick(0.5, 1);

@@ -1,6 +1,7 @@
 #include "designers/lattice/frmTiling.h"
 
 #include "common/Module1.h"
+#include "common/SelectOnFocus.h"
 #include "designers/lattice/TilingFormulas.h"
 #include "designers/lattice/frmTilingSettings.h"
 #include "platform/Dialogs.h"
@@ -333,22 +334,8 @@ bool frmTiling::eventFilter(QObject* watched, QEvent* event) {
     const auto inM = std::find(txtM.begin(), txtM.end(), watched);
     const bool isM = inM != txtM.end();
     if (isM || std::find(txtb.begin(), txtb.end(), watched) != txtb.end()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            SelectOnFocus = true;
-            break;
-        case QEvent::FocusIn:
-            if (SelectOnFocus) static_cast<QLineEdit*>(watched)->selectAll();
-            break;
-        case QEvent::FocusOut:
-            if (isM) txtM_LostFocus(static_cast<int>(inM - txtM.begin()));
-            break;
-        default:
-            break;
-        }
+        selectOnFocusEvent(*static_cast<QLineEdit*>(watched), *event, SelectOnFocus);
+        if (isM && event->type() == QEvent::FocusOut) txtM_LostFocus(static_cast<int>(inM - txtM.begin()));
     }
     return DesignerWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "colouring/FormActivation.h"
 #include "common/Module1.h"
 #include "common/Module3.h"
+#include "common/SelectOnFocus.h"
 #include "designers/DesignerWindow.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
@@ -188,21 +189,8 @@ void frmTilingSettings::txtT_KeyPress(int Index, int& KeyAscii) {
 }
 
 bool frmTilingSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (std::find(txtT.begin(), txtT.end(), watched) != txtT.end()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            SelectOnFocus = true;
-            break;
-        case QEvent::FocusIn:
-            if (SelectOnFocus) static_cast<QLineEdit*>(watched)->selectAll();
-            break;
-        default:
-            break;
-        }
-    }
+    if (std::find(txtT.begin(), txtT.end(), watched) != txtT.end())
+        selectOnFocusEvent(*static_cast<QLineEdit*>(watched), *event, SelectOnFocus);
     return Form::eventFilter(watched, event);
 }
 
