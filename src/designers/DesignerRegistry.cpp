@@ -6,6 +6,8 @@
 #include "designers/lattice/frmBoxFractal.h"
 #include "designers/lattice/frmComplex.h"
 #include "designers/lattice/frmTriangleFractal.h"
+#include "designers/lattice/frmTiling.h"
+#include "designers/lattice/frmTilingSettings.h"
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "designers/line_tree/frmLsystem.h"
@@ -60,7 +62,7 @@ const Access Windows[ExampleCount] = {
     &windowOf<frmModSier>,     // 3
     &windowOf<frmKoch>,        // 4
     &windowOf<frmComplex>,     // 5
-    nullptr,                   // 6 frmTiling
+    &windowOf<frmTiling>,      // 6
     &windowOf<frmBinaryTree>,  // 7
     &windowOf<frmPythagorean>, // 8
     nullptr,                   // 9 frmSymmetric
@@ -84,11 +86,6 @@ DesignerWindow* exampleWindow(int index, bool create) {
     return Windows[index](create);
 }
 
-// The tiling options window comes with the tiling designer; until then it is never loaded.
-platform::Form* loadedTilingOptions() {
-    return nullptr;
-}
-
 void setExampleItemsEnabled(bool enabled) {
     for (QAction* item : MDIForm1::instance().mnuDesignExample)
         item->setEnabled(enabled);
@@ -97,7 +94,7 @@ void setExampleItemsEnabled(bool enabled) {
 void hideChaosGameDesigners() {
     for (int index : ChaosGameHidden)
         if (DesignerWindow* w = exampleWindow(index, false); w && w->FormLoaded) w->Hide();
-    if (platform::Form* options = loadedTilingOptions()) options->Hide();
+    if (frmTilingSettings* options = frmTilingSettings::loaded()) options->Hide();
 }
 
 } // namespace designers

@@ -48,8 +48,6 @@ bool exampleBuilt(int index);
 // `create` a window that is not loaded is created first. Null in both cases while the example's
 // designer is not built.
 DesignerWindow* exampleWindow(int index, bool create);
-// The tiling options window, when it is loaded.
-platform::Form* loadedTilingOptions();
 
 // All ten Examples items enabled or disabled.
 void setExampleItemsEnabled(bool enabled);

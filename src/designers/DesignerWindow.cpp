@@ -68,9 +68,7 @@ void DesignerWindow::Form_Activate() {
         makeActive();
         platform::DoEvents();
         if (minimized) return;
-        if (platform::PictureBox* picture = drawingPicture(); picture && m.txtFractalSize)
-            m.txtFractalSize->setText(QLatin1Char(' ') + QString::number(picture->pixelWidth()) +
-                                      QStringLiteral(" x ") + QString::number(picture->pixelHeight()));
+        showDrawingSize();
         const bool maximized = protocol.maximizeNumber >= 0 &&
                                s.ChildWindowState[static_cast<std::size_t>(protocol.maximizeNumber)][4] == 1;
         m.mnuWinAction[ActionMaximize]->setEnabled(!maximized);
@@ -85,6 +83,13 @@ void DesignerWindow::Form_Activate() {
     if (protocol.activationRereadsRecursion)
         if (bool* flag = recursionFlag()) *flag = useRecursionChecked();
     onActivate();
+}
+
+void DesignerWindow::showDrawingSize() {
+    MDIForm1& m = MDIForm1::instance();
+    if (platform::PictureBox* picture = drawingPicture(); picture && m.txtFractalSize)
+        m.txtFractalSize->setText(QLatin1Char(' ') + QString::number(picture->pixelWidth()) + QStringLiteral(" x ") +
+                                  QString::number(picture->pixelHeight()));
 }
 
 // ---- Create and the commit of a built IFS ----

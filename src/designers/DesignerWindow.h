@@ -126,6 +126,8 @@ class DesignerWindow : public platform::Form {
     virtual bool useRecursionChecked() const { return false; }
     // The resizable variant's drawing picture, whose size the size box shows.
     virtual platform::PictureBox* drawingPicture() { return nullptr; }
+    // The main window's size box shows the drawing picture's size in pixels.
+    void showDrawingSize();
 
     // The tail of every builder: `built` becomes the current IFS and the windows follow it.
     void commitIfs(const IfsRecord& built, const Commit& how);

@@ -6,6 +6,8 @@
 #include "design_window/frmDesign.h"
 #include "design_window/frmPreview.h"
 #include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmTiling.h"
+#include "designers/lattice/frmTilingSettings.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
@@ -133,43 +135,36 @@ void complexStartOver() {
     frmComplex::startOverWhenShown();
 }
 
-// The tiling options window and the tiling designer come with the lattice designers; until they
-// are built they are found by name, their controls by the names of their control arrays.
-namespace {
-platform::Form* tilingWindow(const char* name) {
-    if (!MDIForm1::exists()) return nullptr;
-    return MDIForm1::instance().findChild<platform::Form*>(QLatin1String(name));
-}
-} // namespace
-
 bool tilingOptionsVisible() {
-    platform::Form* options = tilingWindow("frmTilingSettings");
-    return options && options->Visible();
+    return frmTilingSettings::shown();
 }
 
 void readTilingOptions(TilingOptions& o) {
-    platform::Form* options = tilingWindow("frmTilingSettings");
+    frmTilingSettings* options = frmTilingSettings::loaded();
     if (!options) return;
     float* t[] = {&o.t1, &o.t2, &o.t3, &o.t4};
-    for (int k = 0; k < 4; ++k)
-        if (auto* box = options->findChild<QLineEdit*>(QStringLiteral("txtT%1").arg(k)))
-            *t[k] = Module1::FractionValue(*box);
-    if (auto* radius = options->findChild<QComboBox*>(QStringLiteral("cmbRadius"))) {
-        const double v = std::nearbyint(radius->currentText().trimmed().toDouble());
-        o.radius = static_cast<int>(std::clamp(v == v ? v : 0.0, 0.0, 100.0));
-    }
-    if (auto* ifsColours = options->findChild<QAbstractButton*>(QStringLiteral("optColor1")))
-        o.useIfsColours = ifsColours->isChecked();
-    for (int k = 0; k < 9; ++k)
-        if (auto* box = options->findChild<platform::PictureBox*>(QStringLiteral("picTileColors%1").arg(k)))
-            o.tileColours[static_cast<std::size_t>(k)] = box->BackColor();
-    // Without the designer's change of basis the lattice is T itself.
+    for (std::size_t k = 0; k < 4; ++k)
+        *t[k] = Module1::FractionValue(*options->txtT[k]);
+    o.radius = options->radius();
+    o.useIfsColours = options->optColor1->isChecked();
+    for (std::size_t k = 0; k < o.tileColours.size(); ++k)
+        o.tileColours[k] = options->picTileColors[k]->BackColor();
+    // The basis the designer last stored; never opened, or without a change of basis, none.
     o.b11 = o.b22 = 1;
     o.b12 = o.b21 = 0;
+    if (MDIForm1::instance().hasForm<frmTiling>()) {
+        const frmTiling& designer = frmTiling::get();
+        if (designer.chkbasis->isChecked()) {
+            o.b11 = designer.B11;
+            o.b12 = designer.B12;
+            o.b21 = designer.B21;
+            o.b22 = designer.B22;
+        }
+    }
 }
 
 void showTilingOptions() {
-    if (platform::Form* options = tilingWindow("frmTilingSettings")) options->Show();
+    frmTilingSettings::get().Show();
 }
 
 void Iterate(std::int16_t k) {

@@ -3,6 +3,7 @@
 #include "colouring/frmColorStealing.h"
 #include "common/Module1.h"
 #include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmTilingSettings.h"
 
 #include "function_table/frmfunctions.h"
 #include "function_table/TableControls.h"
@@ -157,7 +158,7 @@ bool complexBaseDrawing() {
     return engine::nb::complexBaseDrawingActive();
 }
 bool tilingOptionsVisible() {
-    return engine::nb::tilingOptionsVisible();
+    return frmTilingSettings::shown();
 }
 void resetUndoMenu() {
     main_window().ResetUndoMenu();

@@ -4,6 +4,7 @@
 
 #include "colouring/ColouringLinks.h"
 #include "design_window/frmDesign.h"
+#include "designers/lattice/frmTilingSettings.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
@@ -93,7 +94,7 @@ void MDIForm1::WriteSettings() {
     // A tool window that was opened stands where the user left it; one never opened keeps its
     // stored place. (The colour-stealing window keeps its stored place until it is built.)
     v.TilingOptionsWindowPos = s.TilingOptionsWindowPos;
-    if (auto* options = findChild<platform::Form*>(QStringLiteral("frmTilingSettings")))
+    if (const frmTilingSettings* options = frmTilingSettings::loaded())
         v.TilingOptionsWindowPos = {0, options->Left(), options->Top()};
     v.PreviewWindowPos = s.PreviewWindowPos;
     if (auto* preview = findChild<platform::Form*>(QStringLiteral("frmPreview")))

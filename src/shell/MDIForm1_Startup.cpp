@@ -5,6 +5,7 @@
 #include "colouring/ColouringLinks.h"
 #include "design_window/frmDesign.h"
 #include "design_window/frmPreview.h"
+#include "designers/lattice/frmTilingSettings.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
@@ -221,7 +222,10 @@ void MDIForm1::Finish() {
                             t.Visible() == s.FunctionsHidden || f.Visible() == s.FractalHidden ||
                             d.Visible() == s.DesignHidden || colouring::stealingWindowMoved() ||
                             (hasForm<frmPreview>() && (frmPreview::get().Top() != s.PreviewStartTop ||
-                                                       frmPreview::get().Left() != s.PreviewStartLeft));
+                                                       frmPreview::get().Left() != s.PreviewStartLeft)) ||
+                            (frmTilingSettings::loaded() &&
+                             (frmTilingSettings::get().Left() != s.TilingOptionsStartLeft ||
+                              frmTilingSettings::get().Top() != s.TilingOptionsStartTop));
     if (s.SettingsDefaulted || s.SettingsChanged) WriteSettings();
     hide();
     m_finished = true;

@@ -49,6 +49,9 @@ struct ShellState {
     // Where the preview window stood when it was loaded.
     std::int32_t PreviewStartTop = 0;
     std::int32_t PreviewStartLeft = 0;
+    // Where the tiling options window stood when it was loaded.
+    std::int32_t TilingOptionsStartLeft = 0;
+    std::int32_t TilingOptionsStartTop = 0;
 
     // ---- hidden windows, tool tips ----
     bool FunctionsHidden = false;

@@ -1,5 +1,6 @@
 #include "engine/TiledGame.h"
 
+#include "designers/lattice/frmTilingSettings.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Form.h"
@@ -166,8 +167,7 @@ TEST(TiledGame, AnExpandingMapEndsWithOverflow) {
 
 namespace {
 
-// The tiling options window as the engine finds it: a shown child window with the vector boxes,
-// the radius list, the colouring option and the nine colour boxes.
+// The tiling options window with the vectors T = I / 2, radius 1 and the nine tile colours.
 class TiledDrawingTest : public ProgramFixture {
   protected:
     void SetUp() override {
@@ -180,34 +180,22 @@ class TiledDrawingTest : public ProgramFixture {
         QApplication::processEvents();
         fr().ResizeFractalWin();
 
-        options = new platform::Form;
-        options->setObjectName(QStringLiteral("frmTilingSettings"));
+        frmTilingSettings& w = frmTilingSettings::get();
+        options = &w;
         const char* vectors[] = {"1/2", "0", "0", "1/2"};
-        for (int k = 0; k < 4; ++k) {
-            auto* box = new QLineEdit(QLatin1String(vectors[k]), options);
-            box->setObjectName(QStringLiteral("txtT%1").arg(k));
-        }
-        radius = new QComboBox(options);
-        radius->setObjectName(QStringLiteral("cmbRadius"));
-        for (int r = 0; r <= 7; ++r)
-            radius->addItem(QString::number(r));
+        for (std::size_t k = 0; k < 4; ++k)
+            w.txtT[k]->setText(QLatin1String(vectors[k]));
+        radius = w.cmbRadius;
         radius->setCurrentIndex(1);
-        ifsColours = new QRadioButton(options);
-        ifsColours->setObjectName(QStringLiteral("optColor1"));
-        auto* tiles = new QRadioButton(options);
-        tiles->setObjectName(QStringLiteral("optColor2"));
-        tiles->setChecked(true);
-        for (int k = 0; k < 9; ++k) {
-            auto* box = new platform::PictureBox(options);
-            box->setObjectName(QStringLiteral("picTileColors%1").arg(k));
-            box->setBackColor(nineColours()[std::size_t(k)]);
-        }
-        options->attachTo(main().mdiArea);
+        ifsColours = w.optColor1;
+        w.optColor2->setChecked(true);
+        for (std::size_t k = 0; k < 9; ++k)
+            w.picTileColors[k]->setBackColor(nineColours()[k]);
     }
 
     frmFractal& fr() { return frmFractal::get(); }
 
-    platform::Form* options = nullptr;
+    frmTilingSettings* options = nullptr;
     QComboBox* radius = nullptr;
     QRadioButton* ifsColours = nullptr;
 };

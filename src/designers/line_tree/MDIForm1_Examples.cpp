@@ -4,6 +4,7 @@
 
 #include "designers/DesignerRegistry.h"
 #include "designers/DesignerWindow.h"
+#include "designers/lattice/frmTilingSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 
@@ -70,7 +71,7 @@ void MDIForm1::mnuDesignExample_Click(std::int16_t Index) {
     mnuWin[static_cast<std::size_t>(row.windowItem)]->setVisible(true);
     if (row.unchecksOverlay) mnuDrawOverlay->setChecked(false);
     if (row.hidesTilingOptions)
-        if (platform::Form* options = designers::loadedTilingOptions()) options->Hide();
+        if (frmTilingSettings* options = frmTilingSettings::loaded()) options->Hide();
     if (row.enablesDrawTypes)
         for (QAction* type : mnuDrawType)
             type->setEnabled(true);
