@@ -182,10 +182,10 @@ void frmScaleCG::buildControls() {
     txtRotate->setGeometry(438, 172, 70, 24);
     label(this, QStringLiteral("degrees"), 514, 176);
     label(this, QStringLiteral("Rotate around Fixed Point:"), 330, 204);
-    PictureBox* rotation = picture(this, "picRotation", {460, 200, 90, 64});
+    PictureBox* rotation = picture(this, "picRotation", {500, 200, 90, 64});
     rotation->setBackColor(face);
     drawRotation(rotation);
-    label(this, QString(QChar(0x03B8)), 536, 214);
+    label(this, QString(QChar(0x03B8)), 576, 214);
     m_sliderBorders[1] = new QFrame(this);
     m_sliderBorders[1]->setGeometry(326, 284, 304, 36);
     sliRotate = new QSlider(Qt::Horizontal, m_sliderBorders[1]);
