@@ -7,6 +7,7 @@
 #include "colouring/frmPixelColoring.h"
 #include "colouring/PaletteFile.h"
 #include "common/Module3.h"
+#include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
@@ -153,6 +154,9 @@ void MDIForm1::mnuDefaultColors_Click() {
         d.DrawIFS(s.SelectedMap, 3);
         d.DrawBoundingBox(s.SelectedMap, 3);
         if (s.ChaosGameMode == 1) d.DrawSelectedCGFixedPoint(s.SelectedMap);
+        if (hasForm<frmScaleCG>() && frmScaleCG::get().Visible() && s.SelectedMap >= 0 &&
+            s.SelectedMap < frmfunctions::Rows)
+            frmScaleCG::get().picFP->setBackColor(frmfunctions::get().picColor[s.SelectedMap]->BackColor());
     }
     s.SettingsChanged = true;
 }

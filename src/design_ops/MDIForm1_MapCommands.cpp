@@ -42,6 +42,7 @@ void MDIForm1::connectMapCommands() {
     wire(mnuDesignStretch, QKeySequence(Qt::CTRL | Qt::Key_E), &MDIForm1::mnuDesignStretch_Click);
     wire(mnuDesignFlipHor, QKeySequence(Qt::CTRL | Qt::Key_H), &MDIForm1::mnuDesignFlipHor_Click);
     wire(mnuDesignFlipVert, QKeySequence(Qt::CTRL | Qt::Key_L), &MDIForm1::mnuDesignFlipVert_Click);
+    wire(mnuDesignCGMoves, QKeySequence(Qt::CTRL | Qt::Key_M), &MDIForm1::mnuDesignCGMoves_Click);
 }
 
 void MDIForm1::EnableMapEditMenus(bool enabled) {
@@ -155,10 +156,12 @@ void MDIForm1::mnuDesignDuplicate_Click() {
     if (s.IsDrawing || full()) return;
     // Only a map of the document can be copied.
     if (s.SelectedMap < 0 || s.SelectedMap >= s.CurrentIfs.MapCount) return;
-    if (s.ChaosGameMode == 0)
+    if (s.ChaosGameMode == 0) {
         DuplicateDesignMap(true);
-    else
+    } else {
+        s.DuplicatedMap = s.SelectedMap;
         DuplicateCGMove();
+    }
     finishMapEdit(QStringLiteral("&Undo Duplicate"));
     frmfunctions::get().RecursionOff();
 }
@@ -262,10 +265,12 @@ bool MDIForm1::undoMapCommand(const QString& caption) {
     }
     if (caption == QLatin1String("&redo duplicate")) {
         if (full()) return true;
-        if (chaosGame)
+        if (chaosGame) {
+            if (s.DuplicatedMap >= 0 && s.DuplicatedMap < ifs.MapCount) s.SelectedMap = s.DuplicatedMap;
             DuplicateCGMove();
-        else
+        } else {
             DuplicateDesignMap(false);
+        }
         undoFinished(QStringLiteral("Duplicate"), true, true);
         return true;
     }

@@ -4,7 +4,7 @@
 
 #include "design_ops/DesignGeometry.h"
 #include "design_ops/MapTransforms.h"
-#include "design_ops/MovesEditorLinks.h"
+#include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
 #include "design_window/frmRotate.h"
 #include "design_window/frmScale.h"
@@ -13,6 +13,8 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <cmath>
@@ -66,6 +68,18 @@ void redrawMove(int i) {
     frmDesign& design = frmDesign::get();
     design.DrawCGDesign(s.IsCGMoveSelected ? i : -1, true);
     design.DrawSelectedCGFixedPoint(i);
+}
+
+// The moves editor exists and is shown.
+bool editorShown() {
+    return MDIForm1::instance().hasForm<frmScaleCG>() && frmScaleCG::get().Visible();
+}
+
+// The copy the moves editor's Cancel returns to, colours included.
+void keepBackup() {
+    Globals& s = g();
+    s.BackupIfs = s.CurrentIfs;
+    s.BackupMapColors = s.MapColors;
 }
 
 } // namespace
@@ -123,7 +137,7 @@ void MDIForm1::RotateCGDesign(float& degrees) {
     const int k = design::firstStepOf(shownSteps(i), QLatin1Char('R'));
     if (k < 0) return;
     IfsRecord& ifs = s.CurrentIfs;
-    s.BackupIfs = ifs;
+    keepBackup();
     keepMoves(i, s.OriginalMoves, s.OriginalMap.e, s.OriginalMap.f);
     float angle = degrees;
     if (shownSteps(i)[static_cast<size_t>(k)].trimmed().isEmpty()) {
@@ -137,9 +151,10 @@ void MDIForm1::RotateCGDesign(float& degrees) {
     frmfunctions::get().txtF[i]->setText(ftable::format2(angle));
     redrawMove(i);
     keepMoves(i, s.EditedMoves, s.EditedMap.e, s.EditedMap.f);
-    if (moves_editor::shown()) {
-        moves_editor::refresh();
-        moves_editor::enableAngleBox();
+    if (editorShown()) {
+        frmScaleCG& editor = frmScaleCG::get();
+        editor.SetFPSettings(true);
+        editor.txtRotate->setEnabled(true);
     }
     finishMapEdit(QStringLiteral("&Undo Rotation"));
 }
@@ -148,8 +163,8 @@ void MDIForm1::mnuDesignRotate_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;
     if (s.ChaosGameMode == 1) {
-        s.BackupIfs = s.CurrentIfs;
-        openMovesEditor(false);
+        keepBackup();
+        frmScaleCG::get().Show();
     } else {
         frmRotate& dialog = frmRotate::get();
         platform::runModal(dialog);
@@ -167,8 +182,7 @@ void MDIForm1::mnuDesignScale_Click() {
     if (s.IsDrawing) return;
     frmfunctions& table = frmfunctions::get();
     if (s.ChaosGameMode == 1) {
-        s.BackupIfs = s.CurrentIfs;
-        openMovesEditor(true);
+        mnuDesignCGMoves_Click();
         table.RecursionOff();
         return;
     }
@@ -278,12 +292,13 @@ void MDIForm1::reflectMove(int direction) {
         table.cell(k + 1, i)->setText(QString(letter));
         redrawMove(i);
         keepMoves(i, s.EditedMoves, s.EditedMap.e, s.EditedMap.f);
-        if (moves_editor::shown()) moves_editor::refresh();
+        if (editorShown()) frmScaleCG::get().SetFPSettings(true);
         finishMapEdit(QStringLiteral("&Undo Reflection"));
         return;
     }
-    if (moves_editor::shown()) {
-        moves_editor::untickStep(direction == -1 ? 3 : 4);
+    if (editorShown()) {
+        // The editor's own step handler takes the letter out.
+        frmScaleCG::get().chkStep[direction == -1 ? 3 : 4]->setChecked(false);
         return;
     }
     design::Steps letters;
@@ -294,7 +309,7 @@ void MDIForm1::reflectMove(int direction) {
         ifs.move(i, step + 1) = letters[static_cast<size_t>(step)];
         table.cell(step + 1, i)->setText(letters[static_cast<size_t>(step)]);
     }
-    moves_editor::rebuild(i);
+    frmScaleCG::get().DrawDesign();
     // Taking a step out cannot be undone.
     ResetUndoMenu();
     s.EditCount = static_cast<std::int16_t>(s.EditCount + 1);

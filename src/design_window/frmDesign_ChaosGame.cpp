@@ -4,6 +4,7 @@
 #include "design_window/frmDesign.h"
 
 #include "design_ops/DesignGeometry.h"
+#include "design_ops/frmScaleCG.h"
 #include "design_window/DesignEdit.h"
 #include "design_window/DesignNeighbours.h"
 #include "function_table/frmfunctions.h"
@@ -176,11 +177,24 @@ void frmDesign::picCGDesign_MouseDown(int Button, int Shift, double X, double Y)
             DrawCGDesign(i, false);
             DrawSelectedCGFixedPoint(i);
             s.SelectedMap = static_cast<std::int16_t>(i);
+            if (m.hasForm<frmScaleCG>() && frmScaleCG::get().Visible()) frmScaleCG::get().SetFPSettings(false);
             return;
         }
     }
-    // Adding a map by Ctrl or Shift on empty space waits for the chaos-game map commands.
-    if (Button == vbLeftButton && (mods == vbCtrlMask || mods == vbShiftMask)) return;
+    if (Button == vbLeftButton && (mods == vbCtrlMask || mods == vbShiftMask)) {
+        // The record holds at most 100 maps: a further one is refused before anything changes.
+        if (s.CurrentIfs.MapCount >= IfsRecord::MaxMaps) return;
+        double x = X, y = Y;
+        if (mods == vbShiftMask && m.mnuDesignGrid->isChecked()) {
+            x = design::snap(x, GridStepX);
+            y = design::snap(y, GridStepY);
+        }
+        m.newCGFixedPoint(false, static_cast<float>(x), static_cast<float>(y));
+        s.CGPointGrabbed = true;
+        m.RegisterUndo(QStringLiteral("&Undo New Transformation"));
+        m.AddAsterickToName();
+        return;
+    }
     const double near8 = picCGDesign->ScaleX(8, vbPixels, vbUser);
     if (std::hypot(X - s.CGRefPoint.X, Y - s.CGRefPoint.Y) < near8) {
         s.CGRefPointOld = s.CGRefPoint;

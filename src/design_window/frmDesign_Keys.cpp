@@ -4,6 +4,7 @@
 #include "design_window/frmDesign.h"
 
 #include "design_ops/DesignGeometry.h"
+#include "design_ops/frmScaleCG.h"
 #include "design_window/cGrabHandles.h"
 #include "design_window/DesignEdit.h"
 #include "design_window/DesignNeighbours.h"
@@ -227,18 +228,24 @@ void frmDesign::selectByDigit(int KeyCode, int Shift, bool chaosGame) {
     const int mods = Shift & 7;
     const int v = isDigitKey(KeyCode) ? KeyCode - vbKey0 : 0;
     const int count = g().CurrentIfs.MapCount;
+    bool selectionRule = false;
     if (mods == 0) {
+        selectionRule = true;
         if (v >= 1 && v <= count) selectMapNumber(v - 1, chaosGame);
     } else if (mods == vbShiftMask && isDigitKey(KeyCode) && !TwoDigitPending) {
         TwoDigitPending = true;
         PendingTensDigit = static_cast<std::int16_t>(v);
     } else if (isDigitKey(KeyCode) && TwoDigitPending) {
+        selectionRule = true;
         const int n = 10 * PendingTensDigit + v;
         if (n >= 1 && n <= count) selectMapNumber(n - 1, chaosGame);
         TwoDigitPending = false;
     } else if (mods == vbShiftMask) {
         TwoDigitPending = false;
     }
+    // The shown moves editor follows the selection.
+    if (chaosGame && selectionRule && MDIForm1::instance().hasForm<frmScaleCG>() && frmScaleCG::get().Visible())
+        frmScaleCG::get().SetFPSettings(false);
 }
 
 void frmDesign::selectMapNumber(int n, bool chaosGame) {

@@ -1,6 +1,7 @@
 // The design window's toolbar, its help topic and the legend of its mouse and key commands.
 #include "design_window/frmDesign.h"
 
+#include "design_ops/frmRotateCG.h"
 #include "design_window/DesignNeighbours.h"
 #include "design_window/frmRotate.h"
 #include "fractal_window/frmShortcuts.h"
@@ -35,9 +36,14 @@ void rotateSelected(float degrees) {
 
 // The rotation dialog of the document's kind; true on OK with the signed angle.
 bool askRotation(bool chaosGame, bool left, float& angle) {
-    // The chaos-game rotation dialog is not built yet: it counts as cancelled.
-    (void)left;
-    if (chaosGame) return false;
+    if (chaosGame) {
+        frmRotateCG& dialog = frmRotateCG::get();
+        dialog.optDirection[left ? 0 : 1]->setChecked(true);
+        runModal(dialog);
+        if (g().DialogResult != 1) return false;
+        angle = dialog.optDirection[1]->isChecked() ? -dialog.RotationAngle : dialog.RotationAngle;
+        return true;
+    }
     frmRotate& dialog = frmRotate::get();
     runModal(dialog);
     if (g().DialogResult != 1) return false;

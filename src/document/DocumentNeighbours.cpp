@@ -1,5 +1,6 @@
 #include "document/DocumentNeighbours.h"
 
+#include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
 #include "designers/DesignerRegistry.h"
 #include "fractal_window/frmFractal.h"
@@ -32,11 +33,7 @@ int checkedWindowItem() {
 }
 
 void CGDesignMenus(bool ifsCommands) {
-    MDIForm1& m = MDIForm1::instance();
-    for (QAction* a :
-         {m.mnuDesignScale, m.mnuDesignRotate, m.mnuDesignStretch, m.mnuDesignFlipHor, m.mnuDesignFlipVert})
-        if (a) a->setVisible(ifsCommands);
-    if (m.mnuDesignCGMoves) m.mnuDesignCGMoves->setVisible(!ifsCommands);
+    MDIForm1::instance().CGDesignMenus(ifsCommands);
 }
 
 void EnableMapEditMenus(bool enabled) {
@@ -61,15 +58,18 @@ void setDesignButtonEnabled(int index, bool enabled) {
     if (QToolButton* b = frmDesign::get().Toolbar1Buttons[static_cast<size_t>(index)]) b->setEnabled(enabled);
 }
 
-// The moves editor is not built yet: it is never loaded.
 bool scaleCGLoaded() {
-    return false;
+    return MDIForm1::instance().hasForm<frmScaleCG>() && frmScaleCG::get().IsLoaded;
 }
 bool scaleCGVisible() {
-    return false;
+    return scaleCGLoaded() && frmScaleCG::get().Visible();
 }
-void unloadScaleCG() {}
-void scaleCGSetFPSettings(bool) {}
+void unloadScaleCG() {
+    if (scaleCGLoaded()) frmScaleCG::get().Unload();
+}
+void scaleCGSetFPSettings(bool rebuild) {
+    frmScaleCG::get().SetFPSettings(rebuild);
+}
 
 void hideLatticeAndTreeDesigners() {
     designers::hideChaosGameDesigners();

@@ -1,6 +1,7 @@
 #include "function_table/Neighbours.h"
 
 #include "common/frmEvaluate.h"
+#include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
 #include "designers/lattice/frmComplex.h"
 #include "fractal_window/FractalLinks.h"
@@ -11,7 +12,10 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace ftable::nb {
 
@@ -112,15 +116,21 @@ void DesignScale() {
 void EnableMapEditMenus(bool enabled) {
     MDIForm1::instance().EnableMapEditMenus(enabled);
 }
-void StatusFrmScaleCGControls(bool) {}
-void SetScaleCGCaption(const QString&) {}
+void StatusFrmScaleCGControls(bool enabled) {
+    MDIForm1::instance().StatusFrmScaleCGControls(enabled);
+}
+void SetScaleCGCaption(const QString& caption) {
+    frmScaleCG::get().setCaption(caption);
+}
 bool ScaleCGVisible() {
-    return false;
+    return MDIForm1::instance().hasForm<frmScaleCG>() && frmScaleCG::get().Visible();
 }
 int ScaleCGSelectedFixedPoint() {
-    return 0;
+    return std::max(frmScaleCG::get().cmbFP->currentIndex(), 0);
 }
-void SetScaleCGColor(int) {}
+void SetScaleCGColor(int colour) {
+    frmScaleCG::get().picFP->setBackColor(colour);
+}
 void EnableDesignNew(bool enabled) {
     MDIForm1::instance().mnuDesignNew->setEnabled(enabled);
 }

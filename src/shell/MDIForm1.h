@@ -454,6 +454,14 @@ class MDIForm1 : public QMainWindow {
     void newCGFixedPoint(bool random, float x, float y);
     void DeleteCGMove(int i);
     void DuplicateCGMove();
+    // Row i of the table from a chaos-game move: steps, ratio, angle, fixed point.
+    void writeMoveRow(int i);
+    // Design > Chaos Game Moves...: the moves editor opened beside the design window.
+    void mnuDesignCGMoves_Click();
+    // The Design items of an IFS (true) or those of a chaos-game definition (false).
+    void CGDesignMenus(bool ifsMode);
+    // The moves editor's step controls, sliders and map list enabled or disabled.
+    void StatusFrmScaleCGControls(bool enable);
     // Makes BackupIfs the current IFS again, with the table and both windows brought into line;
     // the map removed last (UndoSelectedMap, -1 for none) is drawn selected again.
     void UndoClear(bool restoreAll);
@@ -521,9 +529,6 @@ class MDIForm1 : public QMainWindow {
     void finishMapEdit(const QString& caption);
     // Undo or redo of New, Duplicate or Clear when the lower-case caption names one of them.
     bool undoMapCommand(const QString& caption);
-    void openMovesEditor(bool lockTable);
-    // Row i of the table from a chaos-game move: steps, ratio, angle, fixed point.
-    void writeMoveRow(int i);
     void undoFinished(const QString& kind, bool redone, bool documentEdit);
     void undoTextEntry();
     void undoZoom();
