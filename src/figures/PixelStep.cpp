@@ -121,28 +121,47 @@ namespace {
 
 enum class WriteKind { Image, MapPriority, MapOverwrite, Gradient };
 
+// The sizes and raw pixels of a step's pictures. A yield lets other commands run, and one of them
+// may resize or replace a picture, so a pass takes them again after every yield.
+struct Frame {
+    int n = 0, rows = 0, cols = 0; // source pixels per row, rows and columns mapped
+    int tw = 0, th = 0;            // the size both targets have
+    uchar* firstBits = nullptr;
+    uchar* secondBits = nullptr;
+    qsizetype firstStride = 0, secondStride = 0;
+
+    Frame(const QImage& src, QImage& first, QImage& second)
+        : n(pixelCount(src)), rows(std::min(n, src.height())), cols(std::min(n, src.width())),
+          tw(std::min(first.width(), second.width())), th(std::min(first.height(), second.height())),
+          firstBits(first.bits()), secondBits(second.bits()), firstStride(first.bytesPerLine()),
+          secondStride(second.bytesPerLine()) {}
+};
+
+// After a row: yields, and tells whether the pass is to stop.
+bool yieldStops(PixelStep& st) {
+    return st.yieldAndTestStop && st.yieldAndTestStop();
+}
+
 template <WriteKind Kind>
 bool plainPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, int last) {
     const QImage& src = *st.source;
     QImage& disp = *st.display;
     QImage& lev = *st.level;
-    const int n = pixelCount(src);
-    const int rows = std::min(n, src.height());
-    const int cols = std::min(n, src.width());
-    const int tw = std::min(disp.width(), lev.width()), th = std::min(disp.height(), lev.height());
     const QRgb bg = rgbBits(platform::pixelOf(st.background));
     const QRgb levelBg = rgbBits(platform::pixelOf(st.levelBackground));
     const GradientParams gp = gradientParams(st.gradient);
-    uchar* dispBits = disp.bits();
-    uchar* levBits = lev.bits();
-    const qsizetype dispStride = disp.bytesPerLine(), levStride = lev.bytesPerLine();
     const int mapCount = static_cast<int>(maps.size());
 
     // The maps of this step and their colours, in the order they are applied to each pixel.
     std::vector<PixelMap> used(maps.begin() + first, maps.begin() + last + 1);
     std::vector<double> rowX(used.size()), rowY(used.size());
-    for (int r = 1; r < rows; ++r) {
-        if (st.progress) st.progress(static_cast<int>(100.0 * r / n));
+    Frame fm(src, disp, lev);
+    for (int r = 1; r < fm.rows; ++r) {
+        if (st.progress) st.progress(static_cast<int>(100.0 * r / fm.n));
+        const int cols = fm.cols, tw = fm.tw, th = fm.th;
+        uchar* const dispBits = fm.firstBits;
+        uchar* const levBits = fm.secondBits;
+        const qsizetype dispStride = fm.firstStride, levStride = fm.secondStride;
         const QRgb* srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
         for (std::size_t u = 0; u < used.size(); ++u) {
             rowX[u] = used[u].xr * r + used[u].x0;
@@ -190,7 +209,8 @@ bool plainPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, int 
                 }
             }
         }
-        if (st.yieldAndTestStop && st.yieldAndTestStop()) return false;
+        if (yieldStops(st)) return false;
+        fm = Frame(src, disp, lev);
     }
     return true;
 }
@@ -199,8 +219,6 @@ bool tiledPass(PixelStep& st, const std::vector<PixelMap>& maps) {
     const QImage& src = *st.source;
     QImage& disp = *st.display;
     QImage& lev = *st.level;
-    const int n = pixelCount(src);
-    const int rows = std::min(n, src.height()), cols = std::min(n, src.width());
     const QRgb bg = rgbBits(platform::pixelOf(st.background));
     const TilingRule& tl = st.tiling;
     const int rho = std::max(0, tl.radius);
@@ -220,8 +238,10 @@ bool tiledPass(PixelStep& st, const std::vector<PixelMap>& maps) {
         if (!(x >= 0 && x < img.width() && y >= 0 && y < img.height())) return;
         reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)))[static_cast<int>(x)] = colour;
     };
-    for (int r = 1; r < rows; ++r) {
-        if (st.progress) st.progress(static_cast<int>(100.0 * r / n));
+    Frame fm(src, disp, lev);
+    for (int r = 1; r < fm.rows; ++r) {
+        if (st.progress) st.progress(static_cast<int>(100.0 * r / fm.n));
+        const int cols = fm.cols;
         const QRgb* srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
         for (int c = 1; c < cols; ++c) {
             if (rgbBits(srow[c]) == bg) continue;
@@ -237,7 +257,8 @@ bool tiledPass(PixelStep& st, const std::vector<PixelMap>& maps) {
                             : platform::pixelOf(tl.tileColours[static_cast<std::size_t>(k.tile)]));
             }
         }
-        if (st.yieldAndTestStop && st.yieldAndTestStop()) return false;
+        if (yieldStops(st)) return false;
+        fm = Frame(src, disp, lev);
     }
     return true;
 }
@@ -246,13 +267,12 @@ bool overlayPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, in
                  bool useLevelColour, QRgb levelPixel) {
     const QImage& src = *st.source;
     QImage& lev = *st.level;
-    const int n = pixelCount(src);
-    const int rows = std::min(n, src.height()), cols = std::min(n, src.width());
-    const int tw = std::min(mask.width(), lev.width()), th = std::min(mask.height(), lev.height());
     const QRgb bg = rgbBits(platform::pixelOf(st.background));
     const QRgb black = 0xFF000000u;
-    for (int r = 1; r < rows; ++r) {
-        if (st.progress) st.progress(static_cast<int>(100.0 * r / n));
+    Frame fm(src, mask, lev);
+    for (int r = 1; r < fm.rows; ++r) {
+        if (st.progress) st.progress(static_cast<int>(100.0 * r / fm.n));
+        const int cols = fm.cols, tw = fm.tw, th = fm.th;
         const QRgb* srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
         for (int c = 1; c < cols; ++c) {
             const QRgb sp = srow[c];
@@ -267,7 +287,8 @@ bool overlayPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, in
                 reinterpret_cast<QRgb*>(mask.scanLine(iy))[ix] = black;
             }
         }
-        if (st.yieldAndTestStop && st.yieldAndTestStop()) return false;
+        if (yieldStops(st)) return false;
+        fm = Frame(src, mask, lev);
     }
     return true;
 }
