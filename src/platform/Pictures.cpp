@@ -11,6 +11,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -240,7 +241,7 @@ QString sizeText(QSize size) {
 
 } // namespace
 
-LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHint) {
+LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHint, qint64 maxBytes) {
     const QString name =
         nameHint.isEmpty() ? QStringLiteral("The picture") : QStringLiteral("\"%1\"").arg(nameHint);
     if (data.isEmpty()) return {QImage(), QStringLiteral("%1 is empty.").arg(name)};
@@ -252,17 +253,17 @@ LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHin
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    reader.setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
+    reader.setAllocationLimit(int(std::max<qint64>(maxBytes / (1024 * 1024), 1)));
     reader.setDecideFormatFromContent(false);
     // The size the picture declares is checked before a pixel is decoded.
     const QSize declared = reader.size();
-    if (declared.isValid() && !pictureSizeAllowed(declared))
+    if (declared.isValid() && !pictureSizeAllowed(declared, maxBytes))
         return {QImage(), QStringLiteral("%1 is a picture of %2 pixels, larger than the largest that can be "
                                          "loaded (%3 pixels, or %4 million pixels in all).")
                               .arg(name, sizeText(declared), sizeText(QSize(MaxPictureSide, MaxPictureSide)))
-                              .arg(MaxPictureBytes / 4 / 1000000)};
+                              .arg(maxBytes / 4 / 1000000)};
     QImage image;
-    if (!reader.read(&image) || image.isNull() || !pictureSizeAllowed(image.size()))
+    if (!reader.read(&image) || image.isNull() || !pictureSizeAllowed(image.size(), maxBytes))
         return {QImage(), QStringLiteral("%1 could not be read (%2).").arg(name, reader.errorString())};
     image = image.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) return {QImage(), QStringLiteral("%1 is too large to load.").arg(name)};
@@ -290,9 +291,9 @@ LoadedPicture loadPicture(const QString& fileName) {
     return loadPictureFromData(data, QFileInfo(fileName).fileName());
 }
 
-bool pictureSizeAllowed(QSize size) {
+bool pictureSizeAllowed(QSize size, qint64 maxBytes) {
     return size.width() >= 1 && size.height() >= 1 && size.width() <= MaxPictureSide &&
-           size.height() <= MaxPictureSide && qint64(size.width()) * size.height() * 4 <= MaxPictureBytes;
+           size.height() <= MaxPictureSide && qint64(size.width()) * size.height() * 4 <= maxBytes;
 }
 
 // ---- writing ----

@@ -24,13 +24,15 @@ struct LoadedPicture {
 // larger declared size is refused before anything is decoded.
 inline constexpr int MaxPictureSide = 16384;
 inline constexpr qint64 MaxPictureBytes = 256LL * 1024 * 1024;
-bool pictureSizeAllowed(QSize size);
+bool pictureSizeAllowed(QSize size, qint64 maxBytes = MaxPictureBytes);
 
 // Reads a BMP, GIF, PNG or JPEG picture file; the format is taken from the contents, and any
 // other format is refused. A GIF gives its first frame. Never throws.
 LoadedPicture loadPicture(const QString& fileName);
-// The same from bytes in memory; the name only names the picture in the error.
-LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHint = QString());
+// The same from bytes in memory; the name only names the picture in the error. A smaller byte
+// limit serves the fuzzing of the reader.
+LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHint = QString(),
+                                  qint64 maxBytes = MaxPictureBytes);
 
 enum class PictureFormat { Bmp, Gif, Png, Jpeg };
 
