@@ -43,6 +43,17 @@ bool ShowSave(const QString& filter, const QString& initialFolder, QString& titl
     return true;
 }
 
+QString OpenImageFilter() {
+    const QChar nul(0);
+    QString filter = QStringLiteral("Images (*.gif; *.png; *.jpg; *.jpeg; *.bmp)");
+    filter += nul + QStringLiteral("*.bmp; *.gif; *.jpg; *.jpeg; *.png") + nul;
+    filter += QStringLiteral("GIF images (*.gif)") + nul + QStringLiteral("*.gif") + nul;
+    filter += QStringLiteral("PNG images (*.png)") + nul + QStringLiteral("*.png") + nul;
+    filter += QStringLiteral("JPG images (*.jpg, *.jpeg)") + nul + QStringLiteral("*.jpg; *.jpeg") + nul;
+    filter += QStringLiteral("bitmap images (*.bmp)") + nul + QStringLiteral("*.bmp") + nul + nul;
+    return filter;
+}
+
 bool ShowColor(std::int32_t initialColour, std::int32_t& chosenColour, QWidget* owner) {
     platform::ColorRequest request;
     request.initial = initialColour;

@@ -22,6 +22,9 @@ bool ShowOpen(const QString& filter, const QString& initialFolder, QString& titl
 bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
               int& filterIndex, QWidget* owner, const QString& defaultName);
 
+// The filter of the commands that open a picture: every kind the program offers, then each kind.
+QString OpenImageFilter();
+
 // The colour dialog, starting on initialColour (an RGB long) and offering the custom colours that
 // earlier colour dialogs of this run left in CustomColors.
 bool ShowColor(std::int32_t initialColour, std::int32_t& chosenColour, QWidget* owner);

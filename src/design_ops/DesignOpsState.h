@@ -57,4 +57,6 @@ struct DesignOpsState {
     // The fractal window's bounds before its last zoom; shifts of either window write them too.
     float UndoZoomXMin = 0, UndoZoomXMax = 0, UndoZoomYMin = 0, UndoZoomYMax = 0;
     std::int16_t UndoSelectedMap = -1;
+    // The map colours when Clear took BackupIfs: the clear moves them up with their maps.
+    std::array<std::int32_t, 100> BackupMapColors{};
 };

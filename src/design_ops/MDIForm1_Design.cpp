@@ -51,6 +51,7 @@ void MDIForm1::buildDesignMenu() {
     mnuDesignFitWin = addItem(mnuDesign, "mnuDesignFitWin", QStringLiteral("&Scale to Fit"));
     mnuDesignZoom = addItem(mnuDesign, "mnuDesignZoom", QStringLiteral("&Zoom Out"));
     mnuDesignZoomIn = addItem(mnuDesign, "mnuDesignZoomIn", QStringLiteral("&Zoom In"));
+    connectMapCommands();
 }
 
 // ---- map boxes, fit and zoom ----

@@ -52,8 +52,34 @@ void MDIForm1::mnuDrawPoly_Click() {
 
     s.IsMapSelected = false;
     d.AdjustDesignMenu(false);
+    ToggleDesignMenus(false);
     d.SaveToolbarStatus();
+    mnuFileSavePolygon->setEnabled(false);
     d.PolyNewPiece = true;
     d.PolyPieceCount = 0;
+    d.picTrans->unsetCursor();
     d.SavedDrawMode = static_cast<std::int16_t>(d.picdesign->DrawMode());
+}
+
+void MDIForm1::ToggleDesignMenus(bool Enabled) {
+    QAction* const items[] = {mnuDesignExamples,  mnuDesignNew,     mnuDesignSwap,    mnuPickPoly,
+                              mnuDesignLoadPoly,  mnuDrawPoly,      mnuDesignLineThickness,
+                              mnuDesignPoly,      mnuDesignPreview, mnuDesignLoadPicture,
+                              mnuDesignClearPict, mnuDesignFitWin,  mnuEditPaste};
+    if (!Enabled) {
+        // Taken once, so that a second call while drawing cannot lose the states to give back.
+        if (!m_toggledDesignItems.empty()) return;
+        for (QAction* item : items) {
+            m_toggledDesignItems.emplace_back(item, item->isEnabled());
+            item->setEnabled(false);
+        }
+        return;
+    }
+    // Each item gets back the state it had, so "Clear Picture" stays off without a picture.
+    if (m_toggledDesignItems.empty())
+        for (QAction* item : items)
+            item->setEnabled(true);
+    for (const auto& [item, enabled] : m_toggledDesignItems)
+        item->setEnabled(enabled);
+    m_toggledDesignItems.clear();
 }

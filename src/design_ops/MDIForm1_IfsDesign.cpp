@@ -1,24 +1,31 @@
-// Puts the program into the IFS design view (the least an .ifs list load needs of it).
+// Puts the main window, the design window and the function table into the IFS view.
 #include "shell/MDIForm1.h"
 
 #include "design_window/frmDesign.h"
+#include "document/DocumentNeighbours.h"
+#include "function_table/frmfunctions.h"
 
 #include <QAction>
+#include <QLabel>
 
 void MDIForm1::SetupIFSDesign() {
     Globals& s = globals;
-    if (mnuCodeFP) {
-        mnuCodeFP->setEnabled(false);
-        mnuCodeFP->setChecked(false);
-    }
-    if (mnuRotation) mnuRotation->setEnabled(true);
-    if (mnuDesignNew) mnuDesignNew->setEnabled(true);
+    mnuCodeFP->setEnabled(false);
+    mnuRotation->setEnabled(true);
+    EnablePolygonMenus(true);
+    mnuDesignNew->setEnabled(true);
+    mnuCodeArrangeFP->setEnabled(false);
     frmDesign& d = frmDesign::get();
+    d.picdesign->setVisible(true);
     d.setCaption(QStringLiteral("Design (IFS)"));
-    if (d.picdesign) d.picdesign->setVisible(true);
-    if (d.picCGDesign) d.picCGDesign->setVisible(false);
+    d.picCGDesign->setVisible(false);
+    frmfunctions::get().lblComment->hide();
     s.ChaosGameMode = 0;
-    if (mnuFileAppend) mnuFileAppend->setEnabled(true);
+    mnuFileAppend->setEnabled(true);
+    if (QAction* fixedPointForm = toolbarAction(QStringLiteral("fixed point")))
+        fixedPointForm->setEnabled(false);
+    mnuCodeFP->setChecked(false);
+    mnuProbCalc->setEnabled(true);
     s.IfsModified = false;
     s.EditCount = 0;
 }

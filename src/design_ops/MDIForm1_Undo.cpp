@@ -36,11 +36,7 @@ void restoreMap(MDIForm1& m, float a, float b, float c, float d, float e, float 
     }
     table.txtE[i]->setText(design::format000(e));
     table.txtF[i]->setText(design::format000(f));
-    frmDesign& design = frmDesign::get();
-    design.DrawDesign(true);
-    design.DrawIFS(i, 3);
-    m.BoundingBoxes(i);
-    design.DrawBoundingBox(i, 3);
+    m.drawMapSelected(i);
 }
 
 // Puts a chaos-game move's letters, ratio and angle back and rebuilds its map.
@@ -84,21 +80,6 @@ void moveFixedPoint(float x, float y) {
 
 } // namespace
 
-void MDIForm1::centroid(float& x, float& y) {
-    const Globals& s = globals;
-    const int i = s.SelectedMap;
-    if (i < 0 || i > IfsRecord::MaxMaps) return;
-    const IfsRecord& ifs = s.CurrentIfs;
-    const double vx[3] = {0, 1, 0.5}, vy[3] = {0, 0, std::sqrt(3.0) / 2};
-    double sx = 0, sy = 0;
-    for (int k = 0; k < 3; ++k) {
-        sx += ifs.A[i] * vx[k] + ifs.B[i] * vy[k] + ifs.E[i];
-        sy += ifs.C[i] * vx[k] + ifs.D[i] * vy[k] + ifs.F[i];
-    }
-    x = static_cast<float>(sx / 3);
-    y = static_cast<float>(sy / 3);
-}
-
 void MDIForm1::undoFinished(const QString& kind, bool redone, bool documentEdit) {
     Globals& s = globals;
     mnuUndo->setText((redone ? QStringLiteral("&Undo ") : QStringLiteral("&Redo ")) + kind);
@@ -113,6 +94,7 @@ void MDIForm1::mnuUndo_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;
     const QString caption = mnuUndo->text().toLower();
+    if (undoMapCommand(caption)) return;
     const auto is = [&caption](const char* kind, bool& redo) {
         const QString k = QString::fromLatin1(kind).toLower();
         if (caption == QStringLiteral("&undo ") + k) {
@@ -184,6 +166,7 @@ void MDIForm1::mnuUndo_Click() {
     } else if (is("Reflection", redo)) {
         // A reflection about the same box centre is its own inverse.
         design.FlipPoly(LastReflectionDirection);
+        design.OriginalSaved = false;
         design.DrawDesign(true);
         design.DrawIFS(i, 3);
         design.DrawBoundingBox(i, 3);

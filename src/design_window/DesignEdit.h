@@ -2,6 +2,7 @@
 
 #include "design_ops/DesignOpsState.h"
 #include "design_ops/PolygonRecord.h"
+#include "document/IfsRecord.h"
 
 #include <QString>
 
@@ -26,6 +27,18 @@ inline Coeffs coeffsOf(const EditedMapRecord& m) {
 }
 inline EditedMapRecord editedOf(const Coeffs& m) {
     return {m.a, m.b, m.c, m.d, m.e, m.f};
+}
+// Map i of an IFS, and the same row written back.
+inline Coeffs rowCoeffs(const IfsRecord& ifs, int i) {
+    return {ifs.A[i], ifs.B[i], ifs.C[i], ifs.D[i], ifs.E[i], ifs.F[i]};
+}
+inline void storeRowCoeffs(IfsRecord& ifs, int i, const Coeffs& m) {
+    ifs.A[i] = m.a;
+    ifs.B[i] = m.b;
+    ifs.C[i] = m.c;
+    ifs.D[i] = m.d;
+    ifs.E[i] = m.e;
+    ifs.F[i] = m.f;
 }
 
 // The point is on the outline of a map image: near one of its segments, where "near" compares the

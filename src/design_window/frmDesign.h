@@ -121,6 +121,9 @@ class frmDesign : public platform::Form {
     // ---- drawing the initial polygon with the mouse ----
     void FinishPolygon();
     void ClosePolygonPiece();
+    // Ends a drawing that another command interrupts: nothing drawn is kept, and the menus,
+    // toolbar and drawing mode it changed come back.
+    void AbandonPolygon();
     // The toolbar's enabled states kept while a polygon is drawn.
     void SaveToolbarStatus();
     void RestoreToolbarStatus();

@@ -232,12 +232,28 @@ void frmDesign::FinishPolygon() {
     if (n > 1) {
         if (PolygonRecord::isLift(s.DrawnPolygon.x[n])) --n;
         s.DrawnPolygon.count = static_cast<std::int16_t>(n);
+        m.mnupoly[13]->setEnabled(true);
+        m.setCheckedPolygonItem(13);
         m.mnuDesignPoly->setChecked(true);
         s.InitialPolygon = s.DrawnPolygon;
     }
     setMousePointer(2);
+    picTrans->setCursor(Qt::WhatsThisCursor);
+    m.mnuFileSavePolygon->setEnabled(true);
+    m.ToggleDesignMenus(true);
     RestoreToolbarStatus();
     DrawDesign(false);
+    PolyVertexCount = 0;
+}
+
+void frmDesign::AbandonPolygon() {
+    RubberBandOn = false;
+    eraseRubberBand();
+    picdesign->setDrawMode(SavedDrawMode);
+    picImage->setDrawMode(SavedDrawMode);
+    picTrans->setCursor(Qt::WhatsThisCursor);
+    MDIForm1::instance().ToggleDesignMenus(true);
+    RestoreToolbarStatus();
     PolyVertexCount = 0;
 }
 

@@ -15,13 +15,7 @@ namespace {
 
 // Writes the coefficients into the selected row of the IFS.
 void storeRow(int i, const design::Coeffs& m) {
-    IfsRecord& ifs = g().CurrentIfs;
-    ifs.A[i] = m.a;
-    ifs.B[i] = m.b;
-    ifs.C[i] = m.c;
-    ifs.D[i] = m.d;
-    ifs.E[i] = m.e;
-    ifs.F[i] = m.f;
+    design::storeRowCoeffs(g().CurrentIfs, i, m);
 }
 
 // A corner drag prints "sx:..; " first and the y half adds "sy:.." on the same line.
@@ -135,7 +129,10 @@ void frmDesign::FlipPoly(int k) {
         for (int column = 1; column <= 6; ++column)
             table.cell(column, i)->setText(design::format000(s.CurrentIfs.coef(i, column)));
     } else {
+        // A reflection moves the translation too.
         MDIForm1::instance().PrintRotation(i);
+        table.txtE[i]->setText(design::format000(m.e));
+        table.txtF[i]->setText(design::format000(m.f));
     }
 }
 

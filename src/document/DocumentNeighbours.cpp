@@ -1,6 +1,7 @@
 #include "document/DocumentNeighbours.h"
 
 #include "design_window/frmDesign.h"
+#include "designers/DesignerRegistry.h"
 #include "fractal_window/frmFractal.h"
 #include "shell/MDIForm1.h"
 
@@ -38,18 +39,8 @@ void CGDesignMenus(bool ifsCommands) {
     if (m.mnuDesignCGMoves) m.mnuDesignCGMoves->setVisible(!ifsCommands);
 }
 
-void EnablePolygonMenus(bool enabled) {
-    for (const char* name : {"mnuPickPoly", "mnuDrawPoly", "mnuDesignLoadPoly", "mnuDesignPoly"})
-        setItemEnabled(QLatin1String(name), enabled);
-}
-
 void EnableMapEditMenus(bool enabled) {
-    MDIForm1& m = MDIForm1::instance();
-    for (QAction* a :
-         {m.mnuDesignDuplicate, m.mnuDesignScale, m.mnuDesignRotate, m.mnuDesignFlipHor, m.mnuDesignFlipVert})
-        if (a) a->setEnabled(enabled);
-    // A lone map cannot be cleared.
-    if (m.mnuDesignClear && g().CurrentIfs.MapCount > 1) m.mnuDesignClear->setEnabled(enabled);
+    MDIForm1::instance().EnableMapEditMenus(enabled);
 }
 
 void setMainButtonEnabled(const char* key, bool enabled) {
@@ -80,8 +71,9 @@ bool scaleCGVisible() {
 void unloadScaleCG() {}
 void scaleCGSetFPSettings(bool) {}
 
-// None of the lattice and tree designers is built yet, so none is loaded.
-void hideLatticeAndTreeDesigners() {}
+void hideLatticeAndTreeDesigners() {
+    designers::hideChaosGameDesigners();
+}
 
 void DrawAxesFPs() {
     MDIForm1::instance().DrawAxesFPs();

@@ -19,7 +19,6 @@ int checkedWindowItem();
 
 // Design menu groups of the design operations.
 void CGDesignMenus(bool ifsCommands);
-void EnablePolygonMenus(bool enabled);
 void EnableMapEditMenus(bool enabled);
 
 // Main and design toolbars.

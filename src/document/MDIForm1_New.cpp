@@ -3,6 +3,7 @@
 #include "shell/MDIForm1.h"
 
 #include "design_window/frmDesign.h"
+#include "designers/DesignerRegistry.h"
 #include "document/DocumentNeighbours.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Events.h"
@@ -97,8 +98,8 @@ void MDIForm1::mnuNewIFS_Click() {
     s.ChaosGameMode = 0;
     if (d.picdesign) d.picdesign->clearPicture();
     if (d.picCGDesign) d.picCGDesign->clearPicture();
-    docnb::setItemEnabled(QStringLiteral("mnuDesignLoadPicture"), true);
-    docnb::setItemEnabled(QStringLiteral("mnuDesignClearPict"), false);
+    mnuDesignLoadPicture->setEnabled(true);
+    mnuDesignClearPict->setEnabled(false);
     enableItem(mnuDesignSwap, true);
     SetupIFSDesign();
     InitializeIFS(0, 0);
@@ -111,9 +112,8 @@ void MDIForm1::mnuNewIFS_Click() {
     }
     d.DrawDesign(true);
     ResetUndoMenu();
-    docnb::setItemEnabled(QStringLiteral("mnuDesignExamples"), true);
-    for (int i = 0; i <= 9; ++i)
-        docnb::setItemEnabled(QStringLiteral("mnuDesignExample%1").arg(i), true);
+    mnuDesignExamples->setEnabled(true);
+    designers::setExampleItemsEnabled(true);
     s.CurrentListEntry = 0;
     s.IsMapSelected = false;
     if (d.picTrans) d.picTrans->Cls();
@@ -152,13 +152,13 @@ void MDIForm1::mnuNewChaosGame_Click() {
     if (d.picCGDesign) d.picCGDesign->clearPicture();
     d.HasPlacedPicture = false;
     if (d.picPaste) d.picPaste->hide();
-    docnb::setItemEnabled(QStringLiteral("mnuDesignLoadPicture"), false);
-    docnb::setItemEnabled(QStringLiteral("mnuDesignClearPict"), false);
+    mnuDesignLoadPicture->setEnabled(false);
+    mnuDesignClearPict->setEnabled(false);
     checkListEntry(0);
-    docnb::EnablePolygonMenus(false);
+    EnablePolygonMenus(false);
     d.AdjustDesignMenu(false);
     docnb::CGDesignMenus(false);
-    docnb::setItemEnabled(QStringLiteral("mnuDesignExamples"), false);
+    mnuDesignExamples->setEnabled(false);
     if (d.picdesign) d.picdesign->hide();
     d.setCaption(QStringLiteral("Design (Chaos Game)"));
     if (d.picCGDesign) d.picCGDesign->show();

@@ -1,9 +1,11 @@
 #include "engine/DeterministicLinks.h"
 
 #include "colouring/frmPixelColoring.h"
+#include "designers/line_tree/frmKoch.h"
 #include "engine/EngineNeighbours.h"
 #include "fractal_window/FractalView.h"
 #include "function_table/frmfunctions.h"
+#include "output/frmAnimDetGif.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -97,7 +99,7 @@ void readTiling(figures::TilingRule& rule) {
     rule.tileColours = options.tileColours;
 }
 
-// The recursive drawers come with the line-fractal and tree designers.
+// The tree and line-fractal drawers come with their designers.
 bool binaryTree() {
     return false;
 }
@@ -111,7 +113,9 @@ bool lineFractal() {
     return false;
 }
 bool kochCurve() {
-    return false;
+    if (!MDIForm1::exists() || !main_window().hasForm<frmKoch>()) return false;
+    main_window().KochCurve();
+    return true;
 }
 
 void setscale(bool rescaleWindows) {
@@ -119,8 +123,12 @@ void setscale(bool rescaleWindows) {
 }
 
 bool detMovieVisible() {
-    return false;
+    return main_window().hasForm<frmAnimDetGif>() && frmAnimDetGif::get().Visible();
 }
-void hideDetMovie() {}
+void hideDetMovie() {
+    frmAnimDetGif::get().Hide();
+    constexpr std::size_t DetMovieItem = 19;
+    if (main_window().mnuWin.size() > DetMovieItem) main_window().mnuWin[DetMovieItem]->setVisible(false);
+}
 
 } // namespace det_links

@@ -4,6 +4,7 @@
 #include "colouring/frmPixelColoring.h"
 #include "colouring/PaletteFile.h"
 #include "design_window/frmDesign.h"
+#include "design_window/frmPreview.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/MDIForm1.h"
@@ -208,10 +209,13 @@ void shiftDrawWin(std::int16_t keyCode) {
     frmFractal::get().ShiftDrawWin(keyCode);
 }
 
-void scalePreview(float, float, float, float) {}
+void scalePreview(float xmin, float ymax, float xmax, float ymin) {
+    // A preview never loaded takes the scale when it is shown.
+    if (MDIForm1::instance().hasForm<frmPreview>()) frmPreview::get().picPreview->Scale(xmin, ymax, xmax, ymin);
+}
 
 void redrawPreviewIfShown() {
-    if (itemChecked("mnuDesignPreview")) frmDesign::get().Draw();
+    if (MDIForm1::instance().mnuDesignPreview->isChecked()) frmDesign::get().Draw();
 }
 
 bool polygonBeingDrawn() {

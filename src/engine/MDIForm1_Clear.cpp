@@ -226,13 +226,7 @@ void MDIForm1::mnuDrawLoadPicture_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;
     if (engine::nb::deterministicChecked() && s.InitialFigure > 6) return;
-    QString filter = QStringLiteral("Images (*.gif; *.png; *.jpg; *.jpeg; *.bmp)");
-    const QChar nul(0);
-    filter += nul + QStringLiteral("*.bmp; *.gif; *.jpg; *.jpeg; *.png") + nul;
-    filter += QStringLiteral("GIF images (*.gif)") + nul + QStringLiteral("*.gif") + nul;
-    filter += QStringLiteral("PNG images (*.png)") + nul + QStringLiteral("*.png") + nul;
-    filter += QStringLiteral("JPG images (*.jpg, *.jpeg)") + nul + QStringLiteral("*.jpg; *.jpeg") + nul;
-    filter += QStringLiteral("bitmap images (*.bmp)") + nul + QStringLiteral("*.bmp") + nul + nul;
+    const QString filter = Module3::OpenImageFilter();
     QString title = QStringLiteral("Open Image File");
     QString fileName;
     if (!Module3::ShowOpen(filter, BackgroundFolderSet ? BackgroundFolder : ProgramFolder, title, fileName,

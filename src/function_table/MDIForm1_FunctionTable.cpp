@@ -258,7 +258,7 @@ void MDIForm1::mnuMatrix_Click() {
     Globals& gl = globals;
     frmfunctions& t = frmfunctions::get();
     ftable::nb::SetCodeToolbarButtonsUnpressed();
-    ftable::nb::EnablePolygonMenus(true);
+    EnablePolygonMenus(true);
     ftable::nb::SetDesignToolbarPolygonButtons(true);
     mnuCodeArrangeFP->setEnabled(false);
     ftable::nb::SetIFSView(true);
@@ -297,7 +297,7 @@ void MDIForm1::mnuRotation_Click() {
     Globals& gl = globals;
     frmfunctions& t = frmfunctions::get();
     gl.CodeForm = 1;
-    ftable::nb::EnablePolygonMenus(true);
+    EnablePolygonMenus(true);
     ftable::nb::SetDesignToolbarPolygonButtons(true);
     mnuCodeArrangeFP->setEnabled(false);
     ftable::nb::SetIFSView(true);
@@ -340,7 +340,7 @@ void MDIForm1::mnuCodeFP_Click() {
     ftable::nb::StatusFrmScaleCGControls(true);
     ftable::nb::SetScaleCGCaption(QStringLiteral("Chaos Game Design"));
     gl.CodeForm = 2;
-    ftable::nb::EnablePolygonMenus(false);
+    EnablePolygonMenus(false);
     ftable::nb::SetDesignToolbarPolygonButtons(false);
     ftable::nb::EnableDesignNew(true);
     mnuCodeArrangeFP->setEnabled(true);

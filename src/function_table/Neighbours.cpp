@@ -95,45 +95,11 @@ void OfferUndoTextEntry() {
 }
 
 void NewDesignPoly() {
-    Globals& gl = g();
-    IfsRecord& ifs = gl.CurrentIfs;
-    const int i = ifs.MapCount;
-    if (i >= IfsRecord::MaxMaps) return;
-    ifs.A[i] = ifs.D[i] = 0.5f;
-    ifs.B[i] = ifs.C[i] = 0;
-    ifs.E[i] = ifs.F[i] = 0.25f;
-    ifs.P[i] = 0;
-    ifs.MapCount = std::int16_t(i + 1);
-    frmfunctions& t = frmfunctions::get();
-    if (gl.CodeForm == 1)
-        MDIForm1::instance().PrintRotation(i);
-    else
-        for (int c = 1; c <= 4; ++c)
-            t.cell(c, i)->setText(format3(ifs.coef(i, c)));
-    t.txtE[i]->setText(format3(ifs.E[i]));
-    t.txtF[i]->setText(format3(ifs.F[i]));
-    t.txtProb[i]->setText(format3(ifs.P[i]));
+    MDIForm1::instance().NewDesignPoly(true);
 }
 
 void newCGFixedPoint() {
-    IfsRecord& ifs = g().CurrentIfs;
-    const int i = ifs.MapCount;
-    if (i >= IfsRecord::MaxMaps) return;
-    ifs.Move1[i] = QStringLiteral("S");
-    ifs.Move2[i] = ifs.Move3[i] = ifs.Move4[i] = QString();
-    ifs.Ratio[i] = 0.5f;
-    ifs.Angle[i] = 0;
-    ifs.FixedX[i] = ifs.FixedY[i] = 0.5f;
-    ifs.MapCount = std::int16_t(i + 1);
-    frmfunctions& t = frmfunctions::get();
-    t.txta[i]->setText(ifs.Move1[i]);
-    for (int c = 2; c <= 4; ++c)
-        t.cell(c, i)->clear();
-    t.txtE[i]->setText(format3(ifs.Ratio[i]));
-    t.txtF[i]->setText(format2(ifs.Angle[i]));
-    t.txtFPx[i]->setText(format3(ifs.FixedX[i]));
-    t.txtFPy[i]->setText(format3(ifs.FixedY[i]));
-    conversions::CGMatrix(ifs, i);
+    MDIForm1::instance().newCGFixedPoint(true, 0, 0);
 }
 
 void BoundingBoxes(int map) {
@@ -142,14 +108,8 @@ void BoundingBoxes(int map) {
 void DesignScale() {
     MDIForm1::instance().DesignScale();
 }
-void EnablePolygonMenus(bool) {}
 void EnableMapEditMenus(bool enabled) {
-    MDIForm1& m = MDIForm1::instance();
-    for (QAction* item : {m.mnuDesignDuplicate, m.mnuDesignScale, m.mnuDesignRotate, m.mnuDesignFlipHor,
-                          m.mnuDesignFlipVert})
-        if (item) item->setEnabled(enabled);
-    // A lone map cannot be cleared: its item is left as it is.
-    if (m.mnuDesignClear && g().CurrentIfs.MapCount > 1) m.mnuDesignClear->setEnabled(enabled);
+    MDIForm1::instance().EnableMapEditMenus(enabled);
 }
 void StatusFrmScaleCGControls(bool) {}
 void SetScaleCGCaption(const QString&) {}

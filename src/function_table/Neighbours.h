@@ -40,7 +40,6 @@ void NewDesignPoly();
 void newCGFixedPoint();
 void BoundingBoxes(int map);
 void DesignScale();
-void EnablePolygonMenus(bool enabled);
 void EnableMapEditMenus(bool enabled);
 void StatusFrmScaleCGControls(bool enabled);
 void SetScaleCGCaption(const QString& caption);

@@ -499,7 +499,12 @@ void frmfunctions::picColor_MouseUp(int index, int button) {
 }
 
 void frmfunctions::RecursionOff() {
-    // The designers' recursive drawings are switched off by their owners' flags once they exist.
+    Globals& s = g();
+    s.KochRecursion = false;
+    s.LineFractalRecursion = false;
+    s.SquareFigure = 0;
+    s.VerticalLineFigure = false;
+    s.LineDialogFigure = false;
 }
 
 // ---- comments ----

@@ -132,8 +132,7 @@ void MDIForm1::mnuEditPaste_Click() {
         G.IsMapSelected = false;
         receivePicture(design.picImagePaste, picture);
         output_links::PasteTo(design.picPaste, QStringLiteral("frmdesign"));
-        if (QAction* clear = findChild<QAction*>(QStringLiteral("mnuDesignClearPict")))
-            clear->setEnabled(true);
+        mnuDesignClearPict->setEnabled(true);
         return;
     }
 

@@ -5,7 +5,9 @@
 #include "common/Module3.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
+#include "output/frmAnimDetGif.h"
 #include "output/frmPrint.h"
+#include "output/frmWeb.h"
 #include "output/OutputLinks.h"
 #include "output/PictureSave.h"
 #include "platform/Dialogs.h"
@@ -57,6 +59,8 @@ void MDIForm1::buildOutputMenus() {
                           &MDIForm1::mnuSaveFractal_Click);
     mnuFileSaveDesign = item(mnuFile, QStringLiteral("Save &Design Picture"), "mnuFileSaveDesign",
                              &MDIForm1::mnuFileSaveDesign_Click);
+    mnuFileOpenMovie = item(mnuFile, QStringLiteral("Open Fractal &Movie..."), "mnuFileOpenMovie",
+                            &MDIForm1::mnuFileOpenMovie_Click);
     mnuFilePrint = item(mnuFile, QStringLiteral("&Print..."), "mnuFilePrint", &MDIForm1::mnuFilePrint_Click);
     QAction* before = nullptr;
     const QList<QAction*> fileItems = mnuFile->actions();
@@ -66,7 +70,8 @@ void MDIForm1::buildOutputMenus() {
     pictures->setSeparator(true);
     QAction* printing = new QAction(mnuFile);
     printing->setSeparator(true);
-    mnuFile->insertActions(before, {pictures, mnuSaveFractal, mnuFileSaveDesign, printing, mnuFilePrint});
+    mnuFile->insertActions(before,
+                           {pictures, mnuSaveFractal, mnuFileSaveDesign, mnuFileOpenMovie, printing, mnuFilePrint});
 
     // File > New: the two movies.
     QMenu* newMenu = mnuFile->findChild<QMenu*>(QStringLiteral("mnuNew"));
@@ -213,5 +218,34 @@ void MDIForm1::mnuFileNewMovie_Click() {
 }
 
 void MDIForm1::mnuFileSaveAnimGif_Click() {
-    output_links::showDeterministicMovie();
+    constexpr std::size_t DetMovieItem = 19;
+    for (QAction* a : mnuWin)
+        a->setChecked(false);
+    if (mnuWin.size() > DetMovieItem) {
+        mnuWin[DetMovieItem]->setVisible(true);
+        mnuWin[DetMovieItem]->setChecked(true);
+    }
+    frmFractal& fractal = frmFractal::get();
+    if (fractal.frame() && fractal.frame()->isMinimized()) fractal.frame()->showNormal();
+    fractal.Show();
+    // Shown last, so that it stands in front with the focus.
+    frmAnimDetGif::get().Show();
+}
+
+void MDIForm1::mnuFileOpenMovie_Click() {
+    SaveDialogRecord& record = globals.OpenMovieDialog;
+    QString title = QStringLiteral("Open Fractal Movie (Animated GIF)");
+    QString fileName;
+    const QString filter = QStringLiteral("Animated GIF files (*.gif)") + QChar(0) + QStringLiteral("*.gif") +
+                           QChar(0) + QChar(0);
+    if (!Module3::ShowOpen(filter, record.FolderSet ? record.Folder : ProgramFolder, title, fileName, this))
+        return;
+    record.Folder = QFileInfo(fileName).absolutePath();
+    frmWeb& viewer = frmWeb::get();
+    if (!viewer.OpenMovie(fileName)) {
+        MsgBox(QStringLiteral("Error opening file:\r\n") + viewer.LoadError(), vbExclamation,
+               QStringLiteral("Error"));
+        return;
+    }
+    record.FolderSet = 1;
 }

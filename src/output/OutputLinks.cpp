@@ -12,6 +12,5 @@ void PasteTo(platform::PictureBox*, const QString& window) {
 
 void showMovieCreator() {}
 
-void showDeterministicMovie() {}
 
 } // namespace output_links

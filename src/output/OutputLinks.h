@@ -18,7 +18,5 @@ void PasteTo(platform::PictureBox* floating, const QString& window);
 
 // The movie creator window, shown modeless.
 void showMovieCreator();
-// The deterministic movie window, shown modeless in front of the fractal window.
-void showDeterministicMovie();
 
 } // namespace output_links

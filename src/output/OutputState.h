@@ -18,6 +18,10 @@ struct OutputState {
     SaveDialogRecord SaveFractalDialog;
     SaveDialogRecord SaveDesignDialog;
     SaveDialogRecord PopupSaveDialog;
+    // File > Open Fractal Movie (its folder only).
+    SaveDialogRecord OpenMovieDialog;
+    // The last file the deterministic movie was saved to.
+    QString DetMovieFileName;
 
     // The program's current printer: its device name (empty until a job chose one: the system's
     // default, or the PDF file where there is none) and its orientation (1 portrait, 2 landscape).

@@ -17,6 +17,7 @@ void Form::attachTo(QMdiArea* area) {
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
     m_frame->installEventFilter(this);
     m_frame->hide();
+    Form_Attached();
 }
 
 QString Form::Caption() const { return m_frame ? m_frame->windowTitle() : windowTitle(); }

@@ -44,6 +44,8 @@ class Form : public QWidget {
     virtual void Form_QueryUnload(bool& cancel, int unloadMode) {}
     // Called when the user's close is turned into a hide.
     virtual void Form_Hidden() {}
+    // Called once the window has its frame in the MDI area (before it is first shown).
+    virtual void Form_Attached() {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

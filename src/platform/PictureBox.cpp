@@ -401,4 +401,29 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
         mousePressEvent(event);
 }
 
+LineBatch::LineBatch(PictureBox& box) : m_box(box), m_painter(&box.m_image), m_transform(box.pixelTransform()) {
+    box.preparePainter(m_painter, box.m_foreColor);
+    m_colour = box.m_foreColor;
+}
+
+LineBatch::~LineBatch() {
+    m_painter.end();
+    m_box.update();
+}
+
+void LineBatch::line(double x1, double y1, double x2, double y2, ColorLong colour) {
+    if (colour != m_colour) {
+        m_painter.setPen(m_box.pen(colour));
+        m_colour = colour;
+    }
+    const QPoint a(toPixelInt(m_transform.px(x1)), toPixelInt(m_transform.py(y1)));
+    const QPoint b(toPixelInt(m_transform.px(x2)), toPixelInt(m_transform.py(y2)));
+    if (a == b)
+        m_painter.drawPoint(a);
+    else
+        m_painter.drawLine(a, b);
+    m_box.CurrentX = x2;
+    m_box.CurrentY = y2;
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <functional>
@@ -152,6 +153,7 @@ class PictureBox : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    friend class LineBatch;
     double widthForScale() const { return m_image.width() > 0 ? m_image.width() : 1; }
     double heightForScale() const { return m_image.height() > 0 ? m_image.height() : 1; }
     QPen pen(ColorLong colour) const;
@@ -173,6 +175,24 @@ class PictureBox : public QWidget {
     bool m_autoRedraw = true;
     bool m_fixedImageSize = false;
     bool m_clickPending = false;
+};
+
+// Many lines into one box with a single painter: each line as Line draws it (user units, the box's
+// pen width, style and draw mode), without setting a painter up per line. For drawings of
+// hundreds of thousands of segments. The box is repainted when the batch ends.
+class LineBatch {
+  public:
+    explicit LineBatch(PictureBox& box);
+    ~LineBatch();
+    LineBatch(const LineBatch&) = delete;
+    LineBatch& operator=(const LineBatch&) = delete;
+    void line(double x1, double y1, double x2, double y2, ColorLong colour);
+
+  private:
+    PictureBox& m_box;
+    QPainter m_painter;
+    PixelTransform m_transform;
+    ColorLong m_colour = -1;
 };
 
 } // namespace platform

@@ -78,7 +78,10 @@ void MDIForm1::buildMenus() {
     buildNewMenu();
     buildFractalsMenu();
     buildUndoMenu();
+    buildExamplesMenu();
     buildDesignMenu();
+    buildPolygonMenu();
+    buildDesignViewMenu();
     buildDrawMenu();
     buildOverlayMenu();
     buildTraceMenu();

@@ -426,13 +426,101 @@ class MDIForm1 : public QMainWindow {
     std::int16_t LastReflectionDirection = 0;
     // Edit > Undo / Redo of the kind the item's caption names.
     void mnuUndo_Click();
+    // ---- map commands of the Design menu ----
+    void mnuDesignNew_Click();
+    void mnuDesignDuplicate_Click();
+    void mnuDesignClear_Click();
+    void mnuDesignScale_Click();
+    void mnuDesignRotate_Click();
+    void mnuDesignStretch_Click();
+    void mnuDesignFlipHor_Click();
+    void mnuDesignFlipVert_Click();
+    // Appends map MapCount (a = d = 0.5, b = c = p = 0) at a random place of the design window, or
+    // at the translation kept in OriginalMap e and f, and fills its row; no redraw.
+    void NewDesignPoly(bool random);
+    // The items that act on a selected map (not Stretch/Shear or New); a lone map stays uncleared.
+    void EnableMapEditMenus(bool enabled);
+    // Map i drawn selected (box and grab squares renewed) over the redrawn design.
+    void drawMapSelected(int i);
+    // Turns the selected IFS map by degrees counter-clockwise: one "Rotation" edit.
+    void RotateIFSDesign(float degrees);
+    // Adds degrees to the rotation step of the selected chaos-game move; degrees returns its angle.
+    void RotateCGDesign(float& degrees);
+    // A chaos-game definition gains a move at a random place, at (x, y), or (both 10000 or more) at
+    // the place kept in OriginalMap e and f; loses move i; gains a copy of the selected move.
+    void newCGFixedPoint(bool random, float x, float y);
+    void DeleteCGMove(int i);
+    void DuplicateCGMove();
+    // Makes BackupIfs the current IFS again, with the table and both windows brought into line;
+    // the map removed last (UndoSelectedMap, -1 for none) is drawn selected again.
+    void UndoClear(bool restoreAll);
     // The mean of the images under the selected map of the triangle preset's three vertices.
     void centroid(float& x, float& y);
     // Design > Design Initial Polygon: the IFS view becomes a surface to draw a new polygon on.
     void mnuDrawPoly_Click();
     QAction* mnuDrawPoly = nullptr; // "&Design Initial Polygon"
+    // Disables (false) or gives back (true) the Design and Edit items a polygon drawing must not
+    // meet; true restores the states they had when false was called.
+    void ToggleDesignMenus(bool Enabled);
+
+    // ---- initial polygons: Design > Use Initial Polygon and the .gon files ----
+    QAction* mnuPickPoly = nullptr;       // "&Use Initial Polygon" (a submenu)
+    std::vector<QAction*> mnupoly;        // 0 .. 13; 13 "User Defined"
+    QAction* mnuDesignLoadPoly = nullptr; // "&Load Initial Polygon..."
+    QAction* mnuFileSavePolygon = nullptr; // File > "Save &Initial Polygon"
+    void mnupoly_Click(int Index);
+    void mnuDesignLoadPoly_Click();
+    void mnuFileSavePolygon_Click();
+    void EnablePolygonMenus(bool Enabled);
+    // The checked item of Design > Use Initial Polygon (-1 when none is), and checking one item
+    // alone (-1 unchecks them all); the polygon itself is not changed.
+    int checkedPolygonItem() const;
+    void setCheckedPolygonItem(int Index);
+
+    // ---- design view commands ----
+    QAction* mnuDesignLineThickness = nullptr; // "&Line Style" (a submenu)
+    std::vector<QAction*> mnuDesignLine;       // 0 "Thin", 1 "Medium", 2 "Thick"
+    QAction* mnuDesignColors = nullptr;        // "&Colors" (a submenu)
+    QAction* mnuDesignColorsBack = nullptr;    // "Background"
+    QAction* mnuDesignColorsAxes = nullptr;    // "Axes"
+    QAction* mnuDesignLoadPicture = nullptr;   // "&Load Picture"
+    QAction* mnuDesignClearPict = nullptr;     // "&Clear Picture"
+    QAction* mnuDesignMatch = nullptr;         // "&Scale to Fractal Window"
+    void mnuDesignPoly_Click();
+    void mnuDesignLine_Click(int Index);
+    void mnuDesignColorsAxes_Click();
+    void mnuDesignColorsBack_Click();
+    void mnuDesignLoadPicture_Click();
+    void mnuDesignClearPict_Click();
+    void ClearDesignPicture();
+    void mnuDesignMatch_Click();
+    void mnuDesignPreview_Click();
 
   private:
+    // UndoClear of a chaos-game definition: rows from `first` on are rewritten; `first` returns
+    // the move selected again.
+    void UndoCGDesign(std::int16_t& first);
+    void buildPolygonMenu();
+    void buildDesignViewMenu();
+    // Folders of the polygon and design-picture commands, once one was chosen.
+    QString m_polygonOpenFolder, m_polygonSaveFolder, m_designPictureFolder;
+    // The items ToggleDesignMenus turned off, with the states they had.
+    std::vector<std::pair<QAction*, bool>> m_toggledDesignItems;
+    void connectMapCommands();
+    void DuplicateDesignMap(bool random);
+    void DeleteDesignMap(int i);
+    void writeMapRow(int i, bool probability);
+    // Row i leaves the table: backup taken, later rows and their colours and boxes moved up, the
+    // removed colour kept in the first unused row.
+    void removeMapRow(int i);
+    void reflectSelected(int direction);
+    void reflectMove(int direction);
+    void finishMapEdit(const QString& caption);
+    // Undo or redo of New, Duplicate or Clear when the lower-case caption names one of them.
+    bool undoMapCommand(const QString& caption);
+    void openMovesEditor(bool lockTable);
+    // Row i of the table from a chaos-game move: steps, ratio, angle, fixed point.
+    void writeMoveRow(int i);
     void undoFinished(const QString& kind, bool redone, bool documentEdit);
     void undoTextEntry();
     void undoZoom();
@@ -537,6 +625,30 @@ class MDIForm1 : public QMainWindow {
 
     // ---- figures, colouring, designers, output ----
 
+    // ---- designers ----
+    // Design > "&Examples" (the submenu's own item) and its ten items.
+    QAction* mnuDesignExamples = nullptr;
+    std::vector<QAction*> mnuDesignExample;
+    void mnuDesignExample_Click(std::int16_t Index);
+    // Segments one level of a recursive designer drawing draws, and has drawn so far.
+    std::int32_t ProgressTotal = 0;
+    std::int32_t ProgressCount = 0;
+    // One deterministic level of the Koch curve, drawn as line segments.
+    void KochCurve();
+
+  private:
+    void buildExamplesMenu();
+    struct KochPass;
+    void KochAngles();
+    void DrawKochCurve(std::int16_t depth);
+    void KochCurveLevel(std::int16_t level, float& x, float& y, float angle, float length, float c,
+                        std::int16_t pieces);
+    std::int32_t KochLineColor = 0;
+    std::vector<float> KochTurnAngles; // 1 .. n + 1
+    KochPass* m_kochPass = nullptr;
+
+  public:
+
     // ---- colouring ----
     // Code > "&IFS Color Scheme": mnuColors 0 IFS colours, 1 gradient colours, 2 colour stealing.
     QMenu* mnuColorChoice = nullptr;
@@ -562,6 +674,7 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuFilePrint = nullptr;          // "&Print..."
     QAction* mnuFileNewMovie = nullptr;       // File > New > "&Fractal Tranformation Movie"
     QAction* mnuFileSaveAnimGif = nullptr;    // File > New > "&Deterministic Fractal Movie"
+    QAction* mnuFileOpenMovie = nullptr;      // "Open Fractal &Movie..."
     QAction* mnuEditCopy = nullptr;           // "&Copy"
     QAction* mnuEditPaste = nullptr;          // "&Paste"
     QAction* mnuEditPasteBackground = nullptr; // "Paste Fractal &Background"
@@ -576,6 +689,7 @@ class MDIForm1 : public QMainWindow {
     void mnuFilePrint_Click();
     void mnuFileNewMovie_Click();
     void mnuFileSaveAnimGif_Click();
+    void mnuFileOpenMovie_Click();
     void mnuEditCopy_Click();
     void mnuEditPaste_Click();
     // Edit > Paste into the fractal window: the clipboard picture floats there (in deterministic

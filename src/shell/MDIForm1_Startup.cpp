@@ -4,6 +4,7 @@
 
 #include "colouring/ColouringLinks.h"
 #include "design_window/frmDesign.h"
+#include "design_window/frmPreview.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
@@ -218,7 +219,9 @@ void MDIForm1::Finish() {
                             d.Top() != s.DesignStartTop || d.Left() != s.DesignStartLeft ||
                             t.Top() != s.FunctionsStartTop || t.Left() != s.FunctionsStartLeft ||
                             t.Visible() == s.FunctionsHidden || f.Visible() == s.FractalHidden ||
-                            d.Visible() == s.DesignHidden || colouring::stealingWindowMoved();
+                            d.Visible() == s.DesignHidden || colouring::stealingWindowMoved() ||
+                            (hasForm<frmPreview>() && (frmPreview::get().Top() != s.PreviewStartTop ||
+                                                       frmPreview::get().Left() != s.PreviewStartLeft));
     if (s.SettingsDefaulted || s.SettingsChanged) WriteSettings();
     hide();
     m_finished = true;

@@ -4,6 +4,7 @@
 
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
+#include "output/frmWeb.h"
 #include "platform/Twips.h"
 #include "shell/MainToolbarImages.h"
 
@@ -286,6 +287,7 @@ void MDIForm1::ApplyToolTips() {
     frmFractal& fractal = frmFractal::get();
     for (const frmFractal::ToolButton& button : fractal.Buttons)
         apply(button.action, button.Tag);
+    if (hasForm<frmWeb>()) frmWeb::get().applyToolTips(on);
     if (on && !fractal.Buttons.empty() && fractal.Buttons.front().action)
         fractal.Buttons.front().action->setToolTip(fractal.Button(1).Image == QLatin1String("start")
                                                        ? QStringLiteral("Draw")

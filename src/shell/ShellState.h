@@ -46,6 +46,9 @@ struct ShellState {
     std::int32_t DesignStartLeft = 0;
     std::int32_t FunctionsStartTop = 0;
     std::int32_t FunctionsStartLeft = 0;
+    // Where the preview window stood when it was loaded.
+    std::int32_t PreviewStartTop = 0;
+    std::int32_t PreviewStartLeft = 0;
 
     // ---- hidden windows, tool tips ----
     bool FunctionsHidden = false;

@@ -404,14 +404,72 @@ TEST_F(DesignEditingTest, DrawingAPolygonWithClicksSnapsClosesAndFinishes) {
     EXPECT_NEAR(s.InitialPolygon.x[3], 0.8, px(1));
     EXPECT_TRUE(m.mnuDesignPoly->isChecked());
     EXPECT_TRUE(design->toolbarButton("new")->isEnabled());
+    EXPECT_EQ(m.checkedPolygonItem(), 13);
+    EXPECT_TRUE(m.mnupoly[13]->isEnabled());
+    EXPECT_TRUE(m.mnuFileSavePolygon->isEnabled());
 }
 
-TEST_F(DesignEditingTest, FinishingAtOnceKeepsTheOldPolygon) {
-    main().mnuDrawPoly_Click();
+TEST_F(DesignEditingTest, FinishingAtOnceKeepsTheOldPolygonAndGivesBackMenusAndToolbar) {
+    MDIForm1& m = main();
+    const std::vector<QAction*> items = {m.mnuDesignNew,         m.mnuDesignSwap,      m.mnuPickPoly,
+                                         m.mnuDesignLoadPoly,    m.mnuDrawPoly,        m.mnuDesignLineThickness,
+                                         m.mnuDesignPoly,        m.mnuDesignPreview,   m.mnuDesignLoadPicture,
+                                         m.mnuDesignClearPict,   m.mnuDesignFitWin,    m.mnuEditPaste,
+                                         m.mnuFileSavePolygon};
+    const auto states = [&] {
+        std::vector<bool> out;
+        for (QAction* item : items)
+            out.push_back(item->isEnabled());
+        for (int b = 1; b <= 15; ++b)
+            out.push_back(design->Toolbar1Buttons[b]->isEnabled());
+        return out;
+    };
+    design->AdjustDesignMenu(false);                // nothing is selected, as drawing leaves it
+    design->Toolbar1Buttons[13]->setEnabled(false); // a button that was off stays off
+    const std::vector<bool> before = states();
+    EXPECT_FALSE(m.mnuDesignClearPict->isEnabled());
+
+    m.mnuDrawPoly->trigger();
+    ASSERT_TRUE(design->PolyDrawing);
+    for (QAction* item : items)
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    for (QAction* item : {m.mnuDesignAxes, m.mnuDesignFP, m.mnuDesignGrid})
+        EXPECT_TRUE(item->isEnabled());
+    for (int b = 1; b <= 15; ++b)
+        EXPECT_EQ(design->Toolbar1Buttons[b]->isEnabled(), b >= 9 && b <= 11) << b;
+
     tap(Qt::Key_Q);
     EXPECT_FALSE(design->PolyDrawing);
     EXPECT_EQ(g().InitialPolygon.count, 5);
     EXPECT_EQ(g().InitialPolygon.kind, 2);
+    EXPECT_EQ(states(), before);
+    EXPECT_EQ(m.checkedPolygonItem(), 0);
+}
+
+TEST_F(DesignEditingTest, APolygonHoldsAtMost110EntriesLiftsAndClosingsIncluded) {
+    const Globals& s = g();
+    main().mnuDrawPoly->trigger();
+    const auto at = [](int i) { return std::pair{0.02 + (i % 11) * 0.09, 0.02 + (i / 11) * 0.09}; };
+    for (int i = 0; i < 110; ++i)
+        click(at(i).first, at(i).second);
+    ASSERT_EQ(design->PolyVertexCount, 110);
+    click(0.5, 0.97); // a 111th vertex
+    click(at(0).first, at(0).second); // closing the piece
+    tap(Qt::Key_L);
+    EXPECT_EQ(design->PolyVertexCount, 110);
+    EXPECT_FALSE(design->PolyNewPiece);
+
+    // After D, a lift takes the last place and the next piece cannot start.
+    tap(Qt::Key_D);
+    tap(Qt::Key_L);
+    EXPECT_EQ(design->PolyVertexCount, 110);
+    EXPECT_TRUE(PolygonRecord::isLift(s.DrawnPolygon.x[110]));
+    click(0.5, 0.97);
+    EXPECT_EQ(design->PolyVertexCount, 110);
+    tap(Qt::Key_Q);
+    // The trailing lift is dropped.
+    EXPECT_EQ(s.InitialPolygon.count, 109);
+    EXPECT_NEAR(s.InitialPolygon.x[109], at(108).first, px(1));
 }
 
 TEST_F(DesignEditingTest, PicturesOfTheEditing) {

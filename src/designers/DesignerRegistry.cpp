@@ -1,0 +1,96 @@
+#include "designers/DesignerRegistry.h"
+
+#include "designers/DesignerWindow.h"
+#include "designers/line_tree/frmKoch.h"
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+
+namespace designers {
+
+namespace {
+
+using P = Placement;
+
+// The rows of Design > Examples, in the order of its items.
+const ExampleRow Rows[ExampleCount] = {
+    {"&Line Fractals", 17, true, {4, 5, 6, 7, 8, 9, 12, 15, 16}, false, true, true, {P::ByItsLoad}},
+    {"&Box Fractals", 4, false, {5, 6, 7, 8, 9, 12, 15, 16, 17, 21}, false, true, true,
+     {P::InOuterWidth, 0, 3780, 7305}},
+    {"&Triangle Fractals", 5, false, {4, 6, 7, 8, 9, 12, 15, 16, 17, 21}, false, true, true,
+     {P::InOuterWidth, 0, 4560, 8520}},
+    {"&Sierpinski Triangles", 12, false, {4, 5, 6, 7, 8, 9, 15, 16, 17, 21}, false, true, true,
+     {P::InClientWidth}},
+    {"&Koch Curves with n-gons", 16, true, {4, 5, 6, 7, 9, 12, 15, 17, 21}, false, true, false,
+     {P::InClientWidth}},
+    {"&Fractals derived from Complex Bases", 8, false, {4, 5, 6, 7, 9, 12, 15, 16, 17, 21}, false, true, false,
+     {P::InClientWidth}},
+    {"&Tilings with Integer Matrices", 6, false, {4, 5, 8, 9, 12, 15, 16, 17, 21}, true, false, true,
+     {P::ByItsLoad}},
+    {"&Symmetric Binary Trees", 9, true, {4, 5, 6, 7, 8, 12, 15, 16, 17, 21}, true, true, false,
+     {P::InOuterWidth, 5040, 5040, 6735}},
+    {"&Pythagorean Trees", 15, true, {4, 5, 6, 7, 8, 9, 12, 16, 17, 21}, false, true, true,
+     {P::InOuterWidth, 6900, 6900, 5910}},
+    // Centred as if 4770 wide, though it is made 4815 wide.
+    {"&Symmetric Fractals", 21, false, {4, 5, 6, 7, 8, 9, 12, 16, 17}, false, false, true,
+     {P::InOuterWidth, 4770, 4815, 5000}},
+};
+
+template <class F> DesignerWindow* windowOf(bool create) {
+    MDIForm1& m = MDIForm1::instance();
+    if (!create && !m.hasForm<F>()) return nullptr;
+    return &m.form<F>();
+}
+
+using Access = DesignerWindow* (*)(bool create);
+
+// The designer window of each example. An empty entry is a stand-in until that designer is
+// built: its Examples item then opens nothing.
+const Access Windows[ExampleCount] = {
+    nullptr,            // 0 frmLsystem
+    nullptr,            // 1 frmBoxFractal
+    nullptr,            // 2 frmTriangleFractal
+    nullptr,            // 3 frmModSier
+    &windowOf<frmKoch>, // 4
+    nullptr,            // 5 frmComplex
+    nullptr,            // 6 frmTiling
+    nullptr,            // 7 frmBinaryTree
+    nullptr,            // 8 frmPythagorean
+    nullptr,            // 9 frmSymmetric
+};
+
+// The examples whose designers a chaos game cannot use.
+constexpr int ChaosGameHidden[] = {1, 2, 3, 5, 6, 7, 8};
+
+} // namespace
+
+const ExampleRow& exampleRow(int index) {
+    return Rows[index];
+}
+
+bool exampleBuilt(int index) {
+    return index >= 0 && index < ExampleCount && Windows[index];
+}
+
+DesignerWindow* exampleWindow(int index, bool create) {
+    if (index < 0 || index >= ExampleCount || !Windows[index] || !MDIForm1::exists()) return nullptr;
+    return Windows[index](create);
+}
+
+// The tiling options window comes with the tiling designer; until then it is never loaded.
+platform::Form* loadedTilingOptions() {
+    return nullptr;
+}
+
+void setExampleItemsEnabled(bool enabled) {
+    for (QAction* item : MDIForm1::instance().mnuDesignExample)
+        item->setEnabled(enabled);
+}
+
+void hideChaosGameDesigners() {
+    for (int index : ChaosGameHidden)
+        if (DesignerWindow* w = exampleWindow(index, false); w && w->FormLoaded) w->Hide();
+    if (platform::Form* options = loadedTilingOptions()) options->Hide();
+}
+
+} // namespace designers

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/GifAnimation.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <QWidget>
+
+namespace platform {
+
+// The animated-image control: plays a GIF whose frames were all decoded when it was loaded, so
+// it can step both ways and show every frame for one delay of its own choosing.
+class AniGif : public QWidget {
+    Q_OBJECT
+  public:
+    enum Action { Stop = 0, Play = 1, Pause = 2, Forward = 3, Back = 5 };
+
+    explicit AniGif(QWidget* parent = nullptr);
+
+    // Loads a GIF file and shows its first frame, paused. On failure the movie shown stays and
+    // LastError() tells why.
+    bool LoadFile(const QString& fileName);
+    // The same from an animation decoded elsewhere (it must hold frames).
+    void setAnimation(GifAnimation animation);
+    QString LastError() const { return m_error; }
+    void Refresh() { update(); }
+
+    // Milliseconds each frame is shown while playing (at least 1).
+    int SteppedDelay() const { return m_delay; }
+    void setSteppedDelay(int ms);
+    // 0 stop and show the first frame, 1 play, 2 pause, 3 one frame forward, 5 one frame back.
+    // Stepping wraps around at either end.
+    void setAction(int action);
+    // How often a play runs through the movie before it stops on the last frame; 0 for ever.
+    int Loops() const { return m_loops; }
+    void setLoops(int loops) { m_loops = std::max(loops, 0); }
+
+    // The size of the loaded movie in twips.
+    int ActualWidth() const;
+    int ActualHeight() const;
+    int FrameCount() const { return static_cast<int>(m_frames.size()); }
+    // 1 .. FrameCount (0 when nothing is loaded).
+    int CurrentFrame() const { return m_frames.isEmpty() ? 0 : m_current + 1; }
+    bool IsPlaying() const { return m_timer.isActive(); }
+    const QImage& frameImage() const { return m_shown; }
+
+  signals:
+    void FrameChanged(int frame);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void showFrame(int index);
+    void nextTick();
+
+    QList<QImage> m_frames;
+    QImage m_shown;
+    int m_current = 0;
+    int m_delay = 100;
+    int m_loops = 1;
+    int m_playsDone = 0;
+    QTimer m_timer;
+    QString m_error;
+};
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+// Every frame of an animated GIF, decoded once for a player that steps both ways. Outside files
+// may be damaged or built to exhaust memory: the file's structure is walked first, and a file
+// whose frames would need more memory than the limits allow is refused before anything is
+// decoded.
+namespace platform {
+
+struct GifLimits {
+    qint64 maxFramePixels = 32LL * 1024 * 1024;   // one frame (the GIF's screen) at most
+    qint64 maxTotalBytes = 1024LL * 1024 * 1024; // all frames together, at 4 bytes a pixel
+};
+
+struct GifAnimation {
+    QList<QImage> frames; // each the whole screen as it looks while that frame is shown
+    int firstDelayMs = 0; // what the file asks for its first frame (0 when it says nothing)
+    QString error;        // why the file cannot be played (frames is then empty)
+    bool ok() const { return error.isEmpty() && !frames.isEmpty(); }
+    QSize size() const { return frames.isEmpty() ? QSize() : frames.front().size(); }
+};
+
+// nameHint names the file in the error text.
+GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint = QString(),
+                                const GifLimits& limits = GifLimits());
+GifAnimation readGifAnimation(const QString& fileName, const GifLimits& limits = GifLimits());
+
+} // namespace platform

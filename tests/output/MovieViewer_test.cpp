@@ -1,0 +1,273 @@
+#include "output/frmWeb.h"
+#include "platform/AniGif.h"
+#include "platform/PictureBox.h"
+#include "platform/Pictures.h"
+#include "platform/Twips.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace platform;
+
+namespace {
+
+class MovieViewerTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        main().MDIForm_Load();
+        main().show();
+        QApplication::setActiveWindow(&main());
+        ASSERT_TRUE(out.isValid());
+    }
+
+    frmWeb& viewer() { return frmWeb::get(); }
+
+    // A movie of `frames` frames, each of its own colour.
+    QString writeMovie(const QString& name, QSize size, int frames) {
+        QList<QImage> images;
+        for (int i = 0; i < frames; ++i) {
+            QImage f(size, QImage::Format_RGB32);
+            f.fill(QColor::fromHsv(i * 360 / frames, 200, 220));
+            images.append(f);
+        }
+        const QString path = out.filePath(name);
+        EXPECT_TRUE(writeAnimatedGif(path, images, 250, 0).ok);
+        return path;
+    }
+
+    void open(const QString& path) {
+        answers.answerFile(path);
+        main().mnuFileOpenMovie->trigger();
+        QApplication::processEvents();
+    }
+
+    // The status picture shows exactly this text when a fresh picture of its size shows it.
+    static QImage showing(const PictureBox* box, const QString& text) {
+        PictureBox fresh;
+        fresh.setFont(box->font());
+        fresh.setPixelSize(box->pixelWidth(), box->pixelHeight());
+        fresh.setBackColor(box->BackColor());
+        fresh.Print(text);
+        return fresh.Image();
+    }
+    void expectStatus(const char* loop, const char* frame, const char* size, const char* rate) {
+        frmWeb& v = viewer();
+        EXPECT_EQ(v.picLoop->Image(), showing(v.picLoop, loop)) << loop;
+        EXPECT_EQ(v.picFrame->Image(), showing(v.picFrame, frame)) << frame;
+        EXPECT_EQ(v.picSize->Image(), showing(v.picSize, size)) << size;
+        EXPECT_EQ(v.picRate->Image(), showing(v.picRate, rate)) << rate;
+    }
+    void expectRate(const char* rate) { EXPECT_EQ(viewer().picRate->Image(), showing(viewer().picRate, rate)) << rate; }
+    void expectFrame(const char* frame) {
+        EXPECT_EQ(viewer().picFrame->Image(), showing(viewer().picFrame, frame)) << frame;
+    }
+
+    void click(const char* key) {
+        QToolBar* bar = viewer().TlbrVCR;
+        auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(viewer().button(QLatin1String(key))));
+        ASSERT_NE(b, nullptr) << key;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    QWidget* keys() { return viewer().Picture2; }
+
+    QTemporaryDir out;
+};
+
+} // namespace
+
+TEST_F(MovieViewerTest, OpeningA320By200MovieOf12FramesShowsItsStatus) {
+    const QString path = writeMovie(QStringLiteral("fern.gif"), QSize(320, 200), 12);
+    EXPECT_FALSE(main().mnuWin[13]->isVisible());
+    open(path);
+    ASSERT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    ASSERT_EQ(answers.files.size(), 1u);
+    EXPECT_EQ(answers.files[0].title, "Open Fractal Movie (Animated GIF)");
+    EXPECT_EQ(answers.files[0].filter, QStringLiteral("Animated GIF files (*.gif)") + QChar(0) + "*.gif" +
+                                           QChar(0) + QChar(0));
+    EXPECT_EQ(answers.files[0].initialFolder, folder.path());
+    EXPECT_FALSE(answers.files[0].save);
+
+    frmWeb& v = viewer();
+    EXPECT_TRUE(v.Visible());
+    EXPECT_EQ(v.Caption(), "Fractal Movie Viewer [fern]");
+    EXPECT_TRUE(main().mnuWin[13]->isVisible());
+    EXPECT_EQ(main().mdiArea->activeSubWindow(), v.frame());
+    EXPECT_TRUE(main().mnuWin[13]->isChecked());
+    expectStatus(" Continuous Loop: Off", " Frame 1 of 12", " 320 x 200", " 100 ms/frame");
+    EXPECT_EQ(v.ucAniGIF->FrameCount(), 12);
+    EXPECT_EQ(v.ucAniGIF->Loops(), 1);
+    // Narrow movies get the smallest width; the height follows the movie.
+    EXPECT_EQ(v.Width(), 6435);
+    EXPECT_EQ(v.picRate->toolTip(), "Ctrl arrow key +/- 100 ms");
+
+    // The next dialog starts in the movie's folder.
+    answers.fileAnswers.push_back(std::nullopt);
+    main().mnuFileOpenMovie->trigger();
+    EXPECT_EQ(answers.files.back().initialFolder, out.path());
+}
+
+TEST_F(MovieViewerTest, ArrowKeysChangeTheDelayOnReleaseWithinItsLimit) {
+    open(writeMovie(QStringLiteral("m.gif"), QSize(320, 200), 12));
+    AniGif* gif = viewer().ucAniGIF;
+    QWidget* w = keys();
+
+    QTest::keyPress(w, Qt::Key_Right);
+    EXPECT_EQ(gif->SteppedDelay(), 100) << "nothing happens until the key comes up";
+    QTest::keyRelease(w, Qt::Key_Right);
+    EXPECT_EQ(gif->SteppedDelay(), 90);
+    expectRate(" 90 ms/frame");
+
+    QTest::keyClick(w, Qt::Key_Left);
+    EXPECT_EQ(gif->SteppedDelay(), 100);
+    QTest::keyClick(w, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(gif->SteppedDelay(), 100) << "0 ms is not applied";
+    expectRate(" 100 ms/frame");
+    QTest::keyClick(w, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(gif->SteppedDelay(), 200);
+    QTest::keyClick(w, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(gif->SteppedDelay(), 210) << "only Ctrl alone makes the big step";
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(w, Qt::Key_Right);
+    EXPECT_EQ(gif->SteppedDelay(), 10);
+    QTest::keyClick(w, Qt::Key_Right);
+    EXPECT_EQ(gif->SteppedDelay(), 10);
+    expectRate(" 10 ms/frame");
+
+    // The toolbar's speed buttons take 100 ms steps while Ctrl is down.
+    click("slower");
+    EXPECT_EQ(gif->SteppedDelay(), 20);
+    QTest::keyPress(w, Qt::Key_Control, Qt::ControlModifier);
+    click("slower");
+    EXPECT_EQ(gif->SteppedDelay(), 120);
+    QTest::keyRelease(w, Qt::Key_Control);
+    click("faster");
+    EXPECT_EQ(gif->SteppedDelay(), 110);
+    expectRate(" 110 ms/frame");
+}
+
+TEST_F(MovieViewerTest, KeysAndButtonsStepPlayPauseAndStop) {
+    open(writeMovie(QStringLiteral("m.gif"), QSize(40, 30), 12));
+    AniGif* gif = viewer().ucAniGIF;
+    QWidget* w = keys();
+
+    QTest::keyClick(w, Qt::Key_B);
+    EXPECT_EQ(gif->CurrentFrame(), 12) << "back from the first frame wraps";
+    expectFrame(" Frame 12 of 12");
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_EQ(gif->CurrentFrame(), 1);
+    QTest::keyClick(w, Qt::Key_F);
+    click("foward");
+    EXPECT_EQ(gif->CurrentFrame(), 3);
+    click("backward");
+    EXPECT_EQ(gif->CurrentFrame(), 2);
+    expectFrame(" Frame 2 of 12");
+
+    QTest::keyClick(w, Qt::Key_P);
+    EXPECT_TRUE(gif->IsPlaying());
+    QTest::keyClick(w, Qt::Key_S);
+    EXPECT_FALSE(gif->IsPlaying());
+    EXPECT_EQ(gif->CurrentFrame(), 2) << "S pauses where the movie stands";
+    click("play");
+    EXPECT_TRUE(gif->IsPlaying());
+    click("pause");
+    EXPECT_FALSE(gif->IsPlaying());
+    click("stop");
+    EXPECT_EQ(gif->CurrentFrame(), 1);
+
+    // The loop button switches continuous looping and says so.
+    click("loop");
+    EXPECT_EQ(gif->Loops(), 0);
+    EXPECT_FALSE(viewer().LoopMixedState);
+    EXPECT_EQ(viewer().picLoop->Image(), showing(viewer().picLoop, " Continuous Loop: On"));
+    click("loop");
+    EXPECT_EQ(gif->Loops(), 1);
+    EXPECT_EQ(viewer().picLoop->Image(), showing(viewer().picLoop, " Continuous Loop: Off"));
+
+    // Resizing pauses a playing movie.
+    click("play");
+    ASSERT_TRUE(gif->IsPlaying());
+    viewer().frame()->resize(viewer().frame()->size() + QSize(30, 20));
+    EXPECT_FALSE(gif->IsPlaying());
+}
+
+TEST_F(MovieViewerTest, FilesThatCannotBePlayedAreReportedAndTheMovieStays) {
+    open(writeMovie(QStringLiteral("good.gif"), QSize(60, 40), 4));
+    ASSERT_EQ(viewer().ucAniGIF->FrameCount(), 4);
+
+    QFile good(out.filePath("good.gif"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    auto write = [this](const QString& name, const QByteArray& data) {
+        QFile f(out.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return f.fileName();
+    };
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(savePicture(picture, out.filePath("picture.png")).ok);
+    const QString bad[] = {write("empty.gif", QByteArray()), write("cut.gif", bytes.left(bytes.size() / 2)),
+                           out.filePath("picture.png")};
+    for (const QString& path : bad) {
+        answers.messages.clear();
+        open(path);
+        ASSERT_EQ(answers.messages.size(), 1u) << path.toStdString();
+        const MessageRequest& m = answers.messages[0];
+        EXPECT_EQ(m.title, "Error");
+        EXPECT_EQ(m.style, vbExclamation);
+        EXPECT_TRUE(m.prompt.startsWith("Error opening file:\r\n\"")) << m.prompt.toStdString();
+        EXPECT_GT(m.prompt.size(), 24);
+        EXPECT_EQ(viewer().Caption(), "Fractal Movie Viewer [good]");
+        EXPECT_EQ(viewer().ucAniGIF->FrameCount(), 4);
+    }
+}
+
+TEST_F(MovieViewerTest, ClosingHidesTheViewerAndItsItemUntilTheNextMovie) {
+    open(writeMovie(QStringLiteral("first.gif"), QSize(600, 50), 2));
+    // A movie wider than the smallest viewer widens it.
+    EXPECT_EQ(viewer().Width(), twipsToPixels(9000 + 366) * TwipsPerPixel);
+    viewer().frame()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(viewer().Visible());
+    EXPECT_FALSE(main().mnuWin[13]->isVisible());
+
+    open(writeMovie(QStringLiteral("second.gif"), QSize(50, 50), 3));
+    EXPECT_TRUE(viewer().Visible());
+    EXPECT_TRUE(main().mnuWin[13]->isVisible());
+    EXPECT_EQ(viewer().Caption(), "Fractal Movie Viewer [second]");
+    EXPECT_EQ(viewer().Width(), 6435);
+
+    // Window > Fractal Movie Viewer brings it back after it was hidden.
+    viewer().frame()->close();
+    main().mnuWin[13]->setVisible(true);
+    main().mnuWin[13]->trigger();
+    EXPECT_TRUE(viewer().Visible());
+}
+
+TEST_F(MovieViewerTest, ToolTipsFollowTheEditMenuSwitch) {
+    open(writeMovie(QStringLiteral("m.gif"), QSize(20, 20), 2));
+    QStringList keys, tags;
+    for (QAction* a : viewer().TlbrVCR->actions()) {
+        keys << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        if (!a->isSeparator()) tags << a->data().toString();
+    }
+    EXPECT_EQ(keys, QStringList({"stop", "pause", "play", "-", "backward", "foward", "-", "loop", "-", "slower",
+                                 "faster"}));
+    EXPECT_EQ(tags.first(), "Stop/Reset to First Frame");
+    EXPECT_EQ(tags.last(), "Increase speed of animation");
+    const bool on = main().mnuEditToolTips->isChecked();
+    EXPECT_EQ(viewer().button("loop")->toolTip(), on ? "Loop Continuously (On/Off)" : "");
+    main().mnuEditToolTips->trigger();
+    EXPECT_EQ(viewer().button("loop")->toolTip(), on ? "" : "Loop Continuously (On/Off)");
+}
