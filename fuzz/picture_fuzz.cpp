@@ -3,8 +3,16 @@
 // and never hand back a picture beyond the size limit.
 #include "platform/Pictures.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 #include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The GIF and JPEG decoders are Qt plug-ins, found through the application object.
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
