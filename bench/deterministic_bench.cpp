@@ -1,44 +1,70 @@
-// One deterministic level on a 1000 x 1000 picture that starts full (every pixel is mapped): the
-// pixel step against a bare loop doing the same work (three maps, map colours with the priority
-// of the lower map, two targets).
+// One deterministic level on a 1000 x 1000 picture, in each of the program's three kinds of pixel
+// step (plain with map colours, overlay, tiled), against a bare loop written for speed with
+// exactly the same rules: each benchmark reports the ratio of the step's speed to its bare loop's,
+// both timed in thread CPU time in the same run.
 #include "figures/PixelStep.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
+#include <ctime>
+#include <vector>
 
 namespace {
 
 constexpr int Side = 1000;
 constexpr platform::ColorLong Background = platform::vbWhite;
-const std::array<platform::ColorLong, 3> Colours = {platform::vbRed, platform::vbGreen, platform::vbBlue};
-const std::array<figures::AffineMap, 3> Maps = {figures::AffineMap{0.5f, 0, 0, 0.5f, 0, 0},
-                                                figures::AffineMap{0.5f, 0, 0, 0.5f, 0.5f, 0},
-                                                figures::AffineMap{0.5f, 0, 0, 0.5f, 0.25f, 0.5f}};
+constexpr int MapCount = 3;
+const std::array<platform::ColorLong, MapCount> Colours = {platform::vbRed, platform::vbGreen,
+                                                           platform::vbBlue};
+const std::array<figures::AffineMap, MapCount> Maps = {figures::AffineMap{0.5f, 0, 0, 0.5f, 0, 0},
+                                                       figures::AffineMap{0.5f, 0, 0, 0.5f, 0.5f, 0},
+                                                       figures::AffineMap{0.5f, 0, 0, 0.5f, 0.25f, 0.5f}};
+constexpr int TileRadius = 7;
+constexpr float TileStep = 0.125f; // lattice vectors (1/8, 0) and (0, 1/8)
 
+QRgb rgbBits(QRgb p) {
+    return p & 0xFFFFFFu;
+}
+
+// Every pixel mapped, or for the tiled step one in sixteen (each has 225 copies per map).
 struct Pictures {
     QImage source{Side, Side, QImage::Format_RGB32};
     QImage display{Side, Side, QImage::Format_RGB32};
     QImage level{Side, Side, QImage::Format_RGB32};
-    Pictures() { source.fill(platform::pixelOf(platform::vbBlack)); }
+    explicit Pictures(bool sparse = false) {
+        source.fill(platform::pixelOf(Background));
+        for (int r = 0; r < Side; ++r)
+            for (int c = 0; c < Side; ++c)
+                if (!sparse || (r % 4 == 0 && c % 4 == 0))
+                    source.setPixel(c, r, platform::pixelOf(platform::vbBlack));
+    }
     void clearTargets() {
         display.fill(platform::pixelOf(Background));
         level.fill(platform::pixelOf(Background));
     }
 };
 
-void report(benchmark::State& state) {
-    const double mapped = double(Side - 1) * double(Side - 1) * double(Maps.size());
-    // Seconds per (iterations / 1000): milliseconds per level.
-    state.counters["ms_per_level"] = benchmark::Counter(
-        double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["pixels_mapped_per_s"] =
-        benchmark::Counter(mapped * double(state.iterations()), benchmark::Counter::kIsRate);
+// The pixel-space coefficients as the step derives them: source pixel (c, r) lies at world
+// (c / Side, 1 - r / Side), and world (x, y) at pixel (Side x, Side - Side y), nudged by 1e-7
+// so that a point on a pixel corner stays in that pixel.
+struct BareMap {
+    double xc, xr, x0, yc, yr, y0;
+};
+std::array<BareMap, MapCount> bareMaps() {
+    std::array<BareMap, MapCount> out{};
+    const double s = 1.0 / Side, ax = Side, bx = 0, ay = -double(Side), by = Side;
+    for (int m = 0; m < MapCount; ++m) {
+        const figures::AffineMap& f = Maps[std::size_t(m)];
+        const double wx0 = f.a * 0.0 + f.b * 1.0 + f.e, wy0 = f.c * 0.0 + f.d * 1.0 + f.f;
+        out[std::size_t(m)] = {ax * (f.a * s), ax * (-f.b * s), ax * wx0 + bx + 1e-7,
+                               ay * (f.c * s), ay * (-f.d * s), ay * wy0 + by + 1e-7};
+    }
+    return out;
 }
 
-void BM_PixelStep(benchmark::State& state) {
-    Pictures p;
+figures::PixelStep programStep(Pictures& p) {
     figures::PixelStep step;
     step.source = &p.source;
     step.display = &p.display;
@@ -52,63 +78,179 @@ void BM_PixelStep(benchmark::State& state) {
     step.maps.assign(Maps.begin(), Maps.end());
     step.mapColours = Colours.data();
     step.colours = figures::LevelColours::Map;
-    bool stop = false;
     step.progress = [](int) {};
-    step.yieldAndTestStop = [&stop] { return stop; };
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.clearTargets();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(figures::iteratePixels(step));
+    step.yieldAndTestStop = [] { return false; };
+    return step;
+}
+
+// ---- bare loops ----
+
+// Map colours, the lower map first: a map paints a pixel that holds the level's background or the
+// colour of a later map.
+void barePlain(Pictures& p) {
+    const auto maps = bareMaps();
+    const QRgb bg = rgbBits(platform::pixelOf(Background));
+    std::array<QRgb, MapCount> pixel{};
+    for (int m = 0; m < MapCount; ++m)
+        pixel[std::size_t(m)] = platform::pixelOf(Colours[std::size_t(m)]);
+    uchar* const levelBits = p.level.bits();
+    uchar* const displayBits = p.display.bits();
+    const qsizetype stride = p.level.bytesPerLine();
+    for (int r = 1; r < Side; ++r) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(p.source.constScanLine(r));
+        std::array<double, MapCount> rx{}, ry{};
+        for (int m = 0; m < MapCount; ++m) {
+            rx[std::size_t(m)] = maps[std::size_t(m)].xr * r + maps[std::size_t(m)].x0;
+            ry[std::size_t(m)] = maps[std::size_t(m)].yr * r + maps[std::size_t(m)].y0;
+        }
+        for (int c = 1; c < Side; ++c) {
+            if (rgbBits(src[c]) == bg) continue;
+            for (int m = 0; m < MapCount; ++m) {
+                const double px = rx[std::size_t(m)] + maps[std::size_t(m)].xc * c;
+                const double py = ry[std::size_t(m)] + maps[std::size_t(m)].yc * c;
+                if (!(px >= 0 && px < Side && py >= 0 && py < Side)) continue;
+                const qsizetype at = qsizetype(int(py)) * stride + qsizetype(int(px)) * 4;
+                QRgb* lp = reinterpret_cast<QRgb*>(levelBits + at);
+                const QRgb o = rgbBits(*lp);
+                bool write = o == bg;
+                for (int j = m + 1; !write && j < MapCount; ++j)
+                    write = o == rgbBits(pixel[std::size_t(j)]);
+                if (write) *lp = *reinterpret_cast<QRgb*>(displayBits + at) = pixel[std::size_t(m)];
+            }
+        }
         benchmark::ClobberMemory();
     }
-    report(state);
 }
-BENCHMARK(BM_PixelStep)->Unit(benchmark::kMillisecond);
 
-// The same level written out by hand: the floor for what the step can cost.
-void BM_BareLoop(benchmark::State& state) {
-    Pictures p;
-    const QRgb bg = platform::pixelOf(Background) & 0xFFFFFF;
-    std::array<QRgb, 3> pixels{};
-    for (std::size_t i = 0; i < 3; ++i)
-        pixels[i] = platform::pixelOf(Colours[i]);
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.clearTargets();
-        state.ResumeTiming();
-        const double s = 1.0 / Side;
-        uchar* levelBits = p.level.bits();
-        uchar* displayBits = p.display.bits();
-        const qsizetype stride = p.level.bytesPerLine();
-        for (int r = 1; r < Side; ++r) {
-            const QRgb* src = reinterpret_cast<const QRgb*>(p.source.constScanLine(r));
-            for (int c = 1; c < Side; ++c) {
-                if ((src[c] & 0xFFFFFF) == bg) continue;
-                const double x = c * s, y = 1 - r * s;
-                for (int m = 0; m < 3; ++m) {
-                    const figures::AffineMap& f = Maps[static_cast<std::size_t>(m)];
-                    const double px = Side * (f.a * x + f.b * y + f.e);
-                    const double py = -Side * (f.c * x + f.d * y + f.f) + Side;
-                    if (!(px >= 0 && px < Side && py >= 0 && py < Side)) continue;
-                    const int ix = int(px), iy = int(py);
-                    QRgb* lp = reinterpret_cast<QRgb*>(levelBits + iy * stride) + ix;
-                    const QRgb o = *lp & 0xFFFFFF;
-                    bool write = o == bg;
-                    for (int j = m + 1; !write && j < 3; ++j)
-                        write = o == (pixels[static_cast<std::size_t>(j)] & 0xFFFFFF);
-                    if (write) {
-                        *lp = pixels[static_cast<std::size_t>(m)];
-                        reinterpret_cast<QRgb*>(displayBits + iy * stride)[ix] =
-                            pixels[static_cast<std::size_t>(m)];
-                    }
+// Overlay: every image point in the level colour, and black in the mask (the display picture).
+void bareOverlay(Pictures& p) {
+    const auto maps = bareMaps();
+    const QRgb bg = rgbBits(platform::pixelOf(Background));
+    const QRgb colour = platform::pixelOf(platform::vbRed), black = 0xFF000000u;
+    uchar* const levelBits = p.level.bits();
+    uchar* const maskBits = p.display.bits();
+    const qsizetype stride = p.level.bytesPerLine();
+    for (int r = 1; r < Side; ++r) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(p.source.constScanLine(r));
+        std::array<double, MapCount> rx{}, ry{};
+        for (int m = 0; m < MapCount; ++m) {
+            rx[std::size_t(m)] = maps[std::size_t(m)].xr * r;
+            ry[std::size_t(m)] = maps[std::size_t(m)].yr * r;
+        }
+        for (int c = 1; c < Side; ++c) {
+            if (rgbBits(src[c]) == bg) continue;
+            for (int m = 0; m < MapCount; ++m) {
+                const BareMap& f = maps[std::size_t(m)];
+                const double px = f.xc * c + rx[std::size_t(m)] + f.x0;
+                const double py = f.yc * c + ry[std::size_t(m)] + f.y0;
+                if (!(px >= 0 && px < Side && py >= 0 && py < Side)) continue;
+                const qsizetype at = qsizetype(int(py)) * stride + qsizetype(int(px)) * 4;
+                *reinterpret_cast<QRgb*>(levelBits + at) = colour;
+                *reinterpret_cast<QRgb*>(maskBits + at) = black;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+// Tiled: each image point on the display, and with its lattice copies (radius 7: 225) on the level.
+void bareTiled(Pictures& p) {
+    const auto maps = bareMaps();
+    const QRgb bg = rgbBits(platform::pixelOf(Background));
+    std::array<QRgb, MapCount> pixel{};
+    for (int m = 0; m < MapCount; ++m)
+        pixel[std::size_t(m)] = platform::pixelOf(Colours[std::size_t(m)]);
+    std::vector<std::array<double, 2>> copies;
+    for (int i = -TileRadius; i <= TileRadius; ++i)
+        for (int j = -TileRadius; j <= TileRadius; ++j)
+            copies.push_back(
+                {double(Side) * (i * TileStep + j * 0.0f), -double(Side) * (i * 0.0f + j * TileStep)});
+    uchar* const levelBits = p.level.bits();
+    uchar* const displayBits = p.display.bits();
+    const qsizetype stride = p.level.bytesPerLine();
+    for (int r = 1; r < Side; ++r) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(p.source.constScanLine(r));
+        for (int c = 1; c < Side; ++c) {
+            if (rgbBits(src[c]) == bg) continue;
+            for (int m = 0; m < MapCount; ++m) {
+                const BareMap& f = maps[std::size_t(m)];
+                const double px = f.xc * c + f.xr * r + f.x0, py = f.yc * c + f.yr * r + f.y0;
+                const QRgb colour = pixel[std::size_t(m)];
+                if (px >= 0 && px < Side && py >= 0 && py < Side)
+                    *reinterpret_cast<QRgb*>(displayBits + qsizetype(int(py)) * stride +
+                                             qsizetype(int(px)) * 4) = colour;
+                for (const auto& k : copies) {
+                    const double x = px + k[0], y = py + k[1];
+                    if (x >= 0 && x < Side && y >= 0 && y < Side)
+                        *reinterpret_cast<QRgb*>(levelBits + qsizetype(int(y)) * stride +
+                                                 qsizetype(int(x)) * 4) = colour;
                 }
             }
         }
         benchmark::ClobberMemory();
     }
-    report(state);
 }
-BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
+
+// ---- the program's steps ----
+
+bool programPlain(Pictures& p) {
+    figures::PixelStep step = programStep(p);
+    return figures::iteratePixels(step);
+}
+
+bool programOverlay(Pictures& p) {
+    figures::PixelStep step = programStep(p);
+    return figures::iterateOverlay(step, p.display, true, platform::vbRed);
+}
+
+bool programTiled(Pictures& p) {
+    figures::PixelStep step = programStep(p);
+    step.tiling.enabled = true;
+    step.tiling.l1x = TileStep;
+    step.tiling.l2y = TileStep;
+    step.tiling.radius = TileRadius;
+    return figures::iteratePixels(step);
+}
+
+// CPU time of this thread: a busy machine stretches wall time, not this.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The step and its bare loop in turn in each iteration, on the same pictures; the ratio is the
+// step's speed over the bare loop's.
+template <bool (*Program)(Pictures&), void (*Bare)(Pictures&), bool Sparse>
+void BM_StepOverBare(benchmark::State& state) {
+    Pictures p(Sparse);
+    double stepSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        p.clearTargets();
+        const double t0 = threadSeconds();
+        benchmark::DoNotOptimize(Program(p));
+        benchmark::ClobberMemory();
+        const double t1 = threadSeconds();
+        p.clearTargets();
+        const double t2 = threadSeconds();
+        Bare(p);
+        const double t3 = threadSeconds();
+        stepSeconds += t1 - t0;
+        bareSeconds += t3 - t2;
+    }
+    const double n = double(state.iterations());
+    state.counters["step_ms"] = 1000 * stepSeconds / n;
+    state.counters["bare_ms"] = 1000 * bareSeconds / n;
+    state.counters["ratio"] = bareSeconds / stepSeconds;
+}
+BENCHMARK(BM_StepOverBare<programPlain, barePlain, false>)
+    ->Name("PlainStepOverBare")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepOverBare<programOverlay, bareOverlay, false>)
+    ->Name("OverlayStepOverBare")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepOverBare<programTiled, bareTiled, true>)
+    ->Name("TiledStepOverBare")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

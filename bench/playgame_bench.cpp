@@ -109,7 +109,7 @@ std::int64_t playGame(Pictures& pictures) {
     run.backing = PlotTarget::of(pictures.backing);
     bool drawing = true;
     run.keepGoing = &drawing;
-    std::int32_t pointCount = 0;
+    std::int64_t pointCount = 0;
     QElapsedTimer frame;
     frame.start();
     run.yield = [&](GameRun& r) {

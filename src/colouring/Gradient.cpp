@@ -101,7 +101,11 @@ std::optional<int> wholeField(const QString& field) {
 std::optional<FileData> readGradientFile(const QString& fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QStringList lines = QString::fromLatin1(f.read(1 << 16)).split(QLatin1Char('\n'));
+    return readGradientData(f.read(1 << 16));
+}
+
+std::optional<FileData> readGradientData(const QByteArray& data) {
+    QStringList lines = QString::fromLatin1(data).split(QLatin1Char('\n'));
     for (QString& l : lines)
         if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
     if (lines.size() < 8) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -38,6 +39,8 @@ QByteArray gradientFileText(int numColors, const BaseColours& colours,
                             const std::array<QString, BaseCount>& thresholds);
 // Reads a gradient file; nullopt when it is not a valid one.
 std::optional<FileData> readGradientFile(const QString& fileName);
+// The same from the file's first 64 KB.
+std::optional<FileData> readGradientData(const QByteArray& data);
 // The threshold number a box text stands for (its leading number, 0 when none), as written to a file.
 QString thresholdText(const QString& boxText);
 // The name a gradient file is used under: trimmed, ".txt" appended unless it already ends so.

@@ -31,19 +31,24 @@ int component(int v) {
 }
 
 // The lines of a file: split at LF, a CR before it dropped, so lone-LF files read too.
-std::optional<QStringList> readLines(const QString& fileName, QString& error) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = f.errorString();
-        return std::nullopt;
-    }
-    const QByteArray data = f.readAll();
+QStringList linesOf(const QByteArray& data) {
     QStringList lines = QString::fromLatin1(data).split(QLatin1Char('\n'));
     // The text after the last line end is a line only when it holds something.
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QString& l : lines)
         if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
     return lines;
+}
+
+// A palette file's bytes, or nullopt with the reason. No palette has more lines than fit in a
+// few kilobytes; a larger file is read only in part, which its first hundred lines lie in.
+std::optional<QByteArray> fileBytes(const QString& fileName, QString& error) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+        return std::nullopt;
+    }
+    return f.read(MaxPaletteFileBytes);
 }
 
 } // namespace
@@ -120,17 +125,28 @@ QString mapLine(std::int32_t colour) {
 
 ReadResult readMapFile(const QString& fileName, bool emptyFails) {
     ReadResult r;
-    const auto lines = readLines(fileName, r.error);
-    if (!lines) return r;
+    const auto bytes = fileBytes(fileName, r.error);
+    return bytes ? readMapData(*bytes, emptyFails) : r;
+}
+
+ReadResult readIfpFile(const QString& fileName) {
+    ReadResult r;
+    const auto bytes = fileBytes(fileName, r.error);
+    return bytes ? readIfpData(*bytes) : r;
+}
+
+ReadResult readMapData(const QByteArray& data, bool emptyFails) {
+    ReadResult r;
+    const QStringList lines = linesOf(data);
     for (int k = 0; k < PaletteSize; ++k) {
-        if (k >= lines->size()) {
+        if (k >= lines.size()) {
             if (k == 0 && emptyFails) {
                 r.error = ErrPastEnd;
                 return r;
             }
             break;
         }
-        const LineResult line = parseMapLine((*lines)[k]);
+        const LineResult line = parseMapLine(lines[k]);
         if (!line.colour) {
             r.error = line.error;
             return r;
@@ -142,12 +158,11 @@ ReadResult readMapFile(const QString& fileName, bool emptyFails) {
     return r;
 }
 
-ReadResult readIfpFile(const QString& fileName) {
+ReadResult readIfpData(const QByteArray& data) {
     ReadResult r;
-    const auto lines = readLines(fileName, r.error);
-    if (!lines) return r;
-    for (int k = 0; k < PaletteSize && k < lines->size(); ++k) {
-        const QString text = (*lines)[k].trimmed();
+    const QStringList lines = linesOf(data);
+    for (int k = 0; k < PaletteSize && k < lines.size(); ++k) {
+        const QString text = lines[k].trimmed();
         bool ok = false;
         const double v = text.toDouble(&ok);
         if (!ok || !std::isfinite(v)) {

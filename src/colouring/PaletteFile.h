@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -40,6 +41,10 @@ struct ReadResult {
 // palette of black colours.
 ReadResult readMapFile(const QString& fileName, bool emptyFails);
 ReadResult readIfpFile(const QString& fileName);
+// The same from a file's bytes (the files are read up to MaxPaletteFileBytes).
+constexpr qint64 MaxPaletteFileBytes = 1 << 20;
+ReadResult readMapData(const QByteArray& data, bool emptyFails);
+ReadResult readIfpData(const QByteArray& data);
 
 // Writing a .map file: pathError when the folder cannot be reached or written.
 struct WriteResult {

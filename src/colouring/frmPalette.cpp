@@ -510,5 +510,11 @@ void frmPalette::Form_Unload() {
     }
     for (int i = 0; i < palette::PaletteSize; ++i)
         setCell(i, StartColors[static_cast<std::size_t>(i)]);
-    if (ColorsChanged) ApplyPaletteToDesign();
+    // Flips, loads and Revert were shown in the colour boxes as they were made (Revert clears
+    // ColorsChanged but keeps what was shown): the boxes go back whenever they differ.
+    const frmfunctions& t = frmfunctions::get();
+    bool shownChanged = false;
+    for (int i = 0; i < palette::PaletteSize && !shownChanged; ++i)
+        shownChanged = t.picColor[static_cast<std::size_t>(i)]->BackColor() != StartColors[static_cast<std::size_t>(i)];
+    if (ColorsChanged || shownChanged) ApplyPaletteToDesign();
 }

@@ -19,6 +19,7 @@ namespace {
 void restoreMap(MDIForm1& m, float a, float b, float c, float d, float e, float f) {
     Globals& s = g();
     const int i = s.SelectedMap;
+    if (!IfsRecord::validRow(i)) return;
     IfsRecord& ifs = s.CurrentIfs;
     ifs.A[i] = a;
     ifs.B[i] = b;
@@ -42,6 +43,7 @@ void restoreMap(MDIForm1& m, float a, float b, float c, float d, float e, float 
 void restoreMove(const std::array<QString, 4>& letters, float ratio, float angle) {
     Globals& s = g();
     const int i = s.SelectedMap;
+    if (!IfsRecord::validRow(i)) return;
     IfsRecord& ifs = s.CurrentIfs;
     for (int k = 1; k <= 4; ++k)
         ifs.move(i, k) = letters[static_cast<size_t>(k - 1)].trimmed();
@@ -62,6 +64,7 @@ void restoreMove(const std::array<QString, 4>& letters, float ratio, float angle
 void moveFixedPoint(float x, float y) {
     Globals& s = g();
     const int i = s.SelectedMap;
+    if (!IfsRecord::validRow(i)) return;
     s.CurrentIfs.FixedX[i] = x;
     s.CurrentIfs.FixedY[i] = y;
     frmfunctions& table = frmfunctions::get();
@@ -178,6 +181,7 @@ void MDIForm1::mnuUndo_Click() {
 void MDIForm1::undoTextEntry() {
     Globals& s = globals;
     const int i = s.SelectedMap;
+    if (!IfsRecord::validRow(i)) return;
     frmDesign& design = frmDesign::get();
     frmfunctions& table = frmfunctions::get();
     IfsRecord& ifs = s.CurrentIfs;

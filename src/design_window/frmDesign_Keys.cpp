@@ -396,7 +396,8 @@ void frmDesign::Form_KeyUp(int& KeyCode, int Shift) {
         commitEdit();
         s.MovePending = false;
         OriginalSaved = false;
-        frmfunctions::get().CGMatrix(s.SelectedMap);
+        // A drag of the reference point may have unselected the map in between.
+        if (IfsRecord::validRow(s.SelectedMap)) frmfunctions::get().CGMatrix(s.SelectedMap);
     }
 }
 

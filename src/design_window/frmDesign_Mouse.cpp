@@ -258,6 +258,7 @@ void frmDesign::moveStep(double X, double Y) {
     Globals& s = g();
     MDIForm1& m = MDIForm1::instance();
     const int i = s.SelectedMap;
+    if (!IfsRecord::validRow(i)) return;
     s.EditedMap.e = static_cast<float>((X - DragStartX) + s.OriginalMap.e);
     s.EditedMap.f = static_cast<float>((Y - DragStartY) + s.OriginalMap.f);
     frmfunctions& table = frmfunctions::get();
@@ -337,6 +338,7 @@ void frmDesign::rotationStep(double X, double Y) {
     const design::Coeffs m = design::rotateAbout(design::coeffsOf(s.OriginalMap), theta, cx, cy);
     s.EditedMap = design::editedOf(m);
     const int i = s.SelectedMap;
+    if (!IfsRecord::validRow(i)) return;
     s.CurrentIfs.A[i] = m.a;
     s.CurrentIfs.B[i] = m.b;
     s.CurrentIfs.C[i] = m.c;

@@ -19,6 +19,9 @@ struct DocumentState {
     std::int16_t ChaosGameMode = 0; // 0 IFS, 1 chaos-game definition
     std::int16_t CurrentListEntry = 0;
     QString ListFileName;
+    // The list file of which only a part is in the list (a damaged entry, or more than 30
+    // entries): saving over it asks first.
+    QString PartlyReadListFile;
     bool IfsModified = false;
     std::int16_t EditCount = 0;
     bool ListModified = false;

@@ -13,6 +13,8 @@ struct IfsRecord {
     static constexpr int MaxMaps = 100;
     static constexpr int MaxComments = 20;
     static constexpr int CommentWidth = 100;
+    // A row of the tables (a selected map, or the scratch row); -1 is "no map".
+    static constexpr bool validRow(int i) { return i >= 0 && i < Rows; }
 
     using Column = std::array<float, Rows>;
     using MoveColumn = std::array<QString, Rows>;

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -104,13 +105,20 @@ void MDIForm1::openListFile(bool chg, std::int16_t start, const QString& givenNa
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    s.ListModified = start > 0;
-    if (!chg && s.ChaosGameMode == 1) InitializeIFS(0, 0);
     listfile::ReadOptions options;
     options.format = chg ? listfile::MapFormat::Chg : listfile::MapFormat::Ifs;
     options.convertMoves = chg;
     options.start = start;
+    // The read fills only slots it completes; a read that loads nothing leaves the document, its
+    // kind and its modified mark as they were.
     const listfile::ReadResult r = listfile::readList(listfile::decodeText(bytes), s.FractalList, options);
+    if (r.entriesRead > 0) {
+        s.ListModified = start > 0;
+        if (!chg && s.ChaosGameMode == 1) InitializeIFS(0, 0);
+        if (start == 0)
+            s.PartlyReadListFile =
+                r.failure != listfile::ReadFailure::None || r.overflow ? fileName : QString();
+    }
     if (r.failure != listfile::ReadFailure::None) {
         showReadFailure(r);
         if (r.entriesRead > 0)
@@ -213,13 +221,14 @@ void MDIForm1::FileOpen(const QString& kind) {
     listfile::ReadOptions options;
     options.format = endsInKind(fileName, "ifs") ? listfile::MapFormat::Ifs : listfile::MapFormat::Chg;
     options.convertMoves = chgName;
-    options.overflowCheck = false;
     const listfile::ReadResult r = listfile::readList(listfile::decodeText(bytes), s.FractalList, options);
     if (r.failure != listfile::ReadFailure::None) {
         StartupFileProblem = true;
         StartupProblemKind = r.failure == listfile::ReadFailure::LimitExceeded ? 0 : 1;
         StartupProblemName = r.problemName;
     }
+    // Entries beyond the 30th pass without a message here, but the file was only partly read.
+    s.PartlyReadListFile = r.failure != listfile::ReadFailure::None || r.overflow ? fileName : QString();
     if (r.entriesRead > 0)
         finishStartupLoad(fileName, title, r.entriesRead);
     else
@@ -261,6 +270,32 @@ std::vector<int> MDIForm1::enabledListEntries() const {
     return entries;
 }
 
+bool MDIForm1::overwriteConfirmed(const QString& fileName) {
+    Globals& s = globals;
+    if (s.PartlyReadListFile.isEmpty() ||
+        QFileInfo(fileName).absoluteFilePath() != QFileInfo(s.PartlyReadListFile).absoluteFilePath())
+        return true;
+    const QString prompt =
+        QStringLiteral("Only part of the file\r\n") + QDir::toNativeSeparators(fileName) +
+        QStringLiteral("\r\nwas read into the fractals list.   \r\n\r\nSaving replaces the whole file with "
+                       "the list as it is now.\r\n\r\nClick Ok to save.\r\nClick Cancel to keep the file as "
+                       "it is.");
+    return platform::MsgBox(prompt, 33, QStringLiteral("Save Fractals List")) == platform::vbOK;
+}
+
+bool MDIForm1::writeListText(const QString& fileName, const QByteArray& text) {
+    if (!overwriteConfirmed(fileName)) return false;
+    const auto r = listfile::saveText(fileName, text);
+    if (!r.ok()) {
+        showWriteFailure(r, true);
+        return false;
+    }
+    // The file now holds the list as it is.
+    if (QFileInfo(fileName).absoluteFilePath() == QFileInfo(globals.PartlyReadListFile).absoluteFilePath())
+        globals.PartlyReadListFile.clear();
+    return true;
+}
+
 bool MDIForm1::WriteIfsListFile(const QString& fileName) {
     if (fileName.isEmpty()) {
         platform::MsgBox(QStringLiteral("No IFS file loaded"), 48, QStringLiteral("IFS"));
@@ -271,10 +306,8 @@ bool MDIForm1::WriteIfsListFile(const QString& fileName) {
         platform::MsgBox(QStringLiteral("The fractal list is empty."), 48, QStringLiteral("Warning"));
         return false;
     }
-    const auto r = listfile::saveText(listfile::swapExtension(fileName, listfile::MapFormat::Ifs),
-                                      listfile::ifsListText(globals.FractalList, n));
-    if (!r.ok()) showWriteFailure(r, true);
-    return r.ok();
+    return writeListText(listfile::swapExtension(fileName, listfile::MapFormat::Ifs),
+                         listfile::ifsListText(globals.FractalList, n));
 }
 
 bool MDIForm1::WriteChgListFile(const QString& fileName) {
@@ -288,10 +321,8 @@ bool MDIForm1::WriteChgListFile(const QString& fileName) {
                          QStringLiteral("Error"));
         return false;
     }
-    const auto r = listfile::saveText(listfile::swapExtension(fileName, listfile::MapFormat::Chg),
-                                      listfile::chgListText(globals.FractalList, entries));
-    if (!r.ok()) showWriteFailure(r, true);
-    return r.ok();
+    return writeListText(listfile::swapExtension(fileName, listfile::MapFormat::Chg),
+                         listfile::chgListText(globals.FractalList, entries));
 }
 
 bool MDIForm1::SaveListAs() {
@@ -360,7 +391,8 @@ bool MDIForm1::saveCurrentFile(bool chg) {
     folder = folderOf(fileName);
     fileName = listfile::withExtension(fileName, chg ? listfile::MapFormat::Chg : listfile::MapFormat::Ifs);
     frmfunctions& t = frmfunctions::get();
-    const int n = t.shownMapCount();
+    // The document's maps, whatever the "Number of functions" box shows before it is committed.
+    const int n = std::clamp<int>(s.CurrentIfs.MapCount, 0, IfsRecord::MaxMaps);
     const QByteArray text =
         chg ? listfile::currentChgText(s.CurrentIfs, n) : listfile::currentIfsText(s.CurrentIfs, n);
     const auto r = listfile::saveText(fileName, text);
@@ -385,6 +417,7 @@ bool MDIForm1::SaveCurrentChgFile() {
 void MDIForm1::mnuOpen_Click() {
     Globals& s = globals;
     s.IsDrawing = false;
+    s.StopIterating = true;
     if ((s.ListModified || s.IfsModified) && CheckSave() == 2) return;
     if (s.ChaosGameMode != 0)
         OpenChgFile(0, QString());
@@ -415,13 +448,22 @@ void MDIForm1::mnuSaveIFS_Click() {
         ok = s.ListFileName.isEmpty() ? SaveChaosGameListAs() : WriteChgListFile(s.ListFileName);
     else
         ok = s.ListFileName.isEmpty() ? SaveListAs() : WriteIfsListFile(s.ListFileName);
-    if (ok) s.ListModified = false;
+    if (ok) listSaved();
 }
 
 void MDIForm1::mnuSaveIFSas_Click() {
     Globals& s = globals;
     if (s.currentIfsUnsaved() && CheckSave() == 2) return;
-    if (SaveListAs()) s.ListModified = false;
+    if (SaveListAs()) listSaved();
+}
+
+void MDIForm1::listSaved() {
+    Globals& s = globals;
+    // A chaos-game list file holds only the entries whose menu items are enabled; the others are
+    // still unsaved.
+    const bool whole = s.ChaosGameMode == 0 ||
+                       static_cast<int>(enabledListEntries().size()) == listEntryCount();
+    if (whole) s.ListModified = false;
 }
 
 void MDIForm1::mnuSaveCurrent_Click() {

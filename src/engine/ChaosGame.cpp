@@ -61,11 +61,10 @@ MapChooser::MapChooser(const std::array<float, MaxGameMaps>& cumulative, int cou
     }
 }
 
-std::int32_t pointLimit(std::int32_t count, std::int32_t pointCount) {
-    if (count == 0) return EndlessLimit;
-    if (count > 0)
-        return pointCount != 0 ? saturatingAdd(pointCount, count) : saturatingAdd(count, UnplottedSteps);
-    return saturatingAdd(-std::int64_t(count), UnplottedSteps);
+std::int64_t pointLimit(std::int32_t count, std::int64_t pointCount) {
+    if (count == 0) return pointCount + EndlessLimit;
+    if (count > 0) return pointCount != 0 ? pointCount + count : std::int64_t(count) + UnplottedSteps;
+    return -std::int64_t(count) + UnplottedSteps;
 }
 
 PlotTarget PlotTarget::of(QImage& image, const platform::PixelTransform& transform) {
@@ -82,10 +81,10 @@ PlotTarget PlotTarget::of(QImage& image, const platform::PixelTransform& transfo
 namespace {
 
 // The steps of one stretch between yields, all unplotted (the start of a restart).
-bool unplottedSteps(GameRun& run, std::int32_t& pointCount, std::int32_t end, float& x, float& y) {
+bool unplottedSteps(GameRun& run, std::int64_t& pointCount, std::int64_t end, float& x, float& y) {
     const MapTable& m = run.maps;
     GameRandom& random = *run.random;
-    std::int32_t count = pointCount;
+    std::int64_t count = pointCount;
     float gx = x, gy = y;
     bool fine = true;
     while (count < end) {
@@ -113,14 +112,14 @@ inline void setPixel(const PlotTarget& t, float x, float y, QRgb pixel) {
 // The steps of one stretch between yields, all plotted, in one colour mode. Shared: the two
 // pictures have the same size and scale, so one pixel position serves both.
 template <int Mode, bool Shared>
-bool plottedSteps(GameRun& run, std::int32_t& pointCount, std::int32_t end, float& x, float& y) {
+bool plottedSteps(GameRun& run, std::int64_t& pointCount, std::int64_t end, float& x, float& y) {
     const MapTable& m = run.maps;
     GameRandom& random = *run.random;
     PointColouring& colour = *run.colour;
     const PlotTarget v = run.visible;
     const PlotTarget bk = run.backing;
     // Local copies: the pixel writes could otherwise alias the counter.
-    std::int32_t count = pointCount;
+    std::int64_t count = pointCount;
     float gx = x, gy = y;
     bool fine = true;
     while (count < end) {
@@ -174,7 +173,7 @@ bool plottedSteps(GameRun& run, std::int32_t& pointCount, std::int32_t end, floa
     return fine;
 }
 
-using Stretch = bool (*)(GameRun&, std::int32_t&, std::int32_t, float&, float&);
+using Stretch = bool (*)(GameRun&, std::int64_t&, std::int64_t, float&, float&);
 
 template <int Mode> Stretch stretchFor(bool shared) {
     return shared ? &plottedSteps<Mode, true> : &plottedSteps<Mode, false>;
@@ -217,13 +216,13 @@ void prepareColouringPoint(GameRun& run, int steps) {
     }
 }
 
-GameOutcome playLoop(GameRun& run, std::int32_t& pointCount, float& x, float& y) {
+GameOutcome playLoop(GameRun& run, std::int64_t& pointCount, float& x, float& y) {
     while (*run.keepGoing && pointCount < run.limit) {
         // The next yield comes after the step that makes the count 50, 150, 250, ...
         const std::int64_t p = pointCount;
         std::int64_t nextYield =
             p < UnplottedSteps ? UnplottedSteps : ((p - UnplottedSteps) / 100 + 1) * 100 + UnplottedSteps;
-        const std::int32_t end = static_cast<std::int32_t>(std::min<std::int64_t>(nextYield, run.limit));
+        const std::int64_t end = std::min(nextYield, run.limit);
         bool fine;
         if (p < UnplottedSteps) {
             fine = unplottedSteps(run, pointCount, end, x, y);

@@ -19,8 +19,8 @@ namespace engine {
 constexpr int MaxGameMaps = 100;
 // Steps of a restart that move the point onto the attractor and are not plotted.
 constexpr int UnplottedSteps = 50;
-// Limit of a drawing without a count: practically endless.
-constexpr std::int32_t EndlessLimit = 1000000000;
+// Steps of a drawing without a count, beyond the count at which it resumes: practically endless.
+constexpr std::int64_t EndlessLimit = 1000000000;
 
 // The coefficients and probabilities of the maps a drawing uses, copied once per drawing.
 struct MapTable {
@@ -55,9 +55,9 @@ class MapChooser {
 };
 
 // The point limit of a drawing, from the count asked for and the step counter on entry:
-// 0 endless, n > 0 n more plotted points, n < 0 until -n points are plotted. Saturates instead of
-// overflowing for counts near the ends of the 32-bit range.
-std::int32_t pointLimit(std::int32_t count, std::int32_t pointCount);
+// 0 endless (EndlessLimit more steps), n > 0 n more plotted points, n < 0 until -n points are
+// plotted. Steps are counted in 64 bits, so a drawing until stopped never runs into its limit.
+std::int64_t pointLimit(std::int32_t count, std::int64_t pointCount);
 
 // One picture the drawing sets its points in: raw pixels and the world-to-pixel transform.
 struct PlotTarget {
@@ -89,7 +89,7 @@ struct GameRun {
     PointColouring* colour = nullptr;
     PlotTarget visible;
     PlotTarget backing;
-    std::int32_t limit = 0;
+    std::int64_t limit = 0;
     // Tested before every step; only a yield can clear it.
     const bool* keepGoing = nullptr;
     // Called after steps 50, 150, 250 ...; it may refresh the targets and the colours.
@@ -111,6 +111,6 @@ void prepareColouringPoint(GameRun& run, int steps);
 // plots every point after the first 50 since the restart, until keepGoing is cleared or the
 // limit is reached. On overflow (a point beyond the Single range) the counter and the point keep
 // what they had when it happened.
-GameOutcome playLoop(GameRun& run, std::int32_t& pointCount, float& x, float& y);
+GameOutcome playLoop(GameRun& run, std::int64_t& pointCount, float& x, float& y);
 
 } // namespace engine

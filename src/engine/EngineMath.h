@@ -25,14 +25,6 @@ inline int floorInt(double value) {
     return static_cast<int>(std::floor(value));
 }
 
-// 32-bit addition that stops at the ends of the range instead of wrapping.
-inline std::int32_t saturatingAdd(std::int64_t a, std::int64_t b) {
-    const std::int64_t s = a + b;
-    if (s > INT32_MAX) return INT32_MAX;
-    if (s < INT32_MIN) return INT32_MIN;
-    return static_cast<std::int32_t>(s);
-}
-
 // A box of the plane in world units.
 struct WorldBox {
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;

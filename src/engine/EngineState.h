@@ -14,6 +14,9 @@ struct EngineState {
     bool IsDrawing = false;
     // Asks the deterministic loops to stop.
     bool StopIterating = false;
+    // A deterministic level is being drawn. Its pass yields to events, and no second level may
+    // start inside it.
+    bool LevelRunning = false;
     // Draw > Random is selected (False: Deterministic).
     bool RandomAlgorithm = true;
     // The count of the last Draw This Many: negative = until that many are plotted.

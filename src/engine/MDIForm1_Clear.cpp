@@ -86,6 +86,7 @@ void MDIForm1::ClearImage(bool keepPicture) {
     for (PictureBox* box : {fr.picfractal, fr.picImage, fr.picImage2, fr.picMask, fr.picImageShift})
         emptyPicture(box);
     s.IsDrawing = false;
+    s.StopIterating = true;
     PointCount = 0;
     engine::nb::complexStartOver();
     fr.picCount->Cls();

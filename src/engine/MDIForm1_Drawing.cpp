@@ -46,7 +46,7 @@ void setFractalPlayButton(bool drawing) {
         b->setToolTip(drawing ? QStringLiteral("Stop") : QStringLiteral("Draw"));
 }
 
-void showCount(std::int32_t pointCount) {
+void showCount(std::int64_t pointCount) {
     platform::PictureBox* box = frmFractal::get().picCount;
     if (!box) return;
     box->Cls();
@@ -114,7 +114,7 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
     platform::PictureBox& pic = *fr.picfractal;
 
     // The limit comes from the counter as it was on entry.
-    const std::int32_t limit = engine::pointLimit(count, PointCount);
+    const std::int64_t limit = engine::pointLimit(count, PointCount);
 
     if (mode == 1) {
         PointCount = 0;
@@ -345,6 +345,8 @@ void MDIForm1::mnuStop_Click() {
 
 void MDIForm1::mnuDrawFixedNumber_Click() {
     Globals& s = globals;
+    // Levels are drawn one after another, never one inside another.
+    if (s.LevelRunning) return;
     platform::runModal(frmHowMany::get());
     platform::DoEventsNow();
     if (s.DialogResult != 1) return;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -181,6 +182,9 @@ void MDIForm1::DrawInitialSet() {
 
 void MDIForm1::Iterate(std::int16_t k) {
     Globals& G = globals;
+    if (G.LevelRunning) return;
+    G.LevelRunning = true;
+    const auto levelEnds = qScopeGuard([&G] { G.LevelRunning = false; });
     frmFractal& fr = frmFractal::get();
     G.IsDrawing = true;
     G.StopIterating = false;

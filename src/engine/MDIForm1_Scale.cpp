@@ -19,6 +19,11 @@ QString format000(double value) {
 
 constexpr const char* CrLf = "\r\n";
 
+void overflowMessage() {
+    platform::MsgBox(QStringLiteral("Overflow error.") + QLatin1String(CrLf) + QStringLiteral("IFS may be expanding."),
+                     platform::vbExclamation, QStringLiteral("Error"));
+}
+
 } // namespace
 
 void MDIForm1::setscale(bool RescaleWindows) {
@@ -35,9 +40,7 @@ void MDIForm1::setscale(bool RescaleWindows) {
                          QStringLiteral("Error"));
         return;
     case engine::AttractorMeasure::Overflow:
-        platform::MsgBox(QStringLiteral("Overflow error.") + QLatin1String(CrLf) +
-                             QStringLiteral("IFS may be expanding."),
-                         platform::vbExclamation, QStringLiteral("Error"));
+        overflowMessage();
         return;
     case engine::AttractorMeasure::Failed:
         platform::MsgBox(QStringLiteral("Problem encountered while computing scale.") + QLatin1String(CrLf) +
@@ -54,6 +57,10 @@ void MDIForm1::setscale(bool RescaleWindows) {
     if (mnuDrawFreezeScale->isChecked()) return;
 
     const engine::WorldBox b = engine::fittedBounds(m.box);
+    if (!engine::fitsWindow(b)) {
+        overflowMessage();
+        return;
+    }
     s.FractalXMax = b.xmax;
     s.FractalXMin = b.xmin;
     s.FractalYMax = b.ymax;

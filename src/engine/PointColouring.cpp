@@ -42,6 +42,14 @@ FixedPointList mapFixedPoints(const IfsRecord& ifs, int n) {
 }
 
 namespace {
+// The hit-grid cell of a scaled position. A window of no width scales by infinity, so a position
+// may be infinite or not a number: it falls into an edge cell rather than into an integer overflow.
+int cellIndex(double v, int last) {
+    if (!(v >= 0)) return 0;
+    if (v >= last) return last;
+    return static_cast<int>(v);
+}
+
 int channel(float v) {
     // Int(); the blend of two channels stays in 0 .. 255, the clamp only guards odd inputs.
     if (!(v == v)) return 0;
@@ -170,8 +178,8 @@ ColorLong PointColouring::pixelCountColour(float x, float y) {
     // A point on the right or top edge of a wide picture lands one past the last cell: it counts
     // in the edge cell, so nothing outside the grid is written.
     const int last = std::max(gridSide - 1, 0);
-    const int i = std::clamp(static_cast<int>(std::floor(double(x - m_window.xmin) * sx)), 0, last);
-    const int j = std::clamp(static_cast<int>(std::floor(double(y - m_window.ymin) * sy)), 0, last);
+    const int i = cellIndex(double(x - m_window.xmin) * sx, last);
+    const int j = cellIndex(double(y - m_window.ymin) * sy, last);
     std::int16_t& cell = m_hits[hitCell(i, j)];
     // The count stops at the largest 16-bit value rather than turning negative.
     if (cell < INT16_MAX) ++cell;

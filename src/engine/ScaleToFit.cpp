@@ -3,6 +3,7 @@
 #include "document/IfsRecord.h"
 
 #include <array>
+#include <cmath>
 
 namespace engine {
 
@@ -92,6 +93,13 @@ WorldBox fittedBounds(const WorldBox& measured) {
     out.ymax = single(ymax + 0.05 * (double(ymax) - ymin));
     out.ymin = single(ymin - 0.05 * (double(ymax) - ymin));
     return out;
+}
+
+bool fitsWindow(const WorldBox& b) {
+    for (const float v : {b.xmin, b.xmax, b.ymin, b.ymax, b.xmax - b.xmin, b.ymax - b.ymin})
+        if (!std::isfinite(v)) return false;
+    // Far from 0 a margin can be lost to rounding, leaving a window without width or height.
+    return b.xmax > b.xmin && b.ymax > b.ymin;
 }
 
 } // namespace engine

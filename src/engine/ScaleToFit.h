@@ -31,5 +31,8 @@ AttractorMeasure measureAttractor(const IfsRecord& ifs, int mapCount, GameRandom
 // The window bounds for a measured box: rounded outward to one decimal, degenerate and flat boxes
 // opened, squared, and 5 % added on each side.
 WorldBox fittedBounds(const WorldBox& measured);
+// The bounds, their width and their height are all finite Singles, and the width and height are not
+// 0: an attractor near the limits of the Single range fits no window.
+bool fitsWindow(const WorldBox& bounds);
 
 } // namespace engine

@@ -35,7 +35,7 @@ inline void setPixel(const PlotTarget& t, float x, float y, QRgb pixel) {
 } // namespace
 
 GameOutcome tiledPlayLoop(GameRun& run, const TileLattice& lattice, const std::array<QRgb, 100>& mapPixels,
-                          std::int32_t& pointCount, float& x, float& y) {
+                          std::int64_t& pointCount, float& x, float& y) {
     const MapTable& m = run.maps;
     const int r = lattice.radius;
     while (*run.keepGoing && pointCount < run.limit) {
@@ -66,7 +66,7 @@ GameOutcome tiledPlayLoop(GameRun& run, const TileLattice& lattice, const std::a
         }
         x = fx;
         y = fy;
-        if ((std::int64_t(pointCount) + UnplottedSteps) % 100 == 0 && run.yield) run.yield(run);
+        if ((pointCount + UnplottedSteps) % 100 == 0 && run.yield) run.yield(run);
     }
     return GameOutcome::Ended;
 }

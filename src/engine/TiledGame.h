@@ -37,6 +37,6 @@ int tileColourIndex(int i, int j);
 // are plotted as they are, also a map coloured like the background. mapPixels: the pixel of each
 // map's colour. Otherwise as playLoop: the counter, the yields and the overflow end.
 GameOutcome tiledPlayLoop(GameRun& run, const TileLattice& lattice, const std::array<QRgb, 100>& mapPixels,
-                          std::int32_t& pointCount, float& x, float& y);
+                          std::int64_t& pointCount, float& x, float& y);
 
 } // namespace engine

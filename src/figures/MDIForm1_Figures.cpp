@@ -433,7 +433,12 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
         break;
     }
     case 8: {
-        // The clipboard picture is taken by Edit > Paste; redrawn, it is painted at its place again.
+        // Chosen from the menu, Edit > Paste takes the clipboard picture into the fractal window;
+        // with nothing pasted, nothing changes. Redrawn, it is painted at its place again.
+        if (showDialog && !pasteIntoFractalWindow()) {
+            cancel();
+            return;
+        }
         if (!showDialog) {
             fr.picfractal->PaintPicture(fr.picPaste->Image(), G.PicPasteX, G.PicPasteY);
             fr.picImage3->Image() = fr.picfractal->Image().copy();

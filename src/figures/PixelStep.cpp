@@ -121,63 +121,131 @@ namespace {
 
 enum class WriteKind { Image, MapPriority, MapOverwrite, Gradient };
 
+// The sizes and raw pixels of a step's pictures. A yield lets other commands run, and one of them
+// may resize or replace a picture, so a pass takes them again after every yield.
+struct Frame {
+    int n = 0, rows = 0, cols = 0; // source pixels per row, rows and columns mapped
+    int tw = 0, th = 0;            // the size both targets have
+    uchar* firstBits = nullptr;
+    uchar* secondBits = nullptr;
+    qsizetype firstStride = 0, secondStride = 0;
+
+    Frame(const QImage& src, QImage& first, QImage& second)
+        : n(pixelCount(src)), rows(std::min(n, src.height())), cols(std::min(n, src.width())),
+          tw(std::min(first.width(), second.width())), th(std::min(first.height(), second.height())),
+          firstBits(first.bits()), secondBits(second.bits()), firstStride(first.bytesPerLine()),
+          secondStride(second.bytesPerLine()) {}
+};
+
+// After a row: yields, and tells whether the pass is to stop.
+bool yieldStops(PixelStep& st) {
+    return st.yieldAndTestStop && st.yieldAndTestStop();
+}
+
+// The map colours of a row, read once before it (a colour box changed during a yield counts from
+// the next row on). For the lower map's priority, each map keeps the colours it may paint over:
+// the level's background and the colours of the maps after it.
+struct RowColours {
+    std::vector<ColorLong> seen;
+    std::vector<QRgb> pixel;
+    std::vector<QRgb> freeColours; // the colours map u may paint over, from freeStart[u]
+    std::vector<std::size_t> freeStart;
+    bool valid = false;
+
+    void update(const ColorLong* colours, int first, int count, bool priority, QRgb levelBg) {
+        if (!colours) {
+            if (!valid) pixel.assign(std::size_t(std::max(count, 0)), 0xFF000000u);
+            valid = true;
+            return;
+        }
+        if (valid && std::equal(seen.begin(), seen.end(), colours + first)) return;
+        valid = true;
+        seen.assign(colours + first, colours + first + count);
+        pixel.resize(seen.size());
+        for (std::size_t u = 0; u < seen.size(); ++u)
+            pixel[u] = platform::pixelOf(seen[u]);
+        if (!priority) return;
+        freeColours.clear();
+        freeStart.assign(seen.size() + 1, 0);
+        for (std::size_t u = 0; u < seen.size(); ++u) {
+            freeStart[u] = freeColours.size();
+            freeColours.push_back(levelBg);
+            for (std::size_t j = u + 1; j < seen.size(); ++j) {
+                const QRgb c = rgbBits(pixel[j]);
+                if (std::find(freeColours.begin() + std::ptrdiff_t(freeStart[u]), freeColours.end(), c) ==
+                    freeColours.end())
+                    freeColours.push_back(c);
+            }
+        }
+        freeStart[seen.size()] = freeColours.size();
+    }
+};
+
+// One map of a row: the target point of column c is (x + xc * c, y + yc * c).
+struct RowMap {
+    double x, y, xc, yc;
+};
+
 template <WriteKind Kind>
 bool plainPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, int last) {
     const QImage& src = *st.source;
     QImage& disp = *st.display;
     QImage& lev = *st.level;
-    const int n = pixelCount(src);
-    const int rows = std::min(n, src.height());
-    const int cols = std::min(n, src.width());
-    const int tw = std::min(disp.width(), lev.width()), th = std::min(disp.height(), lev.height());
     const QRgb bg = rgbBits(platform::pixelOf(st.background));
     const QRgb levelBg = rgbBits(platform::pixelOf(st.levelBackground));
     const GradientParams gp = gradientParams(st.gradient);
-    uchar* dispBits = disp.bits();
-    uchar* levBits = lev.bits();
-    const qsizetype dispStride = disp.bytesPerLine(), levStride = lev.bytesPerLine();
-    const int mapCount = static_cast<int>(maps.size());
 
-    // The maps of this step and their colours, in the order they are applied to each pixel.
-    std::vector<PixelMap> used(maps.begin() + first, maps.begin() + last + 1);
-    std::vector<double> rowX(used.size()), rowY(used.size());
-    for (int r = 1; r < rows; ++r) {
-        if (st.progress) st.progress(static_cast<int>(100.0 * r / n));
-        const QRgb* srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
-        for (std::size_t u = 0; u < used.size(); ++u) {
-            rowX[u] = used[u].xr * r + used[u].x0;
-            rowY[u] = used[u].yr * r + used[u].y0;
-        }
+    // The maps of this step, in the order they are applied to each pixel.
+    const std::vector<PixelMap> used(maps.begin() + first, maps.begin() + last + 1);
+    const std::size_t nu = used.size();
+    std::vector<RowMap> row(nu);
+    RowColours colours;
+    Frame fm(src, disp, lev);
+    for (int r = 1; r < fm.rows; ++r) {
+        if (st.progress) st.progress(static_cast<int>(100.0 * r / fm.n));
+        if constexpr (Kind == WriteKind::MapPriority || Kind == WriteKind::MapOverwrite)
+            colours.update(st.mapColours, first, int(nu), Kind == WriteKind::MapPriority, levelBg);
+        const int cols = fm.cols;
+        const double tw = fm.tw, th = fm.th;
+        uchar* const dispBits = fm.firstBits;
+        uchar* const levBits = fm.secondBits;
+        const qsizetype dispStride = fm.firstStride, levStride = fm.secondStride;
+        const QRgb* const srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
+        for (std::size_t u = 0; u < nu; ++u)
+            row[u] = RowMap{used[u].xr * r + used[u].x0, used[u].yr * r + used[u].y0, used[u].xc, used[u].yc};
+        const RowMap* const rm = row.data();
+        const QRgb* const mapPixel = colours.pixel.data();
+        const QRgb* const freeColours = colours.freeColours.data();
+        const std::size_t* const freeStart = colours.freeStart.data();
         for (int c = 1; c < cols; ++c) {
             const QRgb sp = srow[c];
             if (rgbBits(sp) == bg) continue;
-            for (std::size_t u = 0; u < used.size(); ++u) {
-                const PixelMap& pm = used[u];
-                const double px = rowX[u] + pm.xc * c;
-                const double py = rowY[u] + pm.yc * c;
+            for (std::size_t u = 0; u < nu; ++u) {
+                const double px = rm[u].x + rm[u].xc * c;
+                const double py = rm[u].y + rm[u].yc * c;
                 if (!(px >= 0 && px < tw && py >= 0 && py < th)) continue;
-                const int m = first + static_cast<int>(u);
                 const int ix = static_cast<int>(px), iy = static_cast<int>(py);
-                QRgb* dp = reinterpret_cast<QRgb*>(dispBits + iy * dispStride) + ix;
-                QRgb* lp = reinterpret_cast<QRgb*>(levBits + iy * levStride) + ix;
+                QRgb* const dp = reinterpret_cast<QRgb*>(dispBits + iy * dispStride) + ix;
+                QRgb* const lp = reinterpret_cast<QRgb*>(levBits + iy * levStride) + ix;
                 if constexpr (Kind == WriteKind::Image) {
                     *dp = sp;
                     *lp = sp;
                 } else if constexpr (Kind == WriteKind::MapOverwrite) {
-                    const QRgb mapPixel = st.mapColours ? platform::pixelOf(st.mapColours[m]) : 0xFF000000u;
-                    *dp = mapPixel;
-                    *lp = mapPixel;
+                    *dp = mapPixel[u];
+                    *lp = mapPixel[u];
                 } else if constexpr (Kind == WriteKind::MapPriority) {
                     const QRgb o = rgbBits(*lp);
-                    bool write = o == levelBg;
-                    for (int j = m + 1; !write && j < mapCount; ++j)
-                        write = o == rgbBits(platform::pixelOf(st.mapColours[j]));
-                    if (write) {
-                        const QRgb mapPixel = platform::pixelOf(st.mapColours[m]);
-                        *dp = mapPixel;
-                        *lp = mapPixel;
+                    const QRgb* f = freeColours + freeStart[u];
+                    const QRgb* const fEnd = freeColours + freeStart[u + 1];
+                    while (f != fEnd && *f != o)
+                        ++f;
+                    if (f != fEnd) {
+                        *dp = mapPixel[u];
+                        *lp = mapPixel[u];
                     }
                 } else {
+                    const int m = first + static_cast<int>(u);
+                    const PixelMap& pm = used[u];
                     double gx = pm.wxc * c + pm.wxr * r + pm.wx0, gy = pm.wyc * c + pm.wyr * r + pm.wy0;
                     if (st.onlyMap < 0 && m > 0 && st.shiftCtrlHeld && *st.shiftCtrlHeld) {
                         const PixelMap& m0 = maps[0];
@@ -190,54 +258,72 @@ bool plainPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, int 
                 }
             }
         }
-        if (st.yieldAndTestStop && st.yieldAndTestStop()) return false;
+        if (yieldStops(st)) return false;
+        fm = Frame(src, disp, lev);
     }
     return true;
+}
+
+// A point's pixel of a picture of w x h pixels, or nothing when it lies outside.
+inline QRgb* pixelAt(uchar* bits, qsizetype stride, double w, double h, double x, double y) {
+    if (!(x >= 0 && x < w && y >= 0 && y < h)) return nullptr;
+    return reinterpret_cast<QRgb*>(bits + static_cast<int>(y) * stride) + static_cast<int>(x);
 }
 
 bool tiledPass(PixelStep& st, const std::vector<PixelMap>& maps) {
     const QImage& src = *st.source;
     QImage& disp = *st.display;
     QImage& lev = *st.level;
-    const int n = pixelCount(src);
-    const int rows = std::min(n, src.height()), cols = std::min(n, src.width());
     const QRgb bg = rgbBits(platform::pixelOf(st.background));
     const TilingRule& tl = st.tiling;
     const int rho = std::max(0, tl.radius);
-    // Lattice offsets in target pixels, with the tile colour of each copy.
+    // Lattice offsets in target pixels, with the colour of each copy when the tiles have their own.
     struct Copy {
         double dx, dy;
-        int tile;
+        QRgb colour;
     };
     std::vector<Copy> copies;
     for (int i = -rho; i <= rho; ++i)
         for (int j = -rho; j <= rho; ++j) {
             const int tile = 3 * (((i + 7) % 3 + 3) % 3) + (((j + 7) % 3 + 3) % 3);
             copies.push_back(Copy{st.target.ax * (i * tl.l1x + j * tl.l2x),
-                                  st.target.ay * (i * tl.l1y + j * tl.l2y), tile});
+                                  st.target.ay * (i * tl.l1y + j * tl.l2y),
+                                  platform::pixelOf(tl.tileColours[static_cast<std::size_t>(tile)])});
         }
-    auto put = [](QImage& img, double x, double y, QRgb colour) {
-        if (!(x >= 0 && x < img.width() && y >= 0 && y < img.height())) return;
-        reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)))[static_cast<int>(x)] = colour;
-    };
-    for (int r = 1; r < rows; ++r) {
-        if (st.progress) st.progress(static_cast<int>(100.0 * r / n));
-        const QRgb* srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
+    const Copy* const copy = copies.data();
+    const std::size_t copyCount = copies.size();
+    RowColours colours;
+    Frame fm(src, disp, lev);
+    for (int r = 1; r < fm.rows; ++r) {
+        if (st.progress) st.progress(static_cast<int>(100.0 * r / fm.n));
+        colours.update(st.mapColours, 0, int(maps.size()), false, 0);
+        const int cols = fm.cols;
+        // Each picture has its own size here: a copy may land on the level beyond the display.
+        const double dw = disp.width(), dh = disp.height(), lw = lev.width(), lh = lev.height();
+        uchar* const dispBits = fm.firstBits;
+        uchar* const levBits = fm.secondBits;
+        const qsizetype dispStride = fm.firstStride, levStride = fm.secondStride;
+        const QRgb* const srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
         for (int c = 1; c < cols; ++c) {
             if (rgbBits(srow[c]) == bg) continue;
             for (std::size_t m = 0; m < maps.size(); ++m) {
                 const PixelMap& pm = maps[m];
                 const double px = pm.xc * c + pm.xr * r + pm.x0, py = pm.yc * c + pm.yr * r + pm.y0;
-                const QRgb mapPixel = st.mapColours ? platform::pixelOf(st.mapColours[m]) : 0xFF000000u;
-                put(disp, px, py, mapPixel);
-                for (const Copy& k : copies)
-                    put(lev, px + k.dx, py + k.dy,
-                        tl.useIfsColours
-                            ? mapPixel
-                            : platform::pixelOf(tl.tileColours[static_cast<std::size_t>(k.tile)]));
+                const QRgb mapPixel = colours.pixel[m];
+                if (QRgb* p = pixelAt(dispBits, dispStride, dw, dh, px, py)) *p = mapPixel;
+                if (tl.useIfsColours) {
+                    for (std::size_t k = 0; k < copyCount; ++k)
+                        if (QRgb* p = pixelAt(levBits, levStride, lw, lh, px + copy[k].dx, py + copy[k].dy))
+                            *p = mapPixel;
+                } else {
+                    for (std::size_t k = 0; k < copyCount; ++k)
+                        if (QRgb* p = pixelAt(levBits, levStride, lw, lh, px + copy[k].dx, py + copy[k].dy))
+                            *p = copy[k].colour;
+                }
             }
         }
-        if (st.yieldAndTestStop && st.yieldAndTestStop()) return false;
+        if (yieldStops(st)) return false;
+        fm = Frame(src, disp, lev);
     }
     return true;
 }
@@ -246,28 +332,42 @@ bool overlayPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, in
                  bool useLevelColour, QRgb levelPixel) {
     const QImage& src = *st.source;
     QImage& lev = *st.level;
-    const int n = pixelCount(src);
-    const int rows = std::min(n, src.height()), cols = std::min(n, src.width());
-    const int tw = std::min(mask.width(), lev.width()), th = std::min(mask.height(), lev.height());
     const QRgb bg = rgbBits(platform::pixelOf(st.background));
     const QRgb black = 0xFF000000u;
-    for (int r = 1; r < rows; ++r) {
-        if (st.progress) st.progress(static_cast<int>(100.0 * r / n));
-        const QRgb* srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
+    const std::vector<PixelMap> used(maps.begin() + first, maps.begin() + last + 1);
+    const std::size_t nu = used.size();
+    struct OverlayRowMap {
+        double xr, x0, yr, y0, xc, yc; // xr and yr times the row
+    };
+    std::vector<OverlayRowMap> row(nu);
+    Frame fm(src, mask, lev);
+    for (int r = 1; r < fm.rows; ++r) {
+        if (st.progress) st.progress(static_cast<int>(100.0 * r / fm.n));
+        const int cols = fm.cols;
+        const double tw = fm.tw, th = fm.th;
+        uchar* const maskBits = fm.firstBits;
+        uchar* const levBits = fm.secondBits;
+        const qsizetype maskStride = fm.firstStride, levStride = fm.secondStride;
+        const QRgb* const srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
+        // The sums in the order the level was always drawn with: (xc c + xr r) + x0.
+        for (std::size_t u = 0; u < nu; ++u)
+            row[u] =
+                OverlayRowMap{used[u].xr * r, used[u].x0, used[u].yr * r, used[u].y0, used[u].xc, used[u].yc};
+        const OverlayRowMap* const rm = row.data();
         for (int c = 1; c < cols; ++c) {
             const QRgb sp = srow[c];
             if (rgbBits(sp) == bg) continue;
             const QRgb colour = useLevelColour ? levelPixel : sp;
-            for (int m = first; m <= last; ++m) {
-                const PixelMap& pm = maps[static_cast<std::size_t>(m)];
-                const double px = pm.xc * c + pm.xr * r + pm.x0, py = pm.yc * c + pm.yr * r + pm.y0;
+            for (std::size_t u = 0; u < nu; ++u) {
+                const double px = rm[u].xc * c + rm[u].xr + rm[u].x0, py = rm[u].yc * c + rm[u].yr + rm[u].y0;
                 if (!(px >= 0 && px < tw && py >= 0 && py < th)) continue;
                 const int ix = static_cast<int>(px), iy = static_cast<int>(py);
-                reinterpret_cast<QRgb*>(lev.scanLine(iy))[ix] = colour;
-                reinterpret_cast<QRgb*>(mask.scanLine(iy))[ix] = black;
+                reinterpret_cast<QRgb*>(levBits + iy * levStride)[ix] = colour;
+                reinterpret_cast<QRgb*>(maskBits + iy * maskStride)[ix] = black;
             }
         }
-        if (st.yieldAndTestStop && st.yieldAndTestStop()) return false;
+        if (yieldStops(st)) return false;
+        fm = Frame(src, mask, lev);
     }
     return true;
 }

@@ -108,10 +108,10 @@ void setMainPointer(int pointer) {
         main_window().unsetCursor();
 }
 
-std::int32_t pointCount() {
+std::int64_t pointCount() {
     return main_window().PointCount;
 }
-void setPointCount(std::int32_t count) {
+void setPointCount(std::int64_t count) {
     main_window().PointCount = count;
 }
 void savePointCount() {

@@ -40,8 +40,8 @@ void setPasteBackgroundEnabled(bool enabled);
 void setMainPointer(int pointer);
 
 // Drawing engine.
-std::int32_t pointCount();
-void setPointCount(std::int32_t count);
+std::int64_t pointCount();
+void setPointCount(std::int64_t count);
 void savePointCount();
 // The complex-base drawing starts over (while its window is shown).
 void startComplexPlotOver();

@@ -14,7 +14,9 @@ int maxPixels() {
 namespace {
 
 QString wholePixels(double twips) {
-    return QString::number(static_cast<long long>(std::trunc(twips / platform::TwipsPerPixel)));
+    // Any size a pasted text gives, without a conversion to an integer that could overflow.
+    const double pixels = std::trunc(twips / platform::TwipsPerPixel);
+    return pixels == 0 ? QStringLiteral("0") : QString::number(pixels, 'f', 0);
 }
 
 QString tooSmall() {
@@ -41,10 +43,11 @@ QString convertText(const QString& text, int fromUnit, int toUnit) {
 
 Verdict check(double v, int unit) {
     Verdict verdict;
+    double twips = 0;
     switch (unit) {
     case Inches:
         if (v <= MaxInches)
-            verdict.twips = static_cast<std::int32_t>(std::floor(v * 1440 + 0.5));
+            twips = std::floor(v * 1440 + 0.5);
         else
             verdict.message = QStringLiteral("Size cannot exceed %1 inches").arg(MaxInches);
         break;
@@ -54,18 +57,20 @@ Verdict check(double v, int unit) {
         else if (v > maxPixels())
             verdict.message = QStringLiteral("Size must be at most %1 pixels").arg(maxPixels());
         else
-            verdict.twips = static_cast<std::int32_t>(std::lround(platform::pixelsToTwips(std::trunc(v))));
+            twips = std::round(platform::pixelsToTwips(std::trunc(v)));
         break;
     default:
         if (v <= MaxCentimetres)
-            verdict.twips = static_cast<std::int32_t>(std::floor(v * 1440 * InchPerCm + 0.5));
+            twips = std::floor(v * 1440 * InchPerCm + 0.5);
         else
             verdict.message = QStringLiteral("Size cannot exceed %1 cm").arg(MaxCentimetres);
         break;
     }
-    // A side under one pixel (an empty box, 0 inches) would leave no picture at all.
-    if (verdict.message.isEmpty() && verdict.twips < platform::TwipsPerPixel) verdict.message = tooSmall();
+    // A side under one pixel (an empty box, 0 inches, a negative size) would leave no picture at
+    // all; it is refused before it becomes an integer.
+    if (verdict.message.isEmpty() && !(twips >= platform::TwipsPerPixel)) verdict.message = tooSmall();
     verdict.ok = verdict.message.isEmpty();
+    if (verdict.ok) verdict.twips = static_cast<std::int32_t>(twips);
     return verdict;
 }
 

@@ -57,8 +57,10 @@ void frmFractal::Form_KeyDown(int& KeyCode, int& Shift) {
         G.IsDrawing = false;
         G.StopIterating = true;
     } else if (KeyCode == 'D' && Shift == CtrlAlt) {
-        // Draw This Many again, with the same choice and without its dialog.
-        if (fractal_links::complexBaseDrawing()) {
+        // Draw This Many again, with the same choice and without its dialog; levels are drawn
+        // one after another, never one inside another.
+        if (G.LevelRunning) {
+        } else if (fractal_links::complexBaseDrawing()) {
             G.FractalCaption = QStringLiteral("Fractal");
             fractal_links::playGame(0, G.PointsToDraw);
         } else if (!G.RandomAlgorithm) {

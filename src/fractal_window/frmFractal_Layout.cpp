@@ -35,6 +35,8 @@ void frmFractal::placeToolbar() {
 void frmFractal::ResizeFractalWin() {
     Globals& G = g();
     G.IsDrawing = false;
+    // The pictures are made anew: a level drawing into them ends.
+    G.StopIterating = true;
     if (frame() && frame()->isMinimized()) {
         G.FractalWasMinimized = true;
         return;

@@ -70,6 +70,8 @@ bool frmFractal::ScaleFailed(const QString& what) {
 
 void frmFractal::ScalefrmFractalWindows(float& xmin, float& xmax, float& ymin, float& ymax, bool& margin) {
     Globals& G = g();
+    // The work pictures are made anew: a level drawing into them ends.
+    G.StopIterating = true;
     try {
         // The boxes hold the world window in force; callers passing the globals get exactly that.
         G.FractalXMin = static_cast<float>(fractalview::leadingNumber(fractal_links::txtWinText(2)));

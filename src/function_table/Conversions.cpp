@@ -18,6 +18,7 @@ double roundTo(double value, int decimals) {
 }
 
 void CGMatrix(IfsRecord& r, int i) {
+    if (!IfsRecord::validRow(i)) return;
     // The running matrix [m11 m12; m21 m22]; each recognised move acts on the result of the one before.
     float m11 = 1, m12 = 0, m21 = 0, m22 = 1;
     bool anyMove = false;

@@ -118,29 +118,7 @@ void MDIForm1::mnuEditPaste_Click() {
     }
 
     if (isNamed(window, "frmFractal")) {
-        frmFractal& fr = frmFractal::get();
-        if (!fr.picPaste->isHidden() || !clipboardHasPicture()) return;
-        const bool deterministic = mnuDrawType.size() == 2 && mnuDrawType[1]->isChecked();
-        if (deterministic) {
-            setscale(true);
-            bool margin = true;
-            fr.ScalefrmFractalWindows(G.FractalXMin, G.FractalXMax, G.FractalYMin, G.FractalYMax, margin);
-            G.InitialFigure = 8;
-            G.SquareFigure = 0;
-            for (std::size_t i = 0; i < mnuDrawAddFigure.size(); ++i)
-                mnuDrawAddFigure[i]->setChecked(i == 8);
-        }
-        fr.FractalGridAxesFP();
-        receivePicture(fr.picImagePaste, clipboardPicture());
-        frmDesign::get().PasteTo(fr.picPaste, QStringLiteral("frmfractal"));
-        if (deterministic && mnuDrawDetColorItems.size() == 2) {
-            if (!DetColorsSaved) {
-                SavedUseIfsColors = mnuDrawDetColorItems[0]->isChecked();
-                DetColorsSaved = true;
-            }
-            mnuDrawDetColorItems[0]->setChecked(false);
-            mnuDrawDetColorItems[1]->setChecked(true);
-        }
+        pasteIntoFractalWindow();
         return;
     }
 
@@ -148,19 +126,52 @@ void MDIForm1::mnuEditPaste_Click() {
         if (G.ChaosGameMode != 0) return;
         frmDesign& design = frmDesign::get();
         if (design.PolyDrawing || !design.picPaste->isHidden() || !clipboardHasPicture()) return;
+        const QImage picture = clipboardPicture();
+        if (picture.isNull()) return;
         G.IsMapSelected = false;
-        receivePicture(design.picImagePaste, clipboardPicture());
+        receivePicture(design.picImagePaste, picture);
         frmDesign::get().PasteTo(design.picPaste, QStringLiteral("frmdesign"));
         mnuDesignClearPict->setEnabled(true);
         return;
     }
 
     if (isNamed(window, "frmColorStealing")) {
-        if (!clipboardHasPicture()) return;
+        const QImage picture = clipboardPicture();
+        if (picture.isNull()) return;
         frmColorStealing& stealing = frmColorStealing::get();
-        receivePicture(stealing.picHidden, clipboardPicture());
+        receivePicture(stealing.picHidden, picture);
         stealing.SetColorStealingWindows();
     }
+}
+
+bool MDIForm1::pasteIntoFractalWindow() {
+    Globals& G = globals;
+    frmFractal& fr = frmFractal::get();
+    if (!fr.picPaste->isHidden() || !clipboardHasPicture()) return false;
+    const QImage picture = clipboardPicture();
+    if (picture.isNull()) return false;
+    const bool deterministic = mnuDrawType.size() == 2 && mnuDrawType[1]->isChecked();
+    if (deterministic) {
+        setscale(true);
+        bool margin = true;
+        fr.ScalefrmFractalWindows(G.FractalXMin, G.FractalXMax, G.FractalYMin, G.FractalYMax, margin);
+        G.InitialFigure = 8;
+        G.SquareFigure = 0;
+        for (std::size_t i = 0; i < mnuDrawAddFigure.size(); ++i)
+            mnuDrawAddFigure[i]->setChecked(i == 8);
+    }
+    fr.FractalGridAxesFP();
+    receivePicture(fr.picImagePaste, picture);
+    frmDesign::get().PasteTo(fr.picPaste, QStringLiteral("frmfractal"));
+    if (deterministic && mnuDrawDetColorItems.size() == 2) {
+        if (!DetColorsSaved) {
+            SavedUseIfsColors = mnuDrawDetColorItems[0]->isChecked();
+            DetColorsSaved = true;
+        }
+        mnuDrawDetColorItems[0]->setChecked(false);
+        mnuDrawDetColorItems[1]->setChecked(true);
+    }
+    return true;
 }
 
 void MDIForm1::mnuEditPasteBackground_Click() {
@@ -170,10 +181,12 @@ void MDIForm1::mnuEditPasteBackground_Click() {
     const bool deterministic = mnuDrawType.size() == 2 && mnuDrawType[1]->isChecked();
     // A picture initial figure cannot have a background as well.
     if (deterministic && G.InitialFigure > 6) return;
+    const QImage picture = clipboardPicture();
+    if (picture.isNull()) return;
     frmFractal& fr = frmFractal::get();
     fr.FractalGridAxesFP();
     fr.PasteIsBackground = true;
-    receivePicture(fr.picImagePaste, clipboardPicture());
+    receivePicture(fr.picImagePaste, picture);
     frmDesign::get().PasteTo(fr.picPaste, QStringLiteral("frmfractal"));
 }
 

@@ -1,14 +1,17 @@
 #include "platform/Pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -221,42 +224,56 @@ SaveResult failure(const QString& text) {
 
 // ---- reading ----
 
-LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHint) {
-    initialiseFreeImage();
-    takeMessage();
+namespace {
+
+// The picture formats the program reads, told by their first bytes.
+const char* pictureFormatOf(const QByteArray& data) {
+    if (data.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (data.startsWith("GIF87a") || data.startsWith("GIF89a")) return "gif";
+    if (data.startsWith("\xff\xd8\xff")) return "jpeg";
+    if (data.startsWith("BM")) return "bmp";
+    return nullptr;
+}
+
+QString sizeText(QSize size) {
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHint, qint64 maxBytes) {
     const QString name =
         nameHint.isEmpty() ? QStringLiteral("The picture") : QStringLiteral("\"%1\"").arg(nameHint);
     if (data.isEmpty()) return {QImage(), QStringLiteral("%1 is empty.").arg(name)};
-    std::unique_ptr<FIMEMORY, MemoryDeleter> memory(FreeImage_OpenMemory(
-        reinterpret_cast<BYTE*>(const_cast<char*>(data.constData())), DWORD(data.size())));
-    if (!memory) return {QImage(), QStringLiteral("%1 could not be read.").arg(name)};
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
-    if (fif == FIF_UNKNOWN && !nameHint.isEmpty())
-        fif = FreeImage_GetFIFFromFilename(QFile::encodeName(nameHint).constData());
-    if (fif == FIF_UNKNOWN)
-        return {QImage(), QStringLiteral("%1 is not a picture in a known format.").arg(name)};
-    if (!FreeImage_FIFSupportsReading(fif))
-        return {QImage(), QStringLiteral("%1 is in a picture format that cannot be read.").arg(name)};
-    const int flags = fif == FIF_GIF ? GIF_PLAYBACK : fif == FIF_JPEG ? JPEG_ACCURATE : 0;
-
-    // Look at the size first, so that a damaged header cannot ask for a huge picture.
-    if (FreeImage_FIFSupportsNoPixels(fif)) {
-        FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
-        Dib header(FreeImage_LoadFromMemory(fif, memory.get(), flags | FIF_LOAD_NOPIXELS));
-        if (!header) return {QImage(), withReason(QStringLiteral("%1 could not be read").arg(name)) + '.'};
-        const qint64 pixels = qint64(FreeImage_GetWidth(header.get())) * FreeImage_GetHeight(header.get());
-        if (pixels <= 0) return {QImage(), QStringLiteral("%1 holds no picture.").arg(name)};
-        if (pixels > MaxPixels) return {QImage(), QStringLiteral("%1 is too large to load.").arg(name)};
+    // Only the four formats are read, whatever the name says, by Qt's readers: they refuse damaged
+    // input instead of crashing, and never allocate beyond the limit.
+    const char* format = pictureFormatOf(data);
+    if (!format) return {QImage(), QStringLiteral("%1 is not a BMP, GIF, PNG or JPEG picture.").arg(name)};
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAllocationLimit(int(std::max<qint64>(maxBytes / (1024 * 1024), 1)));
+    reader.setDecideFormatFromContent(false);
+    // The size the picture declares is checked before a pixel is decoded.
+    const QSize declared = reader.size();
+    if (declared.isValid() && !pictureSizeAllowed(declared, maxBytes))
+        return {QImage(), QStringLiteral("%1 is a picture of %2 pixels, larger than the largest that can be "
+                                         "loaded (%3 pixels, or %4 million pixels in all).")
+                              .arg(name, sizeText(declared), sizeText(QSize(MaxPictureSide, MaxPictureSide)))
+                              .arg(maxBytes / 4 / 1000000)};
+    QImage image;
+    if (!reader.read(&image) || image.isNull() || !pictureSizeAllowed(image.size(), maxBytes))
+        return {QImage(), QStringLiteral("%1 could not be read (%2).").arg(name, reader.errorString())};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) return {QImage(), QStringLiteral("%1 is too large to load.").arg(name)};
+    bool opaque = true;
+    for (int y = 0; y < image.height() && opaque; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width() && opaque; ++x)
+            opaque = qAlpha(row[x]) == 255;
     }
-    FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
-    Dib dib(FreeImage_LoadFromMemory(fif, memory.get(), flags));
-    if (!dib || !FreeImage_HasPixels(dib.get()))
-        return {QImage(), withReason(QStringLiteral("%1 could not be read").arg(name)) + '.'};
-    if (qint64(FreeImage_GetWidth(dib.get())) * FreeImage_GetHeight(dib.get()) > MaxPixels)
-        return {QImage(), QStringLiteral("%1 is too large to load.").arg(name)};
-    QImage image = toQImage(dib.get());
-    if (image.isNull())
-        return {QImage(), withReason(QStringLiteral("%1 could not be converted").arg(name)) + '.'};
+    if (opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
     return {image, QString()};
 }
 
@@ -267,10 +284,16 @@ LoadedPicture loadPicture(const QString& fileName) {
     if (!file.open(QIODevice::ReadOnly))
         return {QImage(), QStringLiteral("The file \"%1\" could not be opened: %2")
                               .arg(nativeName(fileName), file.errorString())};
-    if (file.size() > 2LL * 1024 * 1024 * 1024 - 1)
+    // No picture the program can load is stored in more bytes than its pixels take.
+    if (file.size() > MaxPictureBytes)
         return {QImage(), QStringLiteral("The file \"%1\" is too large to load.").arg(nativeName(fileName))};
     const QByteArray data = file.readAll();
     return loadPictureFromData(data, QFileInfo(fileName).fileName());
+}
+
+bool pictureSizeAllowed(QSize size, qint64 maxBytes) {
+    return size.width() >= 1 && size.height() >= 1 && size.width() <= MaxPictureSide &&
+           size.height() <= MaxPictureSide && qint64(size.width()) * size.height() * 4 <= maxBytes;
 }
 
 // ---- writing ----

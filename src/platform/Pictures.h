@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-// Picture files, through FreeImage: reading any format it knows, writing BMP, GIF, PNG and JPEG,
-// quantising, rescaling and animated GIF movies. Qt cannot write GIF, so every picture written
-// by the program goes through here.
+// Picture files: reading BMP, GIF, PNG and JPEG through Qt's readers, which survive damaged input;
+// writing them, quantising, rescaling and animated GIF movies through FreeImage. Qt cannot write
+// GIF, so every picture written by the program goes through here.
 namespace platform {
 
 // A picture read from a file: the image (Format_RGB32, or Format_ARGB32 when some pixel is not
@@ -20,11 +20,19 @@ struct LoadedPicture {
     bool ok() const { return !image.isNull(); }
 };
 
-// Reads a picture file of any format FreeImage knows (the format is taken from the contents,
-// then from the name). A GIF gives its first frame. Never throws.
+// The largest picture read: no side beyond 16384 pixels, and 256 MB of 32-bit pixels in all. A
+// larger declared size is refused before anything is decoded.
+inline constexpr int MaxPictureSide = 16384;
+inline constexpr qint64 MaxPictureBytes = 256LL * 1024 * 1024;
+bool pictureSizeAllowed(QSize size, qint64 maxBytes = MaxPictureBytes);
+
+// Reads a BMP, GIF, PNG or JPEG picture file; the format is taken from the contents, and any
+// other format is refused. A GIF gives its first frame. Never throws.
 LoadedPicture loadPicture(const QString& fileName);
-// The same from bytes in memory; the name only helps to tell the format.
-LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHint = QString());
+// The same from bytes in memory; the name only names the picture in the error. A smaller byte
+// limit serves the fuzzing of the reader.
+LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHint = QString(),
+                                  qint64 maxBytes = MaxPictureBytes);
 
 enum class PictureFormat { Bmp, Gif, Png, Jpeg };
 

@@ -1,5 +1,6 @@
 #include "platform/System.h"
 
+#include "platform/Pictures.h"
 #include "platform/Twips.h"
 
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -69,16 +71,48 @@ void clipboardSetPicture(const QImage& picture) {
     if (QClipboard* c = clipboard()) c->setImage(picture.convertToFormat(QImage::Format_RGB32));
 }
 
-bool clipboardHasPicture() {
+namespace {
+
+const QMimeData* clipboardData() {
     QClipboard* c = clipboard();
-    const QMimeData* data = c ? c->mimeData() : nullptr;
-    return data && data->hasImage();
+    return c ? c->mimeData() : nullptr;
+}
+
+// Another program's picture comes as encoded bytes under an image type; only the four picture
+// formats are taken, and our own reader decodes them.
+QString acceptedPictureType(const QMimeData& data) {
+    for (const char* type : {"image/png", "image/bmp", "image/x-bmp", "image/gif", "image/jpeg"})
+        if (data.hasFormat(QLatin1String(type))) return QLatin1String(type);
+    return QString();
+}
+
+bool offersEncodedPicture(const QMimeData& data) {
+    const QStringList formats = data.formats();
+    return std::any_of(formats.begin(), formats.end(),
+                       [](const QString& f) { return f.startsWith(QLatin1String("image/")); });
+}
+
+} // namespace
+
+bool clipboardHasPicture() {
+    const QMimeData* data = clipboardData();
+    if (!data) return false;
+    if (offersEncodedPicture(*data)) return !acceptedPictureType(*data).isEmpty();
+    // Without encoded bytes the picture is one placed by this program itself.
+    return data->hasImage();
 }
 
 QImage clipboardPicture() {
-    QClipboard* c = clipboard();
-    if (!c) return QImage();
-    const QImage image = c->image();
+    const QMimeData* data = clipboardData();
+    if (!data) return QImage();
+    QImage image;
+    if (offersEncodedPicture(*data)) {
+        const QString type = acceptedPictureType(*data);
+        if (type.isEmpty()) return QImage();
+        image = loadPictureFromData(data->data(type)).image;
+    } else if (data->hasImage()) {
+        image = qvariant_cast<QImage>(data->imageData());
+    }
     return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -37,8 +37,9 @@ bool clipboardHasText();
 QString clipboardText();
 // Puts a picture on the clipboard (as a bitmap for other programs).
 void clipboardSetPicture(const QImage& picture);
+// A picture this program put there, or one another program offers as BMP, GIF, PNG or JPEG.
 bool clipboardHasPicture();
-// The clipboard's picture as Format_RGB32; null when it holds none.
+// The clipboard's picture as Format_RGB32; null when it holds none or it cannot be read.
 QImage clipboardPicture();
 
 // ---- window size limits ----

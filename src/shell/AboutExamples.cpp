@@ -149,7 +149,7 @@ QImage drawExample(int k, int side) {
     run.limit = 120000;
     const bool keepGoing = true;
     run.keepGoing = &keepGoing;
-    std::int32_t count = 0;
+    std::int64_t count = 0;
     float x = 0, y = 0;
     engine::playLoop(run, count, x, y);
     return picture;

@@ -239,8 +239,8 @@ class MDIForm1 : public QMainWindow {
     // ---- engine ----
     // Steps of the random drawing since its last restart (the first 50 are not plotted), and
     // its value saved before a zoom or shift.
-    std::int32_t PointCount = 0;
-    std::int32_t SavedPointCount = 0;
+    std::int64_t PointCount = 0;
+    std::int64_t SavedPointCount = 0;
 
     // The random drawing of the current IFS into the fractal window. mode 1 restarts; count 0
     // draws until stopped, n > 0 n more points, n < 0 until -n points are plotted in all.
@@ -344,6 +344,12 @@ class MDIForm1 : public QMainWindow {
     void showReadFailure(const listfile::ReadResult& r);
     void showWriteFailure(const listfile::WriteResult& r, bool listWriter);
     std::vector<int> enabledListEntries() const;
+    // Saving over a list file that was only partly read asks first; false when the user keeps it.
+    bool overwriteConfirmed(const QString& fileName);
+    // Writes a list text through the overwrite question; reports a failed write.
+    bool writeListText(const QString& fileName, const QByteArray& text);
+    // After a list was written: the list is saved, but for entries a chaos-game file leaves out.
+    void listSaved();
     void showDeterministicEntry(frmFractal& f);
     bool saveCurrentFile(bool chg);
     void addRecentFile(const QString& fileName);
@@ -730,6 +736,10 @@ class MDIForm1 : public QMainWindow {
     void mnuFileOpenMovie_Click();
     void mnuEditCopy_Click();
     void mnuEditPaste_Click();
+    // Edit > Paste into the fractal window: the clipboard picture floats there (in deterministic
+    // mode as the initial figure). False, with nothing changed, when the clipboard holds no
+    // picture that can be read.
+    bool pasteIntoFractalWindow();
     void mnuEditPasteBackground_Click();
     void mnuPopupCopy_Click();
     // Loads "default." + extension from the program folder into the colour-stealing window's

@@ -193,8 +193,10 @@ void MDIForm1::mnuMRU_Click(int Index) {
         statusBar()->clearMessage();
         return;
     }
-    if (s.currentIfsUnsaved() && CheckSave() == 2) return;
+    // The same question as File > Open asks.
+    if ((s.ListModified || s.IfsModified) && CheckSave() == 2) return;
     s.IfsModified = false;
+    s.EditCount = 0;
     RecentFileLoading = true;
     frmfunctions& t = frmfunctions::get();
     if (t.picCompact) t.picCompact->hide();

@@ -304,6 +304,28 @@ TEST_F(ColouringTest, EditorFlipThenOkCommitsAndCancelRestores) {
     EXPECT_TRUE(g().SettingsChanged);
 }
 
+// Revert takes the colours shown in the function table and clears the change mark; Cancel after it
+// still puts the table back as the editor found it, in step with the map colours.
+TEST_F(ColouringTest, EditorFlipRevertThenCancelRestoresTheOpeningColours) {
+    for (int i = 0; i < 100; ++i) {
+        g().MapColors[static_cast<std::size_t>(i)] = RGB(i, 0, 0);
+        mapBox(i).setBackColor(RGB(i, 0, 0));
+    }
+    answers.modalDrivers.push_back([](QDialog& d) {
+        auto& p = static_cast<frmPalette&>(d);
+        QTest::mouseClick(p.cmdFlipHor, Qt::LeftButton);
+        QTest::mouseClick(p.cmdRevert, Qt::LeftButton);
+        EXPECT_EQ(mapBox(0).BackColor(), RGB(9, 0, 0));
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+    });
+    main().mnuCodeEditPalette->trigger();
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(mapBox(i).BackColor(), RGB(i, 0, 0)) << i;
+        EXPECT_EQ(g().MapColors[static_cast<std::size_t>(i)], RGB(i, 0, 0)) << i;
+    }
+    EXPECT_FALSE(g().SettingsChanged);
+}
+
 TEST_F(ColouringTest, EditorKeysCopyAndRearrange) {
     MDIForm1& m = main();
     for (int i = 0; i < 100; ++i) {
@@ -416,6 +438,28 @@ TEST_F(ColouringTest, ColouringListFollowsTheFractalsList) {
     // The box is measured from random points: near [0, 1], not exactly.
     EXPECT_NEAR(g().ColoringXMin, 0.0, 0.03);
     EXPECT_NEAR(g().ColoringXMax, 1.0, 0.03);
+}
+
+// A damaged default picture in the program folder is passed over: the window opens with its
+// built-in picture.
+TEST_F(ColouringTest, ADamagedDefaultPictureLeavesTheBuiltInOne) {
+    // A frame lying far outside its 8 x 8 screen.
+    const QByteArray damaged(
+        "GIF89a\x08\x00\x08\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff\x21\xf9\x04\x00\x00\x00\x00\x00"
+        ",\xfa\xff\x00\x00\x14\x00\x02\x00\x00\x02\x1f\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3"
+        "\x30\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x2c\x00\x3b",
+        72);
+    for (const char* name : {"default.gif", "default.jpg"}) {
+        QFile f(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(name) == "default.gif" ? damaged : damaged.left(30));
+    }
+    useSierpinski();
+    main().mnuColors[2]->trigger();
+    frmColorStealing& cs = frmColorStealing::get();
+    ASSERT_TRUE(cs.FormLoaded);
+    EXPECT_FALSE(cs.picHidden->Image().isNull());
+    EXPECT_TRUE(answers.messages.empty());
 }
 
 TEST_F(ColouringTest, StealingDrawsThePictureColours) {

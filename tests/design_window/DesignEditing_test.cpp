@@ -621,3 +621,27 @@ TEST_F(ChaosGameViewTest, TheReferencePointIsDraggedWithoutCountingAnEdit) {
     QTest::mouseRelease(cg(), Qt::RightButton, Qt::ControlModifier, cgPixel(-0.2, 0.1));
     EXPECT_NEAR(s.CGRefPoint.X, -0.2, 0.01);
 }
+
+// An arrow key released while the reference point is dragged: the drag has unselected the map,
+// and nothing is written for the row "-1" (which overlaps the map count).
+TEST_F(ChaosGameViewTest, AnArrowReleasedDuringAReferencePointDragTouchesNoRow) {
+    Globals& s = g();
+    QTest::mouseClick(cg(), Qt::LeftButton, {}, cgPixel(1, 0));
+    ASSERT_EQ(s.SelectedMap, 0);
+    cgKey(QEvent::KeyPress, Qt::Key_Shift);
+    cgKey(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+    const IfsRecord before = s.CurrentIfs;
+    QTest::mousePress(cg(), Qt::LeftButton, {}, cgPixel(0, 0));
+    QTest::mouseMove(cg(), cgPixel(0.2, 0.4), 0);
+    ASSERT_EQ(s.SelectedMap, -1);
+    cgKey(QEvent::KeyRelease, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::mouseRelease(cg(), Qt::LeftButton, {}, cgPixel(0.2, 0.4));
+    EXPECT_EQ(s.CurrentIfs.MapCount, 2);
+    for (int column = 1; column <= 7; ++column)
+        for (int i = 0; i < IfsRecord::Rows; ++i)
+            EXPECT_EQ(s.CurrentIfs.coef(i, column), before.coef(i, column)) << column << " " << i;
+    // The arrow's move is one edit, and Undo with no map selected changes no row either.
+    EXPECT_EQ(s.EditCount, 1);
+    main().mnuUndo->trigger();
+    EXPECT_EQ(s.CurrentIfs.MapCount, 2);
+}

@@ -161,7 +161,9 @@ TEST(ListFileRead, FailuresKeepTheEntriesBefore) {
         const ReadResult r = read(QString::fromLatin1(c.file), list);
         EXPECT_EQ(r.entriesRead, c.read) << c.file;
         EXPECT_EQ(r.failure, c.failure) << c.file;
-        if (c.name) EXPECT_EQ(r.problemName, QString::fromLatin1(c.name)) << c.file;
+        if (c.name) {
+            EXPECT_EQ(r.problemName, QString::fromLatin1(c.name)) << c.file;
+        }
         EXPECT_EQ(list[2].Name, "old") << c.file; // the failing block's slot is untouched
     }
 }

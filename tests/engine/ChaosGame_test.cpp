@@ -112,20 +112,24 @@ TEST(ChaosGame, MapChoiceMatchesTheSearchOfTheCumulativeTable) {
 
 TEST(ChaosGame, PointLimit) {
     struct Case {
-        std::int32_t count, pointCount, limit;
+        std::int32_t count;
+        std::int64_t pointCount, limit;
     };
     const Case cases[] = {
+        // Until stopped: a thousand million steps beyond where the drawing resumes.
         {0, 0, 1000000000},
-        {0, 777, 1000000000},
+        {0, 777, 1000000777},
+        {0, 1000000000, 2000000000},
+        {0, 5000000000, 6000000000},
         {1000, 0, 1050},     // fresh window: 1000 plotted points
         {1000, 5000, 6000},  // continued drawing: 1000 more
         {-1000, 2000, 1050}, // until 1000 are plotted, whatever was drawn
         {-1000, 0, 1050},
-        // Sums beyond the 32-bit range stop at its end instead of wrapping to a negative limit.
-        {2147483600, 2000000000, 2147483647},
-        {2147483647, 0, 2147483647},
-        {-2147483647 - 1, 0, 2147483647},
-        {-2147483647, 5, 2147483647},
+        // Counts at the ends of the 32-bit range neither wrap nor stop short.
+        {2147483600, 2000000000, 4147483600},
+        {2147483647, 0, 2147483697},
+        {-2147483647 - 1, 0, 2147483698},
+        {-2147483647, 5, 2147483697},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pointLimit(c.count, c.pointCount), c.limit) << c.count << " on " << c.pointCount;
@@ -141,8 +145,8 @@ struct GameFixture {
     PointColouring colour;
     GameRun run;
     bool drawing = true;
-    std::vector<std::int32_t> yields;
-    std::int32_t pointCount = 0;
+    std::vector<std::int64_t> yields;
+    std::int64_t pointCount = 0;
     float x = 0, y = 0;
 
     explicit GameFixture(std::vector<std::array<float, 7>> maps) {
@@ -203,7 +207,7 @@ TEST(ChaosGame, CountsStepsYieldsEvery100AndLeavesTheFirst50Unplotted) {
     EXPECT_EQ(game.play(1000), GameOutcome::Ended);
     EXPECT_EQ(game.pointCount, 1050);
     EXPECT_EQ(game.yields,
-              (std::vector<std::int32_t>{50, 150, 250, 350, 450, 550, 650, 750, 850, 950, 1050}));
+              (std::vector<std::int64_t>{50, 150, 250, 350, 450, 550, 650, 750, 850, 950, 1050}));
     EXPECT_GT(game.redPixels(game.visible), 100);
     EXPECT_EQ(game.visible, game.backing);
 

@@ -3,6 +3,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "function_table/TableControls.h"
+#include "platform/System.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <functional>
 
 using namespace platform;
 
@@ -279,4 +282,114 @@ TEST_F(DeterministicTest, SierpinskiFromTheFilledSquare) {
     const QByteArray dir = qgetenv("QUILLORY_SCREENSHOT_DIR");
     if (!dir.isEmpty())
         f().grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/deterministic_level5.png"));
+}
+
+// A command chosen while a level yields: the level ends unfinished and uncounted, and nothing is
+// written into the pictures the command made anew (the sanitizer build sees any such write).
+TEST_F(DeterministicTest, ResizeClearAndOpenDuringALevelEndIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        int levelAfter; // 0: the command cleared the drawing back to the initial figure
+    } cases[] = {
+        {"resize",
+         [&] {
+             QMdiSubWindow* frame = f().frame();
+             frame->resize(frame->size() - QSize(120, 120));
+         },
+         0},
+        {"maximize", [&] { f().frame()->showMaximized(); }, 0},
+        {"clear", [&] { main().mnuClear->trigger(); }, 0},
+        {"open, cancelled", [&] { main().mnuOpen_Click(); }, 1},
+    };
+    g().StartupDone = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f().frame()->showNormal();
+        deterministic();
+        main().mnuDrawType_Click(0);
+        main().mnuDrawType_Click(1);
+        main().Iterate(-1);
+        ASSERT_EQ(g().IterationLevel, 1);
+        const QImage before = f().picfractal->Image().copy();
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ran = g().LevelRunning;
+            c.command();
+        });
+        QThread::msleep(20); // the first yield lets the command run
+        main().Iterate(-1);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(g().IterationLevel, c.levelAfter);
+        EXPECT_FALSE(g().IsDrawing);
+        EXPECT_FALSE(g().LevelRunning);
+        if (c.levelAfter == 1) {
+            EXPECT_EQ(f().picfractal->Image(), before);
+        }
+        // The next level is drawn in full on the pictures as they are now.
+        main().Iterate(-1);
+        EXPECT_EQ(g().IterationLevel, c.levelAfter + 1);
+    }
+}
+
+// Draw This Many, its Ctrl+Alt+D repeat and a map's digit key start no level inside a running one.
+TEST_F(DeterministicTest, NoLevelStartsInsideARunningOne) {
+    deterministic();
+    main().Iterate(-1);
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+    } cases[] = {
+        {"Ctrl+Alt+D",
+         [&] { QTest::keyClick(f().picfractal, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier); }},
+        {"Draw This Many", [&] { main().mnuDrawFixedNumber->trigger(); }},
+        {"digit key", [&] { QTest::keyClick(f().picfractal, Qt::Key_1); }},
+        {"Q, then Draw", [&] {
+             QTest::keyClick(f().picfractal, Qt::Key_Q);
+             main().mnuRun->trigger();
+         }},
+    };
+    int level = g().IterationLevel;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTimer::singleShot(0, c.command);
+        QThread::msleep(20);
+        main().Iterate(-1);
+        EXPECT_EQ(answers.modalCount, 0);
+        EXPECT_FALSE(g().LevelRunning);
+        // One level at most: the one that was running.
+        EXPECT_LE(g().IterationLevel, level + 1);
+        level = g().IterationLevel;
+    }
+}
+
+// Draw > Add Picture > From Clipboard pastes the clipboard picture as the initial figure; with
+// nothing that can be pasted, nothing changes.
+TEST_F(DeterministicTest, AddPictureFromAClipboardWithoutAPictureChangesNothing) {
+    deterministic();
+    addFigureWithOk(1);
+    const float bounds[] = {g().FractalXMin, g().FractalXMax, g().FractalYMin, g().FractalYMax};
+    const QImage figure = f().picImage3->Image().copy();
+    for (const bool text : {false, true}) {
+        platform::clipboardClear();
+        if (text) platform::clipboardSetText(QStringLiteral("0.5"));
+        main().mnuDrawAddFigure_Click(8);
+        EXPECT_EQ(g().FractalXMin, bounds[0]);
+        EXPECT_EQ(g().FractalXMax, bounds[1]);
+        EXPECT_EQ(g().FractalYMin, bounds[2]);
+        EXPECT_EQ(g().FractalYMax, bounds[3]);
+        EXPECT_EQ(g().InitialFigure, 1);
+        EXPECT_TRUE(main().mnuDrawAddFigure[1]->isChecked());
+        EXPECT_FALSE(main().mnuDrawAddFigure[8]->isChecked());
+        EXPECT_EQ(f().picImage3->Image(), figure);
+        EXPECT_FALSE(f().picPaste->isVisible());
+    }
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(pixelOf(vbMagenta));
+    platform::clipboardSetPicture(picture);
+    main().mnuDrawAddFigure_Click(8);
+    EXPECT_EQ(g().InitialFigure, 8);
+    EXPECT_TRUE(main().mnuDrawAddFigure[8]->isChecked());
+    EXPECT_TRUE(f().picPaste->isVisible());
+    platform::clipboardClear();
 }

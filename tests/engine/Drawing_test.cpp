@@ -75,7 +75,7 @@ class DrawingTest : public ProgramFixture {
 
     // Stops the drawing that is about to start once the event loop has run for a while.
     // Presses Stop once the drawing has counted more than `points` steps, however fast the machine.
-    void stopWhenCounted(std::int32_t points) {
+    void stopWhenCounted(std::int64_t points) {
         auto* timer = new QTimer(&main());
         QObject::connect(timer, &QTimer::timeout, timer, [this, timer, points] {
             if (main().PointCount > points) {
@@ -190,6 +190,23 @@ TEST_F(DrawingTest, AnExpandingIfsEndsWithTheOverflowMessage) {
     EXPECT_LT(main().PointCount, 50);
 }
 
+// An attractor near the end of the Single range fits no window: the overflow message, and the
+// window keeps its bounds.
+TEST_F(DrawingTest, ScaleToFitNearTheSingleLimitIsAnOverflow) {
+    useIfs(sierpinski());
+    const float before[] = {g().FractalXMin, g().FractalXMax, g().FractalYMin, g().FractalYMax};
+    for (const float e : {1.6e38f, -1.6e38f}) {
+        answers.messages.clear();
+        useIfs({{0.5f, 0, 0, 0.5f, e, -e, 1}}); // fixed point (2e, -2e)
+        ASSERT_EQ(answers.messages.size(), 1u) << e;
+        EXPECT_EQ(answers.lastMessage().prompt, "Overflow error.\r\nIFS may be expanding.");
+        EXPECT_EQ(g().FractalXMin, before[0]);
+        EXPECT_EQ(g().FractalXMax, before[1]);
+        EXPECT_EQ(g().FractalYMin, before[2]);
+        EXPECT_EQ(g().FractalYMax, before[3]);
+    }
+}
+
 TEST_F(DrawingTest, DrawFillsTheTriangleUntilStopped) {
     useIfs(sierpinski());
     stopWhenCounted(200000);
@@ -215,10 +232,24 @@ TEST_F(DrawingTest, DrawFillsTheTriangleUntilStopped) {
     EXPECT_EQ(frmFractal::get().picImage2->Image(), pic.Image());
 
     // Draw again continues the same drawing.
-    const std::int32_t count = main().PointCount;
+    const std::int64_t count = main().PointCount;
     stopWhenCounted(count + 1000);
     main().mnuRun->trigger();
     EXPECT_GT(main().PointCount, count);
+}
+
+// A drawing until stopped goes on however long it has run: it resumed here at step 999,999,990 and
+// at step 3,000,000,000.
+TEST_F(DrawingTest, DrawGoesOnPastAThousandMillionSteps) {
+    useIfs(sierpinski());
+    for (const std::int64_t resumed : {std::int64_t{999'999'990}, std::int64_t{3'000'000'000}}) {
+        main().PointCount = resumed;
+        g().PointsPlotted = true;
+        stopWhenCounted(resumed + 1000);
+        main().mnuRun_Click();
+        EXPECT_GT(main().PointCount, resumed + 1000) << resumed;
+        EXPECT_FALSE(g().IsDrawing);
+    }
 }
 
 TEST_F(DrawingTest, DrawThisManyPlotsThatManyPoints) {

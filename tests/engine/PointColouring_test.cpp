@@ -160,6 +160,14 @@ TEST(PointColouring, PixelCountMode) {
     hits[hitCell(0, 0)] = 32767;
     EXPECT_EQ(c.gradientColour(0, 0, 0), g.base[6]);
     EXPECT_EQ(hits[hitCell(0, 0)], 32767);
+
+    // A window of no width or height scales by infinity: its points count in an edge cell.
+    std::fill(hits.begin(), hits.end(), std::int16_t(0));
+    c.prepareGradient(PixelCountMode, g, unitBox, WorldBox{0.5f, 0.5f, 0, 1}, 400, {}, hits.data(), nullptr);
+    c.gradientColour(0, 0.5f, 0.5f);
+    c.prepareGradient(PixelCountMode, g, unitBox, WorldBox{0, 1, 0.25f, 0.25f}, 400, {}, hits.data(), nullptr);
+    c.gradientColour(0, 0.75f, 0.25f);
+    EXPECT_EQ(std::accumulate(hits.begin(), hits.end(), 0L), 2);
 }
 
 TEST(PointColouring, ChoiceOfTheMode) {

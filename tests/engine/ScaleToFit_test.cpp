@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -75,6 +77,13 @@ TEST(ScaleToFit, FittedBoundsCases) {
         const WorldBox b = fittedBounds(c.measured);
         expectBox(b, c.bounds.xmin, c.bounds.xmax, c.bounds.ymin, c.bounds.ymax);
     }
+}
+
+TEST(ScaleToFit, BoundsBeyondTheSingleRangeFitNoWindow) {
+    EXPECT_TRUE(fitsWindow(fittedBounds({0, 1e37f, 0, 1})));
+    EXPECT_FALSE(fitsWindow(fittedBounds({3.2e38f, 3.2e38f, 0, 1})));
+    EXPECT_FALSE(fitsWindow(fittedBounds({-3e38f, 3e38f, 0, 0})));
+    EXPECT_FALSE(fitsWindow({0, 1, 0, std::numeric_limits<float>::infinity()}));
 }
 
 TEST(ScaleToFit, ProbabilityRulesOfTheSample) {

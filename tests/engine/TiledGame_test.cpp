@@ -108,7 +108,7 @@ TEST(TiledGame, RadiusOneSetsNineCopiesInTheirTileColours) {
     o.useIfsColours = false;
     o.tileColours = nineColours();
     game.run.limit = 100;
-    std::int32_t count = 0;
+    std::int64_t count = 0;
     float x = 0, y = 0;
     ASSERT_EQ(tiledPlayLoop(game.run, TileLattice::of(o), game.mapPixels, count, x, y), GameOutcome::Ended);
     EXPECT_EQ(count, 100);
@@ -128,7 +128,7 @@ TEST(TiledGame, RadiusZeroSetsThePointAloneAndMapColoursEvenInTheBackgroundColou
     OnePointGame game(picture);
     TilingOptions o;
     game.run.limit = 60;
-    std::int32_t count = 0;
+    std::int64_t count = 0;
     float x = 0, y = 0;
     tiledPlayLoop(game.run, TileLattice::of(o), game.mapPixels, count, x, y);
     EXPECT_EQ(picture.at(picture.visible, 0.5, 0.5), 0xFFFFFFFFu);
@@ -138,8 +138,8 @@ TEST(TiledGame, RadiusZeroSetsThePointAloneAndMapColoursEvenInTheBackgroundColou
 TEST(TiledGame, FirstFiftyStepsAreNotPlottedAndYieldsComeEveryHundred) {
     SmallPicture picture;
     OnePointGame game(picture);
-    std::vector<std::int32_t> yields;
-    std::int32_t count = 0;
+    std::vector<std::int64_t> yields;
+    std::int64_t count = 0;
     game.run.yield = [&](GameRun&) { yields.push_back(count); };
     game.run.limit = 50;
     float x = 0, y = 0;
@@ -151,14 +151,14 @@ TEST(TiledGame, FirstFiftyStepsAreNotPlottedAndYieldsComeEveryHundred) {
     game.run.limit = 260;
     tiledPlayLoop(game.run, TileLattice::of(o), game.mapPixels, count, x, y);
     EXPECT_EQ(picture.setPixels(), 1);
-    EXPECT_EQ(yields, (std::vector<std::int32_t>{50, 150, 250}));
+    EXPECT_EQ(yields, (std::vector<std::int64_t>{50, 150, 250}));
 }
 
 TEST(TiledGame, AnExpandingMapEndsWithOverflow) {
     SmallPicture picture;
     OnePointGame game(picture, 1e20f);
     game.run.limit = 1000;
-    std::int32_t count = 0;
+    std::int64_t count = 0;
     float x = 1, y = 1;
     EXPECT_EQ(tiledPlayLoop(game.run, TileLattice::of(TilingOptions{}), game.mapPixels, count, x, y),
               GameOutcome::Overflow);

@@ -112,7 +112,7 @@ TEST(PixelStep, SierpinskiLevelEightMatchesTheChaosGame) {
     bool drawing = true;
     run.keepGoing = &drawing;
     run.limit = engine::pointLimit(300000, 0);
-    std::int32_t points = 0;
+    std::int64_t points = 0;
     float x = 0, y = 0;
     ASSERT_EQ(engine::playLoop(run, points, x, y), engine::GameOutcome::Ended);
 

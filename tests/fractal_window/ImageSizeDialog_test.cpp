@@ -141,3 +141,29 @@ TEST_F(ImageSizeDialogTest, ClosingAfterARefusedOkIsACancel) {
     EXPECT_EQ(g().DialogResult, 2);
     EXPECT_EQ(g().ImageSizeTwips, 4321);
 }
+
+// A pasted text escapes the key filter: a huge or negative size is refused, and changing the unit
+// rewrites any size, without an integer conversion that could overflow.
+TEST_F(ImageSizeDialogTest, PastedHugeAndNegativeSizesAreRefused) {
+    run([&](frmImageSize& d) {
+        choose(d.optUnits[0]);
+        for (const char* pasted : {"-1e30", "-3000000000", "-0.0001"}) {
+            d.txtSize->setText(QString::fromLatin1(pasted));
+            QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible()) << pasted;
+        }
+        d.txtSize->setText("1e300");
+        choose(d.optUnits[1]);
+        EXPECT_EQ(d.txtSize->text().size(), 302);
+        EXPECT_TRUE(d.txtSize->text().startsWith("96"));
+        d.txtSize->setText("-1e300");
+        choose(d.optUnits[2]);
+        choose(d.optUnits[0]);
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    ASSERT_EQ(answers.messages.size(), 4u);
+    for (const platform::MessageRequest& m : answers.messages)
+        EXPECT_EQ(m.prompt, tooSmall);
+    EXPECT_EQ(g().ImageSizeTwips, 4321);
+}

@@ -1,5 +1,6 @@
 #include "platform/Pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -282,4 +283,143 @@ TEST_F(PicturesTest, AMovieThatCannotBeWrittenFailsAtCloseAndKeepsTheOldFile) {
     } // destroyed without close
     EXPECT_EQ(readGifMovieInfo(path("old.gif")).frameCount, 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.gif"});
+}
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void putBig16(QByteArray& b, qsizetype at, quint16 v) {
+    b[at] = char(v >> 8);
+    b[at + 1] = char(v & 0xFF);
+}
+void putLittle(QByteArray& b, qsizetype at, quint32 v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+quint32 crc32(const QByteArray& data) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A GIF of a 2-colour screen with one frame; its pixel data is a short run of 1s, so a frame
+// larger than that runs out of data. The frame may lie partly or wholly outside the screen.
+QByteArray gifWithFrame(int screenW, int screenH, int left, int top, int w, int h) {
+    QByteArray b("GIF89a");
+    const auto le16 = [&b](int v) {
+        b.append(char(v & 0xFF));
+        b.append(char((v >> 8) & 0xFF));
+    };
+    le16(screenW);
+    le16(screenH);
+    b.append("\x80\x00\x00\x00\x00\x00\xff\xff\xff", 9); // global table: black, white
+    b.append("\x21\xf9\x04\x00\x00\x00\x00\x00", 8);     // graphic control
+    b.append(',');
+    le16(left);
+    le16(top);
+    le16(w);
+    le16(h);
+    b.append('\0');
+    // Code size 2, one block of 3-bit codes: clear, 1 x 30 (with clears), end.
+    b.append("\x02\x1f\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30"
+             "\x0c\xc3\x30\x0c\xc3\x30\x0c\xc3\x30\x2c\x00\x3b",
+             35);
+    return b;
+}
+
+// A picture declaring width x height, with the pixel data of a small one.
+QByteArray declaring(const char* format, int width, int height) {
+    const QImage small = testPicture(8, 8, false);
+    const QByteArray kind(format);
+    if (kind == "gif") return gifWithFrame(width, height, 0, 0, width, height);
+    QByteArray b = encoded(small, format);
+    if (kind == "png") {
+        putBig16(b, 16, 0);
+        putBig16(b, 18, quint16(width));
+        putBig16(b, 20, 0);
+        putBig16(b, 22, quint16(height));
+        const quint32 crc = crc32(b.mid(12, 17));
+        for (int i = 0; i < 4; ++i)
+            b[29 + i] = char((crc >> (24 - 8 * i)) & 0xFF);
+    } else if (kind == "bmp") {
+        putLittle(b, 18, quint32(width), 4);
+        putLittle(b, 22, quint32(height), 4);
+    } else { // jpeg: the frame header
+        const qsizetype sof = b.indexOf("\xff\xc0");
+        putBig16(b, sof + 5, quint16(height));
+        putBig16(b, sof + 7, quint16(width));
+    }
+    return b;
+}
+
+} // namespace
+
+TEST_F(PicturesTest, OnlyBmpGifPngAndJpegAreReadWhateverTheName) {
+    const QImage picture = testPicture(16, 16, false);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"icon.png", encoded(picture, "ico")},
+        {"photoshop.png", QByteArray("8BPS\x00\x01\x00\x00\x00\x00\x00\x00\x00\x03\x00\x00\x00\x10\x00\x00\x00"
+                                     "\x10\x00\x08\x00\x03",
+                                     26)},
+        {"tiff.bmp", QByteArray("II*\x00\x08\x00\x00\x00\x00\x00", 10)},
+    };
+    for (const Case& c : cases) {
+        const LoadedPicture p = loadPictureFromData(c.bytes, QString::fromLatin1(c.name));
+        EXPECT_FALSE(p.ok()) << c.name;
+        EXPECT_EQ(p.error, QStringLiteral("\"%1\" is not a BMP, GIF, PNG or JPEG picture.").arg(c.name));
+    }
+    // The four formats are told by their contents, not by their names.
+    for (const char* format : {"png", "bmp", "jpeg"}) {
+        const LoadedPicture p = loadPictureFromData(encoded(picture, format), QStringLiteral("named.gif"));
+        ASSERT_TRUE(p.ok()) << format;
+        EXPECT_EQ(p.image.size(), picture.size());
+    }
+}
+
+// A frame far outside its screen (72 bytes) used to crash the program through the GIF reader.
+TEST_F(PicturesTest, ADamagedGifIsReadOrRefusedWithoutACrash) {
+    for (const QByteArray& gif : {gifWithFrame(8, 8, 65530, 0, 20, 2), gifWithFrame(4, 4, 3, 3, 64, 64),
+                                  gifWithFrame(1, 1, 0, 0, 300, 300)}) {
+        const LoadedPicture p = loadPictureFromData(gif);
+        EXPECT_EQ(p.ok(), p.error.isEmpty());
+        if (p.ok()) {
+            EXPECT_TRUE(pictureSizeAllowed(p.image.size()));
+        }
+    }
+}
+
+// A few hundred bytes declaring a huge picture are refused before anything is decoded.
+TEST_F(PicturesTest, HugeDeclaredSizesAreRefusedWithAClearMessage) {
+    for (const char* format : {"png", "gif", "bmp", "jpeg"}) {
+        for (const QSize size : {QSize(16000, 16000), QSize(20000, 8), QSize(8, 30000)}) {
+            const LoadedPicture p = loadPictureFromData(declaring(format, size.width(), size.height()),
+                                                        QStringLiteral("huge"));
+            EXPECT_FALSE(p.ok()) << format << " " << size.width() << "x" << size.height();
+            EXPECT_EQ(p.error, QStringLiteral("\"huge\" is a picture of %1 x %2 pixels, larger than the largest "
+                                              "that can be loaded (16384 x 16384 pixels, or 67 million pixels "
+                                              "in all).")
+                                   .arg(size.width())
+                                   .arg(size.height()))
+                << format;
+        }
+    }
+    EXPECT_TRUE(pictureSizeAllowed(QSize(16384, 4096)));
+    EXPECT_FALSE(pictureSizeAllowed(QSize(16384, 4097)));
+    EXPECT_FALSE(pictureSizeAllowed(QSize(16385, 1)));
+    EXPECT_FALSE(pictureSizeAllowed(QSize(0, 10)));
 }

@@ -2,11 +2,15 @@
 #include "platform/Pictures.h"
 #include "platform/System.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +65,39 @@ TEST(Clipboard, TextAndPicturesGoThereAndBack) {
     EXPECT_FALSE(clipboardHasPicture());
     EXPECT_FALSE(clipboardHasText());
     EXPECT_TRUE(clipboardPicture().isNull());
+}
+
+// Another program's picture comes encoded; only BMP, GIF, PNG and JPEG are taken, through the
+// program's own picture reader.
+TEST(Clipboard, PicturesOfOtherProgramsAreReadInTheFourFormatsOnly) {
+    const QImage picture = flat(9, 5, qRgb(10, 120, 240));
+    const auto offer = [](const char* type, const QByteArray& bytes) {
+        auto* data = new QMimeData;
+        data->setData(QString::fromLatin1(type), bytes);
+        QGuiApplication::clipboard()->setMimeData(data);
+    };
+    const auto bytesOf = [&picture](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, format);
+        return bytes;
+    };
+    offer("image/png", bytesOf("png"));
+    ASSERT_TRUE(clipboardHasPicture());
+    EXPECT_EQ(clipboardPicture(), picture);
+    offer("image/bmp", bytesOf("bmp"));
+    EXPECT_EQ(clipboardPicture(), picture);
+
+    // An icon is no picture here; damaged bytes give none.
+    offer("image/x-icon", bytesOf("ico"));
+    EXPECT_FALSE(clipboardHasPicture());
+    EXPECT_TRUE(clipboardPicture().isNull());
+    offer("image/png", bytesOf("png").left(40));
+    EXPECT_TRUE(clipboardPicture().isNull());
+    offer("image/png", bytesOf("ico"));
+    EXPECT_TRUE(clipboardPicture().isNull());
+    clipboardClear();
 }
 
 TEST(WindowLimits, AFormInTheMdiAreaGetsItsMinimumInTwipsAndAMaximumOfFourScreens) {

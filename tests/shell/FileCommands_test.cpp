@@ -128,3 +128,109 @@ TEST_F(FileCommandsTest, SaveCurrentOffersTheNameAndClearsTheEdits) {
     EXPECT_EQ(g().EditCount, 0);
     EXPECT_TRUE(g().ListModified);
 }
+
+// The document's maps are written, whatever the "Number of functions" box shows uncommitted.
+TEST_F(FileCommandsTest, SaveCurrentWritesTheDocumentsMaps) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuOpen->trigger();
+    ASSERT_EQ(g().CurrentIfs.MapCount, 3);
+    for (const char* shown : {"", "0", "5"}) {
+        frmfunctions::get().txtMaps->setText(QString::fromLatin1(shown));
+        const QString name = folder.filePath(QStringLiteral("current%1.ifs").arg(QString::fromLatin1(shown)));
+        answers.answerFile(name);
+        main().mnuSaveCurrent->trigger();
+        const QList<QByteArray> lines = contents(name).split('\n');
+        ASSERT_GE(lines.size(), 6) << shown;
+        // The name line, the second comment line, the three maps, then the end.
+        EXPECT_TRUE(lines[4].startsWith(" 0.500000 ")) << shown;
+        EXPECT_TRUE(lines[5].startsWith("}")) << shown;
+    }
+}
+
+// A chaos-game list file holds the chaos-game entries only: the others stay unsaved.
+TEST_F(FileCommandsTest, ChaosGameSaveMarksSavedOnlyWhatItWrote) {
+    main().MDIForm_Load();
+    const QString file = folder.filePath("spirals.chg");
+    QFile::copy(testDataPath("lists/worked.chg"), file);
+    answers.answerFile(file);
+    main().mnuNewChaosGame_Click();
+    main().mnuOpen->trigger();
+    ASSERT_EQ(g().ChaosGameMode, 1);
+    ASSERT_EQ(main().listEntryCount(), 1);
+    // An IFS entry in the list, edited: its menu item is disabled in a chaos-game document.
+    g().FractalList[2] = g().FractalList[1];
+    g().FractalList[2].Name = "Plain";
+    g().FractalList[2].IsChaosGame = false;
+    main().SetIFSMenu(1, 1);
+    main().AdjustIFSMenu(false);
+    g().ListModified = true;
+    main().mnuSaveIFS->trigger();
+    EXPECT_TRUE(contents(file).startsWith("Spiral {"));
+    EXPECT_FALSE(contents(file).contains("Plain"));
+    EXPECT_TRUE(g().ListModified);
+
+    g().FractalList[2].IsChaosGame = true;
+    main().AdjustIFSMenu(false);
+    main().mnuSaveIFS->trigger();
+    EXPECT_TRUE(contents(file).contains("Plain"));
+    EXPECT_FALSE(g().ListModified);
+}
+
+// A failed open leaves the list on screen, and its modified mark, as they were.
+TEST_F(FileCommandsTest, AFailedOpenKeepsTheModifiedMark) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuOpen->trigger();
+    for (const QString& bad : {testDataPath("lists/empty.ifs"), folder.filePath("none.ifs")}) {
+        g().ListModified = true;
+        answers.messageAnswers.push_back(platform::vbOK); // continue without saving
+        answers.answerFile(bad);
+        main().mnuOpen->trigger();
+        EXPECT_TRUE(g().ListModified) << bad.toStdString();
+        EXPECT_EQ(g().ListFileName, testDataPath("lists/worked.ifs"));
+        EXPECT_EQ(g().CurrentIfs.Name, "Triangle");
+    }
+}
+
+// Saving over a file of which only a part was read asks first; Cancel writes nothing.
+TEST_F(FileCommandsTest, SavingOverAPartlyReadFileAsksFirst) {
+    struct Case {
+        const char* data;
+        bool atStartup;
+    } cases[] = {{"lists/thirty_one.ifs", false}, {"lists/four_numbers.ifs", false},
+                 {"lists/thirty_one.ifs", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        window.reset();
+        window = std::make_unique<MDIForm1>(folder.path());
+        const QString file = folder.filePath(c.atStartup ? "default.ifs" : "partly.ifs");
+        QFile::remove(file);
+        QFile::copy(testDataPath(c.data), file);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        main().MDIForm_Load();
+        if (!c.atStartup) {
+            answers.answerFile(file);
+            main().mnuOpen->trigger();
+        }
+        ASSERT_EQ(g().ListFileName, file);
+        const QByteArray before = contents(file);
+        answers.messages.clear();
+        answers.messageAnswers.push_back(platform::vbCancel);
+        main().mnuSaveIFS->trigger();
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.lastMessage().title, "Save Fractals List");
+        EXPECT_EQ(answers.lastMessage().style, 33);
+        EXPECT_TRUE(answers.lastMessage().prompt.startsWith("Only part of the file\r\n"));
+        EXPECT_EQ(contents(file), before);
+
+        answers.messageAnswers.push_back(platform::vbOK);
+        main().mnuSaveIFS->trigger();
+        EXPECT_NE(contents(file), before);
+        EXPECT_FALSE(g().ListModified);
+        // The file now holds the list: a further save asks nothing.
+        answers.messages.clear();
+        main().mnuSaveIFS->trigger();
+        EXPECT_TRUE(answers.messages.empty());
+    }
+}

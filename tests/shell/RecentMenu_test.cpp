@@ -121,6 +121,29 @@ TEST_F(RecentMenuTest, UnsavedEditsAreAskedAboutAndCancelOpensNothing) {
     EXPECT_TRUE(g().IfsModified);
 }
 
+// A modified list is asked about as by File > Open; going on clears the edits with the mark.
+TEST_F(RecentMenuTest, AModifiedListIsAskedAboutToo) {
+    const QString ifs = listFile("lists/worked.ifs", "triangle.ifs");
+    const QString other = listFile("lists/separators.ifs", "blanks.ifs");
+    open(ifs);
+    open(other);
+    g().ListModified = true;
+    g().EditCount = 1; // an edit undone back to the entry: not an unsaved IFS by itself
+    answers.messageAnswers.push_back(platform::vbCancel);
+    main().mnuMRU[1]->trigger();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().title, "Continue without saving?");
+    EXPECT_EQ(g().ListFileName, other);
+    EXPECT_TRUE(g().ListModified);
+
+    answers.messageAnswers.push_back(platform::vbOK);
+    main().mnuMRU[1]->trigger();
+    EXPECT_EQ(g().ListFileName, ifs);
+    EXPECT_FALSE(g().ListModified);
+    EXPECT_FALSE(g().IfsModified);
+    EXPECT_EQ(g().EditCount, 0);
+}
+
 TEST_F(RecentMenuTest, HoveringAnEntryShowsItsFullPathInTheStatusBar) {
     const QString ifs = listFile("lists/worked.ifs", "triangle.ifs");
     const QString other = listFile("lists/separators.ifs", "blanks.ifs");
