@@ -3,7 +3,9 @@
 #include "engine/PointColouring.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace lattice {
 
@@ -99,7 +101,8 @@ void ComplexPlot::plot(PlotRun& run, std::int32_t& pointCount) {
 
 std::int32_t plotLimit(std::int32_t count, std::int32_t pointCount) {
     if (count == 0) return FullPlotCount;
-    return engine::saturatingAdd(pointCount, count);
+    const std::int64_t limit = std::int64_t(pointCount) + count;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(limit, INT32_MIN, INT32_MAX));
 }
 
 } // namespace lattice
