@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -510,6 +511,32 @@ TEST_F(MovesEditorTest, TheRotationDialogReadsAnyExpressionAndItsDirection) {
     });
     platform::runModal(d);
     EXPECT_EQ(g().DialogResult, 2);
+}
+
+TEST_F(MovesEditorTest, TheToolbarsOtherRotationTurnsTheMoveTheWayItsButtonPoints) {
+    ASSERT_TRUE(g().IsCGMoveSelected);
+    setMove({"R", "", "", ""}, 0.5f, 10);
+    const auto other = [](int button) {
+        for (QAction* item : frmDesign::get().Toolbar1Menus[button]->actions())
+            if (item->objectName() == QLatin1String("Other")) return item;
+        return static_cast<QAction*>(nullptr);
+    };
+    // The clockwise button's "Other..." opens the dialog with clockwise chosen.
+    answers.modalDrivers.push_back([](QDialog& dialog) {
+        auto& r = static_cast<frmRotateCG&>(dialog);
+        EXPECT_TRUE(r.optDirection[1]->isChecked());
+        type(r.txtRotate, "30");
+    });
+    other(7)->trigger();
+    EXPECT_FLOAT_EQ(g().CurrentIfs.Angle[0], -20);
+    answers.modalDrivers.push_back([](QDialog& dialog) {
+        auto& r = static_cast<frmRotateCG&>(dialog);
+        EXPECT_TRUE(r.optDirection[0]->isChecked());
+        QTest::mouseClick(r.cmdCancel, Qt::LeftButton);
+    });
+    other(6)->trigger();
+    EXPECT_FLOAT_EQ(g().CurrentIfs.Angle[0], -20);
+    EXPECT_FALSE(frmDesign::get().ToolbarBusy);
 }
 
 TEST_F(MovesEditorTest, PicturesOfTheEditorBesideTheViewAndOfTheRotationDialog) {
