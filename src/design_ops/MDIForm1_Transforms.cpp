@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include <cmath>
 
@@ -166,10 +165,8 @@ void MDIForm1::mnuDesignRotate_Click() {
         keepBackup();
         frmScaleCG::get().Show();
     } else {
-        frmRotate& dialog = frmRotate::get();
-        platform::runModal(dialog);
-        if (s.DialogResult != 1) return;
-        const float angle = dialog.optDirection[1]->isChecked() ? -dialog.RotateAngle : dialog.RotateAngle;
+        float angle = 0;
+        if (!frmRotate::get().ask(angle)) return;
         RotateIFSDesign(angle);
     }
     frmfunctions::get().RecursionOff();

@@ -1,5 +1,6 @@
 #include "design_ops/frmRotateCG.h"
 
+#include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 
 #include <QGridLayout>
@@ -16,6 +17,14 @@
 
 frmRotateCG& frmRotateCG::get() {
     return MDIForm1::instance().form<frmRotateCG>();
+}
+
+bool frmRotateCG::ask(bool left, float& angle) {
+    optDirection[left ? 0 : 1]->setChecked(true);
+    platform::runModal(*this);
+    if (g().DialogResult != 1) return false;
+    angle = optDirection[1]->isChecked() ? -RotationAngle : RotationAngle;
+    return true;
 }
 
 frmRotateCG::frmRotateCG(QWidget* parent)

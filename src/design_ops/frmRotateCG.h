@@ -26,6 +26,10 @@ class frmRotateCG : public TransformDialog {
     QLineEdit* txtRotate = nullptr;
     QLabel* Picture1 = nullptr;
 
+    // Shows the dialog modally with the direction chosen; true on OK with the angle, negative for
+    // "Right".
+    bool ask(bool left, float& angle);
+
     void cmdOk_Click() override;
     void cmdCancel_Click() override;
     void Form_Activate();

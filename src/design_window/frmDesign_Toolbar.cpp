@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QRadioButton>
 
 using namespace platform;
 
@@ -32,23 +31,6 @@ void rotateSelected(float degrees) {
         m.RotateCGDesign(degrees);
     else
         m.RotateIFSDesign(degrees);
-}
-
-// The rotation dialog of the document's kind; true on OK with the signed angle.
-bool askRotation(bool chaosGame, bool left, float& angle) {
-    if (chaosGame) {
-        frmRotateCG& dialog = frmRotateCG::get();
-        dialog.optDirection[left ? 0 : 1]->setChecked(true);
-        runModal(dialog);
-        if (g().DialogResult != 1) return false;
-        angle = dialog.optDirection[1]->isChecked() ? -dialog.RotationAngle : dialog.RotationAngle;
-        return true;
-    }
-    frmRotate& dialog = frmRotate::get();
-    runModal(dialog);
-    if (g().DialogResult != 1) return false;
-    angle = dialog.optDirection[1]->isChecked() ? -dialog.RotateAngle : dialog.RotateAngle;
-    return true;
 }
 
 } // namespace
@@ -107,7 +89,8 @@ void frmDesign::Toolbar1_ButtonMenuClick(QAction* ButtonMenu) {
         const bool chaosGame = s.ChaosGameMode != 0;
         if (chaosGame ? s.IsCGMoveSelected : s.IsMapSelected) {
             float angle = 0;
-            if (askRotation(chaosGame, ButtonMenu->data().toString() == QLatin1String("Left"), angle))
+            const bool left = ButtonMenu->data().toString() == QLatin1String("Left");
+            if (chaosGame ? frmRotateCG::get().ask(left, angle) : frmRotate::get().ask(angle))
                 rotateSelected(angle);
             else
                 takeFocus = false;

@@ -1,5 +1,6 @@
 #include "design_window/frmRotate.h"
 
+#include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 
 #include <QGridLayout>
@@ -15,6 +16,13 @@
 
 frmRotate& frmRotate::get() {
     return MDIForm1::instance().form<frmRotate>();
+}
+
+bool frmRotate::ask(float& angle) {
+    platform::runModal(*this);
+    if (g().DialogResult != 1) return false;
+    angle = optDirection[1]->isChecked() ? -RotateAngle : RotateAngle;
+    return true;
 }
 
 frmRotate::frmRotate(QWidget* parent)

@@ -27,6 +27,9 @@ class frmRotate : public TransformDialog {
     QLineEdit* txtRotate = nullptr;
     QLabel* Image1 = nullptr;
 
+    // Shows the dialog modally; true on OK with the angle, negative for "Right".
+    bool ask(float& angle);
+
     void cmdOk_Click() override;
     void cmdCancel_Click() override;
     void Form_Activate();
