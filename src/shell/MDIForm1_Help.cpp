@@ -1,6 +1,6 @@
 #include "platform/Dialogs.h"
-#include "shell/frmAbout.h"
 #include "shell/HelpWindow.h"
+#include "shell/frmAbout.h"
 #include "shell/MDIForm1.h"
 #include "shell/WebLinks.h"
 
@@ -37,8 +37,7 @@ void MDIForm1::buildHelpMenu() {
     mnuHelpEmail = add("Send &Email", &MDIForm1::mnuHelpEmail_Click, "mnuHelpEmail");
     mnuHelpWeb = add("&Visit Web Site for Updates", &MDIForm1::mnuHelpWeb_Click, "mnuHelpWeb");
     mnuHelpGallery = add("&Visit Web Gallery", &MDIForm1::mnuHelpGallery_Click, "mnuHelpGallery");
-    mnuHelpVisitClassic =
-        add("&Visit Classic IFS Website", &MDIForm1::mnuHelpVisitClassic_Click, "mnuHelpVisitClassic");
+    mnuHelpVisitClassic = add("&Visit Classic IFS Website", &MDIForm1::mnuHelpVisitClassic_Click, "mnuHelpVisitClassic");
     mnuHelpMenu->addSeparator();
     mnuWindowAbout = mnuHelpMenu->addAction(QStringLiteral("&About Quillory..."));
     mnuWindowAbout->setObjectName(QStringLiteral("mnuWindowAbout"));
@@ -65,12 +64,11 @@ void MDIForm1::GetHelpFile(const QString& topic) {
 }
 
 void MDIForm1::CloseHelpWindows() {
-    if (hasForm<HelpWindow>()) form<HelpWindow>().close();
+    if (hasForm<HelpWindow>())
+        form<HelpWindow>().close();
 }
 
-QUrl shell::webPage(const QString& path) {
-    return QUrl(WebFolder + path);
-}
+QUrl shell::webPage(const QString& path) { return QUrl(WebFolder + path); }
 
 void shell::openWebPage(const QString& path) {
     if (!platform::openUrl(webPage(path)))
@@ -79,13 +77,11 @@ void shell::openWebPage(const QString& path) {
 }
 
 namespace {
-void openWeb(const QString& path) {
-    shell::openWebPage(path);
-}
+void openWeb(const QString& path) { shell::openWebPage(path); }
 void openMail(const QString& subject) {
     if (!platform::openUrl(mailLink(subject)))
-        platform::MsgBox(QStringLiteral("A problem occurred in trying to send email"),
-                         platform::vbExclamation, QStringLiteral("Mail Failed"));
+        platform::MsgBox(QStringLiteral("A problem occurred in trying to send email"), platform::vbExclamation,
+                         QStringLiteral("Mail Failed"));
 }
 } // namespace
 
@@ -94,9 +90,7 @@ void MDIForm1::mnuHelp_Click() {
     GetHelpFile(QStringLiteral("overview.htm"));
 }
 
-void MDIForm1::mnuWebHelp_Click() {
-    openWeb(QStringLiteral("Quillory/IFShelp/index.htm"));
-}
+void MDIForm1::mnuWebHelp_Click() { openWeb(QStringLiteral("Quillory/IFShelp/index.htm")); }
 
 void MDIForm1::mnuHelpBug_Click() {
     globals.IsDrawing = false;
