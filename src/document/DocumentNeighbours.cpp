@@ -83,9 +83,6 @@ void drawFractalGrid() {
     frmFractal::get().drawFractalGrid();
 }
 
-// The game window is not built yet.
-void showSierpinskiGame() {}
-
 QString printForm(double v) {
     QString text = QString::number(v, 'g', 7).toUpper();
     if (text.startsWith(QLatin1String("0.")))

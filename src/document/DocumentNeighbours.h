@@ -39,9 +39,6 @@ void hideLatticeAndTreeDesigners();
 void DrawAxesFPs();
 void drawFractalGrid();
 
-// The Sierpinski triangle game window.
-void showSierpinskiGame();
-
 // The design window's status box shows the grid step as the design window prints numbers.
 QString printForm(double v);
 

@@ -4,6 +4,7 @@
 
 #include "design_window/frmDesign.h"
 #include "designers/DesignerRegistry.h"
+#include "designers/game/frmSierpG.h"
 #include "document/DocumentNeighbours.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Events.h"
@@ -199,5 +200,5 @@ void MDIForm1::mnuNewChaosGame_Click() {
 
 void MDIForm1::mnuNewSTG_Click() {
     globals.IsDrawing = false;
-    docnb::showSierpinskiGame();
+    frmSierpG::get().showGame();
 }

@@ -2,6 +2,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/frmAbout.h"
 #include "shell/MDIForm1.h"
+#include "shell/WebLinks.h"
 
 #include <QDir>
 #include <QMenu>
@@ -67,12 +68,16 @@ void MDIForm1::CloseHelpWindows() {
         form<HelpWindow>().close();
 }
 
-namespace {
-void openWeb(const QString& path) {
-    if (!platform::openUrl(QUrl(WebFolder + path)))
+QUrl shell::webPage(const QString& path) { return QUrl(WebFolder + path); }
+
+void shell::openWebPage(const QString& path) {
+    if (!platform::openUrl(webPage(path)))
         platform::MsgBox(QStringLiteral("A problem occurred with the browser"), platform::vbExclamation,
                          QStringLiteral("URL Failed"));
 }
+
+namespace {
+void openWeb(const QString& path) { shell::openWebPage(path); }
 void openMail(const QString& subject) {
     if (!platform::openUrl(mailLink(subject)))
         platform::MsgBox(QStringLiteral("A problem occurred in trying to send email"), platform::vbExclamation,
