@@ -454,4 +454,7 @@ TEST_F(SymmetricTest, PictureOfTheWindowAndOfASymmetricFractal) {
     QApplication::processEvents();
     m.grab().save(shots + "/symmetric_window_and_fractal.png");
     f.frame()->grab().save(shots + "/symmetric_window.png");
+    makeList({listEntry("Three", 3), listEntry("Hundred", 100)});
+    clickOption(f.optBase[1]);
+    f.frame()->grab().save(shots + "/symmetric_window_list.png");
 }
