@@ -5,6 +5,7 @@
 #include "designers/line_tree/frmBinaryTree.h"
 #include "designers/lattice/frmBoxFractal.h"
 #include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmSymmetric.h"
 #include "designers/lattice/frmTriangleFractal.h"
 #include "designers/lattice/frmTiling.h"
 #include "designers/lattice/frmTilingSettings.h"
@@ -53,8 +54,7 @@ template <class F> DesignerWindow* windowOf(bool create) {
 
 using Access = DesignerWindow* (*)(bool create);
 
-// The designer window of each example. An empty entry is a stand-in until that designer is
-// built: its Examples item then opens nothing.
+// The designer window of each example.
 const Access Windows[ExampleCount] = {
     &windowOf<frmLsystem>,     // 0
     &windowOf<frmBoxFractal>,  // 1
@@ -65,7 +65,7 @@ const Access Windows[ExampleCount] = {
     &windowOf<frmTiling>,      // 6
     &windowOf<frmBinaryTree>,  // 7
     &windowOf<frmPythagorean>, // 8
-    nullptr,                   // 9 frmSymmetric
+    &windowOf<frmSymmetric>,   // 9
 };
 
 // The examples whose designers a chaos game cannot use.

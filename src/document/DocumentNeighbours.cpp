@@ -3,10 +3,14 @@
 #include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
 #include "designers/DesignerRegistry.h"
+#include "designers/lattice/frmSymmetric.h"
 #include "fractal_window/frmFractal.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVariant>
 
@@ -73,6 +77,14 @@ void scaleCGSetFPSettings(bool rebuild) {
 
 void hideLatticeAndTreeDesigners() {
     designers::hideChaosGameDesigners();
+}
+
+void refreshSymmetricList() {
+    MDIForm1& m = MDIForm1::instance();
+    if (!m.hasForm<frmSymmetric>()) return;
+    frmSymmetric& w = frmSymmetric::get();
+    const QMdiSubWindow* active = m.mdiArea->currentSubWindow();
+    if (w.Visible() && active && active->widget() == &w && w.optBase[1]->isChecked()) w.MakeFractalList();
 }
 
 void DrawAxesFPs() {

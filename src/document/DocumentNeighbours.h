@@ -39,6 +39,10 @@ void hideLatticeAndTreeDesigners();
 void DrawAxesFPs();
 void drawFractalGrid();
 
+// After an .ifs list file was read: the symmetric-fractal designer, when it is the active window
+// and takes its IFS from the fractals list, shows the new names at once.
+void refreshSymmetricList();
+
 // The design window's status box shows the grid step as the design window prints numbers.
 QString printForm(double v);
 

@@ -3,6 +3,7 @@
 #include "shell/MDIForm1.h"
 
 #include "common/Module3.h"
+#include "document/DocumentNeighbours.h"
 #include "document/ListFile.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
@@ -127,6 +128,7 @@ void MDIForm1::openListFile(bool chg, std::int16_t start, const QString& givenNa
     }
     if (r.entriesRead == 0) {
         platform::MsgBox(QStringLiteral("No valid functions found in this file"), 0, QStringLiteral("Error"));
+        if (!chg) docnb::refreshSymmetricList();
         return;
     }
     completeLoad(chg, fileName, title, r.entriesRead, start, false);
@@ -147,6 +149,7 @@ void MDIForm1::openListFile(bool chg, std::int16_t start, const QString& givenNa
                       QString::number(room) + QStringLiteral(" functions in the file.   ");
         platform::MsgBox(message, 64);
     }
+    if (!chg) docnb::refreshSymmetricList();
 }
 
 void MDIForm1::completeLoad(bool chg, const QString& fileName, const QString& title, int entriesRead,

@@ -30,10 +30,16 @@ void Form::setCaption(const QString& caption) {
 
 void Form::Show() {
     if (m_frame) {
+        const bool wasHidden = m_frame->isHidden();
         m_frame->show();
         m_frame->raise();
-        if (QMdiArea* area = m_frame->mdiArea())
+        if (QMdiArea* area = m_frame->mdiArea()) {
+            // A hidden window can stay the area's active one; shown again it is activated anew, as
+            // any window that comes back on screen is.
+            if (wasHidden && area->activeSubWindow() == m_frame)
+                area->setActiveSubWindow(nullptr);
             area->setActiveSubWindow(m_frame);
+        }
     }
     show();
 }

@@ -307,11 +307,20 @@ TEST_F(DesignerTest, NewDocumentsAndTheExamplesItems) {
     EXPECT_TRUE(m.mnuDesignExamples->isEnabled());
 }
 
-TEST_F(DesignerTest, ExamplesWithoutTheirDesignerOpenNothing) {
+TEST_F(DesignerTest, EveryExampleOpensItsDesigner) {
+    MDIForm1& m = main();
     for (int i = 0; i < designers::ExampleCount; ++i) {
-        if (designers::exampleBuilt(i)) continue;
-        main().mnuDesignExample[static_cast<std::size_t>(i)]->trigger();
+        ASSERT_TRUE(designers::exampleBuilt(i)) << i;
+        m.mnuDesignExample[static_cast<std::size_t>(i)]->trigger();
+        DesignerWindow* w = designers::exampleWindow(i, false);
+        ASSERT_NE(w, nullptr) << i;
+        EXPECT_TRUE(w->Visible()) << i;
+        EXPECT_TRUE(examplesEnabled(false)) << i;
+        const int item = designers::exampleRow(i).windowItem;
+        EXPECT_EQ(w->windowItem(), item);
+        EXPECT_TRUE(m.mnuWin[static_cast<std::size_t>(item)]->isVisible()) << i;
+        w->cmdCancel_Click();
+        EXPECT_FALSE(w->Visible()) << i;
         EXPECT_TRUE(examplesEnabled(true)) << i;
-        EXPECT_EQ(designers::exampleWindow(i, true), nullptr);
     }
 }

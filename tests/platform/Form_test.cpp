@@ -62,6 +62,23 @@ TEST_F(MdiForms, ClosingHidesAndShowingAgainGivesTheSameWindow) {
     EXPECT_EQ(area.subWindowList().size(), 1);
 }
 
+TEST_F(MdiForms, AWindowShownAgainIsActivatedAgain) {
+    int activations = 0;
+    form.Show();
+    QObject::connect(form.frame(), &QMdiSubWindow::windowStateChanged, &form,
+                     [&](Qt::WindowStates before, Qt::WindowStates now) {
+                         if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) ++activations;
+                     });
+    form.Hide();
+    // Hidden, it can stay the area's active window; showing it again is still an activation.
+    form.Show();
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(area.activeSubWindow(), form.frame());
+    // Shown while shown: no new activation.
+    form.Show();
+    EXPECT_EQ(activations, 1);
+}
+
 TEST_F(MdiForms, AQueryUnloadCancelKeepsTheWindowAndExitClosesIt) {
     form.Show();
     form.refuseClose = true;
