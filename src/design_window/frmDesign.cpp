@@ -243,6 +243,10 @@ void frmDesign::Form_Resize() {
     const QRect square(twipsToPixels(left), twipsToPixels(top), twipsToPixels(side), twipsToPixels(side));
     picdesign->setGeometry(square);
     picCGDesign->setGeometry(square);
+    // A window not shown yet passes the new size to its pictures only when it is shown: the
+    // pictures take it now, so that what is drawn below is drawn at the final size.
+    picdesign->setPixelSize(square.width(), square.height());
+    picCGDesign->setPixelSize(square.width(), square.height());
     picImage->setPixelSize(square.width(), square.height());
 
     const int coordTop = twipsToPixels(top + side + 20);
