@@ -611,3 +611,31 @@ TEST_F(ColouringTest, TheFirstClickOnAnInactiveWindowActivatesItAndActs) {
     QApplication::processEvents();
     EXPECT_FALSE(w.Visible());
 }
+
+// The editor is as large as what each mode shows, and every caption shows whole.
+TEST_F(ColouringTest, ThePaletteEditorFitsWhatItShows) {
+    const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
+    answers.modalDrivers.push_back([&shots](QDialog& d) {
+        auto& p = static_cast<frmPalette&>(d);
+        for (bool rearranging : {false, true}) {
+            if (rearranging) QTest::mouseClick(p.cmdReorder, Qt::LeftButton);
+            int right = 0, bottom = 0;
+            for (QWidget* w : p.findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(&p) || w->parentWidget() != &p) continue;
+                right = std::max(right, w->geometry().right());
+                bottom = std::max(bottom, w->geometry().bottom());
+                if (auto* b = qobject_cast<QPushButton*>(w)) {
+                    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
+                        << b->text().toStdString();
+                }
+            }
+            EXPECT_LE(p.width() - right, 20) << rearranging;
+            EXPECT_LE(p.height() - bottom, 20) << rearranging;
+            if (!shots.isEmpty())
+                p.grab().save(shots + (rearranging ? "/palette-rearrange.png" : "/palette.png"));
+        }
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+    });
+    main().mnuCodeEditPalette->trigger();
+}
