@@ -97,14 +97,16 @@ class DesignEditingTest : public ProgramFixture {
         QKeyEvent event(type, k, mods);
         QCoreApplication::sendEvent(box(), &event);
     }
-    // A modifier key goes down or up; its event carries the state before it, as keyboards send it.
-    void hold(Qt::Key k) { key(QEvent::KeyPress, k); }
-    void letGo(Qt::Key k) {
-        const Qt::KeyboardModifiers before = k == Qt::Key_Shift     ? Qt::ShiftModifier
-                                             : k == Qt::Key_Control ? Qt::ControlModifier
-                                                                    : Qt::AltModifier;
-        key(QEvent::KeyRelease, k, before);
+    // A modifier key goes down or up as the X server sends it through Qt: the event carries the
+    // state after the key, which QKeyEvent::modifiers() then flips for the key's own modifier, so
+    // the press reads without the modifier and the release with it.
+    static Qt::KeyboardModifiers own(Qt::Key k) {
+        return k == Qt::Key_Shift     ? Qt::ShiftModifier
+               : k == Qt::Key_Control ? Qt::ControlModifier
+                                      : Qt::AltModifier;
     }
+    void hold(Qt::Key k) { key(QEvent::KeyPress, k, own(k)); }
+    void letGo(Qt::Key k) { key(QEvent::KeyRelease, k); }
     void tap(int k, Qt::KeyboardModifiers mods = {}) {
         key(QEvent::KeyPress, k, mods);
         key(QEvent::KeyRelease, k, mods);
