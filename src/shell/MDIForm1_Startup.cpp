@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -153,6 +154,12 @@ void MDIForm1::MDIForm_Load() {
     place(f, s.FractalWindowPos);
     place(d, s.DesignWindowPos);
     f.setCaption(s.FractalCaption);
+    {
+        // The window's own font, which its trace status box prints in.
+        QFont small = f.font();
+        small.setPointSize(7);
+        f.setFont(small);
+    }
     if (f.picTrace) {
         f.picTrace->setCursor(Qt::WhatsThisCursor);
         f.picTrace->Cls();

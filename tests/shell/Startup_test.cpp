@@ -171,3 +171,14 @@ TEST_F(StartupTest, TheDesignViewIsDrawnRightAtOnce) {
     d.DrawDesign(false);
     EXPECT_EQ(atStart, d.picdesign->Image());
 }
+
+// The fractal window's status row: the window's font is 7 points, which its trace box prints in;
+// the coordinate box has 9 points.
+TEST_F(StartupTest, TheFractalStatusBoxesHaveTheirFontSizes) {
+    main().MDIForm_Load();
+    frmFractal& f = frmFractal::get();
+    EXPECT_EQ(f.font().pointSize(), 7);
+    EXPECT_EQ(f.picTrace->font().pointSize(), 7);
+    EXPECT_EQ(f.picCoord->font().pointSize(), 9);
+    EXPECT_EQ(f.picCoord->font().family(), QStringLiteral("Courier New"));
+}
