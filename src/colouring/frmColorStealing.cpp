@@ -6,21 +6,25 @@
 #include "common/Module3.h"
 #include "designers/line_tree/frmBinaryTree.h"
 #include "function_table/frmfunctions.h"
+#include "output/PictureSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
+#include "shell/Module2.h"
 
 #include <QCheckBox>
 #include <QColor>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -141,6 +145,9 @@ frmColorStealing::frmColorStealing()
     picTrace->MouseUp = [this](int button, int shift, double x, double y) {
         picTrace_MouseUp(button, shift, x, y);
     };
+    picImage->MouseUp = [this](int button, int shift, double x, double y) {
+        picImage_MouseUp(button, shift, x, y);
+    };
     platform::routeKeys(this, {[this](int& k, int s) { Form_KeyDown(k, s); }, nullptr, nullptr});
 
     m_imageLoadFolder = m_imageSaveFolder = MDIForm1::instance().ProgramFolder;
@@ -153,6 +160,7 @@ void frmColorStealing::Form_Load() {
     auto pos = s.ColorStealingWindowPos;
     if (pos[3] <= 0 || pos[4] <= 0) pos = {0, 100, 100, 9300, 5985};
     Move(pos[1], pos[2], pos[3], pos[4]);
+    Module2::Hook(this);
     s.ColorStealingStartLeft = Left();
     s.ColorStealingStartTop = Top();
     s.ColorStealingStartWidth = Width();
@@ -394,6 +402,8 @@ void frmColorStealing::cmdHide_Click() {
     picMenu->move(0, picMenu->y());
     cmdHide->hide();
     cmdShow->show();
+    // The narrower minimum first, or the window could not shrink by the sidebar.
+    Module2::Hook(this);
     Line1->hide();
     picTest->move(0, picTest->y());
     if (QWidget* f = frame()) f->resize(std::max(1, f->width() - side), f->height());
@@ -416,6 +426,7 @@ void frmColorStealing::cmdShow_Click() {
     cmdHide->show();
     cmdShow->hide();
     if (QWidget* f = frame()) f->resize(f->width() + side, f->height());
+    Module2::Hook(this);
     Line2->setGeometry(Line1->x(), Line2->y(), width() - Line1->x(), 1);
     picTest->show();
     picMenu->show();
@@ -466,18 +477,24 @@ void frmColorStealing::picTraceColor_Click() {
     picTrace->setFillColor(chosen);
 }
 
+void frmColorStealing::picImage_MouseUp(int button, int, double, double) {
+    if (button == 2) MDIForm1::instance().mnuPopup->popup(QCursor::pos());
+}
+
 void frmColorStealing::picTrace_MouseUp(int button, int shift, double x, double y) {
     if (button != 2) return;
-    if (shift == 2 && g().TraceOn) {
-        picTrace->setPicture(picImage->Image());
-        picTrace->Cls();
-        const double r = picTrace->ScaleX(3, platform::vbPixels, platform::vbUser);
-        picTrace->setFillStyle(0);
-        picTrace->setFillColor(picTraceColor->BackColor());
-        picTrace->Circle(x, y, std::fabs(r), picTraceColor->BackColor());
-        CSTraceX = static_cast<float>(x);
-        CSTraceY = static_cast<float>(y);
+    if (shift != 2 || !g().TraceOn) {
+        MDIForm1::instance().mnuPopup->popup(QCursor::pos());
+        return;
     }
+    picTrace->setPicture(picImage->Image());
+    picTrace->Cls();
+    const double r = picTrace->ScaleX(3, platform::vbPixels, platform::vbUser);
+    picTrace->setFillStyle(0);
+    picTrace->setFillColor(picTraceColor->BackColor());
+    picTrace->Circle(x, y, std::fabs(r), picTraceColor->BackColor());
+    CSTraceX = static_cast<float>(x);
+    CSTraceY = static_cast<float>(y);
 }
 
 // ---- picture files ----
@@ -514,15 +531,14 @@ void frmColorStealing::cmdSave_Click() {
     if (!Module3::ShowSave(filter, m_imageSaveFolder, title, fileName, filterIndex, this, QString())) return;
     fileName = fileName.trimmed();
     m_imageSaveFolder = QFileInfo(fileName).absolutePath();
-    const char* extensions[] = {".gif", ".png", ".jpg", ".bmp"};
-    const platform::PictureFormat formats[] = {platform::PictureFormat::Gif, platform::PictureFormat::Png,
-                                               platform::PictureFormat::Jpeg, platform::PictureFormat::Bmp};
-    const int k = std::clamp(filterIndex, 1, 4) - 1;
-    if (fileName.right(4).toLower() != QLatin1String(extensions[k])) fileName += QLatin1String(extensions[k]);
     const QImage& image = picHidden->Picture().isNull() ? picHidden->Image() : picHidden->Picture();
-    const platform::SaveResult r = platform::savePicture(image, fileName, formats[k]);
-    if (!r.ok)
+    const picturesave::Result r =
+        picturesave::saveByFilterIndex(image, fileName, std::clamp(filterIndex, 1, 4));
+    if (r.outcome == picturesave::Outcome::Failed)
         platform::MsgBox(QStringLiteral("Image save failed"), platform::vbExclamation,
+                         QStringLiteral("Error"));
+    else if (r.outcome == picturesave::Outcome::Error)
+        platform::MsgBox(QStringLiteral("Error saving file.\r\n") + r.description, platform::vbExclamation,
                          QStringLiteral("Error"));
 }
 

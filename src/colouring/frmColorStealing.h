@@ -72,6 +72,7 @@ class frmColorStealing : public platform::Form {
     void cmdSave_Click();
     void cmdHelp_Click();
     void picTraceColor_Click();
+    void picImage_MouseUp(int button, int shift, double x, double y);
     void picTrace_MouseUp(int button, int shift, double x, double y);
     void Form_Activate();
     void Form_Resize();

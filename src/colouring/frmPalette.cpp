@@ -60,7 +60,13 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     makeGrid(picPalette, picColors, 10, "picColors");
     picPalette->setObjectName(QStringLiteral("picPalette"));
     const int side = 20 + gridPixels;
-    makeGrid(picCopy, picCopyColors, side + 172, "picCopyColors");
+    // The buttons stand in two columns, each as wide as the longest caption needs.
+    int buttonWidth = 78;
+    for (const char* caption :
+         {"Flip Hori", "Flip Vert", "Rotate L", "Rotate R", "Revert", "Rearrange...", "Load...", "Save..."})
+        buttonWidth = std::max(buttonWidth, fontMetrics().horizontalAdvance(QLatin1String(caption)) + 16);
+    const int pitch = buttonWidth + 4;
+    makeGrid(picCopy, picCopyColors, side + std::max(2 * pitch, 164) + 8, "picCopyColors");
     picCopy->setObjectName(QStringLiteral("picCopy"));
     for (int i = 0; i < palette::PaletteSize; ++i) {
         picColors[static_cast<std::size_t>(i)]->Click = [this, i] { picColors_Click(i); };
@@ -92,10 +98,11 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     lblRed->setObjectName(QStringLiteral("lblRed"));
     lblGreen->setObjectName(QStringLiteral("lblGreen"));
     lblBlue->setObjectName(QStringLiteral("lblBlue"));
-    auto button = [this, side](QPushButton*& b, const QString& caption, const char* name, int col, int row) {
+    auto button = [this, side, pitch, buttonWidth](QPushButton*& b, const QString& caption, const char* name,
+                                                   int col, int row) {
         b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(side + col * 82, 146 + row * 30, 78, 26);
+        b->setGeometry(side + col * pitch, 146 + row * 30, buttonWidth, 26);
     };
     button(cmdFlipHor, QStringLiteral("Flip Hori"), "cmdFlipHor", 0, 0);
     button(cmdFlipVert, QStringLiteral("Flip Vert"), "cmdFlipVert", 1, 0);
@@ -146,6 +153,7 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     txtCopyIndex->hide();
     Label2->hide();
     picInstr->hide();
+    fitToMode(false);
     frmfunctions& t = frmfunctions::get();
     for (int i = 0; i < palette::PaletteSize; ++i) {
         const std::int32_t c = t.picColor[static_cast<std::size_t>(i)]->BackColor();
@@ -374,6 +382,17 @@ void frmPalette::cmdRevert_Click() {
 
 // ---- rearranging ----
 
+// Ok and Cancel stand under the last control the mode shows, and the editor is as large as what
+// it shows: the copy grid and its controls only while rearranging.
+void frmPalette::fitToMode(bool rearranging) {
+    const int row = rearranging ? 8 : 4;
+    for (QPushButton* b : {cmdOk, cmdCancel})
+        b->move(b->x(), 146 + row * 30);
+    const int right = (rearranging ? picCopy->geometry().right() : cmdCancel->geometry().right()) + 10;
+    const int bottom = std::max(picPalette->geometry().bottom(), cmdOk->geometry().bottom()) + 10;
+    setFixedSize(right, bottom);
+}
+
 void frmPalette::setRearrangeControls(bool on) {
     picCopy->setVisible(on);
     txtCopyIndex->setVisible(on);
@@ -383,6 +402,7 @@ void frmPalette::setRearrangeControls(bool on) {
     cmdDown->setVisible(!on);
     cmdOk->setText(on ? QStringLiteral("Accept") : QStringLiteral("Ok"));
     cmdCancel->setText(on ? QStringLiteral("Reject") : QStringLiteral("Cancel"));
+    fitToMode(on);
     RearrangeMode = on;
     picPalette->setFocus();
 }

@@ -70,6 +70,7 @@ class frmPalette : public QDialog {
     void setCell(int i, std::int32_t colour);
     void drawFrame(int i, bool black);
     void setRearrangeControls(bool on);
+    void fitToMode(bool rearranging);
     void Form_Unload();
     void step(int n);
     bool handleKey(QObject* watched, QKeyEvent* key);

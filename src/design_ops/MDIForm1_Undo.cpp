@@ -85,6 +85,9 @@ void MDIForm1::undoFinished(const QString& kind, bool redone, bool documentEdit)
     mnuUndo->setText((redone ? QStringLiteral("&Undo ") : QStringLiteral("&Redo ")) + kind);
     if (QAction* undo = toolbarAction(QStringLiteral("undo"))) undo->setEnabled(true);
     setUndoButtonPicture(!redone);
+    // The read-out of the edit (an offset, an angle) no longer describes the map.
+    frmDesign& design = frmDesign::get();
+    if (!design.picPaste->isVisible()) design.picCoord->Cls();
     if (!documentEdit) return;
     s.EditCount = static_cast<std::int16_t>(s.EditCount + (redone ? 1 : -1));
     AddAsterickToName();

@@ -11,6 +11,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -242,6 +243,10 @@ void frmDesign::Form_Resize() {
     const QRect square(twipsToPixels(left), twipsToPixels(top), twipsToPixels(side), twipsToPixels(side));
     picdesign->setGeometry(square);
     picCGDesign->setGeometry(square);
+    // A window not shown yet passes the new size to its pictures only when it is shown: the
+    // pictures take it now, so that what is drawn below is drawn at the final size.
+    picdesign->setPixelSize(square.width(), square.height());
+    picCGDesign->setPixelSize(square.width(), square.height());
     picImage->setPixelSize(square.width(), square.height());
 
     const int coordTop = twipsToPixels(top + side + 20);
@@ -267,18 +272,51 @@ void frmDesign::Form_Resize() {
         if (MDIForm1::instance().mnuDesignFP->isChecked()) DrawDesignFPs();
     }
     writeSizeBox();
+    // Any resize but Window > Maximize's own forgets the maximized state.
+    if (s.ChildWindowState[2][4] == 1) {
+        MDIForm1& m = MDIForm1::instance();
+        m.mnuWinAction[2]->setEnabled(true);
+        m.mnuWinAction[3]->setEnabled(false);
+        s.ChildWindowState[2][4] = 0;
+    }
     if (s.StartupDone) s.SettingsChanged = true;
 }
 
 void frmDesign::writeSizeBox() {
-    // The main window's size box shows the picture's size in pixels once it exists.
+    if (!g().StartupDone || !MDIForm1::exists()) return;
+    const long w = std::lround(std::abs(picdesign->ScaleX(picdesign->ScaleWidth(), vbUser, vbPixels)));
+    const long h = std::lround(std::abs(picdesign->ScaleY(picdesign->ScaleHeight(), vbUser, vbPixels)));
+    const QString text = QStringLiteral(" %1 x %2").arg(w).arg(h);
+    MDIForm1& m = MDIForm1::instance();
+    m.txtFractalSize->setText(text);
+    // The fractal window publishes its size through the same property; keep it in step.
+    m.setProperty("txtFractalSize", text);
 }
 
 void frmDesign::Form_Activate() {
+    Globals& s = g();
+    MDIForm1& m = MDIForm1::instance();
+    for (QAction* item : m.mnuWin)
+        item->setChecked(false);
+    m.mnuWin[2]->setChecked(true);
     writeSizeBox();
-    if (g().StartupDone) {
-        update();
-        DoEvents();
+    const auto maximized = s.ChildWindowState[2][4];
+    m.mnuWinAction[2]->setEnabled(maximized != 1);
+    m.mnuWinAction[3]->setEnabled(maximized != 0);
+    if (s.StartupDone) update();
+    DoEvents();
+    s.ActiveWindowNumber = 2;
+}
+
+void frmDesign::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (!m_activationHooked && frame()) {
+        m_activationHooked = true;
+        connect(frame(), &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                    if (newState.testFlag(Qt::WindowActive) && !oldState.testFlag(Qt::WindowActive))
+                        Form_Activate();
+                });
     }
 }
 

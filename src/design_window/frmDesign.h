@@ -188,9 +188,12 @@ class frmDesign : public platform::Form {
   protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    bool m_activationHooked = false;
+    void startMouseEdit(bool rotation);
     // ---- drag state of the IFS view and of the floating picture ----
     float DragStartX = 0, DragStartY = 0;
     bool DragInProgress = false;

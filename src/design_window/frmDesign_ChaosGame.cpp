@@ -165,7 +165,10 @@ void frmDesign::picCGDesign_MouseDown(int Button, int Shift, double X, double Y)
         const double grab = picCGDesign->ScaleX(8, vbPixels, vbUser);
         const int n = std::min(design::designMapCount(), static_cast<int>(IfsRecord::MaxMaps));
         for (int i = 0; i < n; ++i) {
-            if (mapColour(i) != under) continue;
+            // The selected fixed point is drawn filled with the fill colour, outlined in its own.
+            const bool selectedMarker =
+                s.IsCGMoveSelected && i == s.SelectedMap && under == picCGDesign->FillColor();
+            if (mapColour(i) != under && !selectedMarker) continue;
             s.CGMoveOldX = s.CurrentIfs.FixedX[i];
             s.CGMoveOldY = s.CurrentIfs.FixedY[i];
             const double dx = X - s.CGMoveOldX, dy = Y - s.CGMoveOldY;

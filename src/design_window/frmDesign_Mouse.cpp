@@ -160,11 +160,11 @@ void frmDesign::picdesign_MouseDown(int Button, int Shift, double X, double Y) {
             if (!ctrl) return;
             if (GrabHandle >= 5) {
                 setMousePointer(GrabHandle <= 6 ? 9 : 7);
-                MouseShearing = true;
+                startMouseEdit(false);
                 return;
             }
             setRotationCentre();
-            MouseRotating = true;
+            startMouseEdit(true);
             setMousePointer(99);
             picdesign->setDrawWidth(1);
             picdesign->Line(RotateCenterX, RotateCenterY, X, Y);
@@ -208,11 +208,20 @@ void frmDesign::picdesign_MouseDown(int Button, int Shift, double X, double Y) {
     if (ctrl) {
         if (GrabHandle <= 4) {
             setRotationCentre();
-            MouseRotating = true;
+            startMouseEdit(true);
         } else {
-            MouseShearing = true;
+            startMouseEdit(false);
         }
     }
+}
+
+// A Ctrl-press starts a rotation or a shear; its release counts one edit even when the pointer
+// never moved, so the edit is named for Edit > Undo at once.
+void frmDesign::startMouseEdit(bool rotation) {
+    MouseRotating = rotation;
+    MouseShearing = !rotation;
+    MDIForm1::instance().mnuUndo->setText(rotation ? QStringLiteral("&Undo Rotation")
+                                                   : QStringLiteral("&Undo Shear"));
 }
 
 // ---- moves ----

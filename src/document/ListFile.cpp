@@ -96,6 +96,22 @@ void appendBlock(QString& out, const QString& head, const IfsRecord& r, const QS
     out += QStringLiteral("}") + crlf + crlf;
 }
 
+// The name of a failed entry as a message can show it: a file of binary garbage gives control
+// characters and undecodable bytes there, and a line without an end of any length.
+QString printableName(const QString& name) {
+    constexpr qsizetype MaxShown = 100;
+    QString shown;
+    for (const QChar c : name) {
+        if (!c.isPrint() || c == QChar::ReplacementCharacter) continue;
+        if (shown.size() == MaxShown) {
+            shown += QStringLiteral("...");
+            break;
+        }
+        shown += c;
+    }
+    return shown.trimmed();
+}
+
 int clampMaps(int n) {
     return std::clamp(n, 0, static_cast<int>(IfsRecord::MaxMaps));
 }
@@ -237,7 +253,7 @@ ReadResult readList(const QString& text, ListSlots& list, const ReadOptions& opt
             }
             auto nextLine = [&] {
                 if (in.atEnd()) {
-                    result.problemName = r.Name;
+                    result.problemName = printableName(r.Name);
                     throw EntryFailure{ReadFailure::EntryUnreadable};
                 }
                 return in.next();
@@ -262,13 +278,13 @@ ReadResult readList(const QString& text, ListSlots& list, const ReadOptions& opt
                 map = trimBlanks(map);
                 ++i;
                 if (i >= IfsRecord::MaxMaps) {
-                    result.problemName = r.Name;
+                    result.problemName = printableName(r.Name);
                     throw EntryFailure{ReadFailure::LimitExceeded};
                 }
                 const bool ok = options.format == MapFormat::Ifs ? readIfsMap(map, r, i, sum)
                                                                  : readChgMap(map, r, i, sum);
                 if (!ok) {
-                    result.problemName = r.Name;
+                    result.problemName = printableName(r.Name);
                     throw EntryFailure{ReadFailure::EntryUnreadable};
                 }
                 map = trimBlanks(nextLine());

@@ -154,7 +154,9 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     SetUpFunctions(static_cast<std::int16_t>(n));
     DesignScale();
     setscale(true);
-    frmDesign::get().DrawDesign(true);
+    frmDesign& design = frmDesign::get();
+    design.DrawDesign(true);
+    if (design.picCoord && !design.picPaste->isVisible()) design.picCoord->Cls();
     PointCount = 0;
     frmFractal& f = frmFractal::get();
     if (f.picCount) f.picCount->Cls();

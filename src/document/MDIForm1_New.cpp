@@ -6,6 +6,7 @@
 #include "designers/DesignerRegistry.h"
 #include "designers/game/frmSierpG.h"
 #include "document/DocumentNeighbours.h"
+#include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Events.h"
 
@@ -14,6 +15,17 @@
 #include <QMenu>
 
 namespace {
+
+// The new document leaves the fractal window empty: the count of the drawing that was there and
+// the design window's read-out of the last edit go with it.
+void clearStaleReadOuts(MDIForm1& m) {
+    frmDesign& d = frmDesign::get();
+    if (d.picCoord && !(d.picPaste && d.picPaste->isVisible())) d.picCoord->Cls();
+    frmFractal& f = frmFractal::get();
+    m.PointCount = 0;
+    g().PointsPlotted = false;
+    if (f.picCount) f.picCount->Cls();
+}
 
 bool checked(QAction* a) {
     return a && a->isChecked();
@@ -104,6 +116,7 @@ void MDIForm1::mnuNewIFS_Click() {
     enableItem(mnuDesignSwap, true);
     SetupIFSDesign();
     InitializeIFS(0, 0);
+    clearStaleReadOuts(*this);
     platform::DoEvents();
     if (!checked(mnuDrawType.size() > 1 ? mnuDrawType[1] : nullptr)) {
         docnb::DrawAxesFPs();
@@ -171,6 +184,7 @@ void MDIForm1::mnuNewChaosGame_Click() {
     frmfunctions& t = frmfunctions::get();
     if (t.lblComment) t.lblComment->hide();
     InitializeIFS(1, 0);
+    clearStaleReadOuts(*this);
     if (checked(mnuDrawType.size() > 1 ? mnuDrawType[1] : nullptr)) ClearImage(false);
     docnb::DrawAxesFPs();
     docnb::drawFractalGrid();

@@ -142,14 +142,15 @@ void frmSwap::cmdSwap_Click() {
     if (maps) {
         for (int c = 1; c <= 7; ++c)
             exchangeRows(ifs.coefColumn(c), i, j);
-        // A chaos game's coefficients are derived from its moves: both travel together.
-        if (gl.ChaosGameMode != 0) {
-            for (int m = 1; m <= 4; ++m)
-                exchangeRows(ifs.moveColumn(m), i, j);
-            for (int c = 5; c <= 9; ++c)
-                exchangeRows(ifs.cgColumn(c), i, j);
-        }
         Swapped = true;
+    }
+    // In a chaos game the moves and fixed points go with the row whatever is swapped, so a
+    // colours-only swap moves the chain to the other colour as well.
+    if (gl.ChaosGameMode != 0) {
+        for (int m = 1; m <= 4; ++m)
+            exchangeRows(ifs.moveColumn(m), i, j);
+        for (int c = 5; c <= 9; ++c)
+            exchangeRows(ifs.cgColumn(c), i, j);
     }
     if (colours) {
         frmfunctions& t = frmfunctions::get();

@@ -129,7 +129,7 @@ void frmfunctions::buildControls() {
     lblFPy = newLabel(QStringLiteral("y"), 8670, 825, 600);
     lblChaosGameCode = newLabel(
         QStringLiteral("S = scale   R = rotation   H = horizontal reflection  V = vertical reflection"), 2865,
-        150, 5085);
+        150);
     for (QLabel* l : {lblMatrix, lblTranslate, lblProbability, lblScaling, lblRotation})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblScaling->hide();

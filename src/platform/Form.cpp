@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Events.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -8,7 +9,9 @@
 
 namespace platform {
 
-Form::Form(QWidget* parent) : QWidget(parent) {}
+Form::Form(QWidget* parent) : QWidget(parent) {
+    watchMousePresses();
+}
 
 void Form::attachTo(QMdiArea* area) {
     if (m_frame)

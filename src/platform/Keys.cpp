@@ -62,8 +62,16 @@ int keyCodeOf(const QKeyEvent& event) {
 
 int shiftOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers m = event.modifiers();
-    return ((m & Qt::ShiftModifier) ? vbShiftMask : 0) | ((m & Qt::ControlModifier) ? vbCtrlMask : 0) |
-           ((m & Qt::AltModifier) ? vbAltMask : 0);
+    int shift = ((m & Qt::ShiftModifier) ? vbShiftMask : 0) | ((m & Qt::ControlModifier) ? vbCtrlMask : 0) |
+                ((m & Qt::AltModifier) ? vbAltMask : 0);
+    // The state after the key: a modifier key's own press holds it, its release no longer does.
+    // Some window systems report the state before the key instead.
+    const int own = event.key() == Qt::Key_Shift     ? vbShiftMask
+                    : event.key() == Qt::Key_Control ? vbCtrlMask
+                    : event.key() == Qt::Key_Alt     ? vbAltMask
+                                                     : 0;
+    if (own != 0) shift = event.type() == QEvent::KeyRelease ? shift & ~own : shift | own;
+    return shift;
 }
 
 int keyAsciiOf(const QKeyEvent& event) {

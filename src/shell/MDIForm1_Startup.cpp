@@ -9,19 +9,25 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/Events.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "shell/frmAbout.h"
 #include "shell/Module2.h"
 #include "shell/SettingsFile.h"
-#include "shell/frmAbout.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <vector>
 
 QString MDIForm1::fileErrorText(const QString& fileText, const QString& settingsText) {
     if (!fileText.isEmpty() && !settingsText.isEmpty())
@@ -46,20 +52,52 @@ QString MDIForm1::startupFileProblemText() const {
     }
 }
 
+namespace {
+
+// The main window grows, within the screen's free area, until the stored places of the shown child
+// windows lie inside its client area: the stored layout was made in a window of that size.
+void growToHold(QMainWindow& window, const QMdiArea& area, const std::vector<ShellState::WindowPos>& places) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    QSize needed(0, 0);
+    for (const ShellState::WindowPos& p : places)
+        needed = needed.expandedTo(
+            QSize(platform::twipsToPixels(p[1] + p[3]), platform::twipsToPixels(p[2] + p[4])));
+    const QSize chrome = window.size() - area.viewport()->size();
+    const QRect free = screen->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    // Never shrunk, never grown past the screen.
+    const QSize target = (needed + chrome).boundedTo(free.size() - frame).expandedTo(window.size());
+    if (target == window.size()) return;
+    window.resize(target);
+    QRect outer = window.frameGeometry();
+    if (outer.right() > free.right()) outer.moveRight(free.right());
+    if (outer.bottom() > free.bottom()) outer.moveBottom(free.bottom());
+    window.move(std::max(outer.left(), free.left()), std::max(outer.top(), free.top()));
+}
+
+} // namespace
+
 void MDIForm1::MDIForm_Load() {
     Globals& s = globals;
     show();
     // The About box stands in front as the splash until the windows are up.
     frmAbout& splash = frmAbout::get();
     splash.setModal(false);
-    splash.show();
-    splash.repaint();
+    platform::showPainted(splash);
     frmfunctions& t = frmfunctions::get();
     s.InitialFigure = -1;
     RecentFileLoading = false;
     t.ColorArray();
     s.SettingsChanged = false;
     ReadSettings();
+    {
+        std::vector<ShellState::WindowPos> shown;
+        if (!s.FunctionsHidden) shown.push_back(s.FunctionsWindowPos);
+        if (!s.FractalHidden) shown.push_back(s.FractalWindowPos);
+        if (!s.DesignHidden) shown.push_back(s.DesignWindowPos);
+        growToHold(*this, *mdiArea, shown);
+    }
     frmDesign& d = frmDesign::get();
     frmFractal& f = frmFractal::get();
     // A stored size of 0 keeps the window's own size rather than making it vanish.
@@ -116,6 +154,12 @@ void MDIForm1::MDIForm_Load() {
     place(f, s.FractalWindowPos);
     place(d, s.DesignWindowPos);
     f.setCaption(s.FractalCaption);
+    {
+        // The window's own font, which its trace status box prints in.
+        QFont small = f.font();
+        small.setPointSize(7);
+        f.setFont(small);
+    }
     if (f.picTrace) {
         f.picTrace->setCursor(Qt::WhatsThisCursor);
         f.picTrace->Cls();

@@ -4,6 +4,8 @@
 #include "engine/EngineNeighbours.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
+#include "platform/System.h"
+#include "platform/Twips.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -536,4 +539,103 @@ TEST_F(ColouringTest, StealingDrawsThePictureColours) {
     ASSERT_TRUE(cs.TraceStep(2, 3, colour));
     EXPECT_EQ(colour, RGB(0, 0, 255));
     EXPECT_FALSE(cs.TraceStep(3, 3, colour));
+}
+
+TEST_F(ColouringTest, TheStealingPictureHasItsPopUpSaveReasonsAndAMinimumSize) {
+    useSierpinski();
+    main().mnuCodeColorStealingOptions_Click();
+    frmColorStealing& cs = frmColorStealing::get();
+    QApplication::processEvents();
+
+    // A right click on the picture offers Copy and Save; Copy takes the picture.
+    const QPoint middle(cs.picImage->width() / 2, cs.picImage->height() / 2);
+    QTest::mouseClick(cs.picImage, Qt::RightButton, {}, middle);
+    EXPECT_TRUE(main().mnuPopup->isVisible());
+    main().mnuPopup->hide();
+    platform::clipboardClear();
+    main().mnuPopupCopy->trigger();
+    ASSERT_TRUE(platform::clipboardHasPicture());
+    EXPECT_EQ(platform::clipboardPicture().size(), cs.picImage->Image().size());
+    // The trace picture opens it too unless Ctrl places the colouring point in trace mode.
+    QTest::mouseClick(cs.chkTrace, Qt::LeftButton);
+    ASSERT_TRUE(cs.picTrace->isVisible());
+    QTest::mouseClick(cs.picTrace, Qt::RightButton, {}, middle);
+    EXPECT_TRUE(main().mnuPopup->isVisible());
+    main().mnuPopup->hide();
+
+    // Save Image into a folder that does not exist: a bitmap gives the reason, the library's
+    // types only that the save failed.
+    const QString nowhere = path(QStringLiteral("missing/picture"));
+    answers.answerFile(nowhere, 4);
+    QTest::mouseClick(cs.cmdSave, Qt::LeftButton);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().title, QStringLiteral("Error"));
+    EXPECT_TRUE(answers.lastMessage().prompt.startsWith(QStringLiteral("Error saving file.\r\n")));
+    EXPECT_GT(answers.lastMessage().prompt.size(), 20);
+    answers.answerFile(nowhere, 2);
+    QTest::mouseClick(cs.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(answers.lastMessage().prompt, QStringLiteral("Image save failed"));
+
+    // The window keeps its minimum size, narrower while the sidebar is hidden.
+    cs.frame()->resize(20, 20);
+    EXPECT_EQ(cs.frame()->size(), QSize(platform::twipsToPixels(4330), platform::twipsToPixels(3800)));
+    QTest::mouseClick(cs.cmdHide, Qt::LeftButton);
+    cs.frame()->resize(20, 20);
+    EXPECT_EQ(cs.frame()->size(), QSize(platform::twipsToPixels(2200), platform::twipsToPixels(3800)));
+}
+
+// A click on the Close button of the gradient options while another window is active: the
+// window becomes active and the click closes it, even when the click's release is already
+// waiting while the activation yields to events.
+TEST_F(ColouringTest, TheFirstClickOnAnInactiveWindowActivatesItAndActs) {
+    main().mnuColorsGradient->trigger();
+    frmPixelColoring& w = frmPixelColoring::get();
+    ASSERT_TRUE(w.Visible());
+    frmfunctions::get().Show();
+    QApplication::processEvents();
+    ASSERT_NE(main().mdiArea->currentSubWindow(), w.frame());
+    QTest::qWait(20); // the activation's yield is due
+    // The release arrives while the activation runs.
+    const QPoint centre = w.cmdClose->rect().center();
+    const QMetaObject::Connection posting =
+        QObject::connect(w.frame(), &QMdiSubWindow::aboutToActivate, w.cmdClose, [&w, centre] {
+            QCoreApplication::postEvent(w.cmdClose,
+                                        new QMouseEvent(QEvent::MouseButtonRelease, QPointF(centre),
+                                                        QPointF(w.cmdClose->mapToGlobal(centre)),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        });
+    QTest::mousePress(w.cmdClose, Qt::LeftButton, {}, centre);
+    QObject::disconnect(posting);
+    EXPECT_EQ(main().mdiArea->currentSubWindow(), w.frame());
+    EXPECT_TRUE(w.cmdClose->isDown());
+    QApplication::processEvents();
+    EXPECT_FALSE(w.Visible());
+}
+
+// The editor is as large as what each mode shows, and every caption shows whole.
+TEST_F(ColouringTest, ThePaletteEditorFitsWhatItShows) {
+    const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
+    answers.modalDrivers.push_back([&shots](QDialog& d) {
+        auto& p = static_cast<frmPalette&>(d);
+        for (bool rearranging : {false, true}) {
+            if (rearranging) QTest::mouseClick(p.cmdReorder, Qt::LeftButton);
+            int right = 0, bottom = 0;
+            for (QWidget* w : p.findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(&p) || w->parentWidget() != &p) continue;
+                right = std::max(right, w->geometry().right());
+                bottom = std::max(bottom, w->geometry().bottom());
+                if (auto* b = qobject_cast<QPushButton*>(w)) {
+                    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
+                        << b->text().toStdString();
+                }
+            }
+            EXPECT_LE(p.width() - right, 20) << rearranging;
+            EXPECT_LE(p.height() - bottom, 20) << rearranging;
+            if (!shots.isEmpty())
+                p.grab().save(shots + (rearranging ? "/palette-rearrange.png" : "/palette.png"));
+        }
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+    });
+    main().mnuCodeEditPalette->trigger();
 }

@@ -1,6 +1,7 @@
 #include "design_ops/DesignGeometry.h"
 #include "design_window/DesignNeighbours.h"
 #include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
 #include "support/ProgramFixture.h"
@@ -96,14 +97,16 @@ class DesignEditingTest : public ProgramFixture {
         QKeyEvent event(type, k, mods);
         QCoreApplication::sendEvent(box(), &event);
     }
-    // A modifier key goes down or up; its event carries the state before it, as keyboards send it.
-    void hold(Qt::Key k) { key(QEvent::KeyPress, k); }
-    void letGo(Qt::Key k) {
-        const Qt::KeyboardModifiers before = k == Qt::Key_Shift     ? Qt::ShiftModifier
-                                             : k == Qt::Key_Control ? Qt::ControlModifier
-                                                                    : Qt::AltModifier;
-        key(QEvent::KeyRelease, k, before);
+    // A modifier key goes down or up as the X server sends it through Qt: the event carries the
+    // state after the key, which QKeyEvent::modifiers() then flips for the key's own modifier, so
+    // the press reads without the modifier and the release with it.
+    static Qt::KeyboardModifiers own(Qt::Key k) {
+        return k == Qt::Key_Shift     ? Qt::ShiftModifier
+               : k == Qt::Key_Control ? Qt::ControlModifier
+                                      : Qt::AltModifier;
     }
+    void hold(Qt::Key k) { key(QEvent::KeyPress, k, own(k)); }
+    void letGo(Qt::Key k) { key(QEvent::KeyRelease, k); }
     void tap(int k, Qt::KeyboardModifiers mods = {}) {
         key(QEvent::KeyPress, k, mods);
         key(QEvent::KeyRelease, k, mods);
@@ -224,10 +227,15 @@ TEST_F(DesignEditingTest, CtrlOnACornerRotatesAndCountsOneEditEvenWithoutMoving)
     Globals& s = g();
     click(0.25, 0);
     const QPoint corner = pixel(0.5, 0.5); // square 4
+    main().ResetUndoMenu();
+    hold(Qt::Key_Control);
     press(corner, Qt::ControlModifier);
     EXPECT_EQ(design->MousePointer(), 99);
     release(corner, Qt::ControlModifier);
+    letGo(Qt::Key_Control);
     EXPECT_EQ(s.EditCount, 1);
+    EXPECT_TRUE(main().mnuUndo->isEnabled());
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Rotation"));
 
     // A quarter turn about the box centre (0.25, 0.25): from the corner to the top-left corner.
     press(corner, Qt::ControlModifier);
@@ -644,4 +652,54 @@ TEST_F(ChaosGameViewTest, AnArrowReleasedDuringAReferencePointDragTouchesNoRow) 
     EXPECT_EQ(s.EditCount, 1);
     main().mnuUndo->trigger();
     EXPECT_EQ(s.CurrentIfs.MapCount, 2);
+}
+
+// The selected fixed point is drawn as a filled square in the fill colour: a press right on its
+// centre grabs it again.
+TEST_F(ChaosGameViewTest, ASelectedFixedPointIsGrabbedAtItsCentre) {
+    Globals& s = g();
+    const QPoint centre = cgPixel(1, 0);
+    QTest::mouseClick(cg(), Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(s.IsCGMoveSelected);
+    ASSERT_EQ(s.SelectedMap, 0);
+    ASSERT_NE(cg()->Point(1, 0), design->mapColour(0));
+    QTest::mousePress(cg(), Qt::LeftButton, {}, centre);
+    QTest::mouseMove(cg(), centre + QPoint(10, 0));
+    QTest::mouseMove(cg(), centre + QPoint(20, 0));
+    QTest::mouseRelease(cg(), Qt::LeftButton, {}, centre + QPoint(20, 0));
+    EXPECT_NEAR(s.CurrentIfs.FixedX[0], cg()->userX(centre.x() + 20), 1e-5);
+    EXPECT_EQ(s.EditCount, 1);
+}
+
+// Undo, a list entry shown again and File > New leave no read-out of an edit behind, and New no
+// point count of the drawing it emptied.
+TEST_F(DesignEditingTest, UndoReopeningAndNewClearTheReadOuts) {
+    Globals& s = g();
+    const auto moveByKeys = [this] {
+        tap(Qt::Key_1);
+        hold(Qt::Key_Shift);
+        tap(Qt::Key_Right, Qt::ShiftModifier);
+        letGo(Qt::Key_Shift);
+    };
+    moveByKeys();
+    ASSERT_EQ(s.EditCount, 1);
+    main().mnuUndo->trigger();
+    expectShows(*design->picCoord, QString());
+
+    moveByKeys();
+    s.FractalList[1] = s.CurrentIfs;
+    main().ShowListEntry(1);
+    expectShows(*design->picCoord, QString());
+
+    moveByKeys();
+    frmFractal& f = frmFractal::get();
+    f.Show();
+    main().PlayGame(1, 500);
+    ASSERT_GT(main().PointCount, 0);
+    s.IfsModified = false;
+    s.EditCount = 0;
+    main().mnuNewIFS->trigger();
+    expectShows(*design->picCoord, QString());
+    expectShows(*f.picCount, QString());
+    EXPECT_EQ(main().PointCount, 0);
 }

@@ -163,6 +163,12 @@ TEST(ListFileRead, FailuresKeepTheEntriesBefore) {
         EXPECT_EQ(r.failure, c.failure) << c.file;
         if (c.name) {
             EXPECT_EQ(r.problemName, QString::fromLatin1(c.name)) << c.file;
+        } else {
+            // Garbage shows as the printable characters of its name line only.
+            EXPECT_FALSE(r.problemName.isEmpty());
+            EXPECT_LE(r.problemName.size(), 103);
+            for (const QChar ch : r.problemName)
+                EXPECT_TRUE(ch.isPrint() && ch != QChar::ReplacementCharacter) << int(ch.unicode());
         }
         EXPECT_EQ(list[2].Name, "old") << c.file; // the failing block's slot is untouched
     }

@@ -466,6 +466,30 @@ TEST_F(FractalInteractionTest, ShiftedDigitPairsPickMapsTenAndAbove) {
     expectShows(*f().picCount, " 12");
 }
 
+// Shift+1, Shift let go and pressed again, then Shift+2: the second press of Shift cancels the
+// pending 1, so Shift+2 only starts a number. The Shift key's own events come as the X server
+// sends them through Qt: the press reads without the Shift state and the release with it.
+TEST_F(FractalInteractionTest, PressingShiftAgainCancelsAPendingFirstDigit) {
+    std::vector<Map> maps(12, Map{0.5f, 0, 0, 0.5f, 0, 0, 1.0f / 12});
+    maps[11].e = 1;
+    useIfs(maps);
+    main().mnuTrace_Click();
+    float x = 0, y = 0;
+    f().SetTracePoint(x, y);
+    press(Qt::Key_Shift, Qt::ShiftModifier);
+    press(Qt::Key_Exclam, Qt::ShiftModifier, false, "!");
+    release(Qt::Key_Exclam, Qt::ShiftModifier);
+    release(Qt::Key_Shift);
+    press(Qt::Key_Shift, Qt::ShiftModifier);
+    press(Qt::Key_At, Qt::ShiftModifier, false, "@");
+    release(Qt::Key_At, Qt::ShiftModifier);
+    release(Qt::Key_Shift);
+    EXPECT_FLOAT_EQ(g().TraceX, 0); // no step with map 12
+    // The 2 waits for its second digit: Shift+1 now gives map 21, which does not exist.
+    press(Qt::Key_Exclam, Qt::ShiftModifier, false, "!");
+    EXPECT_FLOAT_EQ(g().TraceX, 0);
+}
+
 TEST_F(FractalInteractionTest, TheDotSizeAndStartPointDialogs) {
     traceOn();
     answers.modalDrivers.push_back([](QDialog& d) {

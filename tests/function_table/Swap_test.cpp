@@ -208,34 +208,47 @@ TEST_F(SwapTest, ScaleRotationFormShowsTheExchangedMapsInItsOwnColumns) {
     EXPECT_EQ(table->txtProb[2]->text(), ftable::format3(before.P[0]));
 }
 
-TEST_F(SwapTest, ChaosGameMovesTravelWithTheirMapsButNotWithColours) {
+TEST_F(SwapTest, ChaosGameMovesTravelWithTheirRowsWhateverIsSwapped) {
     showChaosGame(3);
     IfsRecord& ifs = g().CurrentIfs;
     ifs.Move2[0] = QStringLiteral("R");
     ifs.Angle[0] = 90;
     conversions::CGMatrix(ifs, 0);
     const IfsRecord before = ifs;
-    const platform::ColorLong c2 = colour(2);
+    const platform::ColorLong c0 = colour(0), c2 = colour(2);
     swapDialog([&](frmSwap& d) {
+        // Colours only: the moves, ratios, angles, probabilities and fixed points change rows too,
+        // the coefficients stay.
         swap(d, 0, 2, 1);
-        // Colours alone leave the definition, which the coefficients are made from, in place.
-        EXPECT_EQ(g().CurrentIfs.Move2[0], QStringLiteral("R"));
-        EXPECT_EQ(g().CurrentIfs.FixedX[2], before.FixedX[2]);
-        EXPECT_EQ(colour(0), c2);
-        swap(d, 0, 2, 0);
         QTest::mouseClick(d.cmdClose, Qt::LeftButton);
     });
     const IfsRecord& now = g().CurrentIfs;
-    EXPECT_TRUE(sameMap(now, 2, before, 0));
+    EXPECT_EQ(colour(0), c2);
+    EXPECT_EQ(colour(2), c0);
     EXPECT_EQ(now.Move2[2], QStringLiteral("R"));
     EXPECT_EQ(now.Move2[0], QString());
     EXPECT_EQ(now.Angle[2], 90.0f);
+    EXPECT_EQ(now.Ratio[0], before.Ratio[2]);
     EXPECT_EQ(now.FixedX[0], before.FixedX[2]);
+    EXPECT_EQ(now.FixedY[2], before.FixedY[0]);
     EXPECT_EQ(now.CGProb[0], before.CGProb[2]);
+    EXPECT_TRUE(sameMap(now, 0, before, 0));
+    EXPECT_TRUE(sameMap(now, 2, before, 2));
     // The fixed point form shows moves, ratio, angle and fixed point.
     EXPECT_EQ(table->txtb[2]->text(), QStringLiteral("R"));
     EXPECT_EQ(table->txtF[2]->text(), QStringLiteral("90.00"));
     EXPECT_EQ(table->txtFPx[0]->text(), ftable::format3(before.FixedX[2]));
+    // A colours-only swap is no edit.
+    EXPECT_EQ(g().EditCount, 0);
+
+    // IFS only: the coefficients change rows, and the moves with them once more.
+    swapDialog([&](frmSwap& d) {
+        swap(d, 0, 2, 0);
+        QTest::mouseClick(d.cmdClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(sameMap(now, 2, before, 0));
+    EXPECT_EQ(now.Move2[0], QStringLiteral("R"));
+    EXPECT_EQ(now.FixedX[0], before.FixedX[0]);
     EXPECT_EQ(g().EditCount, 1);
 }
 

@@ -1,12 +1,16 @@
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/frmAbout.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 
 using StartupTest = ProgramFixture;
 
@@ -120,4 +124,61 @@ TEST(FileText, FileTitleAndStripQuotes) {
     EXPECT_EQ(MDIForm1::stripQuotes("\"a b.ifs\""), "a b.ifs");
     EXPECT_EQ(MDIForm1::stripQuotes("\""), "");
     EXPECT_EQ(MDIForm1::stripQuotes("plain"), "plain");
+}
+
+// A main window smaller than the stored layout grows to hold the shown child windows.
+TEST_F(StartupTest, TheMainWindowOpensLargeEnoughForTheStoredWindows) {
+    main().resize(400, 300);
+    main().MDIForm_Load();
+    const QRect client = main().mdiArea->viewport()->rect();
+    for (platform::Form* form :
+         std::initializer_list<platform::Form*>{&frmfunctions::get(), &frmFractal::get(), &frmDesign::get()})
+        EXPECT_TRUE(client.contains(form->frame()->geometry())) << form->objectName().toStdString();
+}
+
+// The splash is painted as soon as it is shown, before the start-up's work begins.
+TEST_F(StartupTest, TheSplashIsPaintedBeforeTheStartUpWorks) {
+    struct PaintWatch : QObject {
+        MDIForm1* window = nullptr;
+        bool paintedEarly = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !window->hasForm<frmfunctions>()) paintedEarly = true;
+            return false;
+        }
+    } watch;
+    watch.window = &main();
+    frmAbout::get().installEventFilter(&watch);
+    main().MDIForm_Load();
+    frmAbout::get().removeEventFilter(&watch);
+    EXPECT_TRUE(watch.paintedEarly);
+}
+
+// The design view is drawn at start-up in the window's final size and scale: drawing it again
+// changes nothing.
+TEST_F(StartupTest, TheDesignViewIsDrawnRightAtOnce) {
+    addDataFile("lists/worked.ifs", "default.ifs");
+    main().show();
+    main().MDIForm_Load();
+    QCoreApplication::processEvents();
+    frmDesign& d = frmDesign::get();
+    const QImage atStart = d.picdesign->Image().copy();
+    ASSERT_FALSE(atStart.isNull());
+    const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (!shots.isEmpty()) {
+        main().grab().save(shots + "/startup.png");
+        d.frame()->grab().save(shots + "/startup-design.png");
+    }
+    d.DrawDesign(false);
+    EXPECT_EQ(atStart, d.picdesign->Image());
+}
+
+// The fractal window's status row: the window's font is 7 points, which its trace box prints in;
+// the coordinate box has 9 points.
+TEST_F(StartupTest, TheFractalStatusBoxesHaveTheirFontSizes) {
+    main().MDIForm_Load();
+    frmFractal& f = frmFractal::get();
+    EXPECT_EQ(f.font().pointSize(), 7);
+    EXPECT_EQ(f.picTrace->font().pointSize(), 7);
+    EXPECT_EQ(f.picCoord->font().pointSize(), 9);
+    EXPECT_EQ(f.picCoord->font().family(), QStringLiteral("Courier New"));
 }

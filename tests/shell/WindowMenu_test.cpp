@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -124,4 +125,32 @@ TEST_F(WindowMenuTest, DesignWindowCannotBeMadeSmallerThanItsMinimum) {
     // Larger sizes are taken as they are.
     d.frame()->resize(400, 300);
     EXPECT_EQ(d.frame()->size(), QSize(400, 300));
+}
+
+TEST_F(WindowMenuTest, TheDesignWindowTakesTheWindowMenuWhenItBecomesActive) {
+    frmDesign& d = frmDesign::get();
+    main().mnuWin[1]->trigger();
+    main().mdiArea->setActiveSubWindow(d.frame());
+    std::vector<bool> only2(22, false);
+    only2[2] = true;
+    EXPECT_EQ(checks(), only2);
+    EXPECT_EQ(g().ActiveWindowNumber, 2);
+    const int side = d.picdesign->width();
+    EXPECT_EQ(main().txtFractalSize->text(), QStringLiteral(" %1 x %2").arg(side).arg(d.picdesign->height()));
+
+    // Maximized, left for the fractal window and activated again: Restore follows the design
+    // window's own state each time.
+    main().mnuWinAction[2]->trigger();
+    EXPECT_EQ(g().ChildWindowState[2][4], 1);
+    main().mnuWin[1]->trigger();
+    EXPECT_EQ(g().ActiveWindowNumber, 1);
+    EXPECT_FALSE(main().mnuWinAction[3]->isEnabled());
+    main().mnuWin[2]->trigger();
+    EXPECT_EQ(g().ActiveWindowNumber, 2);
+    EXPECT_FALSE(main().mnuWinAction[2]->isEnabled());
+    EXPECT_TRUE(main().mnuWinAction[3]->isEnabled());
+    main().mnuWinAction[3]->trigger();
+    EXPECT_EQ(g().ChildWindowState[2][4], 0);
+    EXPECT_TRUE(main().mnuWinAction[2]->isEnabled());
+    EXPECT_FALSE(main().mnuWinAction[3]->isEnabled());
 }
