@@ -11,6 +11,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -271,7 +272,12 @@ void frmDesign::Form_Resize() {
 }
 
 void frmDesign::writeSizeBox() {
-    // The main window's size box shows the picture's size in pixels once it exists.
+    // Once started, the main window's size box shows the picture's size in pixels.
+    MDIForm1& main = MDIForm1::instance();
+    if (!g().StartupDone || !main.txtFractalSize) return;
+    const long w = std::lround(std::abs(picdesign->ScaleX(picdesign->ScaleWidth(), vbUser, vbPixels)));
+    const long h = std::lround(std::abs(picdesign->ScaleY(picdesign->ScaleHeight(), vbUser, vbPixels)));
+    main.txtFractalSize->setText(QStringLiteral(" %1 x %2").arg(w).arg(h));
 }
 
 void frmDesign::Form_Activate() {
