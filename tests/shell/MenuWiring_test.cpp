@@ -155,6 +155,20 @@ TEST_F(MenuWiringTest, DesignMenuScaleZoomAndShiftItemsActOnTheDesignWindow) {
     }
 }
 
+TEST_F(MenuWiringTest, PictureOfTheDesignMenu) {
+    const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (shots.isEmpty()) GTEST_SKIP() << "QUILLORY_SHOTS not set";
+    const std::pair<QMenu*, const char*> menus[] = {{main().mnuDesign, "design"},
+                                                    {main().MnuDesignShift->menu(), "design-shift"},
+                                                    {main().mnuFile, "file"}};
+    for (const auto& [menu, name] : menus) {
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        menu->grab().save(shots + "/menu-" + QLatin1String(name) + ".png");
+        menu->hide();
+    }
+}
+
 TEST_F(MenuWiringTest, ScaleRotationAndFixedPointSwitchesReleaseOnlyTheirOwnButton) {
     MDIForm1& m = main();
     m.mnuNewChaosGame->trigger();
