@@ -132,4 +132,17 @@ float FractionValue(const QString& text) {
     return std::isfinite(value) ? value : 0.0f;
 }
 
+QString numberText(double value) {
+    QString text = QString::number(value, 'g', 7).toUpper();
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return value >= 0 ? QLatin1Char(' ') + text : text;
+}
+
+QString numberText(long long value) {
+    return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value);
+}
+
 } // namespace Module1

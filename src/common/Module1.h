@@ -38,6 +38,18 @@ double leadingNumber(const QString& text);
 float FractionValue(const QString& text);
 float FractionValue(const QLineEdit& box);
 
+// A number as the program prints it into its boxes: a blank takes the place of the sign of a
+// number that is not negative; a fraction has no zero before its point and at most seven
+// significant digits; a whole number shows all of its digits.
+QString numberText(double value);
+QString numberText(long long value);
+inline QString numberText(int value) {
+    return numberText(static_cast<long long>(value));
+}
+inline QString numberText(long value) {
+    return numberText(static_cast<long long>(value));
+}
+
 // The first value when it is the smaller (Min) or the larger (Max); on a tie, the second.
 template <class A, class B> std::common_type_t<A, B> Min(const A& a, const B& b) {
     using R = std::common_type_t<A, B>;

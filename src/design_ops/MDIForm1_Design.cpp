@@ -51,6 +51,9 @@ void MDIForm1::buildDesignMenu() {
     mnuDesignFitWin = addItem(mnuDesign, "mnuDesignFitWin", QStringLiteral("&Scale to Fit"));
     mnuDesignZoom = addItem(mnuDesign, "mnuDesignZoom", QStringLiteral("&Zoom Out"));
     mnuDesignZoomIn = addItem(mnuDesign, "mnuDesignZoomIn", QStringLiteral("&Zoom In"));
+    connect(mnuDesignFitWin, &QAction::triggered, this, [this] { mnuDesignFitWin_Click(); });
+    connect(mnuDesignZoom, &QAction::triggered, this, [this] { mnuDesignZoom_Click(); });
+    connect(mnuDesignZoomIn, &QAction::triggered, this, [this] { mnuDesignZoomIn_Click(); });
     connectMapCommands();
 }
 
@@ -91,6 +94,18 @@ void MDIForm1::DesignScale() {
     }
     ResetUndoMenu();
     design::writeDesignBoxes();
+}
+
+void MDIForm1::mnuDesignFitWin_Click() {
+    if (!frmDesign::get().PolyDrawing) DesignScale();
+}
+
+void MDIForm1::mnuDesignZoom_Click() {
+    DesignWinZoom(1);
+}
+
+void MDIForm1::mnuDesignZoomIn_Click() {
+    DesignWinZoom(-1);
 }
 
 void MDIForm1::DesignWinZoom(int k) {
@@ -145,28 +160,21 @@ void MDIForm1::DesignWinZoom(int k) {
 
 // ---- undo menu ----
 
-QAction* MDIForm1::toolbarAction(const QString& key) const {
-    if (!Toolbar) return nullptr;
-    for (QAction* action : Toolbar->actions())
-        if (action->objectName() == key) return action;
-    return nullptr;
-}
-
 void MDIForm1::setUndoButtonPicture(bool redo) {
-    QAction* undo = toolbarAction(QStringLiteral("undo"));
-    QAction* source = toolbarAction(redo ? QStringLiteral("redo") : QStringLiteral("undocopy"));
+    QAction* undo = ToolbarButtons[tbUndo];
+    QAction* source = ToolbarButtons[redo ? tbRedo : tbUndoCopy];
     if (undo && source) undo->setIcon(source->icon());
 }
 
 void MDIForm1::ResetUndoMenu() {
     mnuUndo->setText(QStringLiteral("&Undo"));
     mnuUndo->setEnabled(false);
-    if (QAction* undo = toolbarAction(QStringLiteral("undo"))) undo->setEnabled(false);
+    if (QAction* undo = ToolbarButtons[tbUndo]) undo->setEnabled(false);
     setUndoButtonPicture(false);
 }
 
 void MDIForm1::EnableUndo(bool documentEdit) {
-    if (QAction* undo = toolbarAction(QStringLiteral("undo"))) undo->setEnabled(true);
+    if (QAction* undo = ToolbarButtons[tbUndo]) undo->setEnabled(true);
     setUndoButtonPicture(false);
     mnuUndo->setEnabled(true);
     if (documentEdit) {

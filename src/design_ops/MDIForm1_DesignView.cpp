@@ -10,6 +10,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/Keys.h"
 #include "platform/Pictures.h"
 
 #include <QAction>
@@ -84,6 +85,25 @@ void MDIForm1::buildDesignViewMenu() {
     mnuDesignMatch = item(mnuDesign, QStringLiteral("&Scale to Fractal Window"), "mnuDesignMatch");
     mnuDesign->insertAction(mnuDesignZoom, mnuDesignMatch);
     onClick(mnuDesignMatch, [this] { mnuDesignMatch_Click(); });
+
+    QMenu* shift = submenu(QStringLiteral("&Shift"), "MnuDesignShift");
+    MnuDesignShift = shift->menuAction();
+    const char* directions[] = {"Shift Left", "Shift Right", "Shift Down", "Shift Up"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = item(shift, QString::fromLatin1(directions[i]), "");
+        a->setObjectName(QStringLiteral("MnuDesignShiftDir%1").arg(i));
+        shift->addAction(a);
+        onClick(a, [this, i] { MnuDesignShiftDir_Click(i); });
+        MnuDesignShiftDir.push_back(a);
+    }
+    mnuDesign->insertMenu(mnuDesignZoom, shift);
+}
+
+void MDIForm1::MnuDesignShiftDir_Click(int Index) {
+    static constexpr int keys[] = {platform::vbKeyLeft, platform::vbKeyRight, platform::vbKeyDown,
+                                   platform::vbKeyUp};
+    if (Index < 0 || Index > 3) return;
+    frmDesign::get().ShiftDesignWin(keys[Index], 0);
 }
 
 void MDIForm1::mnuDesignPoly_Click() {

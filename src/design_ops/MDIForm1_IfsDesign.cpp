@@ -22,8 +22,7 @@ void MDIForm1::SetupIFSDesign() {
     frmfunctions::get().lblComment->hide();
     s.ChaosGameMode = 0;
     mnuFileAppend->setEnabled(true);
-    if (QAction* fixedPointForm = toolbarAction(QStringLiteral("fixed point")))
-        fixedPointForm->setEnabled(false);
+    if (QAction* fixedPointForm = ToolbarButtons[tbFixedPoint]) fixedPointForm->setEnabled(false);
     mnuCodeFP->setChecked(false);
     mnuProbCalc->setEnabled(true);
     s.IfsModified = false;

@@ -2,6 +2,7 @@
 // back the values kept for that kind and turns the caption into its opposite.
 #include "shell/MDIForm1.h"
 
+#include "common/Module1.h"
 #include "design_ops/DesignGeometry.h"
 #include "design_window/DesignNeighbours.h"
 #include "design_window/frmDesign.h"
@@ -83,7 +84,7 @@ void moveFixedPoint(float x, float y) {
 void MDIForm1::undoFinished(const QString& kind, bool redone, bool documentEdit) {
     Globals& s = globals;
     mnuUndo->setText((redone ? QStringLiteral("&Undo ") : QStringLiteral("&Redo ")) + kind);
-    if (QAction* undo = toolbarAction(QStringLiteral("undo"))) undo->setEnabled(true);
+    if (QAction* undo = ToolbarButtons[tbUndo]) undo->setEnabled(true);
     setUndoButtonPicture(!redone);
     // The read-out of the edit (an offset, an angle) no longer describes the map.
     frmDesign& design = frmDesign::get();
@@ -285,6 +286,6 @@ void MDIForm1::undoZoom() {
     PointCount = SavedPointCount;
     if (mnuDrawType.size() > 1 && mnuDrawType[1]->isChecked()) {
         fractal.picCount->Cls();
-        fractal.picCount->Print(QString::number(s.IterationLevel));
+        fractal.picCount->Print(Module1::numberText(s.IterationLevel));
     }
 }

@@ -283,14 +283,12 @@ void frmDesign::Form_Resize() {
 }
 
 void frmDesign::writeSizeBox() {
-    if (!g().StartupDone || !MDIForm1::exists()) return;
+    // Once started, the main window's size box shows the picture's size in pixels.
+    MDIForm1& main = MDIForm1::instance();
+    if (!g().StartupDone || !main.txtFractalSize) return;
     const long w = std::lround(std::abs(picdesign->ScaleX(picdesign->ScaleWidth(), vbUser, vbPixels)));
     const long h = std::lround(std::abs(picdesign->ScaleY(picdesign->ScaleHeight(), vbUser, vbPixels)));
-    const QString text = QStringLiteral(" %1 x %2").arg(w).arg(h);
-    MDIForm1& m = MDIForm1::instance();
-    m.txtFractalSize->setText(text);
-    // The fractal window publishes its size through the same property; keep it in step.
-    m.setProperty("txtFractalSize", text);
+    main.txtFractalSize->setText(QStringLiteral(" %1 x %2").arg(w).arg(h));
 }
 
 void frmDesign::Form_Activate() {

@@ -16,26 +16,6 @@
 
 namespace docnb {
 
-QAction* menuItem(const QString& name) {
-    if (!MDIForm1::exists()) return nullptr;
-    return MDIForm1::instance().findChild<QAction*>(name);
-}
-
-void setItemEnabled(const QString& name, bool enabled) {
-    if (QAction* a = menuItem(name)) a->setEnabled(enabled);
-}
-
-void setItemVisible(const QString& name, bool visible) {
-    if (QAction* a = menuItem(name)) a->setVisible(visible);
-}
-
-int checkedWindowItem() {
-    int found = -1;
-    for (int i = 0; i <= 20; ++i)
-        if (QAction* a = menuItem(QStringLiteral("mnuWin%1").arg(i)); a && a->isChecked()) found = i;
-    return found;
-}
-
 void CGDesignMenus(bool ifsCommands) {
     MDIForm1::instance().CGDesignMenus(ifsCommands);
 }
@@ -44,13 +24,14 @@ void EnableMapEditMenus(bool enabled) {
     MDIForm1::instance().EnableMapEditMenus(enabled);
 }
 
-void setMainButtonEnabled(const char* key, bool enabled) {
-    if (QAction* b = MDIForm1::instance().toolbarAction(QLatin1String(key))) b->setEnabled(enabled);
+void setMainButtonEnabled(int index, bool enabled) {
+    if (QAction* b = MDIForm1::instance().ToolbarButtons[static_cast<std::size_t>(index)])
+        b->setEnabled(enabled);
 }
 
-void setMainButtonTip(const char* key, const QString& tip) {
+void setMainButtonTip(int index, const QString& tip) {
     MDIForm1& m = MDIForm1::instance();
-    if (QAction* b = m.toolbarAction(QLatin1String(key))) {
+    if (QAction* b = m.ToolbarButtons[static_cast<std::size_t>(index)]) {
         b->setData(tip); // the Tag, which the tool-tip switch shows
         const bool tipsOn = m.mnuEditToolTips && m.mnuEditToolTips->isChecked();
         b->setToolTip(tipsOn ? tip : QString());

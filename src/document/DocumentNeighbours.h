@@ -9,21 +9,13 @@ class QAction;
 // document needs (acts on the menu items that exist, or nothing).
 namespace docnb {
 
-// A main-window menu item or toolbar button by its name (null while it is not built).
-QAction* menuItem(const QString& name);
-void setItemEnabled(const QString& name, bool enabled);
-void setItemVisible(const QString& name, bool visible);
-
-// Window menu: the index of its checked item (the highest when several are), or -1.
-int checkedWindowItem();
-
 // Design menu groups of the design operations.
 void CGDesignMenus(bool ifsCommands);
 void EnableMapEditMenus(bool enabled);
 
 // Main and design toolbars.
-void setMainButtonEnabled(const char* key, bool enabled);
-void setMainButtonTip(const char* key, const QString& tip);
+void setMainButtonEnabled(int index, bool enabled);
+void setMainButtonTip(int index, const QString& tip);
 void setDesignButtonEnabled(int index, bool enabled);
 
 // The chaos-game moves editor.

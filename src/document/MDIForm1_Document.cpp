@@ -84,6 +84,10 @@ void MDIForm1::InitializeIFS(std::int16_t isChaosGame, std::int16_t headingsOnly
         t.txtFPx[0]->setText(QStringLiteral("0.000"));
         t.txtFPy[0]->setText(QStringLiteral("0.000"));
     }
+    // A cell that keeps the focus through this has nothing typed into it: leaving it commits
+    // nothing.
+    for (int c = 1; c <= 9; ++c)
+        s.OldCellText[0][static_cast<std::size_t>(c)] = t.cell(c, 0)->text();
     const QString bounds[4] = {QStringLiteral("1.100"), QStringLiteral("-0.100"), QStringLiteral("-0.100"),
                                QStringLiteral("1.100")};
     for (int k = 0; k < 4; ++k)
@@ -166,7 +170,7 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     for (int i = 0; i < s.CurrentIfs.MapCount; ++i)
         BoundingBoxes(i);
     if (mnuRun) mnuRun->setEnabled(true);
-    if (QAction* trace = findChild<QAction*>(QStringLiteral("mnuTrace"))) trace->setEnabled(true);
+    if (mnuTrace) mnuTrace->setEnabled(true);
     s.PointsPlotted = false;
     s.IfsModified = false;
     s.ListIfsLoaded = true;
@@ -206,12 +210,16 @@ void MDIForm1::AddAsterickToName() {
     Globals& s = globals;
     if (s.CurrentIfs.Name == QLatin1String("Untitled")) return;
     frmfunctions& t = frmfunctions::get();
-    const QString cap = t.Caption();
+    QString cap = t.Caption();
+    // The mark of the locked view stays behind the name.
+    const QString locked = QStringLiteral(" LOCKED");
+    const QString tail = cap.endsWith(locked) ? locked : QString();
+    cap.chop(tail.size());
     const QChar m = cap.size() >= 2 ? cap.at(cap.size() - 2) : QChar();
     if (s.EditCount == 0 && m == QLatin1Char('*')) {
-        t.setCaption(cap.left(cap.size() - 2) + QStringLiteral("]"));
+        t.setCaption(cap.left(cap.size() - 2) + QStringLiteral("]") + tail);
     } else if (m != QLatin1Char('*') && s.EditCount > 0) {
-        t.setCaption(cap.left(cap.size() - 1) + QStringLiteral("*]"));
+        t.setCaption(cap.left(cap.size() - 1) + QStringLiteral("*]") + tail);
         // An edited IFS is no longer the one the recursive designers' drawings were made for.
         s.KochRecursion = false;
         s.LineFractalRecursion = false;

@@ -163,8 +163,15 @@ void MDIForm1::completeLoad(bool chg, const QString& fileName, const QString& ti
     frmFractal& f = frmFractal::get();
     if (!afterFailure) f.HasPlacedPicture = false;
     if (start == 0) {
+        for (QAction* figure : mnuDrawAddFigure)
+            if (figure) figure->setChecked(false);
         s.InitialFigure = afterFailure ? 0 : -1;
+        if (!mnuDrawAddFigure.empty() && mnuDrawAddFigure[0]) mnuDrawAddFigure[0]->setChecked(true);
         if (f.picPaste) f.picPaste->hide();
+        if (mnuDrawDetColorItems.size() == 2) {
+            mnuDrawDetColorItems[0]->setChecked(true);
+            mnuDrawDetColorItems[1]->setChecked(false);
+        }
         s.ListFileName = fileName;
         ShowListEntry(1);
         if (chg && mnuCodeFP) {
@@ -494,5 +501,5 @@ void MDIForm1::buildFileMenu() {
     mnuSaveCurrent = add(QStringLiteral("Save &Current IFS to File..."), "mnuSaveCurrent",
                          &MDIForm1::mnuSaveCurrent_Click);
     mnuFile->addSeparator();
-    mnuExit = add(QStringLiteral("E&xit"), "mnuExit", &MDIForm1::mnuExit_Click);
+    mnuExit = add(QStringLiteral("&Exit"), "mnuExit", &MDIForm1::mnuExit_Click);
 }

@@ -74,16 +74,16 @@ void MDIForm1::setDocumentKindTexts(bool chaosGame) {
         setTextOf(mnuSaveIFSas, QStringLiteral("Save IFS Fractals List &As..."));
         setTextOf(mnuOpen, QStringLiteral("&Open IFS File..."));
         setTextOf(mnuFileAppend, QStringLiteral("Appen&d IFS File..."));
-        docnb::setMainButtonTip("new", QStringLiteral("New IFS"));
-        docnb::setMainButtonTip("open", QStringLiteral("Open IFS file"));
+        docnb::setMainButtonTip(MDIForm1::tbNew, QStringLiteral("New IFS"));
+        docnb::setMainButtonTip(MDIForm1::tbOpen, QStringLiteral("Open IFS file"));
     } else {
         setTextOf(mnuSaveCurrent, QStringLiteral("Save &Current Chaos Game to File.."));
         setTextOf(mnuSaveIFS, QStringLiteral("&Save Chaos Game Fractals List"));
         setTextOf(mnuSaveIFSas, QStringLiteral("Save Chaso Game Fractals List &As..."));
         setTextOf(mnuOpen, QStringLiteral("&Open Chaos Game File..."));
         setTextOf(mnuFileAppend, QStringLiteral("Appen&d Chaos Game File..."));
-        docnb::setMainButtonTip("new", QStringLiteral("New Chaos Game"));
-        docnb::setMainButtonTip("open", QStringLiteral("Open Chaos Game file"));
+        docnb::setMainButtonTip(MDIForm1::tbNew, QStringLiteral("New Chaos Game"));
+        docnb::setMainButtonTip(MDIForm1::tbOpen, QStringLiteral("Open Chaos Game file"));
     }
 }
 
@@ -93,14 +93,14 @@ void MDIForm1::setTextOf(QAction* item, const QString& caption) {
 
 void MDIForm1::mnuNewIFS_Click() {
     Globals& s = globals;
-    if (const int window = docnb::checkedWindowItem(); window >= 0)
+    if (const int window = checkedWindowItem(); window >= 0)
         s.ActiveWindowNumber = static_cast<std::int16_t>(window);
     if (unsavedQuestionCancelled()) return;
     if (s.CodeForm == 2) {
         s.CodeForm = 0;
         setChecked(s.MatrixFunctionForm == 0 ? mnuMatrix : mnuCodeMatrixFormat, true);
     }
-    docnb::setMainButtonEnabled("fixed point", false);
+    docnb::setMainButtonEnabled(MDIForm1::tbFixedPoint, false);
     docnb::setDesignButtonEnabled(8, true);
     docnb::setDesignButtonEnabled(10, true);
     docnb::CGDesignMenus(true);
@@ -139,21 +139,21 @@ void MDIForm1::mnuNewIFS_Click() {
 
 void MDIForm1::mnuNewChaosGame_Click() {
     Globals& s = globals;
-    if (const int window = docnb::checkedWindowItem(); window >= 0)
+    if (const int window = checkedWindowItem(); window >= 0)
         s.ActiveWindowNumber = static_cast<std::int16_t>(window);
     s.IsDrawing = false;
     if (unsavedQuestionCancelled()) return;
     s.IsMapSelected = false;
     s.IsCGMoveSelected = false;
     s.ChaosGameMode = 1;
-    docnb::setMainButtonEnabled("fixed point", true);
+    docnb::setMainButtonEnabled(MDIForm1::tbFixedPoint, true);
     docnb::setDesignButtonEnabled(8, false);
     docnb::setDesignButtonEnabled(10, false);
     s.CodeForm = 2;
     AdjustIFSMenu(false);
     docnb::hideLatticeAndTreeDesigners();
     for (int item : LatticeAndTreeWindowItems)
-        docnb::setItemVisible(QStringLiteral("mnuWin%1").arg(item), false);
+        if (item < static_cast<int>(mnuWin.size())) mnuWin[static_cast<std::size_t>(item)]->setVisible(false);
     for (QAction* type : mnuDrawType)
         enableItem(type, true);
     enableItem(mnuCodeFP, true);

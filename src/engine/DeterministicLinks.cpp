@@ -17,34 +17,30 @@
 
 namespace det_links {
 
-QAction* item(const char* name) {
-    if (!MDIForm1::exists()) return nullptr;
-    return main_window().findChild<QAction*>(QString::fromLatin1(name));
+bool checked(const QAction* item) {
+    return item && item->isChecked();
 }
 
-bool checked(const char* name) {
-    QAction* a = item(name);
-    return a && a->isChecked();
+void setEnabled(QAction* item, bool enabled) {
+    if (item) item->setEnabled(enabled);
 }
 
-void setEnabled(const char* name, bool enabled) {
-    if (QAction* a = item(name)) a->setEnabled(enabled);
-}
-
-void setChecked(const char* name, bool on) {
-    if (QAction* a = item(name)) a->setChecked(on);
+void setChecked(QAction* item, bool on) {
+    if (item) item->setChecked(on);
 }
 
 int checkedColourScheme() {
     int found = -1;
-    for (int i = 0; i <= 2; ++i)
-        if (checked(QStringLiteral("mnuColors%1").arg(i).toLatin1().constData())) found = i;
+    const std::vector<QAction*>& items = main_window().mnuColors;
+    for (std::size_t i = 0; i < items.size() && i <= 2; ++i)
+        if (checked(items[i])) found = static_cast<int>(i);
     return found;
 }
 
 void chooseColourScheme(int index) {
-    for (int i = 0; i <= 2; ++i)
-        setChecked(QStringLiteral("mnuColors%1").arg(i).toLatin1().constData(), i == index);
+    const std::vector<QAction*>& items = main_window().mnuColors;
+    for (std::size_t i = 0; i < items.size() && i <= 2; ++i)
+        setChecked(items[i], static_cast<int>(i) == index);
 }
 
 int gradientOption() {
@@ -53,8 +49,9 @@ int gradientOption() {
 }
 
 void setPixelCountOptionEnabled(bool enabled) {
-    if (!MDIForm1::exists() || !main_window().hasForm<frmPixelColoring>()) return;
-    frmPixelColoring::get().optColoring[6]->setVisible(enabled);
+    // The option keeps its state for when the window is opened later.
+    if (!MDIForm1::exists()) return;
+    frmPixelColoring::get().optColoring[6]->setEnabled(enabled);
 }
 
 void readGradient(figures::GradientRule& rule) {

@@ -12,11 +12,10 @@ class QAction;
 // closed, that item unchecked or that drawer absent.
 namespace det_links {
 
-// A main-window menu item by name (null while its menu is not built).
-QAction* item(const char* name);
-bool checked(const char* name);
-void setEnabled(const char* name, bool enabled);
-void setChecked(const char* name, bool on);
+// A main-window menu item's state; a null item reads as unchecked.
+bool checked(const QAction* item);
+void setEnabled(QAction* item, bool enabled);
+void setChecked(QAction* item, bool on);
 
 // Code > IFS Color Scheme: the index of the checked item (the last one when several are), -1 none.
 int checkedColourScheme();

@@ -27,17 +27,12 @@
 
 namespace engine::nb {
 
-QAction* menuItem(const char* name) {
-    return MDIForm1::instance().findChild<QAction*>(QLatin1String(name));
+bool itemChecked(const QAction* item) {
+    return item && item->isChecked();
 }
 
-bool itemChecked(const char* name) {
-    QAction* a = menuItem(name);
-    return a && a->isChecked();
-}
-
-void setItemEnabled(const char* name, bool enabled) {
-    if (QAction* a = menuItem(name)) a->setEnabled(enabled);
+void setItemEnabled(QAction* item, bool enabled) {
+    if (item) item->setEnabled(enabled);
 }
 
 int tableMapCount() {
@@ -49,12 +44,14 @@ int tableMapCount() {
 
 // Until the mode items exist, the mode follows RandomAlgorithm.
 bool deterministicChecked() {
-    QAction* a = menuItem("mnuDrawType1");
+    const std::vector<QAction*>& types = MDIForm1::instance().mnuDrawType;
+    QAction* a = types.size() > 1 ? types[1] : nullptr;
     return a ? a->isChecked() : !g().RandomAlgorithm;
 }
 
 bool deterministicActive() {
-    QAction* a = menuItem("mnuDrawType1");
+    const std::vector<QAction*>& types = MDIForm1::instance().mnuDrawType;
+    QAction* a = types.size() > 1 ? types[1] : nullptr;
     return a ? a->isChecked() && a->isEnabled() : !g().RandomAlgorithm;
 }
 
@@ -76,8 +73,9 @@ int chosenColourMode(GradientSettings& settings) {
             settings.thresholds[i] = static_cast<int>(std::clamp(v, -32768.0, 32767.0));
         }
     }
-    return chooseColourMode(itemChecked("mnuColors0"), itemChecked("mnuColors1"), itemChecked("mnuColors2"),
-                            options);
+    const std::vector<QAction*>& schemes = m.mnuColors;
+    const auto scheme = [&schemes](std::size_t i) { return i < schemes.size() && itemChecked(schemes[i]); };
+    return chooseColourMode(scheme(0), scheme(1), scheme(2), options);
 }
 
 bool pixelCountSelected() {

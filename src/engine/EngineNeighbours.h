@@ -12,10 +12,9 @@ class QAction;
 // closed or that item unchecked.
 namespace engine::nb {
 
-// A main-window menu item by name (null while its menu is not built).
-QAction* menuItem(const char* name);
-bool itemChecked(const char* name);
-void setItemEnabled(const char* name, bool enabled);
+// A main-window menu item's state; a null item reads as unchecked.
+bool itemChecked(const QAction* item);
+void setItemEnabled(QAction* item, bool enabled);
 
 // The number of maps the function table's "Number of functions" box holds, rounded.
 int tableMapCount();

@@ -104,7 +104,7 @@ void MDIForm1::ClearImage(bool keepPicture) {
         }
         if (fr.picTrace->isVisible()) {
             fr.picTrace->Cls();
-            QAction* trace = engine::nb::menuItem("mnuTrace");
+            QAction* trace = mnuTrace;
             if (trace && !trace->text().endsWith(QLatin1String("On"))) {
                 fr.picTrace->Print(QStringLiteral(" Trace On"));
                 if (s.TracePointSet) {

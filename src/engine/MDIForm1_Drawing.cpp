@@ -1,6 +1,7 @@
 // The random drawing and the Draw, Stop and Draw This Many commands of the main window.
 #include "shell/MDIForm1.h"
 
+#include "common/Module1.h"
 #include "engine/ChaosGame.h"
 #include "engine/TiledGame.h"
 #include "engine/EngineNeighbours.h"
@@ -50,7 +51,8 @@ void showCount(std::int64_t pointCount) {
     platform::PictureBox* box = frmFractal::get().picCount;
     if (!box) return;
     box->Cls();
-    if (pointCount > engine::UnplottedSteps) box->Print(QString::number(pointCount - engine::UnplottedSteps));
+    if (pointCount > engine::UnplottedSteps)
+        box->Print(Module1::numberText(pointCount - engine::UnplottedSteps));
 }
 
 } // namespace
@@ -156,18 +158,18 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
     s.GameRandomSource.seedFromClock();
 
     // Start states.
-    if (QAction* b = toolbarAction(QStringLiteral("draw"))) b->setEnabled(false);
-    if (QAction* b = toolbarAction(QStringLiteral("stop"))) b->setEnabled(true);
+    if (QAction* b = ToolbarButtons[tbDraw]) b->setEnabled(false);
+    if (QAction* b = ToolbarButtons[tbStop]) b->setEnabled(true);
     setFractalPlayButton(true);
 
     const auto endStates = [&] {
-        engine::nb::setItemEnabled("mnuSaveFractal", true);
-        engine::nb::setItemEnabled("mnuEditCopy", true);
-        engine::nb::setItemEnabled("mnuOpen", true);
+        engine::nb::setItemEnabled(mnuSaveFractal, true);
+        engine::nb::setItemEnabled(mnuEditCopy, true);
+        engine::nb::setItemEnabled(mnuOpen, true);
         fr.setCaption(s.FractalCaption);
-        engine::nb::setItemEnabled("mnuClear", true);
-        if (QAction* b = toolbarAction(QStringLiteral("stop"))) b->setEnabled(false);
-        if (QAction* b = toolbarAction(QStringLiteral("draw"))) b->setEnabled(true);
+        engine::nb::setItemEnabled(mnuClear, true);
+        if (QAction* b = ToolbarButtons[tbStop]) b->setEnabled(false);
+        if (QAction* b = ToolbarButtons[tbDraw]) b->setEnabled(true);
         setFractalPlayButton(false);
     };
     const auto failed = [&](const QString& text) {
@@ -180,9 +182,9 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
 
     try {
         mnuStop->setEnabled(true);
-        engine::nb::setItemEnabled("mnuSaveFractal", false);
-        engine::nb::setItemEnabled("mnuEditCopy", false);
-        engine::nb::setItemEnabled("mnuClear", false);
+        engine::nb::setItemEnabled(mnuSaveFractal, false);
+        engine::nb::setItemEnabled(mnuEditCopy, false);
+        engine::nb::setItemEnabled(mnuClear, false);
         s.HasSelection = false;
         mnuZoom->setText(QStringLiteral("Zoom In\tPage Up"));
         pic.Refresh();

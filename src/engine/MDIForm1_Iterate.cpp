@@ -134,7 +134,7 @@ void MDIForm1::buildDeterministicMenu() {
 
 void MDIForm1::SetUpDeterministicWindow(float& xmin, float& xmax, float& ymin, float& ymax, bool& margin) {
     frmFractal& fr = frmFractal::get();
-    if (!det_links::checked("mnuDrawFreezeScale")) fr.ScalefrmFractalWindows(xmin, xmax, ymin, ymax, margin);
+    if (!det_links::checked(mnuDrawFreezeScale)) fr.ScalefrmFractalWindows(xmin, xmax, ymin, ymax, margin);
     fr.picfractal->clearPicture();
     fr.picfractal->Cls();
 }
@@ -174,8 +174,8 @@ void MDIForm1::DrawInitialSet() {
     fr.picImage2->Image() = pic->Image().copy();
     fr.picCount->Cls();
     G.IterationLevel = 0;
-    det_links::setEnabled("mnuZoom", true);
-    det_links::setEnabled("mnuDrawZoom", true);
+    det_links::setEnabled(mnuZoom, true);
+    det_links::setEnabled(mnuDrawZoom, true);
     fr.picCount->Print(levelText(0, QString()));
     pic->Refresh();
 }
@@ -301,8 +301,8 @@ void MDIForm1::mnuDrawAddFigure_Click(std::int16_t Index) {
     fr.FractalGridAxesFP();
     fr.picCount->Cls();
     G.IterationLevel = 0;
-    det_links::setEnabled("mnuZoom", true);
-    det_links::setEnabled("mnuDrawZoom", true);
+    det_links::setEnabled(mnuZoom, true);
+    det_links::setEnabled(mnuDrawZoom, true);
     fr.picCount->Print(levelText(0, QString()));
     InitialSetShown = true;
 }
@@ -316,9 +316,9 @@ void MDIForm1::mnuDrawType_Click(std::int16_t Index) {
     mnuDrawType[static_cast<std::size_t>(Index)]->setChecked(true);
     mnuDrawType[static_cast<std::size_t>((Index + 1) % 2)]->setChecked(false);
     ResetUndoMenu();
-    det_links::setEnabled("mnuZoom", false);
+    det_links::setEnabled(mnuZoom, false);
     G.HasSelection = false;
-    if (QAction* zoom = det_links::item("mnuZoom")) zoom->setText(QStringLiteral("Zoom In\tPage Up"));
+    if (QAction* zoom = mnuZoom) zoom->setText(QStringLiteral("Zoom In\tPage Up"));
 
     if (Index == 0) {
         fr.picfractal->clearPicture();
@@ -331,22 +331,22 @@ void MDIForm1::mnuDrawType_Click(std::int16_t Index) {
         copyToShiftBuffer(fr);
         fr.picPaste->hide();
         fr.picImage2->Image() = fr.picfractal->Image().copy();
-        det_links::setEnabled("mnuTracing", true);
+        det_links::setEnabled(mnuTracing, true);
         mnuDrawAddFigureItems->setEnabled(false);
         mnuDrawOverlay->setEnabled(false);
         mnuDrawOverlay->setChecked(false);
         mnuDrawDetColors->setEnabled(false);
-        for (const char* name : {"mnuDrawZoom", "mnuDrawFixedNumber", "mnuZoom", "mnuDrawLoadPicture"})
-            det_links::setEnabled(name, true);
+        for (QAction* item : {mnuDrawZoom, mnuDrawFixedNumber, mnuZoom, mnuDrawLoadPicture})
+            det_links::setEnabled(item, true);
         fr.picTrace->Cls();
         fr.picCount->Cls();
-        det_links::setEnabled("mnuFileSaveAnimGif", false);
-        det_links::setEnabled("mnuColors2", true);
+        det_links::setEnabled(mnuFileSaveAnimGif, false);
+        det_links::setEnabled(mnuColors[2], true);
         det_links::chooseColourScheme(SavedColorMode);
         det_links::setPixelCountOptionEnabled(true);
-        det_links::setEnabled("mnuCodeColorStealingOptions", true);
+        det_links::setEnabled(mnuCodeColorStealingOptions, true);
         if (det_links::detMovieVisible()) det_links::hideDetMovie();
-        QAction* trace = det_links::item("mnuTrace");
+        QAction* trace = mnuTrace;
         // The Trace item offers "... On" while trace is off.
         if (!trace || trace->text().endsWith(QLatin1String("On"))) {
             fr.picTrace->Print(QStringLiteral(" Trace Off"));
@@ -360,28 +360,28 @@ void MDIForm1::mnuDrawType_Click(std::int16_t Index) {
         G.IterationLevel = -1;
         PointCount = 0;
     } else {
-        det_links::setEnabled("mnuFileSaveAnimGif", true);
+        det_links::setEnabled(mnuFileSaveAnimGif, true);
         mnuDrawAddFigureItems->setEnabled(true);
         mnuDrawDetColors->setEnabled(true);
         mnuDrawOverlay->setEnabled(true);
         fr.picTrace->Cls();
-        det_links::setEnabled("mnuTracing", false);
+        det_links::setEnabled(mnuTracing, false);
         G.TraceOn = false;
         fr.picCoord->Cls();
         G.IterationLevel = 0;
-        det_links::setEnabled("mnuZoom", true);
-        det_links::setEnabled("mnuDrawZoom", true);
+        det_links::setEnabled(mnuZoom, true);
+        det_links::setEnabled(mnuDrawZoom, true);
         fr.picCount->Cls();
         fr.picCount->Print(levelText(0, QString()));
         G.PointsPlotted = false;
         G.FractalCaption = QStringLiteral("Fractal (Deterministic)");
         fr.setCaption(G.FractalCaption);
         fr.picTrace->unsetCursor();
-        det_links::setEnabled("mnuColors2", false);
+        det_links::setEnabled(mnuColors[2], false);
         det_links::setPixelCountOptionEnabled(false);
         SavedColorMode = static_cast<std::int16_t>(std::max(0, det_links::checkedColourScheme()));
-        det_links::setEnabled("mnuCodeColorStealingOptions", false);
-        if (det_links::checked("mnuColors2") || det_links::gradientOption() == 6)
+        det_links::setEnabled(mnuCodeColorStealingOptions, false);
+        if (det_links::checked(mnuColors[2]) || det_links::gradientOption() == 6)
             det_links::chooseColourScheme(0);
         if (G.InitialFigure == -1) {
             bool cancelled = false;
@@ -394,7 +394,7 @@ void MDIForm1::mnuDrawType_Click(std::int16_t Index) {
             G.FittedYMax = G.FractalYMax;
             G.InitialFigure = 0;
         } else {
-            if (!det_links::checked("mnuDrawFreezeScale")) {
+            if (!det_links::checked(mnuDrawFreezeScale)) {
                 G.FractalXMin = G.FigureXMin;
                 G.FractalXMax = G.FigureXMax;
                 G.FractalYMin = G.FigureYMin;

@@ -1,6 +1,7 @@
 // Scale to fit and the Draw menu's fit, freeze, zoom, restore and shift commands.
 #include "shell/MDIForm1.h"
 
+#include "common/Module1.h"
 #include "engine/EngineNeighbours.h"
 #include "engine/ScaleToFit.h"
 #include "fractal_window/frmFractal.h"
@@ -96,7 +97,7 @@ void MDIForm1::mnuCalcScale_Click() {
     mnuDrawZoom->setEnabled(true);
     if (fr.picCount) {
         fr.picCount->Cls();
-        fr.picCount->Print(QStringLiteral("0"));
+        fr.picCount->Print(Module1::numberText(0));
     }
     setscale(true);
     engine::nb::DrawDetWindowFigure(engine::nb::InitialFigure(), false, true);
@@ -112,7 +113,7 @@ void MDIForm1::mnuDrawFreezeScale_Click() {
     // The item is checkable, so the click has toggled it already.
     const bool frozen = mnuDrawFreezeScale->isChecked();
     mnuCalcScale->setEnabled(!frozen);
-    engine::nb::setItemEnabled("mnuDrawScaleDesign", !frozen);
+    engine::nb::setItemEnabled(mnuDrawScaleDesign, !frozen);
     mnuDrawShift->setEnabled(!frozen);
     mnuDrawZoom->setEnabled(!frozen);
     mnuZoom->setEnabled(!frozen);

@@ -136,11 +136,10 @@ void FigureDialog::refuse(const QString& message, QWidget* focus) {
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
-bool FigureDialog::chooseColour(ColorLong initial, ColorLong& chosen) {
+std::optional<ColorLong> FigureDialog::chooseColour(ColorLong initial) {
     std::int32_t colour = initial;
-    if (!Module3::ShowColor(initial, colour, this)) return false;
-    chosen = colour;
-    return true;
+    if (!Module3::ShowColor(initial, colour, this)) return std::nullopt;
+    return colour;
 }
 
 void FigureDialog::onMouseRelease(QWidget* widget, std::function<void(int button)> handler) {

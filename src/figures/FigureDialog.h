@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -69,8 +70,8 @@ class FigureDialog : public QDialog {
     // The dialog's error message: title "Error", warning icon; then the focus goes to `focus`.
     void refuse(const QString& message, QWidget* focus);
 
-    // The colour dialog; true when a colour was chosen.
-    bool chooseColour(platform::ColorLong initial, platform::ColorLong& chosen);
+    // The colour dialog: the colour chosen, none when it was cancelled.
+    std::optional<platform::ColorLong> chooseColour(platform::ColorLong initial);
     // Calls handler(button) when a mouse button is released over the widget.
     void onMouseRelease(QWidget* widget, std::function<void(int button)> handler);
 

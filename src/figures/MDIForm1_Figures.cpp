@@ -132,8 +132,8 @@ void MDIForm1::ResetDeterministic() {
     fr.FractalGridAxesFP();
     fr.picCount->Cls();
     globals.IterationLevel = 0;
-    det_links::setEnabled("mnuZoom", true);
-    det_links::setEnabled("mnuDrawZoom", true);
+    det_links::setEnabled(mnuZoom, true);
+    det_links::setEnabled(mnuDrawZoom, true);
     fr.picCount->Print(QStringLiteral(" 0"));
     InitialSetShown = true;
 }
@@ -178,8 +178,8 @@ void MDIForm1::DrawInitialSetFilled() {
         fr.picImage2->Image() = fr.picfractal->Image().copy();
         fr.picCount->Cls();
         G.IterationLevel = 0;
-        det_links::setEnabled("mnuZoom", true);
-        det_links::setEnabled("mnuDrawZoom", true);
+        det_links::setEnabled(mnuZoom, true);
+        det_links::setEnabled(mnuDrawZoom, true);
         fr.picCount->Print(QStringLiteral(" 0"));
     }
     fr.picImage3->setDrawStyle(vbSolid);

@@ -113,8 +113,9 @@ void frmCircle::DrawPreview() {
 }
 
 void frmCircle::SetFillColor(bool rightButton) {
-    ColorLong chosen = 0;
-    if (!chooseColour(picColor->FillColor(), chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(picColor->FillColor());
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().CircleFillColor = chosen;
     if (rightButton) g().CircleLineColor = chosen;
     picColor->setFillColor(g().CircleFillColor);
@@ -124,8 +125,9 @@ void frmCircle::SetFillColor(bool rightButton) {
 }
 
 void frmCircle::cmLineColor_Click() {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().CircleLineColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().CircleLineColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().CircleLineColor = chosen;
     picColor->setForeColor(chosen);
     DrawPreview();

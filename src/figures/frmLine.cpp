@@ -103,8 +103,9 @@ void frmLine::DrawStrip() {
 }
 
 void frmLine::ChooseLineColour() {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().LineFigureColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().LineFigureColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().LineFigureColor = chosen;
     DrawStrip();
 }

@@ -161,8 +161,9 @@ void frmPolygon::DrawPreview() {
 }
 
 void frmPolygon::SetFillColor(int button) {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().RegPolyFillColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().RegPolyFillColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().RegPolyFillColor = chosen;
     if (button == vbRightButton) g().RegPolyLineColor = chosen;
     optFilled->setChecked(true);
@@ -171,8 +172,9 @@ void frmPolygon::SetFillColor(int button) {
 }
 
 void frmPolygon::cmLineColor_Click() {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().RegPolyLineColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().RegPolyLineColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().RegPolyLineColor = chosen;
     DrawPreview();
     picColor->setFocus();

@@ -102,8 +102,9 @@ void frmPolygonDesign::DrawPreview() {
 }
 
 void frmPolygonDesign::cmLineColor_Click() {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().PolygonLineColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().PolygonLineColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().PolygonLineColor = chosen;
     picPolygon->setForeColor(chosen);
     DrawPreview();
@@ -212,8 +213,9 @@ void frmPolygonFIll2::DrawPreview() {
 
 void frmPolygonFIll2::SetFillColor(int button) {
     picPolygon->setFocus();
-    ColorLong chosen = 0;
-    if (!chooseColour(g().FilledPolyFillColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().FilledPolyFillColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().FilledPolyFillColor = chosen;
     if (button == vbRightButton) g().FilledPolyBorderColor = chosen;
     picPolygon->setFillColor(g().FilledPolyFillColor);
@@ -222,8 +224,9 @@ void frmPolygonFIll2::SetFillColor(int button) {
 }
 
 void frmPolygonFIll2::cmLineColor_Click() {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().FilledPolyBorderColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().FilledPolyBorderColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().FilledPolyBorderColor = chosen;
     picPolygon->setForeColor(chosen);
     DrawPreview();

@@ -124,8 +124,9 @@ void frmRectangle::DrawPreview() {
 }
 
 void frmRectangle::SetFillColor(int button) {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().RectFillColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().RectFillColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().RectFillColor = chosen;
     if (button == vbRightButton) g().RectLineColor = chosen;
     optFilled->setChecked(true);
@@ -133,8 +134,9 @@ void frmRectangle::SetFillColor(int button) {
 }
 
 void frmRectangle::cmLineColor_Click() {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().RectLineColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().RectLineColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().RectLineColor = chosen;
     DrawPreview();
 }

@@ -185,8 +185,9 @@ void frmTriangle::DrawPreview() {
 }
 
 void frmTriangle::SetFillColor(int button) {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().TriangleFillColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().TriangleFillColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().TriangleFillColor = chosen;
     if (button == vbRightButton) g().TriangleLineColor = chosen;
     optFilled->setChecked(true);
@@ -194,8 +195,9 @@ void frmTriangle::SetFillColor(int button) {
 }
 
 void frmTriangle::cmdLineColor_Click() {
-    ColorLong chosen = 0;
-    if (!chooseColour(g().TriangleLineColor, chosen)) return;
+    const std::optional<ColorLong> picked = chooseColour(g().TriangleLineColor);
+    if (!picked) return;
+    const ColorLong chosen = *picked;
     g().TriangleLineColor = chosen;
     DrawPreview();
 }

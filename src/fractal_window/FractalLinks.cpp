@@ -18,55 +18,72 @@
 
 namespace fractal_links {
 
-QAction* menuItem(const char* name) {
-    if (!MDIForm1::exists()) return nullptr;
-    return main_window().findChild<QAction*>(QString::fromLatin1(name));
+namespace {
+// No main window is left while the windows are being destroyed.
+QAction* item(QAction* MDIForm1::*member) {
+    return MDIForm1::exists() ? main_window().*member : nullptr;
 }
+QAction* item(std::vector<QAction*> MDIForm1::*member, std::size_t index) {
+    if (!MDIForm1::exists()) return nullptr;
+    const std::vector<QAction*>& items = main_window().*member;
+    return index < items.size() ? items[index] : nullptr;
+}
+} // namespace
 
-bool isChecked(const char* name) {
-    QAction* a = menuItem(name);
+bool isChecked(QAction* MDIForm1::*member) {
+    QAction* a = item(member);
+    return a && a->isChecked();
+}
+bool isChecked(std::vector<QAction*> MDIForm1::*member, std::size_t index) {
+    QAction* a = item(member, index);
     return a && a->isChecked();
 }
 
-bool isEnabled(const char* name) {
-    QAction* a = menuItem(name);
+bool isEnabled(QAction* MDIForm1::*member) {
+    QAction* a = item(member);
     return a && a->isEnabled();
 }
 
-void setEnabled(const char* name, bool enabled) {
-    if (QAction* a = menuItem(name)) a->setEnabled(enabled);
+void setEnabled(QAction* MDIForm1::*member, bool enabled) {
+    if (QAction* a = item(member)) a->setEnabled(enabled);
+}
+void setEnabled(std::vector<QAction*> MDIForm1::*member, std::size_t index, bool enabled) {
+    if (QAction* a = item(member, index)) a->setEnabled(enabled);
 }
 
-void setChecked(const char* name, bool checked) {
-    if (QAction* a = menuItem(name)) a->setChecked(checked);
+void setChecked(QAction* MDIForm1::*member, bool checked) {
+    if (QAction* a = item(member)) a->setChecked(checked);
+}
+void setChecked(std::vector<QAction*> MDIForm1::*member, std::size_t index, bool checked) {
+    if (QAction* a = item(member, index)) a->setChecked(checked);
 }
 
 bool freezeScaleChecked() {
-    return isChecked("mnuDrawFreezeScale");
+    return isChecked(&MDIForm1::mnuDrawFreezeScale);
 }
 bool imageSizeUnfrozen() {
-    return isEnabled("mnuDrawImageSize");
+    return isEnabled(&MDIForm1::mnuDrawImageSize);
 }
 
 // Random is the drawing mode unless the Draw menu says otherwise.
 bool randomChecked() {
-    QAction* a = menuItem("mnuDrawType0");
+    QAction* a = item(&MDIForm1::mnuDrawType, 0);
     return a ? a->isChecked() : g().RandomAlgorithm;
 }
 bool deterministicChecked() {
-    QAction* a = menuItem("mnuDrawType1");
+    QAction* a = item(&MDIForm1::mnuDrawType, 1);
     return a ? a->isChecked() : !g().RandomAlgorithm;
 }
 
 void setZoomInCaption(bool selection) {
-    if (QAction* a = menuItem("mnuZoom"))
+    if (QAction* a = item(&MDIForm1::mnuZoom))
         a->setText(QString::fromLatin1(selection ? "Zoom Selection" : "Zoom In") + QLatin1Char('\t') +
                    QStringLiteral("Page Up"));
 }
 
 void enableZoomItems() {
-    setEnabled("mnuZoom", true);
-    setEnabled("mnuDrawZoom", true);
+    setEnabled(&MDIForm1::mnuZoom, true);
+    setEnabled(&MDIForm1::mnuDrawZoom, true);
 }
 
 void offerUndoZoom() {
@@ -82,7 +99,7 @@ void setTxtWinText(int index, const QString& text) {
 }
 
 void setFractalSizeText(const QString& text) {
-    main_window().setProperty("txtFractalSize", text);
+    if (MDIForm1::exists() && main_window().txtFractalSize) main_window().txtFractalSize->setText(text);
 }
 
 void checkWindowItem(int index) {
@@ -93,12 +110,12 @@ void checkWindowItem(int index) {
 }
 
 void setMaximizeRestore(bool maximized) {
-    setEnabled("mnuWinAction2", !maximized);
-    setEnabled("mnuWinAction3", maximized);
+    setEnabled(&MDIForm1::mnuWinAction, 2, !maximized);
+    setEnabled(&MDIForm1::mnuWinAction, 3, maximized);
 }
 
 void setPasteBackgroundEnabled(bool enabled) {
-    setEnabled("mnuEditPasteBackground", enabled);
+    setEnabled(&MDIForm1::mnuEditPasteBackground, enabled);
 }
 
 void setMainPointer(int pointer) {
@@ -181,8 +198,7 @@ bool stealTraceColour(int i, int dotSize, std::int32_t& colour) {
 
 void popupPastedPictureMenu() {
     if (!MDIForm1::exists()) return;
-    if (auto* menu = main_window().findChild<QMenu*>(QStringLiteral("mnuPicPastePopUpMenu")))
-        menu->popup(QCursor::pos());
+    if (QMenu* menu = main_window().mnuPicPastePopUpMenu) menu->popup(QCursor::pos());
 }
 
 } // namespace fractal_links

@@ -2,21 +2,27 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class QAction;
+class MDIForm1;
 
 // What the fractal window needs of the main window, the drawing engine and the function table.
 // Gathered here so the window's own code reads as its procedures do; each call goes to the
 // owning subsystem's procedure or control.
 namespace fractal_links {
 
-// A main-window menu item by name (null while that menu is not built).
-QAction* menuItem(const char* name);
-bool isChecked(const char* name);
-bool isEnabled(const char* name);
-void setEnabled(const char* name, bool enabled);
-void setChecked(const char* name, bool checked);
+// A main-window menu item's state, by its member (and index in a control array); with no main
+// window left, unchecked and disabled.
+bool isChecked(QAction* MDIForm1::*member);
+bool isChecked(std::vector<QAction*> MDIForm1::*member, std::size_t index);
+bool isEnabled(QAction* MDIForm1::*member);
+void setEnabled(QAction* MDIForm1::*member, bool enabled);
+void setEnabled(std::vector<QAction*> MDIForm1::*member, std::size_t index, bool enabled);
+void setChecked(QAction* MDIForm1::*member, bool checked);
+void setChecked(std::vector<QAction*> MDIForm1::*member, std::size_t index, bool checked);
 
 bool freezeScaleChecked();   // Draw > Freeze Scale
 bool imageSizeUnfrozen();    // Draw > Fractal Image Size > Unfreeze Image Size enabled

@@ -286,8 +286,7 @@ void frmFractal::Toolbar1_ButtonClick(int index) {
     } else if (key == QLatin1String("fixed points")) {
         fractal_links::fractalFixedPoints();
     } else if (key == QLatin1String("grid")) {
-        if (QAction* grid = fractal_links::menuItem("mnudrawFractalGrid"))
-            grid->setChecked(!grid->isChecked());
+        if (QAction* grid = main_window().mnudrawFractalGrid) grid->setChecked(!grid->isChecked());
         fractal_links::fractalGrid();
     } else if (key == QLatin1String("zoom")) {
         ZoomOut(5, true);

@@ -112,15 +112,14 @@ void frmFractal::Form_KeyDown(int& KeyCode, int& Shift) {
         fractal_links::fractalFixedPoints();
     } else if (KeyCode == 'G' && Shift == vbCtrlMask) {
         KeyHeld = true;
-        if (QAction* grid = fractal_links::menuItem("mnudrawFractalGrid"))
-            grid->setChecked(!grid->isChecked());
+        if (QAction* grid = main_window().mnudrawFractalGrid) grid->setChecked(!grid->isChecked());
         fractal_links::fractalGrid();
     } else if (KeyCode == 'G' && Shift == CtrlAlt) {
         if (!deterministicAndDrawing()) {
             frmGridSize& dialog = frmGridSize::get();
             runModal(dialog);
             if (G.DialogResult == 1) {
-                fractal_links::setChecked("mnudrawFractalGrid", true);
+                fractal_links::setChecked(&MDIForm1::mnudrawFractalGrid, true);
                 GridStepX = dialog.GridX;
                 GridStepY = dialog.differentSizes() ? dialog.GridY : GridStepX;
                 restoreBacking();
@@ -128,7 +127,7 @@ void frmFractal::Form_KeyDown(int& KeyCode, int& Shift) {
                 fractal_links::fractalGrid();
             }
         }
-    } else if (isGridStepKey(KeyCode) && fractal_links::isChecked("mnudrawFractalGrid")) {
+    } else if (isGridStepKey(KeyCode) && fractal_links::isChecked(&MDIForm1::mnudrawFractalGrid)) {
         KeyHeld = true;
         interaction::nextGridStep(KeyCode == vbKeyAdd || KeyCode == vbKeyOemPlus, GridStepX, GridStepY);
         restoreBacking();

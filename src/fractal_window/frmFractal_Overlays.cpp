@@ -18,7 +18,7 @@ constexpr ColorLong GridColour = RGB(192, 192, 192);
 } // namespace
 
 void frmFractal::drawFractalGrid() {
-    if (!fractal_links::isChecked("mnudrawFractalGrid")) return;
+    if (!fractal_links::isChecked(&MDIForm1::mnudrawFractalGrid)) return;
     const Globals& s = g();
     PictureBox& pic = *picfractal;
     const int mode = pic.DrawMode();
@@ -41,12 +41,12 @@ void frmFractal::FractalGridAxesFP() {
     const Globals& s = g();
     MDIForm1& m = main_window();
     PictureBox& pic = *picfractal;
-    if (fractal_links::isChecked("mnudrawFractalGrid")) drawFractalGrid();
+    if (fractal_links::isChecked(&MDIForm1::mnudrawFractalGrid)) drawFractalGrid();
     const int mode = pic.DrawMode();
     const int style = pic.DrawStyle();
     pic.setDrawStyle(vbSolid);
     pic.setDrawMode(vbCopyPen);
-    if (fractal_links::isChecked("mnuAxes")) {
+    if (fractal_links::isChecked(&MDIForm1::mnuAxes)) {
         const int width = pic.DrawWidth();
         pic.setDrawWidth(s.FractalAxisWidth);
         pic.Line(s.FractalXMin, 0, s.FractalXMax, 0, s.FractalAxisColor);
@@ -56,7 +56,7 @@ void frmFractal::FractalGridAxesFP() {
     }
     pic.setDrawStyle(style);
     pic.setDrawMode(mode);
-    if (fractal_links::isChecked("mnuFixedPoints")) m.DrawFixedPoints();
+    if (fractal_links::isChecked(&MDIForm1::mnuFixedPoints)) m.DrawFixedPoints();
 }
 
 void frmFractal::PlaceFractalSelection() {
@@ -104,8 +104,8 @@ void frmFractal::PlaceFractalSelection() {
         }
         if (!PasteIsBackground) {
             s.InitialFigure = 8;
-            fractal_links::setChecked("mnuDrawDetColorItems0", false);
-            fractal_links::setChecked("mnuDrawDetColorItems1", true);
+            fractal_links::setChecked(&MDIForm1::mnuDrawDetColorItems, 0, false);
+            fractal_links::setChecked(&MDIForm1::mnuDrawDetColorItems, 1, true);
             picImage3->Image() = pic.Image().copy();
         }
         picImage2->Image() = pic.Image().copy();
@@ -115,7 +115,7 @@ void frmFractal::PlaceFractalSelection() {
     PicPasteFinished = true;
     PasteIsBackground = false;
     m_oPicGrabHandles->setShowHandles(false);
-    fractal_links::setChecked("mnuPicPastePopUpResize", false);
+    fractal_links::setChecked(&MDIForm1::mnuPicPastePopUpResize, false);
     picCoord->Cls();
 }
 
@@ -130,7 +130,7 @@ void frmFractal::ClearFractalPicPaste() {
     }
     picCoord->Cls();
     m_oPicGrabHandles->setShowHandles(false);
-    fractal_links::setChecked("mnuPicPastePopUpResize", false);
+    fractal_links::setChecked(&MDIForm1::mnuPicPastePopUpResize, false);
 }
 
 void frmFractal::chooseAxisThickness() {
@@ -141,7 +141,7 @@ void frmFractal::chooseAxisThickness() {
     if (s.DialogResult != 1) return;
     s.FractalAxisWidth = static_cast<std::int16_t>(dialog.cmbThickness->currentIndex() + 1);
     // Off and on again: the axes are erased and drawn in the new width.
-    if (fractal_links::isChecked("mnuAxes")) {
+    if (fractal_links::isChecked(&MDIForm1::mnuAxes)) {
         fractal_links::fractalAxes();
         fractal_links::fractalAxes();
     }

@@ -109,7 +109,7 @@ void frmFractal::ShiftDrawWin(std::int16_t& direction) {
         } else {
             paintCaptured(pic, *picImageShift);
             picImage2->Image() = pic.Image().copy();
-            if (!fractal_links::isChecked("mnuDrawOverlay")) {
+            if (!fractal_links::isChecked(&MDIForm1::mnuDrawOverlay)) {
                 picImage3->Image() = picImage2->Image().copy();
             } else if (!levelImage.isNull()) {
                 picImage3->PaintPicture(levelImage, levelLeft, levelTop);

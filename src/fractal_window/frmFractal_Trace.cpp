@@ -83,11 +83,11 @@ void frmFractal::TraceStep(int k) {
     const float y = ifs.C[i] * G.TraceX + ifs.D[i] * G.TraceY + ifs.F[i];
 
     ColorLong c = vbBlack;
-    if (fractal_links::isChecked("mnuColorTrace")) {
+    if (fractal_links::isChecked(&MDIForm1::mnuColorTrace)) {
         c = fractal_links::mapColour(i);
         // With colour stealing the colouring point moves with the same map; outside its picture
         // the window's background colour stands in.
-        if (fractal_links::isChecked("mnuColors2")) {
+        if (fractal_links::isChecked(&MDIForm1::mnuColors, 2)) {
             ColorLong stolen = -1;
             if (fractal_links::stealTraceColour(i, TraceDotSize, stolen))
                 c = stolen < 0 ? pic.BackColor() : stolen;

@@ -73,13 +73,29 @@ void MDIForm1::LockDesignForRotation() {
     showLockedDesign(true);
 }
 
+void MDIForm1::RefreshLockedView() {
+    if (globals.ChaosGameMode != 1 || !tableLocked()) return;
+    // The switch of the form shown runs again; the view is locked already, so the undo put aside
+    // stays as it was.
+    if (mnuRotation->isChecked()) {
+        mnuRotation->setChecked(false);
+        mnuRotation_Click();
+    } else if (mnuCodeMatrixFormat->isChecked()) {
+        mnuCodeMatrixFormat->setChecked(false);
+        mnuCodeMatrixFormat_Click();
+    } else {
+        mnuMatrix->setChecked(false);
+        mnuMatrix_Click();
+    }
+}
+
 void MDIForm1::UnlockDesign() {
     // Only an undo put aside by the lock comes back: a document loaded or made meanwhile reached
     // this form unlocked, and an older document's undo must not reappear for it.
     if (!tableLocked()) return;
     mnuUndo->setEnabled(SavedUndoEnabled);
     if (mnuUndo->isEnabled()) {
-        if (QAction* undo = toolbarAction(QStringLiteral("undo"))) undo->setEnabled(true);
+        if (QAction* undo = ToolbarButtons[tbUndo]) undo->setEnabled(true);
         mnuUndo->setText(SavedUndoCaption);
     }
     frmfunctions& t = frmfunctions::get();

@@ -292,7 +292,7 @@ void MDIForm1::mnuCodeMatrixFormat_Click() {
 }
 
 void MDIForm1::mnuRotation_Click() {
-    ftable::nb::SetCodeToolbarButtonsUnpressed();
+    ftable::nb::SetCodeToolbarButtonUnpressed(tbRotation);
     if (mnuRotation->isChecked()) return;
     Globals& gl = globals;
     frmfunctions& t = frmfunctions::get();
@@ -333,7 +333,7 @@ void MDIForm1::mnuRotation_Click() {
 }
 
 void MDIForm1::mnuCodeFP_Click() {
-    ftable::nb::SetCodeToolbarButtonsUnpressed();
+    ftable::nb::SetCodeToolbarButtonUnpressed(tbFixedPoint);
     if (mnuCodeFP->isChecked()) return;
     Globals& gl = globals;
     frmfunctions& t = frmfunctions::get();

@@ -1,6 +1,7 @@
 #include "function_table/Neighbours.h"
 
 #include "common/frmEvaluate.h"
+#include "common/Module1.h"
 #include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
 #include "designers/lattice/frmComplex.h"
@@ -18,12 +19,6 @@
 #include <algorithm>
 
 namespace ftable::nb {
-
-namespace {
-QAction* mainAction(const char* name) {
-    return MDIForm1::instance().findChild<QAction*>(QLatin1String(name));
-}
-} // namespace
 
 void DrawDesign(bool preview) {
     frmDesign::get().DrawDesign(preview);
@@ -63,7 +58,9 @@ bool DesignPreviewChecked() {
 void DrawPreview() {
     frmDesign::get().Draw();
 }
-void ClearDesignTrans() {}
+void ClearDesignTrans() {
+    frmDesign::get().picTrans->Cls();
+}
 void SetIFSView(bool ifsView) {
     frmDesign& d = frmDesign::get();
     d.picdesign->setVisible(ifsView);
@@ -163,9 +160,12 @@ void EnableDesignEditButtons(bool enabled) {
     if (g().CurrentIfs.MapCount <= 1) enableDesignButton(3, false);
 }
 void SetCodeToolbarButtonsUnpressed() {
-    MDIForm1& main = MDIForm1::instance();
-    for (const char* key : {"matrix", "rotation", "fixed point"})
-        if (QAction* button = main.toolbarAction(QLatin1String(key))) button->setChecked(false);
+    for (int button : {MDIForm1::tbMatrix, MDIForm1::tbRotation, MDIForm1::tbFixedPoint})
+        SetCodeToolbarButtonUnpressed(button);
+}
+void SetCodeToolbarButtonUnpressed(int button) {
+    if (QAction* b = MDIForm1::instance().ToolbarButtons[static_cast<std::size_t>(button)])
+        b->setChecked(false);
 }
 
 void AddAsterickToName() {
@@ -218,7 +218,7 @@ void ResetFractalAfterBoundsChange() {
     fractal_links::setPointCount(0);
     frmComplex::startOverWhenShown();
     f.picCount->Cls();
-    f.picCount->Print(QStringLiteral("0"));
+    f.picCount->Print(Module1::numberText(0));
     if (DeterministicChecked()) {
         gl.IterationLevel = 0;
         bool fitWindow = false;
@@ -237,8 +237,9 @@ void ActivateFractalWindow() {
 }
 
 void UncheckColourSchemeItems() {
-    for (const char* name : {"mnuDefaultColors", "mnuSameColor"})
-        if (QAction* a = mainAction(name)) a->setChecked(false);
+    MDIForm1& main = MDIForm1::instance();
+    for (QAction* item : {main.mnuDefaultColors, main.mnuSameColor})
+        if (item) item->setChecked(false);
 }
 
 std::optional<float> EvaluateExpression() {

@@ -55,6 +55,8 @@ void LockDesignForRotation();
 void UnlockDesign();
 void EnableDesignEditButtons(bool enabled);
 void SetCodeToolbarButtonsUnpressed();
+// One of them: button is its index on the main toolbar.
+void SetCodeToolbarButtonUnpressed(int button);
 
 // Document.
 void AddAsterickToName();

@@ -165,7 +165,8 @@ void frmfunctions::buildControls() {
     Label7 = newLabel(QStringLiteral("Number of functions"), 390, 195);
     txtMaps = newBox(picCompact);
     txtMaps->setObjectName(QStringLiteral("txtMaps"));
-    geo.place(txtMaps, 1995, 150, 600, CellHeight);
+    // The box stays clear of its caption, however wide the font draws it.
+    geo.place(txtMaps, std::max(1995, geo.Right(Label7) + 45), 150, 600, CellHeight);
     txtMaps->setText(QStringLiteral("1"));
     txtMaps->GotFocus = [this] { txtMaps_GotFocus(); };
     txtMaps->LostFocus = [this] { txtMaps_LostFocus(); };
@@ -364,6 +365,9 @@ void frmfunctions::ArrangeControls() {
     const int barH = int(platform::pixelsToTwips(hbarPic->sizeHint().height()));
     const int barW = int(platform::pixelsToTwips(vbarPic->sizeHint().width()));
     bool needH = false, needV = false;
+    // The table is as wide as the controls it shows, so that no scroll bar offers an empty band.
+    const int used = int(platform::pixelsToTwips(picCompact->childrenRect().right() + 1));
+    geo.setWidth(picCompact, used + 120);
     if (W < geo.Width(picCompact)) {
         needH = true;
         H -= barH;

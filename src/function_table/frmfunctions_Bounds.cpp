@@ -62,6 +62,9 @@ void frmfunctions::txtMaps_KeyPress(int& keyAscii) {
 }
 
 void frmfunctions::txtMaps_LostFocus() {
+    // The table is laid out again while a count is applied, which can take the focus from the
+    // box: that count is not applied a second time.
+    if (g().MapCountChanging) return;
     const double n = typedCount(txtMaps->text());
     if (n == g().CurrentIfs.MapCount) return;
     if (n < 1 || n > Rows) {
@@ -126,6 +129,9 @@ void frmfunctions::applyMapCount(int n, bool enterVariant) {
     ftable::nb::setscale(true);
     gl.MapCountChanging = false;
     RecursionOff();
+    // A count beyond the function form's limit has put a chaos game into its locked compact view:
+    // the maps added there show as derived maps, read-only like the others.
+    main.RefreshLockedView();
 }
 
 // ---- fractal-space bounds ----

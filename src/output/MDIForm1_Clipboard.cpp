@@ -5,6 +5,7 @@
 #include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
 #include "output/PasteRules.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
@@ -31,8 +32,8 @@ QWidget* activeChild(QMdiArea* area) {
     return sub ? sub->widget() : nullptr;
 }
 
-bool isNamed(const QWidget* window, const char* name) {
-    return window && window->objectName() == QLatin1String(name);
+template <class Form> bool isForm(const QWidget* window) {
+    return dynamic_cast<const Form*>(window) != nullptr;
 }
 
 // A hidden paste source holding a picture at its own size.
@@ -56,7 +57,7 @@ void MDIForm1::mnuPopupCopy_Click() {
 void MDIForm1::CopyToClipboard() {
     QWidget* window = activeChild(mdiArea);
     if (!window) return;
-    if (!isNamed(window, "frmFractal")) {
+    if (!isForm<frmFractal>(window)) {
         QWidget* control = window->focusWidget();
         if (auto* box = qobject_cast<QLineEdit*>(control)) {
             clipboardClear();
@@ -112,17 +113,17 @@ void MDIForm1::mnuEditPaste_Click() {
         if (!clipboardHasText()) return;
         const QString text = clipboardText();
         // The function table takes numbers only.
-        if (isNamed(window, "frmfunctions") && !pasterules::isNumericText(text)) return;
+        if (isForm<frmfunctions>(window) && !pasterules::isNumericText(text)) return;
         box->setText(text);
         return;
     }
 
-    if (isNamed(window, "frmFractal")) {
+    if (isForm<frmFractal>(window)) {
         pasteIntoFractalWindow();
         return;
     }
 
-    if (isNamed(window, "frmDesign")) {
+    if (isForm<frmDesign>(window)) {
         if (G.ChaosGameMode != 0) return;
         frmDesign& design = frmDesign::get();
         if (design.PolyDrawing || !design.picPaste->isHidden() || !clipboardHasPicture()) return;
@@ -135,7 +136,7 @@ void MDIForm1::mnuEditPaste_Click() {
         return;
     }
 
-    if (isNamed(window, "frmColorStealing")) {
+    if (isForm<frmColorStealing>(window)) {
         const QImage picture = clipboardPicture();
         if (picture.isNull()) return;
         frmColorStealing& stealing = frmColorStealing::get();
@@ -177,7 +178,7 @@ bool MDIForm1::pasteIntoFractalWindow() {
 void MDIForm1::mnuEditPasteBackground_Click() {
     Globals& G = globals;
     QWidget* window = activeChild(mdiArea);
-    if (!isNamed(window, "frmFractal") || !clipboardHasPicture()) return;
+    if (!isForm<frmFractal>(window) || !clipboardHasPicture()) return;
     const bool deterministic = mnuDrawType.size() == 2 && mnuDrawType[1]->isChecked();
     // A picture initial figure cannot have a background as well.
     if (deterministic && G.InitialFigure > 6) return;

@@ -2,8 +2,16 @@
 // the movie entries of File > New, the picture pop-up menu's save, and the menus that hold them.
 #include "shell/MDIForm1.h"
 
+#include "colouring/frmColorStealing.h"
 #include "common/Module3.h"
 #include "design_window/frmDesign.h"
+#include "designers/lattice/frmBoxFractal.h"
+#include "designers/lattice/frmModSier.h"
+#include "designers/lattice/frmTiling.h"
+#include "designers/lattice/frmTriangleFractal.h"
+#include "designers/line_tree/frmKoch.h"
+#include "designers/line_tree/frmLsystem.h"
+#include "designers/line_tree/frmPythagorean.h"
 #include "fractal_window/frmFractal.h"
 #include "output/frmAnimDetGif.h"
 #include "output/frmCombinations.h"
@@ -34,15 +42,30 @@ QString trimBlanks(const QString& text) {
 }
 
 // The picture each designer's pop-up menu saves, by window.
-struct PopupPicture {
-    const char* window;
-    const char* picture;
-};
-constexpr PopupPicture PopupPictures[] = {
-    {"frmKoch", "picCanvas"},    {"frmModSier", "picCanvas"}, {"frmPythagorean", "picImage"},
-    {"frmTiling", "picDraw"},    {"frmBoxFractal", "picBox"}, {"frmTriangleFractal", "picCanvas"},
-    {"frmLsystem", "picCanvas"},
-};
+// The picture of the active child window that the pop-up's Save Image writes; null for a window
+// without one.
+template <class Form> bool pictureOf(QWidget* window, PictureBox* Form::*member, PictureBox*& picture) {
+    auto* form = dynamic_cast<Form*>(window);
+    if (!form) return false;
+    picture = form->*member;
+    return true;
+}
+
+PictureBox* popupPicture(QWidget* window) {
+    if (auto* stealing = dynamic_cast<frmColorStealing*>(window)) {
+        for (PictureBox* box : {stealing->picImage, stealing->picTrace})
+            if (box && !box->isHidden()) return box;
+        return nullptr;
+    }
+    PictureBox* picture = nullptr;
+    pictureOf(window, &frmKoch::picCanvas, picture) || pictureOf(window, &frmModSier::picCanvas, picture) ||
+        pictureOf(window, &frmPythagorean::picImage, picture) ||
+        pictureOf(window, &frmTiling::picDraw, picture) ||
+        pictureOf(window, &frmBoxFractal::picBox, picture) ||
+        pictureOf(window, &frmTriangleFractal::picCanvas, picture) ||
+        pictureOf(window, &frmLsystem::picCanvas, picture);
+    return picture;
+}
 
 } // namespace
 
@@ -74,7 +97,7 @@ void MDIForm1::buildOutputMenus() {
                            {pictures, mnuSaveFractal, mnuFileSaveDesign, mnuFileOpenMovie, printing, mnuFilePrint});
 
     // File > New: the two movies.
-    QMenu* newMenu = mnuFile->findChild<QMenu*>(QStringLiteral("mnuNew"));
+    QMenu* newMenu = mnuNew;
     mnuFileNewMovie = item(newMenu, QStringLiteral("&Fractal Tranformation Movie"), "mnuFileNewMovie",
                            &MDIForm1::mnuFileNewMovie_Click);
     mnuFileNewMovie->setShortcut(QKeySequence(Qt::Key_F11));
@@ -186,23 +209,7 @@ void MDIForm1::mnuPopupSave_Click() {
     if (!askPictureFile(record, false, QStringLiteral("Save Image"), QString(), fileName, filterIndex))
         return;
     QWidget* window = mdiArea->currentSubWindow() ? mdiArea->currentSubWindow()->widget() : nullptr;
-    PictureBox* picture = nullptr;
-    if (window) {
-        const QString name = window->objectName();
-        if (name == QLatin1String("frmColorStealing")) {
-            for (const char* candidate : {"picImage", "picTrace"}) {
-                PictureBox* box = window->findChild<PictureBox*>(QLatin1String(candidate));
-                if (box && !box->isHidden()) {
-                    picture = box;
-                    break;
-                }
-            }
-        } else {
-            for (const PopupPicture& entry : PopupPictures)
-                if (name == QLatin1String(entry.window))
-                    picture = window->findChild<PictureBox*>(QLatin1String(entry.picture));
-        }
-    }
+    PictureBox* picture = window ? popupPicture(window) : nullptr;
     if (picture && !SaveImageByExtension(picture->Image(), filterIndex, fileName)) return;
     record.FolderSet = 1;
 }

@@ -80,7 +80,6 @@ int keyAsciiOf(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: return 9;
     default: break;
     }
     const QString text = event.text();
@@ -90,6 +89,11 @@ int keyAsciiOf(const QKeyEvent& event) {
     return (c < 32 && (event.modifiers() & Qt::ControlModifier) == 0) ? 0 : c;
 }
 
+bool movesFocus(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+           (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
 KeyRouter::KeyRouter(QWidget* widget, KeyHandlers h) : QObject(widget), handlers(std::move(h)) {
     widget->installEventFilter(this);
 }
@@ -97,6 +101,9 @@ KeyRouter::KeyRouter(QWidget* widget, KeyHandlers h) : QObject(widget), handlers
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Tab and Shift+Tab move the focus; the form's key handlers never see them.
+        if (movesFocus(*key))
+            return false;
         int code = keyCodeOf(*key);
         if (handlers.KeyDown) {
             handlers.KeyDown(code, shiftOf(*key));

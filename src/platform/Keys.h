@@ -53,6 +53,8 @@ int keyCodeOf(const QKeyEvent& event);
 int shiftOf(const QKeyEvent& event);
 // The character code a key press types (0 when it types nothing).
 int keyAsciiOf(const QKeyEvent& event);
+// Tab or Shift+Tab without Ctrl or Alt: the key moves the focus and raises no key event.
+bool movesFocus(const QKeyEvent& event);
 
 // Handlers for one widget's keys. KeyPress may set its argument to 0 to swallow the key;
 // KeyDown may set its code to 0 to stop the key going further.

@@ -213,10 +213,32 @@ class MDIForm1 : public QMainWindow {
     platform::Form* windowOfItem(int index) const;
     // The maximize number (0 to 8) of the active child window, -1 when there is none.
     int activeMaximizeNumber() const;
+    // The index of the checked Window-menu item (the highest when several are), -1 when none.
+    int checkedWindowItem() const;
 
     // Main toolbar, menu captions with key names, tool tips, the pasted-picture pop-up menu.
     // A button's key is its QAction's objectName and its Tag (the tool-tip text) the action's
     // data(); separators count as buttons, so button i is Toolbar->actions()[i - 1].
+    enum ToolbarButton {
+        tbNew = 1,
+        tbOpen = 2,
+        tbSave = 3,
+        tbPrint = 4,
+        tbUndo = 6,
+        tbCopy = 7,
+        tbPaste = 8,
+        tbMatrix = 10,
+        tbRotation = 11,
+        tbFixedPoint = 12,
+        tbDraw = 14,
+        tbStop = 15,
+        tbHelp = 17,
+        tbRedo = 18,
+        tbUndoCopy = 19,
+        tbSize = 21,
+    };
+    // Buttons 1 to 21 by index; separators and index 0 are null.
+    std::array<QAction*, 22> ToolbarButtons{};
     std::map<QString, QIcon> imlToolbar;
     QLineEdit* txtFractalSize = nullptr;
     QAction* mnuEditToolTips = nullptr;
@@ -319,6 +341,9 @@ class MDIForm1 : public QMainWindow {
     void LockDesign();
     // The lock of the scale/rotation switch, and the unlock of the fixed point switch.
     void LockDesignForRotation();
+    // Shows the locked view of a chaos game again after its maps changed under it: every row
+    // holds its derived map and stays read-only.
+    void RefreshLockedView();
     void UnlockDesign();
     // Design > Swap Transformations...
     void mnuDesignSwap_Click();
@@ -426,8 +451,6 @@ class MDIForm1 : public QMainWindow {
     void EnableUndo(bool documentEdit = true);
     // The main toolbar's undo button takes the undo (false) or redo (true) picture.
     void setUndoButtonPicture(bool redo);
-    // A main-toolbar button by its key (null when the toolbar has none).
-    QAction* toolbarAction(const QString& key) const;
 
     // The design window's bounds before its last zoom.
     float UndoDesignXMin = 0, UndoDesignXMax = 0, UndoDesignYMin = 0, UndoDesignYMax = 0;
@@ -503,6 +526,12 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuDesignLoadPicture = nullptr;   // "&Load Picture"
     QAction* mnuDesignClearPict = nullptr;     // "&Clear Picture"
     QAction* mnuDesignMatch = nullptr;         // "&Scale to Fractal Window"
+    QAction* MnuDesignShift = nullptr;         // "&Shift" (a submenu)
+    std::vector<QAction*> MnuDesignShiftDir;   // 0 left, 1 right, 2 down, 3 up
+    void mnuDesignFitWin_Click();
+    void MnuDesignShiftDir_Click(int Index);
+    void mnuDesignZoom_Click();
+    void mnuDesignZoomIn_Click();
     void mnuDesignPoly_Click();
     void mnuDesignLine_Click(int Index);
     void mnuDesignColorsAxes_Click();

@@ -4,6 +4,7 @@
 
 #include "colouring/ColouringLinks.h"
 #include "design_window/frmDesign.h"
+#include "design_window/frmPreview.h"
 #include "designers/lattice/frmTilingSettings.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
@@ -28,7 +29,7 @@ ShellState::WindowPos geometryOf(const platform::Form& form) {
 
 // The check of Edit > Show Tool Tips is the setting once the menu has it.
 QAction* toolTipsItem(const MDIForm1& w) {
-    return w.findChild<QAction*>(QStringLiteral("mnuEditToolTips"));
+    return w.mnuEditToolTips;
 }
 
 } // namespace
@@ -97,8 +98,7 @@ void MDIForm1::WriteSettings() {
     if (const frmTilingSettings* options = frmTilingSettings::loaded())
         v.TilingOptionsWindowPos = {0, options->Left(), options->Top()};
     v.PreviewWindowPos = s.PreviewWindowPos;
-    if (auto* preview = findChild<platform::Form*>(QStringLiteral("frmPreview")))
-        v.PreviewWindowPos = geometryOf(*preview);
+    if (hasForm<frmPreview>()) v.PreviewWindowPos = geometryOf(frmPreview::get());
     v.ColorStealingWindowPos = colouring::stealingWindowPos().value_or(s.ColorStealingWindowPos);
     v.FunctionsHidden = !t.Visible();
     v.FractalHidden = !f.Visible();

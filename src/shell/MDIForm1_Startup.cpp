@@ -195,7 +195,7 @@ void MDIForm1::MDIForm_Load() {
     s.PointsPlotted = false;
     if (!mnuNames.empty()) mnuNames[0]->setEnabled(true);
     if (mnuUndo) mnuUndo->setEnabled(false);
-    if (QAction* undo = toolbarAction(QStringLiteral("undo"))) undo->setEnabled(false);
+    if (QAction* undo = ToolbarButtons[tbUndo]) undo->setEnabled(false);
     d.AdjustDesignMenu(false);
     BoundingBoxes(0);
     s.RandomAlgorithm = true;
@@ -216,8 +216,7 @@ void MDIForm1::MDIForm_Load() {
     d.GridStepX = d.GridStepY = 0.1f;
     f.GridStepX = f.GridStepY = 0.1f;
     s.FigureLineWidth = 1;
-    if (QAction* tips = findChild<QAction*>(QStringLiteral("mnuEditToolTips")))
-        tips->setChecked(s.ShowToolTips);
+    if (mnuEditToolTips) mnuEditToolTips->setChecked(s.ShowToolTips);
     s.CustomColors = {};
     f.TraceDotSize = 3;
     SetShortcutCaptions();

@@ -54,18 +54,14 @@ constexpr ButtonSpec MainButtons[] = {
 const QString MatrixCompactTip = QStringLiteral("Matrix Compact Form");
 const QString MatrixFunctionTip = QStringLiteral("Matrix Function Form");
 
-// Keeps the size box in step with the size text that the drawing windows publish on the main
-// window, and hands the focus on to the active child window whenever the box is clicked.
+// The size box only shows: a click on it hands the focus on to the active child window.
 class SizeBoxKeeper : public QObject {
   public:
     SizeBoxKeeper(MDIForm1* window, QLineEdit* box) : QObject(box), m_window(window), m_box(box) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window && event->type() == QEvent::DynamicPropertyChange) {
-            const QVariant text = m_window->property("txtFractalSize");
-            if (text.isValid()) m_box->setText(text.toString());
-        } else if (watched == m_box &&
-                   (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)) {
+        if (watched == m_box &&
+            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)) {
             if (QMdiSubWindow* child = m_window->mdiArea->currentSubWindow()) {
                 if (QWidget* inner = child->widget())
                     inner->setFocus();
@@ -88,7 +84,9 @@ class SizeBoxKeeper : public QObject {
 void MDIForm1::buildToolbar() {
     imlToolbar = shell::mainToolbarImages();
     Toolbar->setIconSize(QSize(20, 20));
+    std::size_t index = 0;
     for (const ButtonSpec& spec : MainButtons) {
+        ++index;
         if (!spec.key) {
             Toolbar->addSeparator();
             continue;
@@ -99,14 +97,15 @@ void MDIForm1::buildToolbar() {
         button->setData(QString::fromLatin1(spec.tag));
         button->setToolTip(QString::fromLatin1(spec.tag));
         Toolbar->addAction(button);
+        ToolbarButtons[index] = button;
         connect(button, &QAction::triggered, this, [this, button] { Toolbar_ButtonClick(button); });
     }
-    toolbarAction(QStringLiteral("redo"))->setVisible(false);
-    toolbarAction(QStringLiteral("undocopy"))->setVisible(false);
+    ToolbarButtons[tbRedo]->setVisible(false);
+    ToolbarButtons[tbUndoCopy]->setVisible(false);
     // The start state: nothing to undo, no drawing to stop, no chaos game for the fixed points.
-    toolbarAction(QStringLiteral("undo"))->setEnabled(false);
-    toolbarAction(QStringLiteral("stop"))->setEnabled(false);
-    toolbarAction(QStringLiteral("fixed point"))->setEnabled(false);
+    ToolbarButtons[tbUndo]->setEnabled(false);
+    ToolbarButtons[tbStop]->setEnabled(false);
+    ToolbarButtons[tbFixedPoint]->setEnabled(false);
 
     auto* gap = new QWidget(Toolbar);
     gap->setFixedWidth(platform::twipsToPixels(10));
@@ -119,7 +118,6 @@ void MDIForm1::buildToolbar() {
         txtFractalSize->fontMetrics().horizontalAdvance(QStringLiteral(" 0000 x 0000 ")) + 12);
     Toolbar->addWidget(txtFractalSize);
     auto* keeper = new SizeBoxKeeper(this, txtFractalSize);
-    installEventFilter(keeper);
     txtFractalSize->installEventFilter(keeper);
 
     mnuPicPastePopUpMenu = new QMenu(this);
@@ -156,20 +154,11 @@ void MDIForm1::buildToolTipsMenu() {
 
 // ---- dispatch ----
 
-namespace {
-// A command whose own handler is not in the program yet runs through its menu item, when the
-// menu has it; the handler is called even while the item is greyed, as a direct call would be.
-void runMenuCommand(MDIForm1& window, const char* name) {
-    if (QAction* item = window.findChild<QAction*>(QString::fromLatin1(name)))
-        emit item->triggered(item->isChecked());
-}
-} // namespace
-
 void MDIForm1::Toolbar_ButtonClick(QAction* Button) {
     if (!Button) return;
     Globals& s = globals;
     const QString key = Button->objectName();
-    QAction* matrixButton = toolbarAction(QStringLiteral("matrix"));
+    QAction* matrixButton = ToolbarButtons[tbMatrix];
     const auto setMatrixTip = [matrixButton](const QString& tip) {
         if (matrixButton) matrixButton->setToolTip(tip);
     };
@@ -183,14 +172,14 @@ void MDIForm1::Toolbar_ButtonClick(QAction* Button) {
     } else if (key == QLatin1String("save")) {
         mnuSaveIFS_Click();
     } else if (key == QLatin1String("print")) {
-        runMenuCommand(*this, "mnuFilePrint");
+        mnuFilePrint_Click();
     } else if (key == QLatin1String("undo")) {
-        runMenuCommand(*this, "mnuUndo");
+        mnuUndo_Click();
     } else if (key == QLatin1String("copy")) {
-        runMenuCommand(*this, "mnuEditCopy");
+        mnuEditCopy_Click();
     } else if (key == QLatin1String("paste")) {
         s.IsDrawing = false;
-        runMenuCommand(*this, "mnuEditPaste");
+        mnuEditPaste_Click();
     } else if (key == QLatin1String("matrix")) {
         if (s.CodeForm > 0) {
             if (s.MatrixFunctionForm != 0)
@@ -225,39 +214,38 @@ void MDIForm1::Toolbar_ButtonClick(QAction* Button) {
 // ---- key names in menu captions ----
 
 void MDIForm1::SetShortcutCaptions() {
-    struct Caption {
-        QString name;
-        QString text;
-        QString key;
+    const auto caption = [](QAction* item, const char* text, const char* key) {
+        if (item) item->setText(QString::fromLatin1(text) + QLatin1Char('\t') + QString::fromLatin1(key));
     };
-    std::vector<Caption> captions = {
-        {"mnuZoom", "&Zoom In", "Page Up"},
-        {"mnuDrawZoomOut1", "Zoom Out by 105%", "Page Down"},
-        {"mnuDrawRestore", "&Restore", "Home"},
-        {"mnuDesignZoom", "&Zoom Out", "Page Down"},
-        {"mnuDesignZoomIn", "&Zoom In", "Page Up"},
-        {"mnuAxes", "&Show Axes", "Ctrl+A"},
-        {"mnuDesignAxes", "&Show Axes", "Ctrl+A"},
-        {"mnudrawFractalGrid", "&Show Grid", "Ctrl+G"},
-        {"mnuDesignGrid", "&Show Grid", "Ctrl+G"},
-        {"mnuFixedPoints", "&Show Fixed Points", "Ctrl+F"},
-        {"mnuDesignFP", "&Show Fixed Points", "Ctrl+F"},
-        {"mnuWin10", "Sierpinski Triangle Game", "F9"},
-        {"mnuWin11", "Fractal Movie Creator", "F11"},
-        {"mnuWin19", "Create Det Movie", "F12"},
-        {"mnuPicPastePopUpSet", "Set Position and Size...", "Ctrl+Alt+P"},
-        {"mnuPicPastePopUpFinish", "Finalize Position", "Esc"},
-        {"mnuPicPastePopUpResize", "Resize Image", "Ctrl+Alt+R"},
-    };
+    caption(mnuZoom, "&Zoom In", "Page Up");
+    if (mnuDrawZoomOut.size() > 1) caption(mnuDrawZoomOut[1], "Zoom Out by 105%", "Page Down");
+    caption(mnuDrawRestore, "&Restore", "Home");
+    caption(mnuDesignZoom, "&Zoom Out", "Page Down");
+    caption(mnuDesignZoomIn, "&Zoom In", "Page Up");
+    caption(mnuAxes, "&Show Axes", "Ctrl+A");
+    caption(mnuDesignAxes, "&Show Axes", "Ctrl+A");
+    caption(mnudrawFractalGrid, "&Show Grid", "Ctrl+G");
+    caption(mnuDesignGrid, "&Show Grid", "Ctrl+G");
+    caption(mnuFixedPoints, "&Show Fixed Points", "Ctrl+F");
+    caption(mnuDesignFP, "&Show Fixed Points", "Ctrl+F");
     const char* shiftTexts[] = {"Shift &Left", "Shift &Right", "Shift &Down", "Shift &Up"};
     const char* arrowKeys[] = {"Left arrow", "Right arrow", "Down arrow", "Up arrow"};
-    for (int i = 0; i < 4; ++i) {
-        for (const char* array : {"MnuDesignShiftDir", "mnuDrawShiftDir"})
-            captions.push_back({QString::fromLatin1(array) + QString::number(i),
-                                QString::fromLatin1(shiftTexts[i]), QString::fromLatin1(arrowKeys[i])});
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i < MnuDesignShiftDir.size()) caption(MnuDesignShiftDir[i], shiftTexts[i], arrowKeys[i]);
+        if (i < mnuDrawShiftDir.size()) caption(mnuDrawShiftDir[i], shiftTexts[i], arrowKeys[i]);
     }
-    for (const Caption& c : captions)
-        if (QAction* item = findChild<QAction*>(c.name)) item->setText(c.text + QLatin1Char('\t') + c.key);
+    const struct {
+        std::size_t item;
+        const char* text;
+        const char* key;
+    } windows[] = {{10, "Sierpinski Triangle Game", "F9"},
+                   {11, "Fractal Movie Creator", "F11"},
+                   {19, "Create Det Movie", "F12"}};
+    for (const auto& w : windows)
+        if (w.item < mnuWin.size()) caption(mnuWin[w.item], w.text, w.key);
+    caption(mnuPicPastePopUpSet, "Set Position and Size...", "Ctrl+Alt+P");
+    caption(mnuPicPastePopUpFinish, "Finalize Position", "Esc");
+    caption(mnuPicPastePopUpResize, "Resize Image", "Ctrl+Alt+R");
 }
 
 // ---- tool tips ----
@@ -271,8 +259,8 @@ void MDIForm1::ApplyToolTips() {
     for (QToolButton* button : design.Toolbar1Buttons)
         if (button && button->defaultAction())
             apply(button->defaultAction(), button->defaultAction()->data().toString());
-    for (QAction* button : Toolbar->actions())
-        if (!button->objectName().isEmpty()) apply(button, button->data().toString());
+    for (QAction* button : ToolbarButtons)
+        if (button) apply(button, button->data().toString());
     frmFractal& fractal = frmFractal::get();
     for (const frmFractal::ToolButton& button : fractal.Buttons)
         apply(button.action, button.Tag);

@@ -89,6 +89,13 @@ platform::Form* MDIForm1::windowOfItem(int index) const {
     return findChild<platform::Form*>(QString::fromLatin1(WindowItems[index].form));
 }
 
+int MDIForm1::checkedWindowItem() const {
+    int found = -1;
+    for (std::size_t i = 0; i < mnuWin.size(); ++i)
+        if (mnuWin[i] && mnuWin[i]->isChecked()) found = static_cast<int>(i);
+    return found;
+}
+
 int MDIForm1::activeMaximizeNumber() const {
     const QMdiSubWindow* active = mdiArea->currentSubWindow();
     if (!active || !active->widget()) return -1;

@@ -1,9 +1,11 @@
 #include "shell/Module2.h"
 
+#include "colouring/frmColorStealing.h"
 #include "platform/System.h"
 #include "platform/Twips.h"
 
 #include <QMdiSubWindow>
+#include <QToolButton>
 #include <QWidget>
 
 namespace Module2 {
@@ -35,7 +37,8 @@ QSize minimumTrackSize(const QWidget* window) {
         int width = m.widthTwips;
         if (name == QLatin1String("frmColorStealing")) {
             // Narrower while its sidebar is hidden (the sidebar's hide button is then hidden too).
-            const auto* hide = window->findChild<QWidget*>(QStringLiteral("cmdHide"));
+            const auto* stealing = qobject_cast<const frmColorStealing*>(window);
+            const QWidget* hide = stealing ? stealing->cmdHide : nullptr;
             width = hide && !hide->isHidden() ? 4330 : 2200;
         }
         return {platform::twipsToPixels(width), platform::twipsToPixels(m.heightTwips)};

@@ -639,3 +639,20 @@ TEST_F(ColouringTest, ThePaletteEditorFitsWhatItShows) {
     });
     main().mnuCodeEditPalette->trigger();
 }
+
+// The deterministic mode greys the gradient option "Pixel Count" out and the random mode gives it
+// back; it stays in its place either way, also in a window opened after the switch.
+TEST_F(ColouringTest, DeterministicModeDisablesThePixelCountOption) {
+    MDIForm1& m = main();
+    m.mnuColorsGradient->trigger();
+    frmPixelColoring& w = frmPixelColoring::get();
+    QRadioButton* pixelCount = w.optColoring[6];
+    ASSERT_TRUE(pixelCount->isEnabled());
+
+    m.mnuDrawType_Click(1);
+    EXPECT_TRUE(pixelCount->isVisibleTo(&w));
+    EXPECT_FALSE(pixelCount->isEnabled());
+    m.mnuDrawType_Click(0);
+    EXPECT_TRUE(pixelCount->isVisibleTo(&w));
+    EXPECT_TRUE(pixelCount->isEnabled());
+}

@@ -169,3 +169,15 @@ TEST(MinMax, ReturnTheSecondOnATie) {
     EXPECT_TRUE(std::signbit(Module1::Max(0.0, -0.0)));
     EXPECT_EQ(Module1::Min(QStringLiteral("b"), QStringLiteral("a")), QStringLiteral("a"));
 }
+
+TEST(NumberText, ABlankStandsForThePlusSign) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{0, " 0"}, {3, " 3"}, {-3, "-3"}, {0.5, " .5"}, {-0.25, "-.25"}, {1.5, " 1.5"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Module1::numberText(c.value), QLatin1String(c.text)) << c.value;
+    // Counts show every digit.
+    EXPECT_EQ(Module1::numberText(std::int64_t{123456789012}), " 123456789012");
+    EXPECT_EQ(Module1::numberText(std::int16_t{-7}), "-7");
+}

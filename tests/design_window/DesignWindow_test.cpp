@@ -233,7 +233,7 @@ TEST_F(DesignWindowTest, UndoMenuShowsTheKindOfTheRegisteredEdit) {
     EXPECT_TRUE(m.mnuUndo->isEnabled());
     EXPECT_EQ(g().EditCount, 1);
     EXPECT_TRUE(g().IfsModified);
-    if (QAction* button = m.toolbarAction(QStringLiteral("undo"))) {
+    if (QAction* button = m.ToolbarButtons[MDIForm1::tbUndo]) {
         EXPECT_TRUE(button->isEnabled());
     }
 
@@ -248,7 +248,7 @@ TEST_F(DesignWindowTest, UndoMenuShowsTheKindOfTheRegisteredEdit) {
     EXPECT_FALSE(m.mnuUndo->isEnabled());
     EXPECT_EQ(g().EditCount, 2);
     EXPECT_FLOAT_EQ(g().OriginalMap.a, 0.0f); // the undo values are left alone
-    if (QAction* button = m.toolbarAction(QStringLiteral("undo"))) {
+    if (QAction* button = m.ToolbarButtons[MDIForm1::tbUndo]) {
         EXPECT_FALSE(button->isEnabled());
     }
 }

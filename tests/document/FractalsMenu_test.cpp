@@ -519,15 +519,15 @@ TEST_F(FractalsMenuTest, NewChaosGameDisablesTheIfsEntriesAndNewIfsEnablesThemAg
     EXPECT_TRUE(main().mnuDesignCGMoves->isVisible());
     EXPECT_FALSE(main().mnuDesignScale->isVisible());
     EXPECT_EQ(frmfunctions::get().Caption(), "IFS [Untitled]");
-    QAction* newButton = main().toolbarAction("new");
+    QAction* newButton = main().ToolbarButtons[MDIForm1::tbNew];
     ASSERT_TRUE(newButton);
     EXPECT_EQ(newButton->data().toString(), "New Chaos Game");
-    EXPECT_EQ(main().toolbarAction("open")->data().toString(), "Open Chaos Game file");
-    EXPECT_TRUE(main().toolbarAction("fixed point")->isEnabled());
+    EXPECT_EQ(main().ToolbarButtons[MDIForm1::tbOpen]->data().toString(), "Open Chaos Game file");
+    EXPECT_TRUE(main().ToolbarButtons[MDIForm1::tbFixedPoint]->isEnabled());
 
     main().mnuNewIFS->trigger();
     EXPECT_EQ(newButton->data().toString(), "New IFS");
-    EXPECT_FALSE(main().toolbarAction("fixed point")->isEnabled());
+    EXPECT_FALSE(main().ToolbarButtons[MDIForm1::tbFixedPoint]->isEnabled());
     EXPECT_EQ(g().ChaosGameMode, 0);
     EXPECT_EQ(g().CodeForm, 0);
     EXPECT_TRUE(main().mnuMatrix->isChecked());

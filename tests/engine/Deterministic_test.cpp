@@ -127,6 +127,11 @@ TEST_F(DeterministicTest, LevelCounterCountsEachDrawnLevel) {
     EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 6")));
     EXPECT_FALSE(g().IsDrawing);
     EXPECT_TRUE(f().pgrIterate->isHidden());
+
+    // Scale to Fit starts again at level 0, printed the same way.
+    main().mnuCalcScale->trigger();
+    EXPECT_EQ(g().IterationLevel, 0);
+    EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 0")));
 }
 
 TEST_F(DeterministicTest, QDuringALevelKeepsThePreviousLevel) {

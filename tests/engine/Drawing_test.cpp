@@ -70,7 +70,11 @@ class DrawingTest : public ProgramFixture {
                 {-0.15f, 0.28f, 0.26f, 0.24f, 0, 0.44f, 0.07f}};
     }
 
-    QAction* toolbarButton(const char* key) { return main().toolbarAction(QString::fromLatin1(key)); }
+    QAction* toolbarButton(const char* key) {
+        for (QAction* b : main().ToolbarButtons)
+            if (b && b->objectName() == QLatin1String(key)) return b;
+        return nullptr;
+    }
     static QAction* item(const char* name) { return main_window().findChild<QAction*>(QLatin1String(name)); }
 
     // Stops the drawing that is about to start once the event loop has run for a while.
@@ -266,6 +270,8 @@ TEST_F(DrawingTest, DrawThisManyPlotsThatManyPoints) {
     EXPECT_EQ(g().PointsToDraw, 10000);
     EXPECT_EQ(main().PointCount, 10050);
     EXPECT_GT(drawnPixels().size(), 500u);
+    // The counter prints the number as every count box does, a blank before it.
+    expectShows(*frmFractal::get().picCount, " 10000");
 
     // "Draw until this many plotted" with fewer than are plotted: ends at once.
     answers.modalDrivers.push_back([](QDialog& d) {

@@ -22,7 +22,7 @@ class LockedViewTest : public TableFixture {
 
     bool locked() { return table->Caption().endsWith(QStringLiteral(" LOCKED")); }
     int lockedMarks() { return int(table->Caption().count(QStringLiteral("LOCKED"))); }
-    QAction* undoButton() { return main().toolbarAction(QStringLiteral("undo")); }
+    QAction* undoButton() { return main().ToolbarButtons[MDIForm1::tbUndo]; }
     bool rowsLocked(int n) {
         for (int i = 0; i < n; ++i)
             for (int c = 1; c <= 9; ++c)

@@ -2,6 +2,8 @@
 
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "platform/System.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +30,11 @@ class ToolbarTest : public ProgramFixture {
         answers.messages.clear();
     }
 
-    QAction* button(const char* key) { return main().toolbarAction(QString::fromLatin1(key)); }
+    QAction* button(const char* key) {
+        for (QAction* b : main().ToolbarButtons)
+            if (b && b->objectName() == QLatin1String(key)) return b;
+        return nullptr;
+    }
 
     // A real click where the button can take one; hidden or greyed buttons get the click event.
     void click(const char* key) {
@@ -40,15 +46,6 @@ class ToolbarTest : public ProgramFixture {
             main().Toolbar_ButtonClick(b);
     }
 
-    // The menu item of a command, made here when its menu is not in the program yet.
-    QAction* menuItem(const char* name) {
-        QAction* item = main().findChild<QAction*>(QString::fromLatin1(name));
-        if (!item) {
-            item = new QAction(&main());
-            item->setObjectName(QString::fromLatin1(name));
-        }
-        return item;
-    }
 
     QString shownTip(const char* key) { return main().Toolbar->widgetForAction(button(key))->toolTip(); }
 };
@@ -122,26 +119,42 @@ TEST_F(ToolbarTest, EachButtonRunsItsCommand) {
     MDIForm1& m = main();
     Globals& s = m.globals;
 
-    // Commands that run through their menu items.
-    struct MenuCase {
-        const char* key;
-        const char* item;
-        bool stopsDrawing;
-    } menuCases[] = {
-        {"print", "mnuFilePrint", false},
-        {"undo", "mnuUndo", false},
-        {"copy", "mnuEditCopy", false},
-        {"paste", "mnuEditPaste", true},
-    };
-    for (const MenuCase& c : menuCases) {
-        SCOPED_TRACE(c.key);
-        QSignalSpy spy(menuItem(c.item), &QAction::triggered);
-        s.IsDrawing = true;
-        click(c.key);
-        EXPECT_EQ(spy.count(), 1);
-        EXPECT_EQ(s.IsDrawing, !c.stopsDrawing);
-    }
+    // Print opens the print dialog (closed here), with a drawing going on or not.
+    s.IsDrawing = true;
+    click("print");
+    EXPECT_EQ(answers.modalCount, 1);
+    EXPECT_TRUE(s.IsDrawing);
     s.IsDrawing = false;
+
+    // Undo takes back the last zoom of the design window.
+    m.mnuDesignFitWin->trigger();
+    const float designWidth = s.DesignXMax - s.DesignXMin;
+    m.mnuDesignZoom->trigger();
+    ASSERT_NE(s.DesignXMax - s.DesignXMin, designWidth);
+    click("undo");
+    EXPECT_FLOAT_EQ(s.DesignXMax - s.DesignXMin, designWidth);
+
+    // Copy puts the fractal window's picture on the clipboard; Paste stops a drawing and gives a
+    // number on the clipboard to the function table's focused cell.
+    frmFractal& fractal = frmFractal::get();
+    fractal.Show();
+    m.mdiArea->setActiveSubWindow(fractal.frame());
+    QApplication::processEvents();
+    platform::clipboardSetText(QStringLiteral("nothing"));
+    click("copy");
+    EXPECT_TRUE(platform::clipboardHasPicture());
+
+    frmfunctions& table = frmfunctions::get();
+    table.Show();
+    m.mdiArea->setActiveSubWindow(table.frame());
+    table.txtE[0]->setFocus();
+    QApplication::processEvents();
+    table.txtE[0]->selectAll();
+    platform::clipboardSetText(QStringLiteral("0.25"));
+    s.IsDrawing = true;
+    click("paste");
+    EXPECT_FALSE(s.IsDrawing);
+    EXPECT_EQ(table.txtE[0]->text(), "0.25");
 
     // New in an IFS document starts a new IFS.
     s.CurrentListEntry = 2;

@@ -19,8 +19,12 @@ std::optional<QString> TestResponder::inputBox(const platform::InputRequest& req
     inputs.push_back(request);
     if (inputAnswers.empty())
         return std::nullopt;
-    auto answer = inputAnswers.front();
+    // The value is taken out on its own: a copy of a queued empty optional reads as possibly
+    // uninitialised to the optimiser.
+    const bool answered = inputAnswers.front().has_value();
+    QString answer = answered ? *inputAnswers.front() : QString{};
     inputAnswers.pop_front();
+    if (!answered) return std::nullopt;
     return answer;
 }
 
@@ -28,8 +32,12 @@ std::optional<platform::FileAnswer> TestResponder::fileDialog(const platform::Fi
     files.push_back(request);
     if (fileAnswers.empty())
         return std::nullopt;
-    auto answer = fileAnswers.front();
+    // The value is taken out on its own: a copy of a queued empty optional reads as possibly
+    // uninitialised to the optimiser.
+    const bool answered = fileAnswers.front().has_value();
+    platform::FileAnswer answer = answered ? *fileAnswers.front() : platform::FileAnswer{};
     fileAnswers.pop_front();
+    if (!answered) return std::nullopt;
     return answer;
 }
 
@@ -37,8 +45,12 @@ std::optional<platform::ColorAnswer> TestResponder::colorDialog(const platform::
     colours.push_back(request);
     if (colourAnswers.empty())
         return std::nullopt;
-    auto answer = colourAnswers.front();
+    // The value is taken out on its own: a copy of a queued empty optional reads as possibly
+    // uninitialised to the optimiser.
+    const bool answered = colourAnswers.front().has_value();
+    platform::ColorAnswer answer = answered ? *colourAnswers.front() : platform::ColorAnswer{};
     colourAnswers.pop_front();
+    if (!answered) return std::nullopt;
     return answer;
 }
 
