@@ -334,11 +334,11 @@ TEST_F(FractalWindowTest, ActivationChecksTheWindowAndWritesTheSizeOnlyAfterStar
     g().ActiveWindowNumber = 0;
     f().Form_Activate();
     EXPECT_EQ(g().ActiveWindowNumber, 1);
-    EXPECT_FALSE(main().property("txtFractalSize").isValid());
+    EXPECT_TRUE(main().txtFractalSize->text().isEmpty());
     g().StartupDone = true;
     f().Form_Activate();
     const int w = f().picfractal->pixelWidth();
-    EXPECT_EQ(main().property("txtFractalSize").toString(), QStringLiteral(" %1 x %1").arg(w));
+    EXPECT_EQ(main().txtFractalSize->text(), QStringLiteral(" %1 x %1").arg(w));
 }
 
 TEST_F(FractalWindowTest, MovingOverTheStatusBoxesClearsTheReadOutUnlessAPictureFloats) {

@@ -99,12 +99,10 @@ TEST_F(ToolbarTest, ButtonsInOrderWithKeysTagsPicturesAndStartStates) {
         EXPECT_EQ(a->isVisible(), r.visible);
         EXPECT_EQ(a->isEnabled(), r.enabled);
     }
-    // The size box stands right of the size button and shows what a drawing window publishes.
+    // The size box stands right of the size button.
     ASSERT_NE(main().txtFractalSize, nullptr);
     const QRect sizeButton = main().Toolbar->widgetForAction(button("size"))->geometry();
     EXPECT_GT(main().txtFractalSize->geometry().left(), sizeButton.right());
-    main().setProperty("txtFractalSize", QStringLiteral(" 640 x 480"));
-    EXPECT_EQ(main().txtFractalSize->text(), " 640 x 480");
     // A click on it hands the focus to the active child window.
     main().Toolbar->setFocus();
     ASSERT_EQ(main().focusWidget(), main().Toolbar);
