@@ -3,6 +3,28 @@
 // former rectangle for Restore.
 #include "shell/MDIForm1.h"
 
+#include "colouring/frmColorStealing.h"
+#include "colouring/frmPixelColoring.h"
+#include "design_ops/frmScaleCG.h"
+#include "design_window/frmDesign.h"
+#include "design_window/frmPreview.h"
+#include "designers/game/frmSierpG.h"
+#include "designers/lattice/frmBoxFractal.h"
+#include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmModSier.h"
+#include "designers/lattice/frmSymmetric.h"
+#include "designers/lattice/frmTiling.h"
+#include "designers/lattice/frmTilingSettings.h"
+#include "designers/lattice/frmTriangleFractal.h"
+#include "designers/line_tree/frmBinaryTree.h"
+#include "designers/line_tree/frmKoch.h"
+#include "designers/line_tree/frmLsystem.h"
+#include "designers/line_tree/frmPythagorean.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "output/frmAnimDetGif.h"
+#include "output/frmWeb.h"
+
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
@@ -15,44 +37,54 @@
 
 namespace {
 
+// The window of an item, when it has been created.
+using FormOf = platform::Form* (*)(const MDIForm1&);
+template <class F> platform::Form* existing(const MDIForm1& m) {
+    return m.hasForm<F>() ? &const_cast<MDIForm1&>(m).form<F>() : nullptr;
+}
+template <class F> bool isA(const QWidget* w) {
+    return dynamic_cast<const F*>(w) != nullptr;
+}
+
 struct WindowItem {
     const char* caption;
-    const char* form; // the window's object name
+    FormOf form; // none for the movie creator, a window of its own
 };
 
-constexpr WindowItem WindowItems[] = {
-    {"&IFS", "frmfunctions"},
-    {"&Fractal", "frmFractal"},
-    {"&Design", "frmDesign"},
-    {"&Preview", "frmPreview"},
-    {"Box Fractal Design", "frmBoxFractal"},
-    {"Triangle Fractal Design", "frmTriangleFractal"},
-    {"Tiling Design", "frmTiling"},
-    {"Tiling Options", "frmTilingSettings"},
-    {"Complex Bases", "frmComplex"},
-    {"Symmetric Binary Tree", "frmBinaryTree"},
-    {"Sierpinski Triangle Game", "frmSierpG"},
-    {"Fractal Movie Creator", "frmCombinations"},
-    {"Sierpinski Triangles", "frmModSier"},
-    {"Fractal Movie Viewer", "frmWeb"},
-    {"Color Stealing Options", "frmColorStealing"},
-    {"Pythagorean Tree", "frmPythagorean"},
-    {"Koch Curves Design", "frmKoch"},
-    {"Line Fractal Design", "frmLsystem"},
-    {"Chaos Game Design", "frmScaleCG"},
-    {"Create Det Movie", "frmAnimDetGif"},
-    {"Color Gradient", "frmPixelColoring"},
-    {"Symmetric Fractals", "frmSymmetric"},
+const WindowItem WindowItems[] = {
+    {"&IFS", &existing<frmfunctions>},
+    {"&Fractal", &existing<frmFractal>},
+    {"&Design", &existing<frmDesign>},
+    {"&Preview", &existing<frmPreview>},
+    {"Box Fractal Design", &existing<frmBoxFractal>},
+    {"Triangle Fractal Design", &existing<frmTriangleFractal>},
+    {"Tiling Design", &existing<frmTiling>},
+    {"Tiling Options", &existing<frmTilingSettings>},
+    {"Complex Bases", &existing<frmComplex>},
+    {"Symmetric Binary Tree", &existing<frmBinaryTree>},
+    {"Sierpinski Triangle Game", &existing<frmSierpG>},
+    {"Fractal Movie Creator", nullptr},
+    {"Sierpinski Triangles", &existing<frmModSier>},
+    {"Fractal Movie Viewer", &existing<frmWeb>},
+    {"Color Stealing Options", &existing<frmColorStealing>},
+    {"Pythagorean Tree", &existing<frmPythagorean>},
+    {"Koch Curves Design", &existing<frmKoch>},
+    {"Line Fractal Design", &existing<frmLsystem>},
+    {"Chaos Game Design", &existing<frmScaleCG>},
+    {"Create Det Movie", &existing<frmAnimDetGif>},
+    {"Color Gradient", &existing<frmPixelColoring>},
+    {"Symmetric Fractals", &existing<frmSymmetric>},
 };
 constexpr int WindowItemCount = static_cast<int>(std::size(WindowItems));
 
+using IsForm = bool (*)(const QWidget*);
 // The windows that keep a rectangle and a flag for Maximize and Restore, by their number.
-constexpr const char* MaximizeWindows[] = {"frmfunctions",  "frmFractal",       "frmDesign",
-                                           "frmBoxFractal", "frmTiling",        "frmTriangleFractal",
-                                           "frmWeb",        "frmColorStealing", "frmLsystem"};
+constexpr IsForm MaximizeWindows[] = {&isA<frmfunctions>,  &isA<frmFractal>,       &isA<frmDesign>,
+                                      &isA<frmBoxFractal>, &isA<frmTiling>,        &isA<frmTriangleFractal>,
+                                      &isA<frmWeb>,        &isA<frmColorStealing>, &isA<frmLsystem>};
 // Designers whose layout is fixed: Maximize leaves them alone.
-constexpr const char* FixedSizeWindows[] = {"frmBoxFractal", "frmTilingSettings", "frmComplex",
-                                            "frmTriangleFractal", "frmKoch"};
+constexpr IsForm FixedSizeWindows[] = {&isA<frmBoxFractal>, &isA<frmTilingSettings>, &isA<frmComplex>,
+                                       &isA<frmTriangleFractal>, &isA<frmKoch>};
 
 constexpr int ItemTilingOptions = 7;
 constexpr int ItemPreview = 3;
@@ -85,8 +117,8 @@ void MDIForm1::buildWindowMenu() {
 }
 
 platform::Form* MDIForm1::windowOfItem(int index) const {
-    if (index < 0 || index >= WindowItemCount) return nullptr;
-    return findChild<platform::Form*>(QString::fromLatin1(WindowItems[index].form));
+    if (index < 0 || index >= WindowItemCount || !WindowItems[index].form) return nullptr;
+    return WindowItems[index].form(*this);
 }
 
 int MDIForm1::checkedWindowItem() const {
@@ -99,9 +131,8 @@ int MDIForm1::checkedWindowItem() const {
 int MDIForm1::activeMaximizeNumber() const {
     const QMdiSubWindow* active = mdiArea->currentSubWindow();
     if (!active || !active->widget()) return -1;
-    const QString name = active->widget()->objectName();
     for (int n = 0; n < static_cast<int>(std::size(MaximizeWindows)); ++n)
-        if (name == QLatin1String(MaximizeWindows[n])) return n;
+        if (MaximizeWindows[n](active->widget())) return n;
     return 0;
 }
 
@@ -141,9 +172,8 @@ void MDIForm1::mnuWinAction_Click(int Index) {
         active->showMinimized();
         break;
     case ActionMaximize: {
-        const QString name = form->objectName();
-        for (const char* fixed : FixedSizeWindows)
-            if (name == QLatin1String(fixed)) return;
+        for (IsForm fixed : FixedSizeWindows)
+            if (fixed(form)) return;
         if (state[4] == 1 || active->isMinimized()) return;
         const int width = static_cast<int>(platform::pixelsToTwips(mdiArea->viewport()->width()));
         const int height = static_cast<int>(platform::pixelsToTwips(mdiArea->viewport()->height()));

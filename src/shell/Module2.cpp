@@ -1,6 +1,11 @@
 #include "shell/Module2.h"
 
 #include "colouring/frmColorStealing.h"
+#include "design_window/frmDesign.h"
+#include "design_window/frmPreview.h"
+#include "designers/lattice/frmTiling.h"
+#include "designers/line_tree/frmLsystem.h"
+#include "output/frmWeb.h"
 #include "platform/System.h"
 #include "platform/Twips.h"
 
@@ -12,16 +17,20 @@ namespace Module2 {
 
 namespace {
 
+template <class F> bool isA(const QWidget* w) {
+    return dynamic_cast<const F*>(w) != nullptr;
+}
+
 struct MinimumSize {
-    const char* name;
+    bool (*is)(const QWidget*);
     int widthTwips;
     int heightTwips;
 };
 
 // Tested in this order; the first match decides.
 constexpr MinimumSize Minimums[] = {
-    {"frmTiling", 6840, 6840},     {"frmWeb", 6435, 7530},    {"frmPreview", 1695, 2380},
-    {"frmColorStealing", 0, 3800}, {"frmDesign", 3350, 2950}, {"frmLsystem", 10095, 7515},
+    {&isA<frmTiling>, 6840, 6840},        {&isA<frmWeb>, 6435, 7530},    {&isA<frmPreview>, 1695, 2380},
+    {&isA<frmColorStealing>, 0, 3800},    {&isA<frmDesign>, 3350, 2950}, {&isA<frmLsystem>, 10095, 7515},
 };
 
 // Plain windows (the main window, the fractal window).
@@ -31,14 +40,15 @@ constexpr int PlainMinimumPixels = 150;
 
 QSize minimumTrackSize(const QWidget* window) {
     if (!window) return {};
-    const QString name = window->objectName();
+    // A child window may be handed over by its frame.
+    const auto* frame = qobject_cast<const QMdiSubWindow*>(window);
+    const QWidget* form = frame && frame->widget() ? frame->widget() : window;
     for (const MinimumSize& m : Minimums) {
-        if (name != QLatin1String(m.name)) continue;
+        if (!m.is(form)) continue;
         int width = m.widthTwips;
-        if (name == QLatin1String("frmColorStealing")) {
+        if (const auto* stealing = dynamic_cast<const frmColorStealing*>(form)) {
             // Narrower while its sidebar is hidden (the sidebar's hide button is then hidden too).
-            const auto* stealing = qobject_cast<const frmColorStealing*>(window);
-            const QWidget* hide = stealing ? stealing->cmdHide : nullptr;
+            const QWidget* hide = stealing->cmdHide;
             width = hide && !hide->isHidden() ? 4330 : 2200;
         }
         return {platform::twipsToPixels(width), platform::twipsToPixels(m.heightTwips)};

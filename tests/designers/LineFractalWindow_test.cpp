@@ -6,6 +6,7 @@
 #include "fractal_window/frmTracePoint.h"
 #include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,6 +88,8 @@ TEST_F(LineFractalTest, LoadsWithTheDefaultGenerator) {
     EXPECT_EQ(d.Caption(), "Line Fractal Design");
     EXPECT_TRUE(d.Visible());
     EXPECT_TRUE(main().mnuWin[17]->isVisible());
+    EXPECT_EQ(d.frame()->minimumSize(),
+              QSize(platform::twipsToPixels(10095), platform::twipsToPixels(7515)));
     EXPECT_EQ(d.SegmentCount, 2);
     EXPECT_EQ(points()[0], (Point{0, 0}));
     EXPECT_EQ(points()[1], (Point{0.5f, 0}));
