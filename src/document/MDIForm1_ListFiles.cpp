@@ -3,6 +3,8 @@
 #include "shell/MDIForm1.h"
 
 #include "common/Module3.h"
+#include "design_ops/frmScaleCG.h"
+#include "design_window/frmDesign.h"
 #include "document/DocumentNeighbours.h"
 #include "document/ListFile.h"
 #include "fractal_window/frmFractal.h"
@@ -180,6 +182,18 @@ void MDIForm1::completeLoad(bool chg, const QString& fileName, const QString& ti
         }
         checkListEntry(1);
         s.CurrentListEntry = 1;
+        // An open moves editor turns to the new game's first move.
+        if (chg && hasForm<frmScaleCG>() && frmScaleCG::get().Visible()) {
+            frmScaleCG& editor = frmScaleCG::get();
+            frmDesign& design = frmDesign::get();
+            s.BackupIfs = s.CurrentIfs;
+            // The first move is chosen before the list is rebuilt, so the boxes show its settings.
+            s.SelectedMap = 0;
+            editor.SetFPSettings(true);
+            s.IsCGMoveSelected = true;
+            design.DrawCGDesign(s.SelectedMap, false);
+            design.DrawSelectedCGFixedPoint(s.SelectedMap);
+        }
         setWindowTitle(QStringLiteral("Quillory - ") + title);
     }
     addRecentFile(fileName);

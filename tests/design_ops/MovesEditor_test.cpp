@@ -353,6 +353,21 @@ TEST_F(MovesEditorTest, TheMapListChoosesTheEditedMove) {
     EXPECT_EQ(editor().picFP->BackColor(), table().picColor[2]->BackColor());
 }
 
+TEST_F(MovesEditorTest, OpeningAGameListTurnsTheOpenEditorToItsFirstMove) {
+    editor().cmbFP->setCurrentIndex(2);
+    ASSERT_EQ(g().SelectedMap, 2);
+    main().OpenChgFile(0, testDataPath(QStringLiteral("lists/moves.chg")));
+    ASSERT_EQ(g().CurrentIfs.MapCount, 5);
+    EXPECT_TRUE(editor().Visible());
+    EXPECT_EQ(g().BackupIfs.MapCount, 5);
+    EXPECT_EQ(editor().cmbFP->count(), 5);
+    EXPECT_EQ(editor().cmbFP->currentIndex(), 0);
+    EXPECT_EQ(g().SelectedMap, 0);
+    EXPECT_TRUE(g().IsCGMoveSelected);
+    EXPECT_EQ(editor().txtS->text(), "0.800");
+    EXPECT_EQ(editor().txtRotate->text(), "30");
+}
+
 TEST_F(MovesEditorTest, CtrlClickInTheViewAddsASelectedMoveAtThePoint) {
     platform::PictureBox* view = frmDesign::get().picCGDesign;
     view->Scale(0, 1, 1, 0);
