@@ -1,5 +1,6 @@
 #include "design_window/DesignEdit.h"
 
+#include "common/Module1.h"
 #include <algorithm>
 #include <cmath>
 
@@ -187,12 +188,7 @@ QString angleText(double angle) {
 }
 
 QString printForm(double v) {
-    QString text = QString::number(v, 'g', 7).toUpper();
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return v >= 0 ? QLatin1Char(' ') + text : text;
+    return Module1::numberText(v);
 }
 
 } // namespace design

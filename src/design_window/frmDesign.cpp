@@ -1,6 +1,7 @@
 // The design window as a whole: its controls and toolbar, the form events and the layout.
 #include "design_window/frmDesign.h"
 
+#include "colouring/FormActivation.h"
 #include "design_ops/DesignGeometry.h"
 #include "design_window/cGrabHandles.h"
 #include "design_window/FloatingPicture.h"
@@ -310,11 +311,7 @@ void frmDesign::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (!m_activationHooked && frame()) {
         m_activationHooked = true;
-        connect(frame(), &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                    if (newState.testFlag(Qt::WindowActive) && !oldState.testFlag(Qt::WindowActive))
-                        Form_Activate();
-                });
+        colouring::onActivation(*this, [this] { Form_Activate(); });
     }
 }
 

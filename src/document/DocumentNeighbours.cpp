@@ -1,5 +1,6 @@
 #include "document/DocumentNeighbours.h"
 
+#include "common/Module1.h"
 #include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
 #include "designers/DesignerRegistry.h"
@@ -77,12 +78,7 @@ void drawFractalGrid() {
 }
 
 QString printForm(double v) {
-    QString text = QString::number(v, 'g', 7).toUpper();
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return v >= 0 ? QLatin1Char(' ') + text : text;
+    return Module1::numberText(v);
 }
 
 } // namespace docnb

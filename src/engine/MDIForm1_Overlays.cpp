@@ -4,6 +4,7 @@
 // backing picture back and drawing the overlays that stay on.
 #include "shell/MDIForm1.h"
 
+#include "common/Module1.h"
 #include "design_window/frmDesign.h"
 #include "engine/EngineNeighbours.h"
 #include "engine/Overlays.h"
@@ -29,12 +30,7 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool che
 
 // The general print form of a number: a blank for the plus sign, no zero before the point.
 QString printForm(double v) {
-    QString text = QString::number(v, 'g', 7).toUpper();
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return v >= 0 ? QLatin1Char(' ') + text : text;
+    return Module1::numberText(v);
 }
 
 // Unit ticks along both axes of a picture: segments of length, centred on the axes. Ticks that

@@ -1,5 +1,6 @@
 #include "function_table/frmfunctions.h"
 
+#include "colouring/FormActivation.h"
 #include "fractal_window/FractalLinks.h"
 #include "function_table/Conversions.h"
 #include "function_table/Neighbours.h"
@@ -329,11 +330,7 @@ void frmfunctions::resizeEvent(QResizeEvent* event) {
     platform::Form::resizeEvent(event);
     if (!m_activationHooked && frame()) {
         m_activationHooked = true;
-        connect(frame(), &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                    if (newState.testFlag(Qt::WindowActive) && !oldState.testFlag(Qt::WindowActive))
-                        Form_Activate();
-                });
+        colouring::onActivation(*this, [this] { Form_Activate(); });
     }
     Form_Resize();
 }
