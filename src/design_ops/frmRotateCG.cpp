@@ -1,17 +1,12 @@
 #include "design_ops/frmRotateCG.h"
 
-#include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -21,33 +16,12 @@ frmRotateCG& frmRotateCG::get() {
 
 bool frmRotateCG::ask(bool left, float& angle) {
     optDirection[left ? 0 : 1]->setChecked(true);
-    platform::runModal(*this);
-    if (g().DialogResult != 1) return false;
-    angle = optDirection[1]->isChecked() ? -RotationAngle : RotationAngle;
-    return true;
+    return askSigned(angle);
 }
 
 frmRotateCG::frmRotateCG(QWidget* parent)
-    : TransformDialog("frmRotateCG", QStringLiteral("Chaos Game Rotation"), false, parent) {
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    Frame2 = new QGroupBox(QStringLiteral("Direction"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* options = new QVBoxLayout(Frame2);
-    const char* captions[2] = {"Left", "Right"};
-    for (int i = 0; i < 2; ++i) {
-        optDirection[i] = new QRadioButton(QLatin1String(captions[i]), Frame2);
-        optDirection[i]->setObjectName(QStringLiteral("optDirection%1").arg(i));
-        options->addWidget(optDirection[i]);
-        connect(optDirection[i], &QRadioButton::clicked, this, [this, i] { optDirection_Click(i); });
-    }
-    optDirection[0]->setChecked(true);
-
-    Frame1 = new QGroupBox(QStringLiteral("Degrees"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    txtRotate = numberBox("txtRotate", QStringLiteral("0"));
-    txtRotate->setParent(Frame1);
-    txtRotate->setFixedWidth(110);
-    (new QVBoxLayout(Frame1))->addWidget(txtRotate);
+    : RotationDialog("frmRotateCG", QStringLiteral("Chaos Game Rotation"), parent) {
+    addDirectionButtons(Frame2);
 
     auto* heading = new QLabel(QStringLiteral("Rotate with respect to the fixed point:"), this);
     // A point carried round the fixed point through the angle theta.
@@ -85,44 +59,5 @@ frmRotateCG::frmRotateCG(QWidget* parent)
     grid->addWidget(Frame1, 1, 1);
     grid->addWidget(figure, 1, 2);
     grid->addWidget(buttonRow(), 2, 0, 1, 3);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(txtRotate, optDirection[0]);
-    setTabOrder(optDirection[0], optDirection[1]);
-    setTabOrder(optDirection[1], cmdOk);
-    setTabOrder(cmdOk, cmdCancel);
-    selectOnFocus({txtRotate});
-}
-
-// Activated once the dialog's own first focus has been given.
-void frmRotateCG::showEvent(QShowEvent* event) {
-    TransformDialog::showEvent(event);
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible()) Form_Activate();
-    });
-}
-
-void frmRotateCG::Form_Activate() {
-    txtRotate->setFocus();
-    selectWhole(txtRotate);
-}
-
-void frmRotateCG::optDirection_Click(int) {
-    if (isVisible()) txtRotate->setFocus();
-}
-
-void frmRotateCG::cmdOk_Click() {
-    if (!g().SharedEvaluator.Evaluate(txtRotate->text(), RotationAngle)) {
-        refuse(QStringLiteral("Cannot evaluate expression for the rotation angle.  "));
-        txtRotate->setFocus();
-        return;
-    }
-    g().DialogResult = 1;
-    txtRotate->setFocus();
-    hide();
-}
-
-void frmRotateCG::cmdCancel_Click() {
-    g().DialogResult = 2;
-    txtRotate->setFocus();
-    hide();
+    finishLayout(grid);
 }
