@@ -2,13 +2,13 @@
 
 #include "colouring/ColouringLinks.h"
 #include "colouring/ColourStealing.h"
-#include "colouring/FormActivation.h"
 #include "common/Module3.h"
 #include "designers/line_tree/frmBinaryTree.h"
 #include "function_table/frmfunctions.h"
 #include "output/PictureSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -361,7 +361,7 @@ void frmColorStealing::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (!m_activationHooked && frame()) {
         m_activationHooked = true;
-        colouring::onActivation(*this, [this] { Form_Activate(); });
+        platform::onActivation(*this, [this] { Form_Activate(); });
     }
 }
 

@@ -1,9 +1,9 @@
 #include "colouring/frmPixelColoring.h"
 
-#include "colouring/FormActivation.h"
 #include "common/Module3.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
@@ -269,7 +269,7 @@ void frmPixelColoring::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (!m_activationHooked && frame()) {
         m_activationHooked = true;
-        colouring::onActivation(*this, [this] { Form_Activate(); });
+        platform::onActivation(*this, [this] { Form_Activate(); });
     }
 }
 

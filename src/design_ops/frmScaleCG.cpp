@@ -1,7 +1,7 @@
 // The moves editor's window: its controls, their wiring and the two illustrations.
 #include "design_ops/frmScaleCG.h"
 
-#include "colouring/FormActivation.h"
+#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
@@ -263,7 +263,7 @@ void frmScaleCG::setSliderBorder(int which, bool shown) {
 }
 
 void frmScaleCG::Form_Attached() {
-    colouring::onActivation(*this, [this] { Form_Activate(); });
+    platform::onActivation(*this, [this] { Form_Activate(); });
 }
 
 bool frmScaleCG::eventFilter(QObject* watched, QEvent* event) {

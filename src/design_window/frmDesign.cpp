@@ -1,13 +1,13 @@
 // The design window as a whole: its controls and toolbar, the form events and the layout.
 #include "design_window/frmDesign.h"
 
-#include "colouring/FormActivation.h"
 #include "design_ops/DesignGeometry.h"
 #include "design_window/cGrabHandles.h"
-#include "design_window/FloatingPicture.h"
 #include "design_window/DesignNeighbours.h"
 #include "design_window/DesignToolbarImages.h"
+#include "design_window/FloatingPicture.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -311,7 +311,7 @@ void frmDesign::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (!m_activationHooked && frame()) {
         m_activationHooked = true;
-        colouring::onActivation(*this, [this] { Form_Activate(); });
+        platform::onActivation(*this, [this] { Form_Activate(); });
     }
 }
 

@@ -1,9 +1,9 @@
 #include "design_window/frmPreview.h"
 
-#include "colouring/FormActivation.h"
 #include "design_window/frmDesign.h"
 #include "design_window/PreviewDrawing.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 #include "shell/Module2.h"
@@ -58,7 +58,7 @@ void frmPreview::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (!m_activationHooked && frame()) {
         m_activationHooked = true;
-        colouring::onActivation(*this, [this] { Form_Activate(); });
+        platform::onActivation(*this, [this] { Form_Activate(); });
     }
     Form_Resize();
 }

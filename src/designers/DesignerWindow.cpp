@@ -1,12 +1,12 @@
 #include "designers/DesignerWindow.h"
 
-#include "colouring/FormActivation.h"
 #include "design_window/frmDesign.h"
 #include "designers/DesignerRegistry.h"
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/PictureBox.h"
 #include "shell/HelpWindow.h"
 #include "shell/MDIForm1.h"
@@ -49,7 +49,7 @@ void DesignerWindow::recordOpening() {
 // ---- activation ----
 
 void DesignerWindow::Form_Attached() {
-    colouring::onActivation(*this, [this] { Form_Activate(); });
+    platform::onActivation(*this, [this] { Form_Activate(); });
 }
 
 void DesignerWindow::Form_Activate() {

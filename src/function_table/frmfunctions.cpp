@@ -1,11 +1,11 @@
 #include "function_table/frmfunctions.h"
 
-#include "colouring/FormActivation.h"
 #include "fractal_window/FractalLinks.h"
 #include "function_table/Conversions.h"
 #include "function_table/Neighbours.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -330,7 +330,7 @@ void frmfunctions::resizeEvent(QResizeEvent* event) {
     platform::Form::resizeEvent(event);
     if (!m_activationHooked && frame()) {
         m_activationHooked = true;
-        colouring::onActivation(*this, [this] { Form_Activate(); });
+        platform::onActivation(*this, [this] { Form_Activate(); });
     }
     Form_Resize();
 }

@@ -1,6 +1,5 @@
 #include "output/frmAnimDetGif.h"
 
-#include "colouring/FormActivation.h"
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "common/NumberKeys.h"
@@ -9,6 +8,7 @@
 #include "output/frmWeb.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
@@ -201,7 +201,7 @@ void frmAnimDetGif::Form_Load() {
     CmbIterations->setCurrentIndex(0);
     if (QMdiSubWindow* f = frame()) {
         f->resize(f->sizeHint());
-        colouring::onActivation(*this, [this] { Form_Activate(); });
+        platform::onActivation(*this, [this] { Form_Activate(); });
     }
 }
 

@@ -1,9 +1,9 @@
 #include "output/frmWeb.h"
 
-#include "colouring/FormActivation.h"
 #include "output/MovieViewerImages.h"
 #include "platform/AniGif.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -143,7 +143,7 @@ void frmWeb::Form_Load() {
         Module2::Hook(this);
         const int mainWidth = static_cast<int>(pixelsToTwips(m.mdiArea->viewport()->width()));
         Move((mainWidth - Width()) / 2, 100);
-        colouring::onActivation(*this, [this] { Form_Activate(); });
+        platform::onActivation(*this, [this] { Form_Activate(); });
     }
     applyToolTips(m.mnuEditToolTips && m.mnuEditToolTips->isChecked());
     Form_Resize();

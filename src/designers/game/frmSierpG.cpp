@@ -1,8 +1,8 @@
 // The Sierpinski triangle game window: menus, controls, the corner presses, undo and replay.
 #include "designers/game/frmSierpG.h"
 
-#include "colouring/FormActivation.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
@@ -176,7 +176,7 @@ void frmSierpG::Form_Load() {
 void frmSierpG::Form_Attached() {
     if (QMdiSubWindow* f = frame()) {
         f->resize(size() + (f->size() - f->contentsRect().size()));
-        colouring::onActivation(*this, [this] { Form_Activate(); });
+        platform::onActivation(*this, [this] { Form_Activate(); });
     }
 }
 

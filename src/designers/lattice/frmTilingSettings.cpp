@@ -1,11 +1,11 @@
 #include "designers/lattice/frmTilingSettings.h"
 
-#include "colouring/FormActivation.h"
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "common/SelectOnFocus.h"
 #include "designers/DesignerWindow.h"
 #include "platform/Events.h"
+#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
@@ -119,7 +119,7 @@ frmTilingSettings::frmTilingSettings() {
 }
 
 void frmTilingSettings::Form_Attached() {
-    colouring::onActivation(*this, [this] { Form_Activate(); });
+    platform::onActivation(*this, [this] { Form_Activate(); });
     Form_Load();
 }
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace colouring {
+namespace platform {
 
 // Calls `activate` whenever the form's MDI frame becomes the active child window. Hooked once,
 // when the frame exists.
@@ -20,4 +20,4 @@ inline void onActivation(platform::Form& form, std::function<void()> activate) {
                      });
 }
 
-} // namespace colouring
+} // namespace platform
