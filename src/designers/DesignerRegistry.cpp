@@ -56,16 +56,16 @@ using Access = DesignerWindow* (*)(bool create);
 
 // The designer window of each example.
 const Access Windows[ExampleCount] = {
-    &windowOf<frmLsystem>,     // 0
-    &windowOf<frmBoxFractal>,  // 1
-    &windowOf<frmTriangleFractal>,// 2
-    &windowOf<frmModSier>,     // 3
-    &windowOf<frmKoch>,        // 4
-    &windowOf<frmComplex>,     // 5
-    &windowOf<frmTiling>,      // 6
-    &windowOf<frmBinaryTree>,  // 7
-    &windowOf<frmPythagorean>, // 8
-    &windowOf<frmSymmetric>,   // 9
+    &windowOf<frmLsystem>,         // 0
+    &windowOf<frmBoxFractal>,      // 1
+    &windowOf<frmTriangleFractal>, // 2
+    &windowOf<frmModSier>,         // 3
+    &windowOf<frmKoch>,            // 4
+    &windowOf<frmComplex>,         // 5
+    &windowOf<frmTiling>,          // 6
+    &windowOf<frmBinaryTree>,      // 7
+    &windowOf<frmPythagorean>,     // 8
+    &windowOf<frmSymmetric>,       // 9
 };
 
 // The examples whose designers a chaos game cannot use.
@@ -77,12 +77,8 @@ const ExampleRow& exampleRow(int index) {
     return Rows[index];
 }
 
-bool exampleBuilt(int index) {
-    return index >= 0 && index < ExampleCount && Windows[index];
-}
-
 DesignerWindow* exampleWindow(int index, bool create) {
-    if (index < 0 || index >= ExampleCount || !Windows[index] || !MDIForm1::exists()) return nullptr;
+    if (index < 0 || index >= ExampleCount || !MDIForm1::exists()) return nullptr;
     return Windows[index](create);
 }
 

@@ -41,12 +41,8 @@ struct ExampleRow {
 };
 
 const ExampleRow& exampleRow(int index);
-// The example's designer window is built (its item can open it).
-bool exampleBuilt(int index);
-
 // The designer window of an example: the loaded window, or null when it is not loaded. With
-// `create` a window that is not loaded is created first. Null in both cases while the example's
-// designer is not built.
+// `create` a window that is not loaded is created first.
 DesignerWindow* exampleWindow(int index, bool create);
 
 // All ten Examples items enabled or disabled.

@@ -5,8 +5,7 @@
 class QAction;
 
 // What the document commands (the Fractals menu and File > New) ask of other windows and menus.
-// Each call goes to its owner; where the owner is not built yet, the call does the least the
-// document needs (acts on the menu items that exist, or nothing).
+// Each call goes to its owner.
 namespace docnb {
 
 // Design menu groups of the design operations.

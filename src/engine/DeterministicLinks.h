@@ -8,8 +8,7 @@
 class QAction;
 
 // What the deterministic drawing needs of menus and windows of other subsystems, in one place so
-// each call goes to its owner. Calls whose owner is not built yet answer as if that window were
-// closed, that item unchecked or that drawer absent.
+// each call goes to its owner.
 namespace det_links {
 
 // A main-window menu item's state; a null item reads as unchecked.

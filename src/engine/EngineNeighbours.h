@@ -8,8 +8,7 @@
 class QAction;
 
 // What the drawing engine asks of windows and menus of other subsystems, gathered in one place so
-// each call goes to its owner. Calls whose owner is not built yet answer as if that window were
-// closed or that item unchecked.
+// each call goes to its owner.
 namespace engine::nb {
 
 // A main-window menu item's state; a null item reads as unchecked.

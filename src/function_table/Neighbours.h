@@ -6,8 +6,7 @@
 #include <optional>
 
 // What the function table asks of the other windows and of the undo: one place, so that each
-// call goes to its owner's procedure. Calls whose owner is not built yet do the least the table
-// needs (nothing, or its own small stand-in).
+// call goes to its owner's procedure.
 namespace ftable::nb {
 
 // Design window.

@@ -310,7 +310,6 @@ TEST_F(DesignerTest, NewDocumentsAndTheExamplesItems) {
 TEST_F(DesignerTest, EveryExampleOpensItsDesigner) {
     MDIForm1& m = main();
     for (int i = 0; i < designers::ExampleCount; ++i) {
-        ASSERT_TRUE(designers::exampleBuilt(i)) << i;
         m.mnuDesignExample[static_cast<std::size_t>(i)]->trigger();
         DesignerWindow* w = designers::exampleWindow(i, false);
         ASSERT_NE(w, nullptr) << i;

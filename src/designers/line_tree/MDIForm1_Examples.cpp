@@ -44,7 +44,7 @@ void MDIForm1::buildExamplesMenu() {
 }
 
 void MDIForm1::mnuDesignExample_Click(std::int16_t Index) {
-    if (!designers::exampleBuilt(Index)) return;
+    if (Index < 0 || Index >= designers::ExampleCount) return;
     Globals& s = globals;
     if (s.currentIfsUnsaved() && CheckSave() == platform::vbCancel) return;
     designers::setExampleItemsEnabled(false);
