@@ -1,5 +1,6 @@
 #include "designers/game/SierpinskiBoard.h"
 
+#include "common/Module1.h"
 #include "platform/Gdi.h"
 
 #include <QPainter>
@@ -265,21 +266,14 @@ int goalOf(RuleSet rules, int level, int start) {
     }
 }
 
-namespace {
-// A number as the program prints it: a leading blank where a sign would stand.
-QString numberText(int n) {
-    return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
-}
-} // namespace
-
 QString goalText(int goal) {
-    return QStringLiteral("Goal: ") + numberText(goal);
+    return QStringLiteral("Goal: ") + Module1::numberText(goal);
 }
 QString movesText(int count) {
-    return QStringLiteral("Moves: ") + numberText(count);
+    return QStringLiteral("Moves: ") + Module1::numberText(count);
 }
 QString levelText(int level) {
-    return QStringLiteral("Level:") + numberText(level + 1);
+    return QStringLiteral("Level:") + Module1::numberText(level + 1);
 }
 
 QString rotationText(RuleSet rules) {
@@ -301,7 +295,7 @@ QString wonText() {
 }
 
 QString fewerMovesText(int extra) {
-    return QStringLiteral("You hit the target...\nbut can you do it in") + numberText(extra) +
+    return QStringLiteral("You hit the target...\nbut can you do it in") + Module1::numberText(extra) +
            (extra == 1 ? QStringLiteral(" fewer move?") : QStringLiteral(" fewer moves?"));
 }
 

@@ -1,6 +1,7 @@
 #include "designers/lattice/SymmetricFractal.h"
 
 #include "common/Evaluator.h"
+#include "common/Module1.h"
 #include "document/IfsRecord.h"
 #include "function_table/Conversions.h"
 
@@ -32,8 +33,7 @@ bool dihedralTooLarge(int n) {
 }
 
 QString dihedralLimitText() {
-    return QStringLiteral("Maximum allowed n for dihedral group is ") + QLatin1Char(' ') +
-           QString::number(MaxMaps / 2);
+    return QStringLiteral("Maximum allowed n for dihedral group is ") + Module1::numberText(MaxMaps / 2);
 }
 
 AffineMap groupImage(const AffineMap& base, int k, int n) {
