@@ -246,6 +246,8 @@ TEST_F(DesignMenuTest, AnEmptyPolygonFileGivesAPolygonOfNoEntries) {
     EXPECT_TRUE(m.mnupoly[13]->isEnabled());
     EXPECT_EQ(m.checkedPolygonItem(), 13);
     EXPECT_EQ(mapPixels(), 0);
+    if (const QString shots = qEnvironmentVariable("QUILLORY_SHOTS"); !shots.isEmpty())
+        d.frame()->grab().save(shots + "/design-empty-polygon.png");
     m.mnuDesignPoly->trigger();
     m.mnuDesignPoly->trigger();
 
