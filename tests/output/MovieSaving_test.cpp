@@ -415,6 +415,7 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
             if (c.design != d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
             d.txtMovieSize->setText("99999999");
             QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+            ASSERT_FALSE(answers.messages.empty()) << "refused";
             EXPECT_EQ(answers.lastMessage().prompt,
                       QString::fromLatin1(c.refused) + "\r\n(a larger movie would not fit in memory)");
             EXPECT_EQ(answers.lastMessage().title, "Error");
@@ -423,11 +424,11 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
             QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
         });
     }
-    EXPECT_EQ(answers.messages.size(), 3u);
     EXPECT_TRUE(answers.files.empty()) << "no file was asked for";
     EXPECT_FALSE(m.FrameDrawn);
     EXPECT_EQ(QSize(m.picMovie->pixelWidth(), m.picMovie->pixelHeight()), movieSize);
     EXPECT_TRUE(files().isEmpty());
+    ASSERT_EQ(answers.messages.size(), 3u);
     shotOfMessage(answers.messages[0], "gif-size-refused");
 }
 
