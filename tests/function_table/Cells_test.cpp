@@ -1,9 +1,11 @@
 #include "TableSupport.h"
 
 #include "common/frmEvaluate.h"
+#include "support/BoxInput.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using CellsTest = TableFixture;
@@ -12,6 +14,14 @@ namespace {
 void pressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(w, key, mods);
     QApplication::processEvents();
+}
+// A picture for people to look at when QUILLORY_SHOTS names a folder.
+void saveShot(QMdiSubWindow* frame, const char* name) {
+    const QString folder = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (folder.isEmpty()) return;
+    frame->resize(720, 420);
+    QApplication::processEvents();
+    frame->grab().save(folder + "/" + QLatin1String(name));
 }
 } // namespace
 
@@ -81,6 +91,30 @@ TEST_F(CellsTest, KeysAreFiltered) {
     EXPECT_EQ(cell->text(), "5");
     typeInto(cell, "-0.5.");
     EXPECT_EQ(cell->text(), "-0.5");
+}
+
+// Typing over a number gives exactly the typed number, after Ctrl+A or a double-click.
+TEST_F(CellsTest, CtrlAAndADoubleClickSelectTheWholeNumber) {
+    showIfs(3);
+    ftable::TextBox* a = table->txta[1];
+    clickAt(*a, 3);
+    QTest::keyClick(a, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(a->selectedText(), "0.500");
+    QTest::keyClick(a, Qt::Key_X); // still refused
+    QTest::keyClicks(a, "0.3");
+    pressKey(a, Qt::Key_Return);
+    EXPECT_EQ(a->text(), "0.300");
+    EXPECT_FLOAT_EQ(g().CurrentIfs.A[1], 0.3f);
+
+    ftable::TextBox* e = table->txtE[2];
+    ASSERT_EQ(e->text(), "0.200");
+    doubleClickAt(*e, 3);
+    EXPECT_EQ(e->selectedText(), "0.200");
+    saveShot(table->frame(), "cell-double-clicked.png");
+    QTest::keyClicks(e, "0.3");
+    pressKey(e, Qt::Key_Return);
+    EXPECT_EQ(e->text(), "0.300");
+    EXPECT_FLOAT_EQ(g().CurrentIfs.E[2], 0.3f);
 }
 
 TEST_F(CellsTest, ArrowKeysMoveBetweenCells) {
