@@ -1,6 +1,9 @@
 #include "TableSupport.h"
 
 #include "common/frmEvaluate.h"
+#include "design_ops/PolygonPresets.h"
+#include "design_window/frmDesign.h"
+#include "platform/PictureBox.h"
 #include "support/BoxInput.h"
 
 #include <QAction>
@@ -373,4 +376,31 @@ TEST_F(CellsTest, BoundsBoxesRefuseAnEmptyWindow) {
     EXPECT_TRUE(table->txtDesign[3]->hasFocus());
     EXPECT_EQ(table->txtDesign[2]->text(), "0.250");
     EXPECT_FLOAT_EQ(g().DesignXMin, 0.25f);
+}
+
+// Edit > Undo Text Entry brings back what the undone value had changed besides its cell.
+TEST_F(CellsTest, UndoTextEntryRefreshesWhatTheCellChanged) {
+    showIfs(3);
+    typeInto(table->txtProb[0], "0.4");
+    pressKey(table->txtProb[0], Qt::Key_Return);
+    EXPECT_EQ(table->lblProbSum->text(), "1.067");
+    main().mnuUndo->trigger();
+    EXPECT_EQ(table->txtProb[0]->text(), "0.333");
+    EXPECT_EQ(table->lblProbSum->text(), "1.000");
+    saveShot(table->frame(), "probability-undone.png");
+
+    // The design window shows the map as it was before the entry.
+    g().InitialPolygon = polygons::orientedSquare();
+    frmDesign::get().Show();
+    main().DesignScale();
+    platform::PictureBox* design = frmDesign::get().picdesign;
+    table->txtE[1]->setFocus();
+    QApplication::processEvents();
+    const QImage before = design->Image().copy();
+    typeInto(table->txtE[1], "0.3");
+    pressKey(table->txtE[1], Qt::Key_Return);
+    EXPECT_NE(design->Image(), before);
+    main().mnuUndo->trigger();
+    EXPECT_EQ(table->txtE[1]->text(), "0.100");
+    EXPECT_EQ(design->Image(), before);
 }
