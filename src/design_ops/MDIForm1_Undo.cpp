@@ -224,6 +224,8 @@ void MDIForm1::undoTextEntry() {
         design.DrawCGDesign(-1, true);
         design.DrawSelectedCGFixedPoint(i);
     }
+    // The sum under the table still counts the undone value.
+    table.showProbabilitySum();
     ResetUndoMenu();
     s.EditCount = static_cast<std::int16_t>(s.EditCount - 1);
     AddAsterickToName();
