@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     base.kind = 5;
     const auto read = polygonfile::read(bytes, base);
     if (!read) return 0;
-    if (read->count < 1 || read->count > PolygonRecord::MaxEntries || read->kind != 5) std::abort();
+    if (read->count < 0 || read->count > PolygonRecord::MaxEntries || read->kind != 5) std::abort();
     const auto again = polygonfile::read(polygonfile::text(*read), base);
     if (!again || again->count != read->count) std::abort();
     return 0;

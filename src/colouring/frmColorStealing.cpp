@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
@@ -132,7 +133,15 @@ frmColorStealing::frmColorStealing()
     picImage->setPixelSize(320, 240);
     picImage->setPicture(builtInPicture());
 
-    connect(listColoringIFS, &QListWidget::itemClicked, this, [this] { listColoringIFS_Click(); });
+    // An item chosen by the keys is chosen as a click chooses it. A click on another item is
+    // answered when its press changes the row; a click on the item already chosen counts too.
+    connect(listColoringIFS, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) listColoringIFS_Click();
+    });
+    connect(listColoringIFS, &QListWidget::itemClicked, this, [this] {
+        if (listColoringIFS->currentRow() == m_rowAtPress) listColoringIFS_Click();
+    });
+    listColoringIFS->viewport()->installEventFilter(this);
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { cmdRefresh_Click(); });
     connect(chkMethod, &QCheckBox::clicked, this, [this] { chkMethod_Click(); });
     connect(chkTrace, &QCheckBox::clicked, this, [this] { chkTrace_Click(); });
@@ -195,6 +204,8 @@ bool frmColorStealing::loadDefaultPicture(const QString& extension) {
 void frmColorStealing::ConfigureComboList() {
     Globals& s = g();
     const int n = s.CurrentIfs.MapCount;
+    // Filled quietly: the first item is chosen once, below.
+    const QSignalBlocker quiet(listColoringIFS);
     listColoringIFS->clear();
     m_listIfsIndex.clear();
     if (n > 1) {
@@ -217,6 +228,12 @@ void frmColorStealing::ConfigureComboList() {
     }
     listColoringIFS->setCurrentRow(0);
     listColoringIFS_Click();
+}
+
+bool frmColorStealing::eventFilter(QObject* watched, QEvent* event) {
+    if (listColoringIFS && watched == listColoringIFS->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_rowAtPress = listColoringIFS->currentRow();
+    return platform::Form::eventFilter(watched, event);
 }
 
 void frmColorStealing::listColoringIFS_Click() {

@@ -79,6 +79,7 @@ class frmColorStealing : public platform::Form {
     void Form_KeyDown(int& keyCode, int shift);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -89,6 +90,7 @@ class frmColorStealing : public platform::Form {
     void scalePictures();
     void clearTraceMarks();
     std::vector<std::int16_t> m_listIfsIndex;
+    int m_rowAtPress = -1; // the list's chosen row when a mouse button last went down on it
     bool m_sidebarMoving = false;
     bool m_loading = false;
     bool m_activationHooked = false;

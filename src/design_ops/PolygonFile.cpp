@@ -43,7 +43,8 @@ std::optional<PolygonRecord> read(QIODevice& in, const PolygonRecord& base) {
     PolygonRecord p = base;
     int count = 0;
     std::array<char, MaxLineLength + 1> buffer;
-    while (!in.atEnd()) {
+    // Reading stops at the 110th entry: whatever follows is not read at all.
+    while (count < PolygonRecord::MaxEntries && !in.atEnd()) {
         const qint64 length = in.readLine(buffer.data(), qint64(buffer.size()));
         if (length < 0) return std::nullopt;
         const QByteArray chunk = QByteArray::fromRawData(buffer.data(), qsizetype(length));
@@ -53,7 +54,7 @@ std::optional<PolygonRecord> read(QIODevice& in, const PolygonRecord& base) {
         for (const QByteArray& part : chunk.split('\r')) {
             const QString line = QString::fromLatin1(part).trimmed();
             if (line.isEmpty()) continue;
-            if (count == PolygonRecord::MaxEntries) return std::nullopt;
+            if (count == PolygonRecord::MaxEntries) break;
             float x = 0, y = 0;
             if (!readEntry(line, x, y)) return std::nullopt;
             ++count;
@@ -61,7 +62,6 @@ std::optional<PolygonRecord> read(QIODevice& in, const PolygonRecord& base) {
             p.y[static_cast<std::size_t>(count)] = y;
         }
     }
-    if (count == 0) return std::nullopt;
     p.count = static_cast<std::int16_t>(count);
     return p;
 }

@@ -15,8 +15,9 @@ namespace polygonfile {
 
 // The entries of a polygon file laid over a copy of `base` (whose kind is kept). Blank lines are
 // skipped; "(" and ")" are ignored; each other line is split at its first comma and both parts are
-// read by their leading numbers. Nothing (nullopt) when a line has no comma or a number beyond the
-// range of a Single, when the file holds no entry or more than 110, or when it cannot be read.
+// read by their leading numbers. Reading ends after the 110th entry; a file without entries gives
+// a polygon of none. Nothing (nullopt) when a line read has no comma or a number beyond the range
+// of a Single, or when the file cannot be read.
 std::optional<PolygonRecord> read(QIODevice& in, const PolygonRecord& base);
 std::optional<PolygonRecord> read(const QByteArray& bytes, const PolygonRecord& base);
 

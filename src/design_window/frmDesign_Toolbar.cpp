@@ -5,13 +5,11 @@
 #include "design_window/DesignNeighbours.h"
 #include "design_window/frmRotate.h"
 #include "fractal_window/frmShortcuts.h"
-#include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "shell/HelpWindow.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 
 using namespace platform;
@@ -111,16 +109,8 @@ void frmDesign::Toolbar1_ButtonMenuClick(QAction* ButtonMenu) {
 }
 
 void frmDesign::DesignHelp(int ChaosGame) {
-    MDIForm1& m = MDIForm1::instance();
-    const QString topic = ChaosGame != 0 ? QStringLiteral("designwindowCG.html") : QStringLiteral("designwindow.html");
-    const QString folder = QDir(m.ProgramFolder).filePath(QStringLiteral("help"));
-    const bool shown = m.form<HelpWindow>().showTopic(folder, topic);
-    m.HelpShown = true;
-    if (!shown)
-        MsgBox(QStringLiteral("The help file could not be loaded.\r\n\r\n"
-                              "Make sure that IFShelp.chm is in the same\r\n"
-                              "folder that contains Quillory."),
-               vbExclamation, QStringLiteral("Help Error"));
+    shell::openOwnHelpTopic(ChaosGame != 0 ? QStringLiteral("designwindowCG.html")
+                                                         : QStringLiteral("designwindow.html"));
 }
 
 // ---- the legend, shown while the mouse is held on picTrans ----

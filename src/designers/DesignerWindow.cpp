@@ -1,10 +1,10 @@
 #include "designers/DesignerWindow.h"
 
+#include "common/Module1.h"
 #include "design_window/frmDesign.h"
 #include "designers/DesignerRegistry.h"
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
-#include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/FormActivation.h"
 #include "platform/PictureBox.h"
@@ -12,7 +12,6 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -156,7 +155,7 @@ void DesignerWindow::commitIfs(const IfsRecord& built, const Commit& how) {
         s.CurrentIfs.CommentCount = 0;
     }
     t.lblComment->setVisible(s.CurrentIfs.CommentCount > 0);
-    t.txtMaps->setText(QString::number(n));
+    t.txtMaps->setText(how.printedMapCount ? Module1::numberText(n) : QString::number(n));
     for (int i = 0; i < n; ++i)
         showRow(i, !how.proportionalProbabilities);
     if (how.proportionalProbabilities) m.PropProb();
@@ -190,14 +189,7 @@ void DesignerWindow::useInitialPolygon(const PolygonRecord& preset, int menuInde
 }
 
 void DesignerWindow::showHelpTopic(const QString& topic) {
-    MDIForm1& m = MDIForm1::instance();
-    const bool shown = m.form<HelpWindow>().showTopic(QDir(m.ProgramFolder).filePath(QStringLiteral("help")), topic);
-    m.HelpShown = true;
-    if (!shown)
-        platform::MsgBox(QStringLiteral("The help file could not be loaded.\r\n\r\n"
-                                        "Make sure that IFShelp.chm is in the same\r\n"
-                                        "folder that contains Quillory."),
-                         platform::vbExclamation, QStringLiteral("Help Error"));
+    shell::openOwnHelpTopic(topic);
 }
 
 // ---- Cancel, Close and the close box ----

@@ -69,6 +69,7 @@ class DesignerWindow : public platform::Form {
         bool fitFractalWindow = true; // false: the designer has fitted the fractal window itself
         bool redrawPreview = true;    // false: the design window is redrawn without the preview
         bool boundingBoxes = true;
+        bool printedMapCount = false; // the map-count box shows the count as printed (" 3")
         std::int16_t editCount = 0;
     };
 
@@ -98,7 +99,7 @@ class DesignerWindow : public platform::Form {
     static void showScaleRotationRow(int i, double r, double s, double theta, double phi);
     // Design > Use Initial Polygon: `preset` becomes the initial polygon, its item alone checked.
     static void useInitialPolygon(const PolygonRecord& preset, int menuIndex);
-    // The designers' Help buttons: a topic of the help pages, or the designers' "Help Error".
+    // Help of the designers that open the help themselves: a topic, or their own "Help Error".
     static void showHelpTopic(const QString& topic);
 
   protected:

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -739,15 +738,7 @@ void frmCombinations::mnuWindows_Click(int Index) {
 }
 
 void frmCombinations::mnuHelpHowTo_Click() {
-    MDIForm1& m = MDIForm1::instance();
-    const QString folder = QDir(m.ProgramFolder).filePath(QStringLiteral("help"));
-    const bool shown = m.form<HelpWindow>().showTopic(folder, QStringLiteral("transitionMovie.html"));
-    m.HelpShown = true;
-    if (!shown)
-        MsgBox(QStringLiteral("The help file could not be loaded.\r\n\r\n"
-                              "Make sure that IFShelp.chm is in the same\r\n"
-                              "folder that contains Quillory."),
-               vbExclamation, QStringLiteral("Help Error"));
+    shell::openOwnHelpTopic(QStringLiteral("transitionMovie.html"));
 }
 
 void frmCombinations::mnuEditCopy_Click() {

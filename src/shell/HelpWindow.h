@@ -17,3 +17,14 @@ class HelpWindow : public QWidget {
   private:
     QTextBrowser* m_browser;
 };
+
+namespace shell {
+
+// The one way the program opens its help pages: shows a topic in the help window and notes that a
+// help window may be open (MDIForm1::HelpShown). False when the topic cannot be shown.
+bool openHelpTopic(const QString& topic);
+// For the windows that open the help themselves rather than through MDIForm1::GetHelpFile: the
+// topic, or their own "Help Error" when it cannot be shown.
+void openOwnHelpTopic(const QString& topic);
+
+} // namespace shell

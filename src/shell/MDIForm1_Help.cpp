@@ -52,13 +52,26 @@ void MDIForm1::mnuWindowAbout_Click() {
 }
 
 void MDIForm1::GetHelpFile(const QString& topic) {
-    // The help is a folder of pages beside the program, one page per topic.
-    const QString folder = QDir(ProgramFolder).filePath(QStringLiteral("help"));
-    const bool shown = form<HelpWindow>().showTopic(folder, topic);
-    HelpShown = true;
-    if (!shown)
+    if (!shell::openHelpTopic(topic))
         platform::MsgBox(QStringLiteral("The help file could not be loaded.\r\n\r\n"
                                         "Make sure that IFS Help.chm is in the same\r\n"
+                                        "folder that contains Quillory."),
+                         platform::vbExclamation, QStringLiteral("Help Error"));
+}
+
+bool shell::openHelpTopic(const QString& topic) {
+    MDIForm1& m = MDIForm1::instance();
+    // The help is a folder of pages beside the program, one page per topic.
+    const QString folder = QDir(m.ProgramFolder).filePath(QStringLiteral("help"));
+    const bool shown = m.form<HelpWindow>().showTopic(folder, topic);
+    m.HelpShown = true;
+    return shown;
+}
+
+void shell::openOwnHelpTopic(const QString& topic) {
+    if (!openHelpTopic(topic))
+        platform::MsgBox(QStringLiteral("The help file could not be loaded.\r\n\r\n"
+                                        "Make sure that IFShelp.chm is in the same\r\n"
                                         "folder that contains Quillory."),
                          platform::vbExclamation, QStringLiteral("Help Error"));
 }

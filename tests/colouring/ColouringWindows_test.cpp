@@ -443,6 +443,39 @@ TEST_F(ColouringTest, ColouringListFollowsTheFractalsList) {
     EXPECT_NEAR(g().ColoringXMax, 1.0, 0.03);
 }
 
+// The arrow keys, Home and End choose an item as a click does: the colouring IFS and its box follow.
+TEST_F(ColouringTest, TheKeysChooseAColouringIfsAsAClickDoes) {
+    useSierpinski(QStringLiteral("Current"));
+    IfsRecord three = g().CurrentIfs;
+    three.Name = QStringLiteral("Three");
+    g().FractalList[1] = three;
+    main().SetIFSMenu(1, 0);
+    g().CurrentListEntry = 0;
+    main().mnuCodeColorStealingOptions->trigger();
+    frmColorStealing& cs = frmColorStealing::get();
+    ASSERT_EQ(cs.listColoringIFS->count(), 3); // Unit Square, Three, Current
+    cs.listColoringIFS->setFocus();
+    const auto press = [&cs](Qt::Key key) { QTest::keyClick(cs.listColoringIFS, key); };
+
+    press(Qt::Key_Down);
+    EXPECT_EQ(cs.ColoringListIndex, 1);
+    EXPECT_EQ(g().ColoringIfs.Name, QStringLiteral("Three"));
+    // A measured box, not the Unit Square's exact one.
+    EXPECT_NEAR(g().ColoringXMin, 0.0, 0.03);
+    EXPECT_NE(g().ColoringXMin, 0.0f);
+    press(Qt::Key_End);
+    EXPECT_EQ(cs.ColoringListIndex, 0);
+    EXPECT_EQ(g().ColoringIfs.Name, QStringLiteral("Current"));
+    press(Qt::Key_Home);
+    EXPECT_EQ(g().ColoringXMin, 0);
+    EXPECT_EQ(g().ColoringXMax, 1);
+    EXPECT_FLOAT_EQ(g().ColoringIfs.A[0], g().CurrentIfs.P[0]);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    EXPECT_EQ(g().ColoringXMin, 0);
+    EXPECT_EQ(cs.ColoringListIndex, 1);
+}
+
 // A damaged default picture in the program folder is passed over: the window opens with its
 // built-in picture.
 TEST_F(ColouringTest, ADamagedDefaultPictureLeavesTheBuiltInOne) {

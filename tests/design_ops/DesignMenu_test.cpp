@@ -1,15 +1,18 @@
 #include "design_ops/PolygonFile.h"
 #include "design_window/cGrabHandles.h"
 #include "design_window/frmDesign.h"
+#include "figures/frmPolygonDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -124,27 +127,39 @@ TEST_F(DesignMenuTest, APolygonFileBecomesTheUserDefinedPolygon) {
     // A file that cannot be read changes nothing of the polygons or the menu.
     const PolygonRecord drawn = g().DrawnPolygon;
     m.mnupoly[7]->trigger();
-    for (const char* text : {"0,0\r\n1,0\r\n1 1\r\n", "", "\r\n\r\n"}) {
-        load(writeFile("bad.gon", text));
-        ASSERT_FALSE(answers.messages.empty()) << text;
-        EXPECT_EQ(answers.lastMessage().prompt, "There was a problem reading the polygon code.");
-        EXPECT_EQ(answers.lastMessage().title, "File Error");
-        EXPECT_EQ(answers.lastMessage().style, vbExclamation);
-        EXPECT_EQ(g().DrawnPolygon.count, drawn.count);
-        EXPECT_FLOAT_EQ(g().DrawnPolygon.x[1], drawn.x[1]);
-        EXPECT_EQ(g().InitialPolygon.kind, 2);
-        EXPECT_EQ(m.checkedPolygonItem(), 7);
-    }
-    QByteArray tooMany;
-    for (int k = 0; k < 111; ++k)
-        tooMany += "0.5, 0.5\r\n";
-    load(writeFile("many.gon", tooMany));
-    EXPECT_EQ(answers.messages.size(), 4u);
+    load(writeFile("bad.gon", "0,0\r\n1,0\r\n1 1\r\n"));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, "There was a problem reading the polygon code.");
+    EXPECT_EQ(answers.lastMessage().title, "File Error");
+    EXPECT_EQ(answers.lastMessage().style, vbExclamation);
     EXPECT_EQ(g().DrawnPolygon.count, drawn.count);
+    EXPECT_FLOAT_EQ(g().DrawnPolygon.x[1], drawn.x[1]);
+    EXPECT_EQ(g().InitialPolygon.kind, 2);
+    EXPECT_EQ(m.checkedPolygonItem(), 7);
     // The next dialog opens in the folder of the file chosen last.
     EXPECT_EQ(answers.files.back().initialFolder, folder.path());
     load(folder.filePath("missing.gon"));
-    EXPECT_EQ(answers.messages.size(), 5u);
+    EXPECT_EQ(answers.messages.size(), 2u);
+}
+
+TEST_F(DesignMenuTest, AFileOfMoreThan110EntriesLoadsItsFirst110AndSavesThemBack) {
+    MDIForm1& m = main();
+    // Written as the program writes polygon files, so the first 110 lines must come back as they
+    // are; entry 50 lifts the pen.
+    QList<QByteArray> lines;
+    for (int k = 1; k <= 112; ++k)
+        lines << (k == 50 ? QByteArray(" 1000 , 1000 ") : " " + QByteArray::number(k) + " ,-" + QByteArray::number(k) + " ");
+    load(writeFile("long.gon", lines.join("\r\n") + "\r\n"));
+    EXPECT_TRUE(answers.messages.empty());
+    ASSERT_EQ(g().InitialPolygon.count, 110);
+    EXPECT_EQ(g().InitialPolygon.x[110], 110);
+    EXPECT_EQ(m.checkedPolygonItem(), 13);
+
+    answers.answerFile(folder.filePath("back.gon"));
+    m.mnuFileSavePolygon->trigger();
+    QFile saved(folder.filePath("back.gon"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), lines.mid(0, 110).join("\r\n") + "\r\n");
 }
 
 TEST_F(DesignMenuTest, APolygonEndingInALiftIsDrawnToItsLastEntryOnly) {
@@ -202,6 +217,85 @@ TEST_F(DesignMenuTest, SavingWritesTheInitialPolygonAndMakesItTheUserDefinedOne)
     ASSERT_FALSE(answers.messages.empty());
     EXPECT_EQ(answers.lastMessage().title, "Error");
     EXPECT_TRUE(answers.lastMessage().prompt.startsWith("Error saving file:\r\n"));
+}
+
+// An empty file gives the user-defined polygon of no entries. Nothing is drawn for the maps, and
+// every view and command that draws or measures the initial polygon copes with it.
+TEST_F(DesignMenuTest, AnEmptyPolygonFileGivesAPolygonOfNoEntries) {
+    MDIForm1& m = main();
+    frmDesign& d = design();
+    const ColorLong colours[3] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255)};
+    for (int i = 0; i < 3; ++i)
+        frmfunctions::get().picColor[static_cast<std::size_t>(i)]->setBackColor(colours[i]);
+    const auto mapPixels = [&] {
+        const QImage& image = d.picdesign->Image();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                for (ColorLong c : colours)
+                    n += image.pixel(x, y) == pixelOf(c);
+        return n;
+    };
+    d.DrawDesign(false);
+    ASSERT_GT(mapPixels(), 0);
+
+    load(writeFile("empty.gon", "\r\n  \r\n"));
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(g().DrawnPolygon.count, 0);
+    EXPECT_EQ(g().InitialPolygon.count, 0);
+    EXPECT_TRUE(m.mnupoly[13]->isEnabled());
+    EXPECT_EQ(m.checkedPolygonItem(), 13);
+    EXPECT_EQ(mapPixels(), 0);
+    if (const QString shots = qEnvironmentVariable("QUILLORY_SHOTS"); !shots.isEmpty())
+        d.frame()->grab().save(shots + "/design-empty-polygon.png");
+    m.mnuDesignPoly->trigger();
+    m.mnuDesignPoly->trigger();
+
+    // A selected map: its box has no size; flips, a rotation by the keys and a drag on its
+    // handles leave finite coefficients.
+    d.DrawSelectedIFS(0, false);
+    m.mnuDesignFlipHor->trigger();
+    m.mnuDesignFlipVert->trigger();
+    QApplication::setActiveWindow(&m);
+    d.picdesign->setFocus();
+    QTest::keyPress(d.picdesign, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyRelease(d.picdesign, Qt::Key_Control, Qt::NoModifier);
+    const QPoint origin = d.picdesign->toPixel(0, 0);
+    QTest::mousePress(d.picdesign, Qt::LeftButton, {}, origin);
+    QTest::mouseMove(d.picdesign, origin + QPoint(30, -20));
+    QTest::mouseRelease(d.picdesign, Qt::LeftButton, {}, origin + QPoint(30, -20));
+    for (int column = 1; column <= 6; ++column)
+        EXPECT_TRUE(std::isfinite(g().CurrentIfs.coef(0, column))) << column;
+    EXPECT_TRUE(std::isfinite(g().DesignXMin) && std::isfinite(g().DesignYMax));
+
+    // The deterministic figures of the design polygon, outline and filled, through their dialogs,
+    // and two levels from each.
+    m.mnuDrawType_Click(1);
+    for (int kind : {0, 1}) {
+        answers.modalDrivers.push_back([kind](QDialog&) {
+            if (kind == 0)
+                QTest::mouseClick(frmPolygonDesign::get().cmdOk, Qt::LeftButton);
+            else
+                QTest::mouseClick(frmPolygonFIll2::get().cmdOk, Qt::LeftButton);
+        });
+        m.mnuDrawAddFigure[static_cast<std::size_t>(kind)]->trigger();
+        EXPECT_TRUE(m.mnuDrawAddFigure[static_cast<std::size_t>(kind)]->isChecked());
+        m.mnuRun->trigger();
+        m.mnuRun->trigger();
+        EXPECT_EQ(g().IterationLevel, 2);
+    }
+    EXPECT_TRUE(answers.messages.empty());
+
+    // Designing a polygon and finishing at once keeps the empty one; saving writes an empty file.
+    m.mnuDrawPoly->trigger();
+    QTest::keyClick(d.picdesign, Qt::Key_Q);
+    EXPECT_FALSE(d.PolyDrawing);
+    EXPECT_EQ(g().InitialPolygon.count, 0);
+    answers.answerFile(folder.filePath("none.gon"));
+    m.mnuFileSavePolygon->trigger();
+    QFile saved(folder.filePath("none.gon"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().isEmpty());
 }
 
 TEST_F(DesignMenuTest, PolygonItemsAreOnlyForIfsDocuments) {

@@ -65,28 +65,39 @@ TEST(PolygonFile, EntriesWithOrWithoutParenthesesAndBlanksReadAlike) {
 }
 
 TEST(PolygonFile, UnreadableFilesGiveNothing) {
-    QByteArray full, tooMany;
-    for (int k = 1; k <= 110; ++k)
-        full += QByteArray::number(k) + ",0\r\n";
-    tooMany = full + "111,0\r\n";
     const struct {
         const char* why;
         QByteArray text;
     } bad[] = {
         {"a line without a comma", "0,0\n1 1\n"},
-        {"an empty file", ""},
-        {"only blank lines", "\r\n  \n\n"},
-        {"111 entries", tooMany},
         {"a number beyond a Single", "1e39, 0\n"},
         {"a line longer than any polygon line", QByteArray(5000, ' ') + "0,0\n"},
     };
     for (const auto& c : bad)
         EXPECT_FALSE(polygonfile::read(c.text, previous())) << c.why;
-    // 110 entries, with blank lines between them, are the most a polygon holds.
-    const auto most = polygonfile::read(full + "\n\n", previous());
-    ASSERT_TRUE(most);
-    EXPECT_EQ(most->count, 110);
-    EXPECT_FLOAT_EQ(most->x[110], 110);
+}
+
+TEST(PolygonFile, ReadingEndsAtTheHundredAndTenthEntry) {
+    QByteArray full;
+    for (int k = 1; k <= 110; ++k)
+        full += QByteArray::number(k) + ",0\r\n";
+    // What follows the 110th entry is not read at all, even a line that is no entry.
+    for (const QByteArray& rest : {QByteArray("\n\n"), QByteArray("111,0\r\n112,0\r\n"), QByteArray("1 1\n")}) {
+        const auto read = polygonfile::read(full + rest, previous());
+        ASSERT_TRUE(read) << rest.constData();
+        EXPECT_EQ(read->count, 110);
+        EXPECT_FLOAT_EQ(read->x[110], 110);
+    }
+}
+
+TEST(PolygonFile, AFileWithoutEntriesGivesAPolygonOfNone) {
+    for (const QByteArray& text : {QByteArray(), QByteArray("\r\n  \n\n")}) {
+        const auto read = polygonfile::read(text, previous());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->count, 0);
+        EXPECT_EQ(read->kind, 3);
+    }
+    EXPECT_TRUE(polygonfile::text(PolygonRecord{}).isEmpty());
 }
 
 TEST(PolygonFile, TheExtensionIsAddedUnlessTheNameHasIt) {

@@ -1,6 +1,9 @@
 // Design > Examples and the life cycle the designer windows share, driven through the Koch window.
 #include "designers/DesignerRegistry.h"
+#include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmKoch.h"
+#include "designers/line_tree/frmLsystem.h"
+#include "designers/line_tree/frmPythagorean.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Twips.h"
@@ -321,5 +324,32 @@ TEST_F(DesignerTest, EveryExampleOpensItsDesigner) {
         w->cmdCancel_Click();
         EXPECT_FALSE(w->Visible()) << i;
         EXPECT_TRUE(examplesEnabled(true)) << i;
+    }
+}
+
+// The line-fractal and tree designers open their help through the main window, so a missing help
+// file gives the main window's "Help Error" text.
+TEST_F(DesignerTest, LineFractalAndTreeDesignersHelpThroughTheMainWindow) {
+    const struct {
+        int example;
+        QPushButton* (*help)();
+    } designersWithHelp[] = {
+        {0, [] { return frmLsystem::get().cmdHelp; }},
+        {7, [] { return frmBinaryTree::get().cmdHelp; }},
+        {8, [] { return frmPythagorean::get().cmdHelp; }},
+    };
+    for (const auto& d : designersWithHelp) {
+        openExample(d.example);
+        answers.messages.clear();
+        main().HelpShown = false;
+        click(d.help());
+        ASSERT_EQ(answers.messages.size(), 1u) << d.example;
+        EXPECT_EQ(answers.lastMessage().title, "Help Error");
+        EXPECT_EQ(answers.lastMessage().style, vbExclamation);
+        EXPECT_EQ(answers.lastMessage().prompt, "The help file could not be loaded.\r\n\r\n"
+                                                "Make sure that IFS Help.chm is in the same\r\n"
+                                                "folder that contains Quillory.");
+        EXPECT_TRUE(main().HelpShown);
+        designers::exampleWindow(d.example, false)->cmdCancel_Click();
     }
 }

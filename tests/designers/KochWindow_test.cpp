@@ -332,24 +332,48 @@ TEST_F(KochTest, EachDrawGoesOneLevelDeeperUntilTheClamp) {
     EXPECT_EQ(last.depth, std::min(last.depthLimit, last.pieceLimit) + 1);
 }
 
-TEST_F(KochTest, TheDrawingKeepsToTheParametersOfCreate) {
+// The drawing reads the boxes at every level: edits after Create are drawn, and Create's values
+// stand in only for a box that holds no usable value.
+TEST_F(KochTest, EditsAfterCreateAreDrawnAndCreateFillsInWhatABoxLacks) {
     MDIForm1& m = main();
-    k().txtC->setText("pi/10");
+    frmFractal& fr = frmFractal::get();
+    type(k().txtC, "pi/20");
     click(k().cmdCreate);
-    // Edited afterwards, even into nonsense: the curve drawn is still the one created.
-    k().txtN->setText("");
-    k().txtC->setText("0.5");
-    m.mnuRun->trigger();
-    EXPECT_EQ(m.ProgressCount, 4);
-    const QImage& image = frmFractal::get().picfractal->Image();
-    // pi/10 makes a visible triangle: pixels well above the segment's line are drawn.
-    const double yTop = 0.3 * std::sin(3.141592654 / 3);
-    const QPoint apex = frmFractal::get().picfractal->toPixel(0.5, yTop * 0.9);
-    bool drawnAbove = false;
-    for (int y = apex.y() - 3; y <= apex.y() + 3; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.valid(x, y) && image.pixel(x, y) != image.pixel(0, 0)) drawnAbove = true;
-    EXPECT_TRUE(drawnAbove);
+    const double pixel = std::abs(fr.picfractal->ScaleX(1, vbPixels, vbUser));
+    const float ratio = k().MaxRatio;
+    // The height of the highest drawn pixel, in world units.
+    const auto top = [&fr] {
+        const QImage& image = fr.picfractal->Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0)) return fr.picfractal->userY(y);
+        return -1.0;
+    };
+    // One Draw, whose segments tell the edge count drawn; the curve's height tells the length.
+    const auto draw = [&](int n) {
+        const int level = g().IterationLevel;
+        m.mnuRun->trigger();
+        EXPECT_EQ(m.ProgressCount, koch::levelPlan(n, ratio, pixel, level).segments) << "n " << n;
+        return top();
+    };
+    // pi/20 is read through the evaluator: low bumps, not the straight segment.
+    double height = draw(3);
+    EXPECT_GT(height, 0.05);
+    EXPECT_LT(height, 0.3);
+    type(k().txtC, "0.5");
+    EXPECT_GT(draw(3), 0.42);
+    // An emptied edge count: Create's, with the edge length as edited.
+    k().txtN->setFocus();
+    k().txtN->selectAll();
+    QTest::keyClick(k().txtN, Qt::Key_Backspace);
+    ASSERT_TRUE(k().txtN->text().isEmpty());
+    EXPECT_GT(draw(3), 0.42);
+    // A new edge count with a length Create would refuse: that count, with Create's length.
+    type(k().txtN, "4");
+    type(k().txtC, "2");
+    height = draw(4);
+    EXPECT_GT(height, 0.05);
+    EXPECT_LT(height, 0.3);
 }
 
 TEST_F(KochTest, PictureOfTheWindowBesideTheDrawnCurve) {

@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -323,6 +324,21 @@ TEST_F(PythagoreanWindow, CreateBuildsTheTreeAndItsDesignWindow) {
     click(p.cmdSetup);
     EXPECT_EQ(g().CurrentIfs.Name, "Pythagorean Tree (45)");
     EXPECT_EQ(g().CurrentIfs.Comments[2].trimmed(), "; Angle: 45.0 degrees");
+}
+
+// The build writes the map count into the table as the program prints numbers: with the preview
+// shown first the two maps it is fitted to, then the three. The table's layout that follows
+// writes the plain count.
+TEST_F(PythagoreanWindow, TheBuildWritesTheMapCountInPrintForm) {
+    main().mnuDesignPreview->trigger();
+    ASSERT_TRUE(main().mnuDesignPreview->isChecked());
+    QSignalSpy written(frmfunctions::get().txtMaps, &QLineEdit::textChanged);
+    click(w().cmdSetup);
+    QStringList texts;
+    for (const QList<QVariant>& change : written)
+        texts << change.at(0).toString();
+    EXPECT_EQ(texts, QStringList({" 2", " 3", "3"}));
+    EXPECT_EQ(g().CurrentIfs.MapCount, 3);
 }
 
 TEST_F(PythagoreanWindow, AngleChecksOfCreateEnterAndLeavingTheBox) {

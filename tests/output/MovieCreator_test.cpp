@@ -410,3 +410,25 @@ TEST_F(MovieCreatorTest, CopyHelpAndScreenshot) {
     key(Qt::Key_F);
     shot(m, "movie-creator");
 }
+
+// The user-defined polygon of an empty file: the frames' designs show nothing, and stepping
+// through the frames and fitting the design view still work.
+TEST_F(MovieCreatorTest, AnEmptyInitialPolygonGivesDesignsOfNothing) {
+    frmCombinations& m = mc();
+    QFile empty(QDir(folder.path()).filePath("empty.gon"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    answers.answerFile(empty.fileName());
+    main().mnuDesignLoadPoly->trigger();
+    ASSERT_EQ(g().InitialPolygon.count, 0);
+
+    m.mnuOptionsShowDesigns->trigger();
+    m.txtSteps->setText("4");
+    choose(0, 1);
+    key(Qt::Key_F);
+    key(Qt::Key_F);
+    EXPECT_EQ(m.CurrentFrame, 3);
+    EXPECT_EQ(painted(*m.picdesign), 0);
+    EXPECT_LT(m.DesignViewWindow.xmin, m.DesignViewWindow.xmax);
+    EXPECT_TRUE(answers.messages.empty());
+}

@@ -35,6 +35,18 @@ Parameters readParameters(const QString& nText, const QString& cText, Evaluator&
     return p;
 }
 
+std::optional<int> usableEdgeCount(const QString& nText) {
+    const double n = edgeCount(nText);
+    if (!(n >= MinEdges && n <= MaxEdges)) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+std::optional<float> usableEdgeLength(const QString& cText, Evaluator& evaluator) {
+    float c = 0;
+    if (!evaluator.Evaluate(cText, c) || !(c < 1)) return std::nullopt;
+    return c;
+}
+
 QString faultText(Fault fault) {
     switch (fault) {
     case Fault::None: return {};

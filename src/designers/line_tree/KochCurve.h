@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Evaluator;
@@ -32,6 +33,11 @@ double edgeCount(const QString& nText);
 Parameters readParameters(const QString& nText, const QString& cText, Evaluator& evaluator);
 // The message of a fault ("" for none).
 QString faultText(Fault fault);
+
+// A box's value when Create would accept it: an edge count of 3 to 60, an edge length that
+// evaluates below 1. Nothing otherwise.
+std::optional<int> usableEdgeCount(const QString& nText);
+std::optional<float> usableEdgeLength(const QString& cText, Evaluator& evaluator);
 
 // The turn before each piece of the generator, radians; index 1 .. n + 1 (index 0 unused).
 std::vector<float> turnAngles(int n);

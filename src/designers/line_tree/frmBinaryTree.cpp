@@ -190,7 +190,7 @@ void frmBinaryTree::chkTips_Click() {
 
 void frmBinaryTree::cmdHelp_Click() {
     picInst->setFocus();
-    showHelpTopic(QStringLiteral("howtoCreateBinaryTree.html"));
+    MDIForm1::instance().GetHelpFile(QStringLiteral("howtoCreateBinaryTree.html"));
 }
 
 // ---- the "R" button ----

@@ -181,16 +181,13 @@ bool frmKoch::validParameters(std::int16_t& n, float& c) {
 }
 
 bool frmKoch::curveParameters(int& n, float& c) const {
-    if (m_created) {
-        n = m_createdN;
-        c = m_createdC;
-        return true;
-    }
     Evaluator evaluator;
-    const koch::Parameters p = koch::readParameters(txtN->text(), txtC->text(), evaluator);
-    if (p.fault != koch::Fault::None) return false;
-    n = static_cast<int>(p.n);
-    c = p.c;
+    const std::optional<int> boxN = koch::usableEdgeCount(txtN->text());
+    const std::optional<float> boxC = koch::usableEdgeLength(txtC->text(), evaluator);
+    // Edits after a Create are drawn; a box left without a usable value falls back on that Create.
+    if (!m_created && !(boxN && boxC)) return false;
+    n = boxN ? *boxN : m_createdN;
+    c = boxC ? *boxC : m_createdC;
     return true;
 }
 

@@ -46,8 +46,9 @@ class frmKoch : public DesignerWindow {
     // The piece ratio the recursive drawing's depth limit is computed from; set by Create.
     float MaxRatio = 0;
 
-    // The edge count and edge length the recursive drawing draws: those of the last Create, or
-    // before any Create those the boxes hold. False when the boxes hold no valid pair.
+    // The edge count and edge length the recursive drawing draws: those the boxes hold, the last
+    // Create's for a box that holds no usable value. False before any Create when either box
+    // holds none.
     bool curveParameters(int& n, float& c) const;
 
     // ---- handlers ----
@@ -91,7 +92,7 @@ class frmKoch : public DesignerWindow {
     std::int16_t PieceCount = 0;
     QString EdgeTextAtFocus;
     std::int16_t PreviewDepth = 1;
-    // The parameters of the last Create, which the recursive drawing keeps to.
+    // The parameters of the last Create, for the recursive drawing when a box holds no usable value.
     bool m_created = false;
     std::int16_t m_createdN = 0;
     float m_createdC = 0;

@@ -454,7 +454,7 @@ void frmLsystem::cmdReset_Click() {
 
 void frmLsystem::cmdHelp_Click() {
     picCanvas->setFocus();
-    showHelpTopic(QStringLiteral("howtoCreateLineFractalDesign.html"));
+    MDIForm1::instance().GetHelpFile(QStringLiteral("howtoCreateLineFractalDesign.html"));
 }
 
 void frmLsystem::cmdOpen_Click() {

@@ -237,7 +237,7 @@ bool frmPythagorean::eventFilter(QObject* watched, QEvent* event) {
 
 void frmPythagorean::cmdHelp_Click() {
     picImage->setFocus();
-    showHelpTopic(QStringLiteral("howtoCreatePythagoreanTree.html"));
+    MDIForm1::instance().GetHelpFile(QStringLiteral("howtoCreatePythagoreanTree.html"));
 }
 
 // ---- Create ----
@@ -264,11 +264,12 @@ void frmPythagorean::MakeIFS(float alpha) {
     how.keepNameAndComments = true;
     how.boundingBoxes = false;
     how.editCount = 1;
+    how.printedMapCount = true;
     // With the preview shown, the fractal window and the preview are fitted to the two squares
     // alone, without the identity.
     if (m.mnuDesignPreview->isChecked()) {
         s.CurrentIfs = pyth::branchMaps(alpha);
-        frmfunctions::get().txtMaps->setText(QStringLiteral("2"));
+        frmfunctions::get().txtMaps->setText(Module1::numberText(s.CurrentIfs.MapCount));
         m.setscale(true);
         frmDesign::get().Draw();
         how.fitFractalWindow = false;
