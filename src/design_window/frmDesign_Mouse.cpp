@@ -348,12 +348,7 @@ void frmDesign::rotationStep(double X, double Y) {
     s.EditedMap = design::editedOf(m);
     const int i = s.SelectedMap;
     if (!IfsRecord::validRow(i)) return;
-    s.CurrentIfs.A[i] = m.a;
-    s.CurrentIfs.B[i] = m.b;
-    s.CurrentIfs.C[i] = m.c;
-    s.CurrentIfs.D[i] = m.d;
-    s.CurrentIfs.E[i] = m.e;
-    s.CurrentIfs.F[i] = m.f;
+    design::storeRowCoeffs(s.CurrentIfs, i, m);
     RefreshFunctions();
     DrawDesign(true);
     DrawIFS(100, 1 - ExtraLineWidth);
@@ -390,12 +385,7 @@ void frmDesign::ComputeMouseShear(double X, double Y, int h) {
     picCoord->Cls();
     picCoord->Print(design::angleText(sideSquare ? angle : -angle));
     s.EditedMap = design::editedOf(m);
-    s.CurrentIfs.A[i] = m.a;
-    s.CurrentIfs.B[i] = m.b;
-    s.CurrentIfs.C[i] = m.c;
-    s.CurrentIfs.D[i] = m.d;
-    s.CurrentIfs.E[i] = m.e;
-    s.CurrentIfs.F[i] = m.f;
+    design::storeRowCoeffs(s.CurrentIfs, i, m);
     DrawDesign(true);
     DrawIFS(100, 1 - ExtraLineWidth);
     DrawIFS(i, 3);

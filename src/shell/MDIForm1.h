@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointF>
 #include <QStringList>
 
 #include <array>
@@ -496,6 +497,9 @@ class MDIForm1 : public QMainWindow {
     void UndoClear(bool restoreAll);
     // The mean of the images under the selected map of the triangle preset's three vertices.
     void centroid(float& x, float& y);
+    // The point the selected map i turns about: its centroid for the triangle preset, else the
+    // centre of its box as last measured.
+    QPointF rotationCentre(int i);
     // Design > Design Initial Polygon: the IFS view becomes a surface to draw a new polygon on.
     void mnuDrawPoly_Click();
     QAction* mnuDrawPoly = nullptr; // "&Design Initial Polygon"
