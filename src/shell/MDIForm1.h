@@ -362,6 +362,9 @@ class MDIForm1 : public QMainWindow {
     void showEntryFromMenu(std::int16_t k);
     bool unsavedQuestionCancelled();
     void setDocumentKindTexts(bool chaosGame);
+    // The one-map "Untitled" IFS in CurrentIfs and the table's first row, in the code form shown:
+    // only its name, its map count and map 0 are set.
+    void showUntitledIfs(bool chaosGame);
     static void setTextOf(QAction* item, const QString& caption);
     void openListFile(bool chg, std::int16_t start, const QString& fileName);
     void completeLoad(bool chg, const QString& fileName, const QString& title, int entriesRead, int start,
