@@ -1,5 +1,7 @@
 #include "colouring/ColourStealing.h"
 
+#include "engine/EngineMath.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -114,46 +116,19 @@ Box measureColouringBox(const IfsRecord& ifs, int n, bool equalScale, double pic
             break;
         }
         if (round < 50) continue;
-        if (x > xmax)
-            xmax = x;
-        else if (x < xmin)
-            xmin = x;
-        if (y > ymax)
-            ymax = y;
-        else if (y < ymin)
-            ymin = y;
+        engine::extendRange(x, xmin, xmax);
+        engine::extendRange(y, ymin, ymax);
     }
     // An expanding IFS has no box: it is measured as if its attractor were the origin.
     if (ranOff || n == 0) xmax = xmin = ymax = ymin = 0;
-    if (xmax == 0 && xmin == 0) {
-        xmin = -0.1;
-        xmax = 1.0;
-    }
-    if (ymax == 0 && ymin == 0) {
-        ymin = -0.1;
-        ymax = 1.0;
-    }
-    if (xmax == xmin) {
-        xmax += 0.05;
-        xmin -= 0.05;
-    }
-    if (ymax == ymin) {
-        ymax += 0.05;
-        ymin -= 0.05;
-    }
+    engine::openFlatRange(xmin, xmax);
+    engine::openFlatRange(ymin, ymax);
     Box box;
     if (!equalScale) {
         box = {float(xmin - 0.001), float(xmax + 0.001), float(ymin - 0.001), float(ymax + 0.001)};
         return box;
     }
-    const double w = xmax - xmin, h = ymax - ymin;
-    if (w <= h) {
-        xmin -= (h - w) / 2;
-        xmax += (h - w) / 2;
-    } else {
-        ymin -= (w - h) / 2;
-        ymax += (w - h) / 2;
-    }
+    engine::squareUp(xmin, xmax, ymin, ymax);
     const double gx = 0.001 * (xmax - xmin), gy = 0.001 * (ymax - ymin);
     xmin -= gx;
     xmax += gx;

@@ -4,22 +4,44 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace Module3 {
 
 namespace {
+
 // The classic dialogs hold a path in a buffer of 257 characters.
 constexpr int MaxPath = 256;
+
+// The dialog's answer, or none when it was cancelled or chose no path the buffer holds.
+std::optional<platform::FileAnswer> askFile(const platform::FileRequest& request) {
+    auto answer = platform::fileDialog(request);
+    if (!answer || answer->fileName.isEmpty() || answer->fileName.size() > MaxPath) return std::nullopt;
+    return answer;
+}
+
+platform::FileRequest saveRequest(const QString& filter, const QString& initialFolder, const QString& title,
+                                  const QString& defaultName, int filterIndex) {
+    platform::FileRequest request;
+    request.save = true;
+    request.filter = filter;
+    request.initialFolder = initialFolder;
+    request.title = title;
+    request.defaultName = defaultName;
+    request.filterIndex = filterIndex;
+    return request;
+}
+
 } // namespace
 
 bool ShowOpen(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
               QWidget* owner) {
     platform::FileRequest request;
-    request.save = false;
     request.filter = filter;
     request.initialFolder = initialFolder;
     request.title = title;
-    const auto answer = platform::fileDialog(request);
-    if (!answer || answer->fileName.isEmpty() || answer->fileName.size() > MaxPath) return false;
+    const auto answer = askFile(request);
+    if (!answer) return false;
     fileName = answer->fileName;
     title = QFileInfo(answer->fileName).fileName();
     return true;
@@ -28,15 +50,8 @@ bool ShowOpen(const QString& filter, const QString& initialFolder, QString& titl
 bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
               int& filterIndex, QWidget* owner, const QString& defaultName) {
     if (defaultName.size() > MaxPath + 1) return false;
-    platform::FileRequest request;
-    request.save = true;
-    request.filter = filter;
-    request.initialFolder = initialFolder;
-    request.title = title;
-    request.defaultName = defaultName;
-    request.filterIndex = filterIndex;
-    const auto answer = platform::fileDialog(request);
-    if (!answer || answer->fileName.isEmpty() || answer->fileName.size() > MaxPath) return false;
+    const auto answer = askFile(saveRequest(filter, initialFolder, title, defaultName, filterIndex));
+    if (!answer) return false;
     fileName = answer->fileName;
     title = QFileInfo(answer->fileName).fileName();
     filterIndex = answer->filterIndex;
@@ -46,17 +61,11 @@ bool ShowSave(const QString& filter, const QString& initialFolder, QString& titl
 bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
               int& filterIndex, QWidget* owner, const QString& defaultName, const QString& extension) {
     if (defaultName.size() > MaxPath + 1) return false;
-    platform::FileRequest request;
-    request.save = true;
-    request.filter = filter;
-    request.initialFolder = initialFolder;
-    request.title = title;
-    request.defaultName = defaultName;
-    request.filterIndex = filterIndex;
+    platform::FileRequest request = saveRequest(filter, initialFolder, title, defaultName, filterIndex);
     request.extension = extension;
     for (;;) {
-        const auto answer = platform::fileDialog(request);
-        if (!answer || answer->fileName.isEmpty() || answer->fileName.size() > MaxPath) return false;
+        const auto answer = askFile(request);
+        if (!answer) return false;
         const QString chosen = withExtension(answer->fileName, extension);
         const QFileInfo info(chosen);
         if (info.exists() &&

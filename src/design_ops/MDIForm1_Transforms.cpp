@@ -89,6 +89,16 @@ void MDIForm1::centroid(float& x, float& y) {
     design::centroidOf(design::rowCoeffs(globals.CurrentIfs, i), globals.TrianglePoly, x, y);
 }
 
+QPointF MDIForm1::rotationCentre(int i) {
+    if (globals.InitialPolygon.kind == 1) {
+        float x = 0, y = 0;
+        centroid(x, y);
+        return {x, y};
+    }
+    const MapBoxRecord& box = globals.MapBoxes[i];
+    return {(double(box.xmin) + box.xmax) / 2, (double(box.ymin) + box.ymax) / 2};
+}
+
 // ---- rotation ----
 
 void MDIForm1::RotateIFSDesign(float degrees) {
@@ -102,18 +112,8 @@ void MDIForm1::RotateIFSDesign(float degrees) {
     const float theta = degrees + ftable::AngleOf(old.a, old.c);
     const float phi = degrees + ftable::AngleOf(old.d, -old.b);
     BoundingBoxes(i);
-    double cx = 0, cy = 0;
-    if (s.InitialPolygon.kind == 1) {
-        float x = 0, y = 0;
-        centroid(x, y);
-        cx = x;
-        cy = y;
-    } else {
-        const MapBoxRecord& box = s.MapBoxes[i];
-        cx = (double(box.xmin) + box.xmax) / 2;
-        cy = (double(box.ymin) + box.ymax) / 2;
-    }
-    const design::Coeffs m = design::rotateMap(old, degrees, cx, cy);
+    const QPointF centre = rotationCentre(i);
+    const design::Coeffs m = design::rotateMap(old, degrees, centre.x(), centre.y());
     design::storeRowCoeffs(ifs, i, m);
     s.EditedMap = design::editedOf(m);
     if (s.CodeForm == 0) {

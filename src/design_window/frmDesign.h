@@ -219,6 +219,7 @@ class frmDesign : public platform::Form {
     bool onSelectedOutline(int j, double X, double Y);
     void setRotationCentre();
     void hoverCursor(int handle, bool ctrl, double X, double Y);
+    bool swapMiddleCursor();
     void moveStep(double X, double Y);
     void resizeStep(double X, double Y);
     void rotationStep(double X, double Y);

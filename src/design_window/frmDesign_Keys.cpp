@@ -276,27 +276,11 @@ void frmDesign::ArrowKeyRotate(int KeyCode) {
     picCoord->Cls();
     picCoord->Print(design::angleText(KeyRotationTotal));
     picCoord->Refresh();
-    double cx, cy;
-    if (s.InitialPolygon.kind == 1) {
-        float x = 0, y = 0;
-        MDIForm1::instance().centroid(x, y);
-        cx = x;
-        cy = y;
-    } else {
-        // The box is not renewed within a series, so every step turns about the same point.
-        const MapBoxRecord& box = s.MapBoxes[i];
-        cx = (double(box.xmin) + box.xmax) / 2;
-        cy = (double(box.ymin) + box.ymax) / 2;
-    }
-    IfsRecord& ifs = s.CurrentIfs;
-    const design::Coeffs now{ifs.A[i], ifs.B[i], ifs.C[i], ifs.D[i], ifs.E[i], ifs.F[i]};
-    const design::Coeffs m = design::rotateAboutRadians(now, step * 0.017453292, cx, cy);
-    ifs.A[i] = m.a;
-    ifs.B[i] = m.b;
-    ifs.C[i] = m.c;
-    ifs.D[i] = m.d;
-    ifs.E[i] = m.e;
-    ifs.F[i] = m.f;
+    // The box is not renewed within a series, so every step turns about the same point.
+    const QPointF centre = MDIForm1::instance().rotationCentre(i);
+    const design::Coeffs m = design::rotateAboutRadians(design::rowCoeffs(s.CurrentIfs, i), step * 0.017453292,
+                                                        centre.x(), centre.y());
+    design::storeRowCoeffs(s.CurrentIfs, i, m);
     s.EditedMap = design::editedOf(m);
     RefreshFunctions();
     DrawDesign(true);
@@ -333,13 +317,7 @@ void frmDesign::ArrowKeyShear(int KeyCode) {
         picCoord->Print(design::angleText(-angle));
         m = design::shearHorizontal(o, angle, cy);
     }
-    IfsRecord& ifs = s.CurrentIfs;
-    ifs.A[i] = m.a;
-    ifs.B[i] = m.b;
-    ifs.C[i] = m.c;
-    ifs.D[i] = m.d;
-    ifs.E[i] = m.e;
-    ifs.F[i] = m.f;
+    design::storeRowCoeffs(s.CurrentIfs, i, m);
     s.EditedMap = design::editedOf(m);
     RefreshFunctions();
     DrawDesign(true);

@@ -17,6 +17,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <optional>
 
 using namespace platform;
 
@@ -62,39 +63,38 @@ int handleCursor(int handle, bool ctrl) {
     }
 }
 
+// The cursor of a pointer code; none for the default (0) and unknown codes.
+std::optional<QCursor> cursorOf(int code) {
+    switch (code) {
+    case 1:
+        return Qt::ArrowCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 15:
+        return Qt::SizeAllCursor;
+    case 99:
+        return rotationCursor();
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void frmDesign::setMousePointer(int code) {
     m_mousePointer = code;
-    switch (code) {
-    case 1:
-        picdesign->setCursor(Qt::ArrowCursor);
-        break;
-    case 2:
-        picdesign->setCursor(Qt::CrossCursor);
-        break;
-    case 6:
-        picdesign->setCursor(Qt::SizeBDiagCursor);
-        break;
-    case 7:
-        picdesign->setCursor(Qt::SizeVerCursor);
-        break;
-    case 8:
-        picdesign->setCursor(Qt::SizeFDiagCursor);
-        break;
-    case 9:
-        picdesign->setCursor(Qt::SizeHorCursor);
-        break;
-    case 15:
-        picdesign->setCursor(Qt::SizeAllCursor);
-        break;
-    case 99:
-        picdesign->setCursor(rotationCursor());
-        break;
-    default:
+    if (const std::optional<QCursor> cursor = cursorOf(code))
+        picdesign->setCursor(*cursor);
+    else
         picdesign->unsetCursor();
-        break;
-    }
 }
 
 // ---- hit tests ----
@@ -348,12 +348,7 @@ void frmDesign::rotationStep(double X, double Y) {
     s.EditedMap = design::editedOf(m);
     const int i = s.SelectedMap;
     if (!IfsRecord::validRow(i)) return;
-    s.CurrentIfs.A[i] = m.a;
-    s.CurrentIfs.B[i] = m.b;
-    s.CurrentIfs.C[i] = m.c;
-    s.CurrentIfs.D[i] = m.d;
-    s.CurrentIfs.E[i] = m.e;
-    s.CurrentIfs.F[i] = m.f;
+    design::storeRowCoeffs(s.CurrentIfs, i, m);
     RefreshFunctions();
     DrawDesign(true);
     DrawIFS(100, 1 - ExtraLineWidth);
@@ -390,12 +385,7 @@ void frmDesign::ComputeMouseShear(double X, double Y, int h) {
     picCoord->Cls();
     picCoord->Print(design::angleText(sideSquare ? angle : -angle));
     s.EditedMap = design::editedOf(m);
-    s.CurrentIfs.A[i] = m.a;
-    s.CurrentIfs.B[i] = m.b;
-    s.CurrentIfs.C[i] = m.c;
-    s.CurrentIfs.D[i] = m.d;
-    s.CurrentIfs.E[i] = m.e;
-    s.CurrentIfs.F[i] = m.f;
+    design::storeRowCoeffs(s.CurrentIfs, i, m);
     DrawDesign(true);
     DrawIFS(100, 1 - ExtraLineWidth);
     DrawIFS(i, 3);
@@ -450,48 +440,30 @@ void frmDesign::picdesign_MouseUp(int Button, int Shift, double X, double Y) {
 
 // ---- the Ctrl key switches the hover cursor ----
 
+// Over a middle square Ctrl swaps the cursor between resizing across the edge and shearing along
+// it, both ways; false when the pointer shows neither.
+bool frmDesign::swapMiddleCursor() {
+    if (m_mousePointer != 7 && m_mousePointer != 9) return false;
+    setMousePointer(m_mousePointer == 7 ? 9 : 7);
+    return true;
+}
+
 void frmDesign::picdesign_KeyDown(int& KeyCode, int) {
     const Globals& s = g();
     if (KeyCode != vbKeyControl || !s.IsMapSelected || MouseRotating || MouseShearing || s.MovePending ||
         CtrlCursorSet)
         return;
-    switch (m_mousePointer) {
-    case 7:
-        setMousePointer(9);
-        break;
-    case 9:
-        setMousePointer(7);
-        break;
-    case 6:
-    case 8:
-        setMousePointer(99);
-        break;
-    default:
-        break;
-    }
+    if (!swapMiddleCursor() && (m_mousePointer == 6 || m_mousePointer == 8)) setMousePointer(99);
     CtrlCursorSet = true;
 }
 
 void frmDesign::picdesign_KeyUp(int&, int Shift) {
     const Globals& s = g();
     if (Shift == vbCtrlMask || MouseRotating || MouseShearing || s.MovePending || !CtrlCursorSet) return;
-    switch (m_mousePointer) {
-    case 7:
-        setMousePointer(9);
-        break;
-    case 9:
-        setMousePointer(7);
-        break;
-    case 99: {
+    if (!swapMiddleCursor() && m_mousePointer == 99) {
+        // Back to the resize cursor of the corner under the pointer.
         const int h = HitGrabHandle(PointerX, PointerY, 3);
-        if (h == 1 || h == 4)
-            setMousePointer(6);
-        else if (h == 2 || h == 3)
-            setMousePointer(8);
-        break;
-    }
-    default:
-        break;
+        if (h >= 1 && h <= 4) setMousePointer(handleCursor(h, false));
     }
     CtrlCursorSet = false;
 }

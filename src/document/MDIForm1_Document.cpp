@@ -46,14 +46,7 @@ void MDIForm1::InitializeIFS(std::int16_t isChaosGame, std::int16_t headingsOnly
     IfsRecord& ifs = s.CurrentIfs;
     frmfunctions& t = frmfunctions::get();
     SetUpFunctions(1);
-    ifs.MapCount = 1;
-    t.OldMapCount = 1;
-    ifs.Name = QStringLiteral("Untitled");
-    t.setCaption(QStringLiteral("IFS [Untitled]"));
-    ifs.A[0] = 0.5f, ifs.B[0] = 0, ifs.C[0] = 0, ifs.D[0] = 0.5f, ifs.E[0] = 0, ifs.F[0] = 0, ifs.P[0] = 1;
-    ifs.Move1[0] = QStringLiteral("S");
-    ifs.Move2[0] = ifs.Move3[0] = ifs.Move4[0] = QString();
-    ifs.Ratio[0] = 0.5f, ifs.Angle[0] = 0, ifs.CGProb[0] = 1, ifs.FixedX[0] = 0, ifs.FixedY[0] = 0;
+    showUntitledIfs(isChaosGame != 0);
     ifs.CommentCount = 0;
     ifs.Comments = IfsRecord::blankComments();
     for (int i = 1; i < IfsRecord::MaxMaps; ++i) {
@@ -64,23 +57,7 @@ void MDIForm1::InitializeIFS(std::int16_t isChaosGame, std::int16_t headingsOnly
     }
     ifs.IsChaosGame = true;
     ResetIFSheadings(isChaosGame);
-    if (isChaosGame == 0) {
-        const bool rotation = checked(mnuRotation);
-        t.txta[0]->setText(QStringLiteral("0.500"));
-        t.txtb[0]->setText(rotation ? QStringLiteral("0.500") : QStringLiteral("0.000"));
-        t.txtC[0]->setText(rotation ? QStringLiteral("0.00") : QStringLiteral("0.000"));
-        t.txtD[0]->setText(rotation ? QStringLiteral("0.00") : QStringLiteral("0.500"));
-        t.txtE[0]->setText(QStringLiteral("0.000"));
-        t.txtF[0]->setText(QStringLiteral("0.000"));
-        t.txtProb[0]->setText(QStringLiteral("1.000"));
-    } else {
-        t.txta[0]->setText(QStringLiteral("S"));
-        t.txtb[0]->clear();
-        t.txtC[0]->clear();
-        t.txtD[0]->clear();
-        t.txtE[0]->setText(QStringLiteral("0.500"));
-        t.txtF[0]->setText(QStringLiteral("0.00"));
-        t.txtProb[0]->setText(QStringLiteral("1.000"));
+    if (isChaosGame != 0) {
         t.txtFPx[0]->setText(QStringLiteral("0.000"));
         t.txtFPy[0]->setText(QStringLiteral("0.000"));
     }
@@ -101,6 +78,36 @@ void MDIForm1::InitializeIFS(std::int16_t isChaosGame, std::int16_t headingsOnly
     s.IfsModified = false;
     s.EditCount = 0;
     ResetUndoMenu();
+}
+
+void MDIForm1::showUntitledIfs(bool chaosGame) {
+    IfsRecord& ifs = globals.CurrentIfs;
+    frmfunctions& t = frmfunctions::get();
+    ifs.MapCount = 1;
+    ifs.Name = QStringLiteral("Untitled");
+    ifs.A[0] = 0.5f, ifs.B[0] = 0, ifs.C[0] = 0, ifs.D[0] = 0.5f, ifs.E[0] = 0, ifs.F[0] = 0, ifs.P[0] = 1;
+    ifs.Move1[0] = QStringLiteral("S");
+    ifs.Move2[0] = ifs.Move3[0] = ifs.Move4[0] = QString();
+    ifs.Ratio[0] = 0.5f, ifs.Angle[0] = 0, ifs.CGProb[0] = 1, ifs.FixedX[0] = 0, ifs.FixedY[0] = 0;
+    t.OldMapCount = 1;
+    t.setCaption(QStringLiteral("IFS [Untitled]"));
+    if (!chaosGame) {
+        const bool rotation = checked(mnuRotation);
+        t.txta[0]->setText(QStringLiteral("0.500"));
+        t.txtb[0]->setText(rotation ? QStringLiteral("0.500") : QStringLiteral("0.000"));
+        t.txtC[0]->setText(rotation ? QStringLiteral("0.00") : QStringLiteral("0.000"));
+        t.txtD[0]->setText(rotation ? QStringLiteral("0.00") : QStringLiteral("0.500"));
+        t.txtE[0]->setText(QStringLiteral("0.000"));
+        t.txtF[0]->setText(QStringLiteral("0.000"));
+    } else {
+        t.txta[0]->setText(QStringLiteral("S"));
+        t.txtb[0]->clear();
+        t.txtC[0]->clear();
+        t.txtD[0]->clear();
+        t.txtE[0]->setText(QStringLiteral("0.500"));
+        t.txtF[0]->setText(QStringLiteral("0.00"));
+    }
+    t.txtProb[0]->setText(QStringLiteral("1.000"));
 }
 
 void MDIForm1::ShowListEntry(std::int16_t k) {

@@ -41,14 +41,8 @@ AttractorMeasure measureAttractor(const IfsRecord& ifs, int n, GameRandom& rando
         x = static_cast<float>(nx);
         y = static_cast<float>(ny);
         if (step < 2000) continue;
-        if (x > xmax)
-            xmax = x;
-        else if (x < xmin)
-            xmin = x;
-        if (y > ymax)
-            ymax = y;
-        else if (y < ymin)
-            ymin = y;
+        extendRange(x, xmin, xmax);
+        extendRange(y, ymin, ymax);
     }
     m.box = WorldBox{xmin, xmax, ymin, ymax};
     return m;

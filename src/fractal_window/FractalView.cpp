@@ -1,6 +1,7 @@
 #include "fractal_window/FractalView.h"
 
 #include "common/Module1.h"
+#include "engine/EngineMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,33 +38,9 @@ bool fitRequestedBox(const Bounds& current, float& xmin, float& xmax, float& ymi
     xmax = std::max(xmax, current.xmax);
     ymin = std::min(ymin, current.ymin);
     ymax = std::max(ymax, current.ymax);
-
-    if (xmin == 0 && xmax == 0) {
-        xmin = -0.1f;
-        xmax = 1.0f;
-    }
-    if (ymin == 0 && ymax == 0) {
-        ymin = -0.1f;
-        ymax = 1.0f;
-    }
-    if (xmax == xmin) {
-        xmax += 0.05f;
-        xmin -= 0.05f;
-    }
-    if (ymax == ymin) {
-        ymax += 0.05f;
-        ymin -= 0.05f;
-    }
-
-    const float w = xmax - xmin;
-    const float h = ymax - ymin;
-    if (w <= h) {
-        xmin -= (h - w) / 2;
-        xmax += (h - w) / 2;
-    } else {
-        ymin -= (w - h) / 2;
-        ymax += (w - h) / 2;
-    }
+    engine::openFlatRange(xmin, xmax);
+    engine::openFlatRange(ymin, ymax);
+    engine::squareUp(xmin, xmax, ymin, ymax);
     fitted = Bounds{xmin, xmax, ymin, ymax};
     if (margin) {
         const float mx = 0.05f * fitted.width();

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointF>
 #include <QStringList>
 
 #include <array>
@@ -361,6 +362,9 @@ class MDIForm1 : public QMainWindow {
     void showEntryFromMenu(std::int16_t k);
     bool unsavedQuestionCancelled();
     void setDocumentKindTexts(bool chaosGame);
+    // The one-map "Untitled" IFS in CurrentIfs and the table's first row, in the code form shown:
+    // only its name, its map count and map 0 are set.
+    void showUntitledIfs(bool chaosGame);
     static void setTextOf(QAction* item, const QString& caption);
     void openListFile(bool chg, std::int16_t start, const QString& fileName);
     void completeLoad(bool chg, const QString& fileName, const QString& title, int entriesRead, int start,
@@ -499,6 +503,9 @@ class MDIForm1 : public QMainWindow {
     void UndoClear(bool restoreAll);
     // The mean of the images under the selected map of the triangle preset's three vertices.
     void centroid(float& x, float& y);
+    // The point the selected map i turns about: its centroid for the triangle preset, else the
+    // centre of its box as last measured.
+    QPointF rotationCentre(int i);
     // Design > Design Initial Polygon: the IFS view becomes a surface to draw a new polygon on.
     void mnuDrawPoly_Click();
     QAction* mnuDrawPoly = nullptr; // "&Design Initial Polygon"

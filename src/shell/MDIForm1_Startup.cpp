@@ -122,33 +122,8 @@ void MDIForm1::MDIForm_Load() {
     if (!StartupIfsOpened) FileOpen(QStringLiteral("chg"));
     if (!StartupListLoaded) {
         // The one-map "Untitled" IFS, built in place: nothing is unsaved.
-        IfsRecord& ifs = s.CurrentIfs;
         SetUpFunctions(1);
-        ifs.MapCount = 1;
-        ifs.Name = QStringLiteral("Untitled");
-        ifs.A[0] = 0.5f, ifs.B[0] = 0, ifs.C[0] = 0, ifs.D[0] = 0.5f, ifs.E[0] = 0, ifs.F[0] = 0,
-        ifs.P[0] = 1;
-        ifs.Ratio[0] = 0.5f, ifs.Angle[0] = 0, ifs.CGProb[0] = 1, ifs.FixedX[0] = 0, ifs.FixedY[0] = 0;
-        if (s.ChaosGameMode == 0) {
-            t.txta[0]->setText(QStringLiteral("0.500"));
-            t.txtb[0]->setText(QStringLiteral("0.000"));
-            t.txtC[0]->setText(QStringLiteral("0.000"));
-            t.txtD[0]->setText(QStringLiteral("0.500"));
-            t.txtE[0]->setText(QStringLiteral("0.000"));
-            t.txtF[0]->setText(QStringLiteral("0.000"));
-        } else {
-            t.txta[0]->setText(QStringLiteral("S"));
-            t.txtb[0]->clear();
-            t.txtC[0]->clear();
-            t.txtD[0]->clear();
-            t.txtE[0]->setText(QStringLiteral("0.500"));
-            t.txtF[0]->setText(QStringLiteral("0.00"));
-        }
-        t.txtProb[0]->setText(QStringLiteral("1.000"));
-        ifs.Move1[0] = QStringLiteral("S");
-        ifs.Move2[0] = ifs.Move3[0] = ifs.Move4[0] = QString();
-        t.OldMapCount = 1;
-        t.setCaption(QStringLiteral("IFS [Untitled]"));
+        showUntitledIfs(s.ChaosGameMode != 0);
     }
     s.FractalCaption = QStringLiteral("Fractal (Random)");
     place(f, s.FractalWindowPos);

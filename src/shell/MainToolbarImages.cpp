@@ -18,17 +18,24 @@ constexpr double Grid = 16.0;
 const QColor Ink(40, 40, 40);
 const QColor Paper(255, 255, 255);
 
-void page(QPainter& p, const QRectF& r, double fold) {
+// The closed outline through the corners, in their order.
+QPainterPath outline(const QPolygonF& corners) {
     QPainterPath path;
-    path.moveTo(r.left(), r.top());
-    path.lineTo(r.right() - fold, r.top());
-    path.lineTo(r.right(), r.top() + fold);
-    path.lineTo(r.right(), r.bottom());
-    path.lineTo(r.left(), r.bottom());
+    for (qsizetype k = 0; k < corners.size(); ++k) {
+        if (k == 0)
+            path.moveTo(corners[k]);
+        else
+            path.lineTo(corners[k]);
+    }
     path.closeSubpath();
+    return path;
+}
+
+void page(QPainter& p, const QRectF& r, double fold) {
     p.setPen(QPen(Ink, 0.9));
     p.setBrush(Paper);
-    p.drawPath(path);
+    p.drawPath(outline({r.topLeft(), QPointF(r.right() - fold, r.top()), QPointF(r.right(), r.top() + fold),
+                        r.bottomRight(), r.bottomLeft()}));
     if (fold > 0) {
         QPainterPath ear;
         ear.moveTo(r.right() - fold, r.top());
@@ -46,68 +53,37 @@ void textLines(QPainter& p, double x0, double x1, std::initializer_list<double> 
 }
 
 void star(QPainter& p, QPointF c, double r) {
-    QPainterPath path;
+    QPolygonF corners;
     for (int k = 0; k < 10; ++k) {
         const double angle = -M_PI / 2 + k * M_PI / 5;
         const double radius = (k % 2 == 0) ? r : r * 0.45;
-        const QPointF pt(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
-        if (k == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
+        corners << QPointF(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
     }
-    path.closeSubpath();
     p.setPen(QPen(QColor(170, 110, 0), 0.7));
     p.setBrush(QColor(255, 205, 40));
-    p.drawPath(path);
+    p.drawPath(outline(corners));
 }
 
 void folder(QPainter& p, bool withArrow) {
     p.setPen(QPen(QColor(130, 90, 10), 0.9));
     p.setBrush(QColor(235, 185, 60));
-    QPainterPath back;
-    back.moveTo(1, 4);
-    back.lineTo(5.5, 4);
-    back.lineTo(7, 5.5);
-    back.lineTo(13, 5.5);
-    back.lineTo(13, 14);
-    back.lineTo(1, 14);
-    back.closeSubpath();
-    p.drawPath(back);
+    p.drawPath(outline({{1, 4}, {5.5, 4}, {7, 5.5}, {13, 5.5}, {13, 14}, {1, 14}}));
     p.setBrush(QColor(250, 215, 110));
-    QPainterPath lid;
-    lid.moveTo(1, 14);
-    lid.lineTo(3.5, 8);
-    lid.lineTo(15.5, 8);
-    lid.lineTo(13, 14);
-    lid.closeSubpath();
-    p.drawPath(lid);
+    p.drawPath(outline({{1, 14}, {3.5, 8}, {15.5, 8}, {13, 14}}));
     if (withArrow) {
         p.setPen(QPen(QColor(0, 120, 40), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(8, 0.8, 7, 7), 180 * 16, -150 * 16);
-        QPainterPath head;
-        head.moveTo(15.6, 3.0);
-        head.lineTo(14.6, 6.6);
-        head.lineTo(12.2, 4.4);
-        head.closeSubpath();
         p.setPen(QPen(QColor(0, 120, 40), 0.8));
         p.setBrush(QColor(0, 150, 50));
-        p.drawPath(head);
+        p.drawPath(outline({{15.6, 3.0}, {14.6, 6.6}, {12.2, 4.4}}));
     }
 }
 
 void disk(QPainter& p, bool withList) {
     p.setPen(QPen(QColor(20, 40, 110), 0.9));
     p.setBrush(QColor(60, 100, 200));
-    QPainterPath body;
-    body.moveTo(1.5, 1.5);
-    body.lineTo(12.5, 1.5);
-    body.lineTo(14.5, 3.5);
-    body.lineTo(14.5, 14.5);
-    body.lineTo(1.5, 14.5);
-    body.closeSubpath();
-    p.drawPath(body);
+    p.drawPath(outline({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}}));
     // The shutter and the label.
     p.setBrush(QColor(200, 205, 215));
     p.drawRect(QRectF(4, 1.5, 7, 4.5));
@@ -127,30 +103,15 @@ void curvedArrow(QPainter& p, bool toLeft, const QColor& colour) {
         p.drawArc(arc, -60 * 16, 230 * 16);
     else
         p.drawArc(arc, 240 * 16, -230 * 16);
-    QPainterPath head;
-    if (toLeft) {
-        head.moveTo(0.5, 6.5);
-        head.lineTo(6.8, 6.5);
-        head.lineTo(3.2, 11.5);
-    } else {
-        head.moveTo(15.5, 6.5);
-        head.lineTo(9.2, 6.5);
-        head.lineTo(12.8, 11.5);
-    }
-    head.closeSubpath();
     p.setPen(QPen(colour, 0.6));
     p.setBrush(colour);
-    p.drawPath(head);
+    p.drawPath(toLeft ? outline({{0.5, 6.5}, {6.8, 6.5}, {3.2, 11.5}})
+                      : outline({{15.5, 6.5}, {9.2, 6.5}, {12.8, 11.5}}));
 }
 
 void sierpinski(QPainter& p, QPointF a, QPointF b, QPointF c, int level) {
     if (level == 0) {
-        QPainterPath t;
-        t.moveTo(a);
-        t.lineTo(b);
-        t.lineTo(c);
-        t.closeSubpath();
-        p.drawPath(t);
+        p.drawPath(outline({a, b, c}));
         return;
     }
     const QPointF ab = (a + b) / 2, bc = (b + c) / 2, ca = (c + a) / 2;
@@ -238,14 +199,9 @@ const std::map<QString, Painter>& painters() {
              p.setPen(QPen(QColor(140, 0, 140), 1.4, Qt::SolidLine, Qt::RoundCap));
              p.setBrush(Qt::NoBrush);
              p.drawArc(QRectF(1, 1, 14, 14), 100 * 16, 250 * 16);
-             QPainterPath head;
-             head.moveTo(10.0, 0.2);
-             head.lineTo(10.2, 4.3);
-             head.lineTo(13.4, 1.8);
-             head.closeSubpath();
              p.setPen(QPen(QColor(140, 0, 140), 0.6));
              p.setBrush(QColor(140, 0, 140));
-             p.drawPath(head);
+             p.drawPath(outline({{10.0, 0.2}, {10.2, 4.3}, {13.4, 1.8}}));
          }},
         {QStringLiteral("fixed point"),
          [](QPainter& p) {
@@ -257,12 +213,7 @@ const std::map<QString, Painter>& painters() {
                  p.translate(8, 8);
                  p.rotate(45 + 90 * k);
                  p.drawLine(QPointF(0, -7.2), QPointF(0, -4.2));
-                 QPainterPath head;
-                 head.moveTo(-1.8, -4.6);
-                 head.lineTo(1.8, -4.6);
-                 head.lineTo(0, -2.6);
-                 head.closeSubpath();
-                 p.drawPath(head);
+                 p.drawPath(outline({{-1.8, -4.6}, {1.8, -4.6}, {0, -2.6}}));
                  p.restore();
              }
              p.setPen(QPen(QColor(140, 0, 0), 0.8));
@@ -278,19 +229,14 @@ const std::map<QString, Painter>& painters() {
          }},
         {QStringLiteral("stop"),
          [](QPainter& p) {
-             QPainterPath octagon;
+             QPolygonF octagon;
              for (int k = 0; k < 8; ++k) {
                  const double angle = M_PI / 8 + k * M_PI / 4;
-                 const QPointF pt(8 + 7.2 * std::cos(angle), 8 + 7.2 * std::sin(angle));
-                 if (k == 0)
-                     octagon.moveTo(pt);
-                 else
-                     octagon.lineTo(pt);
+                 octagon << QPointF(8 + 7.2 * std::cos(angle), 8 + 7.2 * std::sin(angle));
              }
-             octagon.closeSubpath();
              p.setPen(QPen(QColor(120, 0, 0), 0.9));
              p.setBrush(QColor(215, 35, 35));
-             p.drawPath(octagon);
+             p.drawPath(outline(octagon));
              p.setPen(Qt::NoPen);
              p.setBrush(Paper);
              p.drawRect(QRectF(3.8, 6.8, 8.4, 2.4));
@@ -324,18 +270,10 @@ const std::map<QString, Painter>& painters() {
              p.drawLine(QPointF(4.5, 1.8), QPointF(15, 1.8));
              p.drawLine(QPointF(1.8, 4.5), QPointF(1.8, 15));
              p.setBrush(arrow);
-             const auto tri = [&p](QPointF a, QPointF b, QPointF c) {
-                 QPainterPath t;
-                 t.moveTo(a);
-                 t.lineTo(b);
-                 t.lineTo(c);
-                 t.closeSubpath();
-                 p.drawPath(t);
-             };
-             tri(QPointF(4.5, 1.8), QPointF(6.8, 0.5), QPointF(6.8, 3.1));
-             tri(QPointF(15, 1.8), QPointF(12.7, 0.5), QPointF(12.7, 3.1));
-             tri(QPointF(1.8, 4.5), QPointF(0.5, 6.8), QPointF(3.1, 6.8));
-             tri(QPointF(1.8, 15), QPointF(0.5, 12.7), QPointF(3.1, 12.7));
+             p.drawPath(outline({{4.5, 1.8}, {6.8, 0.5}, {6.8, 3.1}}));
+             p.drawPath(outline({{15, 1.8}, {12.7, 0.5}, {12.7, 3.1}}));
+             p.drawPath(outline({{1.8, 4.5}, {0.5, 6.8}, {3.1, 6.8}}));
+             p.drawPath(outline({{1.8, 15}, {0.5, 12.7}, {3.1, 12.7}}));
          }},
     };
     return table;
