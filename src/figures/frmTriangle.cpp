@@ -48,6 +48,7 @@ frmTriangle::frmTriangle()
         coordGrid->addWidget(txtPoints[static_cast<std::size_t>(2 * v)], v + 1, 1);
         coordGrid->addWidget(txtPoints[static_cast<std::size_t>(2 * v + 1)], v + 1, 2);
     }
+    coordGrid->setRowStretch(4, 1);
     optEquil = option(this, "optEquil", QStringLiteral("Equilateral"));
     optRight = option(this, "optRight", QStringLiteral("Right"));
     optGeneral = option(this, "optGeneral", QStringLiteral("Arbitrary"));
@@ -58,7 +59,13 @@ frmTriangle::frmTriangle()
     cmdFillColor = colour.fill;
     cmdLineColor = colour.line;
 
-    // The vertex frame takes the place of the corner and size frames.
+    // The vertex frame takes the place of the corner and size frames. The form's size is fixed
+    // when it loads, so the place keeps room for whichever of them is hidden.
+    for (QGroupBox* f : {frmCorner, frmSize, frmCoord}) {
+        QSizePolicy policy = f->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        f->setSizePolicy(policy);
+    }
     auto* left = new QGridLayout;
     left->addWidget(frmCorner, 0, 0);
     left->addWidget(frmSize, 1, 0);
