@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QTimer>
 
 void SelectOnFocus::watch(std::initializer_list<QLineEdit*> boxes) {
     for (QLineEdit* box : boxes)
@@ -31,10 +29,9 @@ bool SelectOnFocus::eventFilter(QObject* watched, QEvent* event) {
         armed = true;
         break;
     case QEvent::FocusIn:
-        // The focus comes before the press of a click, so a click is known by its reason; the
-        // selection is made after the box has placed its own caret.
-        if (armed && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        // The focus comes before the button press that clears the flag: a click is known by its
+        // reason, and places the caret.
+        if (armed && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) box->selectAll();
         break;
     default:
         break;

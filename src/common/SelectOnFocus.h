@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QObject>
 
@@ -9,15 +7,24 @@
 
 class QDialog;
 
-// The number dialogs' rule for their text boxes: a box entered from the keyboard or by the program
-// shows its whole text selected, a click places the caret. The dialog's activation arms the rule.
+// Number boxes select their whole text when they get the focus from the keyboard or the program,
+// while a click places the caret: the rule's flag is cleared while a mouse button is down in a box
+// and set again when it comes up, and a box that gets the focus selects its text only while the
+// flag is set. The flag is the filter's own, or a window's public variable that others set too.
 class SelectOnFocus : public QObject {
+    bool m_ownFlag = false;
+
   public:
-    explicit SelectOnFocus(QObject* parent) : QObject(parent) {}
+    explicit SelectOnFocus(QObject* parent) : QObject(parent), armed(m_ownFlag) {}
+    SelectOnFocus(QObject* parent, bool& flag) : QObject(parent), armed(flag) {}
     void watch(std::initializer_list<QLineEdit*> boxes);
+    template <typename Boxes> void watch(const Boxes& boxes) {
+        for (QLineEdit* box : boxes)
+            box->installEventFilter(this);
+    }
     // Esc in the dialog does nothing (it has no cancel button).
     void ignoreEscape(QDialog* dialog);
-    bool armed = false;
+    bool& armed;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,25 +32,3 @@ class SelectOnFocus : public QObject {
   private:
     QDialog* m_dialog = nullptr;
 };
-
-// Number boxes select their whole text when they get the focus from the keyboard or the program:
-// a window's flag is cleared while a mouse button is down in a box and set again when it comes up,
-// and a box that gets the focus selects its text only while the flag is set. Call from the
-// window's event filter for each of its boxes.
-inline void selectOnFocusEvent(QLineEdit& box, const QEvent& event, bool& selectOnFocus) {
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-        selectOnFocus = false;
-        break;
-    case QEvent::MouseButtonRelease:
-        selectOnFocus = true;
-        break;
-    case QEvent::FocusIn:
-        // The focus comes before the button press that clears the flag: a click places the caret.
-        if (selectOnFocus && static_cast<const QFocusEvent&>(event).reason() != Qt::MouseFocusReason)
-            box.selectAll();
-        break;
-    default:
-        break;
-    }
-}

@@ -125,6 +125,11 @@ void MDIForm1::mnuUndo_Click() {
         undoFinished(QStringLiteral("Move Reference Point"), redo, false);
         return;
     }
+    // A zoom concerns no map row: a drag of the reference point leaves none selected.
+    if (is("Zoom", redo)) {
+        if (!redo) undoZoom();
+        return;
+    }
     if (!rowValid) return;
     const OriginalMapRecord& o = s.OriginalMap;
     const EditedMapRecord& e = s.EditedMap;
@@ -177,8 +182,6 @@ void MDIForm1::mnuUndo_Click() {
         undoFinished(QStringLiteral("Reflection"), redo, true);
     } else if (is("Text Entry", redo) && !redo) {
         undoTextEntry();
-    } else if (is("Zoom", redo) && !redo) {
-        undoZoom();
     }
 }
 
@@ -221,6 +224,8 @@ void MDIForm1::undoTextEntry() {
         design.DrawCGDesign(-1, true);
         design.DrawSelectedCGFixedPoint(i);
     }
+    // The sum under the table still counts the undone value.
+    table.showProbabilitySum();
     ResetUndoMenu();
     s.EditCount = static_cast<std::int16_t>(s.EditCount - 1);
     AddAsterickToName();
@@ -248,9 +253,10 @@ void MDIForm1::undoZoom() {
             box->Scale(s.DesignXMin, s.DesignYMax, s.DesignXMax, s.DesignYMin);
         design::writeDesignBoxes();
         design.DrawDesign(false);
-        design.DrawCGDesign(s.IsCGMoveSelected ? s.SelectedMap : -1, false);
-        if (s.IsCGMoveSelected) design.DrawSelectedCGFixedPoint(s.SelectedMap);
-        if (s.IsMapSelected) {
+        const bool rowValid = IfsRecord::validRow(s.SelectedMap);
+        design.DrawCGDesign(s.IsCGMoveSelected && rowValid ? s.SelectedMap : -1, false);
+        if (s.IsCGMoveSelected && rowValid) design.DrawSelectedCGFixedPoint(s.SelectedMap);
+        if (s.IsMapSelected && rowValid) {
             design.DrawIFS(s.SelectedMap, 3);
             BoundingBoxes(s.SelectedMap);
             design.DrawBoundingBox(s.SelectedMap, 3);

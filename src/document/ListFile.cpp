@@ -412,7 +412,8 @@ WriteResult saveText(const QString& fileName, const QByteArray& bytes) {
         const QFileInfo info(fileName);
         const QFileInfo dir(info.absolutePath());
         WriteResult result;
-        result.description = description;
+        result.description = QStringLiteral("\"%1\" could not be written: %2")
+                                 .arg(QDir::toNativeSeparators(fileName), description);
         const bool refused = !dir.exists() || !dir.isDir() || !dir.isWritable() || info.isDir() ||
                              (info.exists() && !info.isWritable());
         result.kind = refused ? WriteResult::PathRefused : WriteResult::Other;

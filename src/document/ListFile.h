@@ -95,7 +95,7 @@ QString withExtension(const QString& fileName, MapFormat format);
 
 struct WriteResult {
     enum Kind { Ok, PathRefused, Other } kind = Ok;
-    QString description;
+    QString description; // names the file and the system's reason
     bool ok() const { return kind == Ok; }
 };
 // Writes the bytes through a save file: on failure the old file stays whole.

@@ -155,6 +155,7 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     PreviousMapCount = s.CurrentIfs.MapCount;
     s.CurrentIfs = r;
     if (!RecentFileLoading && t.picCompact) t.picCompact->show();
+    ShownEntryMapCount = static_cast<std::int16_t>(n);
     SetUpFunctions(static_cast<std::int16_t>(n));
     DesignScale();
     setscale(true);

@@ -281,7 +281,7 @@ void MDIForm1::finishStartupLoad(const QString& fileName, const QString& title, 
 void MDIForm1::showWriteFailure(const listfile::WriteResult& r, bool listWriter) {
     QString message;
     if (r.kind == listfile::WriteResult::PathRefused && listWriter)
-        message = QStringLiteral("File Path Error");
+        message = QStringLiteral("File Path Error\r\n") + r.description;
     else
         message = QStringLiteral("Error saving file:\r\n") + r.description;
     platform::MsgBox(message, 48, QStringLiteral("Error"));

@@ -140,16 +140,7 @@ bool plottedSteps(GameRun& run, std::int64_t& pointCount, std::int64_t end, floa
         if constexpr (Mode == MapColoursMode) {
             pixel = colour.mapPixel(k);
         } else if constexpr (Mode == ColourStealingMode) {
-            const MapTable& cm = run.colouringMaps;
-            const double sx = double(cm.a[k]) * run.x2 + double(cm.b[k]) * run.y2 + cm.e[k];
-            const double sy = double(cm.c[k]) * run.x2 + double(cm.d[k]) * run.y2 + cm.f[k];
-            // A colouring IFS that runs off keeps its point where it was.
-            if (fitsSingle(sx) && fitsSingle(sy)) {
-                run.x2 = static_cast<float>(sx);
-                run.y2 = static_cast<float>(sy);
-            }
-            pixel = run.stealing.pixelAt(run.x2, run.y2);
-            run.stealing.markTrace(run.x2, run.y2);
+            pixel = stealColour(run, k);
         } else {
             pixel = platform::pixelOf(colour.gradientColour(k, fx, fy));
         }

@@ -103,6 +103,21 @@ struct GameRun {
 
 enum class GameOutcome { Ended, Overflow };
 
+// Colour stealing for one coloured step moved by map k: the colouring point follows map k of the
+// colouring IFS, its pixel in the picture is the colour, and it is marked where it is shown. A
+// colouring IFS that runs off keeps its point where it was.
+inline QRgb stealColour(GameRun& run, int k) {
+    const MapTable& cm = run.colouringMaps;
+    const double sx = double(cm.a[k]) * run.x2 + double(cm.b[k]) * run.y2 + cm.e[k];
+    const double sy = double(cm.c[k]) * run.x2 + double(cm.d[k]) * run.y2 + cm.f[k];
+    if (fitsSingle(sx) && fitsSingle(sy)) {
+        run.x2 = static_cast<float>(sx);
+        run.y2 = static_cast<float>(sy);
+    }
+    run.stealing.markTrace(run.x2, run.y2);
+    return run.stealing.pixelAt(run.x2, run.y2);
+}
+
 // The colouring point's preparatory steps: from (0, 0), moved by `steps` maps chosen as the
 // drawing chooses them.
 void prepareColouringPoint(GameRun& run, int steps);

@@ -46,8 +46,10 @@ GameOutcome tiledPlayLoop(GameRun& run, const TileLattice& lattice, const std::a
         if (!fitsSingle(nx) || !fitsSingle(ny)) return GameOutcome::Overflow;
         const float fx = static_cast<float>(nx);
         const float fy = static_cast<float>(ny);
-        const QRgb own = run.colour->mode() == MapColoursMode
-                             ? mapPixels[static_cast<unsigned>(k)]
+        const int mode = run.colour->mode();
+        const QRgb own = mode == MapColoursMode ? mapPixels[static_cast<unsigned>(k)]
+                         : mode == ColourStealingMode
+                             ? stealColour(run, k)
                              : platform::pixelOf(run.colour->gradientColour(k, fx, fy));
         if (pointCount > UnplottedSteps) {
             for (int i = -r; i <= r; ++i) {

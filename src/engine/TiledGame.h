@@ -33,9 +33,10 @@ struct TileLattice {
 int tileColourIndex(int i, int j);
 
 // The chaos game with every plotted point also set at its lattice translates p + i u + j w,
-// i, j = -radius .. radius. The colour mode runs at every step, the first 50 included; map colours
-// are plotted as they are, also a map coloured like the background. mapPixels: the pixel of each
-// map's colour. Otherwise as playLoop: the counter, the yields and the overflow end.
+// i, j = -radius .. radius. The colour mode runs at every step, the first 50 included (so a stolen
+// colour's colouring point moves at every step); map colours are plotted as they are, also a map
+// coloured like the background. mapPixels: the pixel of each map's colour. Otherwise as playLoop:
+// the counter, the yields and the overflow end.
 GameOutcome tiledPlayLoop(GameRun& run, const TileLattice& lattice, const std::array<QRgb, 100>& mapPixels,
                           std::int64_t& pointCount, float& x, float& y);
 

@@ -101,8 +101,8 @@ void MDIForm1::SetUpFunctions(std::int16_t n) {
         ArrangeMatrixLayout(n);
     else
         ArrangeMatrixCompact(n);
-    // The bounds frames are placed again only when the rows above them have moved.
-    const bool replace = t.geo.Top(t.picWindow) != t.geo.Bottom(t.lblProbSum) + 200;
+    // A count that returns to the shown entry's leaves the bounds frames where they are.
+    const bool replace = n != ShownEntryMapCount;
     if (replace) ShowScaleBoxes(false);
     const bool chaos = gl.ChaosGameMode == 1;
     for (int i = 0; i < n; ++i) {

@@ -84,6 +84,8 @@ class frmfunctions : public platform::Form {
 
     // The number the Number of functions box shows, rounded, kept within the rows that exist.
     int shownMapCount() const;
+    // lblProbSum from the probabilities of the current IFS.
+    void showProbabilitySum();
 
     // ---- events (public so that the program and tests can raise them as the runtime would) ----
     void Form_Activate();

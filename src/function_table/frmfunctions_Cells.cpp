@@ -126,6 +126,14 @@ void frmfunctions::EvaluateCell(TextBox* box, int column, int row) {
     SelectOnFocus = true;
 }
 
+void frmfunctions::showProbabilitySum() {
+    const IfsRecord& ifs = g().CurrentIfs;
+    float sum = 0;
+    for (int i = 0; i < ifs.MapCount && i < Rows; ++i)
+        sum += ifs.P[i];
+    lblProbSum->setText(ftable::format3(sum));
+}
+
 void frmfunctions::SetUndoTextEntry() {
     ftable::nb::OfferUndoTextEntry();
 }
@@ -154,12 +162,7 @@ void frmfunctions::HandleTextBoxChange(TextBox* box, int column, int row) {
         const double shown = ftable::fractionValue(box->text());
         box->setText(gl.CodeForm == 1 && (column == 3 || column == 4) ? ftable::format2(shown)
                                                                       : ftable::format3(shown));
-        if (column == 7) {
-            float sum = 0;
-            for (int i = 0; i < gl.CurrentIfs.MapCount && i < Rows; ++i)
-                sum += gl.CurrentIfs.P[i];
-            lblProbSum->setText(ftable::format3(sum));
-        }
+        if (column == 7) showProbabilitySum();
         box->caretToEnd();
         old = box->text();
         return;

@@ -150,7 +150,10 @@ bool MDIForm1::SaveImageByExtension(const QImage& picture, int filterIndex, QStr
     case picturesave::Outcome::Saved:
         return true;
     case picturesave::Outcome::Failed:
-        MsgBox(QStringLiteral("Image save failed"), vbExclamation, QStringLiteral("Error"));
+        // The file and the system's reason follow, when there are any.
+        MsgBox(QStringLiteral("Image save failed") +
+                   (result.description.isEmpty() ? QString() : QStringLiteral("\r\n") + result.description),
+               vbExclamation, QStringLiteral("Error"));
         return true;
     case picturesave::Outcome::Error:
         break;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace movie {
 
@@ -33,6 +34,23 @@ QString gifTitle(const QString& fileName) {
 
 QString designMovieName(const QString& folder, const QString& title) {
     return QDir(folder).filePath(title + QStringLiteral("-design.gif"));
+}
+
+int recordedFrames(int steps, bool cycle) {
+    return cycle ? 2 * steps + 2 : steps + 1;
+}
+
+int largestGifSide(int frames, int designSide) {
+    const std::int64_t perPixel = WorkingBytesPerPixel + std::int64_t(std::max(frames, 1));
+    const std::int64_t room = RecordingBudget - std::int64_t(designSide) * designSide * perPixel;
+    if (room <= 0) return 0;
+    auto side = static_cast<std::int64_t>(std::sqrt(double(room / perPixel)));
+    // The square root of a double may be one off either way.
+    while (side > 0 && side * side * perPixel > room)
+        --side;
+    while ((side + 1) * (side + 1) * perPixel <= room)
+        ++side;
+    return static_cast<int>(side);
 }
 
 } // namespace movie

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
-// Names of the files a fractal transformation movie is saved in.
+// The files a fractal transformation movie is saved in: their names, and the largest animated
+// GIF a recording may make.
 namespace movie {
 
 // A frame number padded with leading zeros to `width` digits (the length of the steps text as
@@ -25,5 +27,19 @@ std::optional<platform::PictureFormat> frameFileFormat(const QString& fileName);
 // characters; and the design movie written beside it.
 QString gifTitle(const QString& fileName);
 QString designMovieName(const QString& folder, const QString& title);
+
+// A recording holds the frame being drawn together with the copies its reduction to 256 colours
+// makes (32-bit picture, 32- and 24-bit bitmaps, 8-bit pages: WorkingBytesPerPixel), and keeps
+// every page written, at up to a byte a pixel, until the movie is closed and its file written.
+// All of that together stays within RecordingBudget, so that a size typed by mistake is refused
+// before the machine runs out of memory.
+inline constexpr std::int64_t RecordingBudget = std::int64_t(1) << 30; // 1 GiB
+inline constexpr int WorkingBytesPerPixel = 16;
+
+// The frames a recording of n steps writes: n + 1, or 2n + 2 when the movie cycles back.
+int recordedFrames(int steps, bool cycle);
+// The largest side of a movie of `frames` square frames within the budget, when a design movie
+// of `designSide` pixels (0: none) is recorded beside it.
+int largestGifSide(int frames, int designSide);
 
 } // namespace movie

@@ -6,6 +6,7 @@
 #include "document/ListFile.h"
 #include "fractal_window/frmFractal.h"
 #include "output/frmWeb.h"
+#include "output/MovieFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/FormActivation.h"
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -308,6 +310,19 @@ void frmAnimDetGif::cmdGo_Click() {
     }
     Picture1->setFocus();
     const int levels = CmbIterations->currentIndex() + 1;
+    // The frames are the fractal picture: one the machine cannot hold that often is refused
+    // before anything is asked or drawn.
+    const PictureBox& picture = *frmFractal::get().picfractal;
+    const int largest = movie::largestGifSide(levels + 1, 0);
+    if (std::max(picture.pixelWidth(), picture.pixelHeight()) > largest) {
+        MsgBox(
+            QStringLiteral("The fractal picture must be at most %1 pixels wide for a movie of %2 frames\r\n"
+                           "(a larger movie would not fit in memory)")
+                .arg(largest)
+                .arg(levels + 1),
+            vbExclamation, QStringLiteral("Error"));
+        return;
+    }
     MDIForm1& m = MDIForm1::instance();
     QString title = QStringLiteral("Save as Animated GIF");
     QString chosen;
@@ -334,6 +349,12 @@ void frmAnimDetGif::cmdGo_Click() {
 void frmAnimDetGif::record(int levels, std::int16_t frameTime, std::int16_t loops) {
     Globals& G = g();
     MDIForm1& m = MDIForm1::instance();
+    // A file that cannot be written is reported before a level is drawn for it.
+    GifMovie movie(G.DetMovieFileName);
+    if (!movie.isOpen()) {
+        movieFailed(movie.error());
+        return;
+    }
     frmFractal& fractal = frmFractal::get();
     G.StopIterating = false;
     if (fractal.frame() && fractal.frame()->isMinimized()) fractal.frame()->showNormal();
@@ -342,7 +363,6 @@ void frmAnimDetGif::record(int levels, std::int16_t frameTime, std::int16_t loop
     m_recording = true;
     cmdGo->setEnabled(false);
 
-    GifMovie movie(G.DetMovieFileName);
     if (G.IterationLevel > 0)
         m.ClearImage(false);
     else if (fractal.picPaste->isVisible())
@@ -361,7 +381,7 @@ void frmAnimDetGif::record(int levels, std::int16_t frameTime, std::int16_t loop
     m_recording = false;
     cmdGo->setEnabled(true);
     if (!written) {
-        MsgBox(QStringLiteral("Saving animated GIF failed"), vbExclamation, QStringLiteral("Error"));
+        movieFailed(movie.error());
         return;
     }
     if (!chkViewer->isChecked() || G.ProgramClosing) return;
@@ -369,4 +389,10 @@ void frmAnimDetGif::record(int levels, std::int16_t frameTime, std::int16_t loop
     if (!viewer.OpenMovie(G.DetMovieFileName))
         MsgBox(QStringLiteral("Error creating or saving images.\r\n") + viewer.LoadError(), vbExclamation,
                QStringLiteral("Error"));
+}
+
+void frmAnimDetGif::movieFailed(const QString& reason) {
+    MsgBox(QStringLiteral("Saving animated GIF failed") +
+               (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
+           vbExclamation, QStringLiteral("Error"));
 }

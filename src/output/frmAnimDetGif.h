@@ -62,6 +62,8 @@ class frmAnimDetGif : public platform::Form {
   private:
     void Form_Load();
     void record(int levels, std::int16_t frameTime, std::int16_t loops);
+    // "Saving animated GIF failed", with the file and the system's reason on a second line.
+    static void movieFailed(const QString& reason);
     void pressDefaultButton();
     void hideWindowItem();
     bool m_loaded = false;

@@ -2,12 +2,15 @@
 
 #include "common/Module1.h"
 #include "output/frmCombinations.h"
+#include "output/MovieFiles.h"
+#include "output/MovieFrames.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -156,6 +159,22 @@ void frmAnimatedGifSize::cmdOk_Click() {
         txtMovieSize->setFocus();
         txtMovieSize->selectAll();
         MsgBox(QStringLiteral("Pixel size must be greater than 50"), vbExclamation, QStringLiteral("Error"));
+        return;
+    }
+    // A size whose frames the machine cannot hold is refused before a frame is drawn.
+    const frmCombinations& creator = frmCombinations::get();
+    const int frames = movie::recordedFrames(movie::stepCount(creator.txtSteps->text()),
+                                             creator.mnuOptionsCycle->isChecked());
+    const int largest =
+        movie::largestGifSide(frames, chkDesignMovie->isChecked() ? creator.picdesign->pixelWidth() : 0);
+    if (Module1::leadingNumber(txtMovieSize->text()) > largest) {
+        txtMovieSize->setFocus();
+        txtMovieSize->selectAll();
+        MsgBox(QStringLiteral("Pixel size must be at most %1 for a movie of %2 frames\r\n"
+                              "(a larger movie would not fit in memory)")
+                   .arg(largest)
+                   .arg(frames),
+               vbExclamation, QStringLiteral("Error"));
         return;
     }
     Globals& s = g();

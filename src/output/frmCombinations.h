@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -23,6 +24,10 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QToolButton;
+
+namespace platform {
+class GifMovie;
+}
 
 // "Fractal Movie Creator": a window of its own, with its own menus, that makes a movie whose
 // frames go step by step from an initial IFS to a final IFS of the fractals list (or turn one map
@@ -211,6 +216,16 @@ class frmCombinations : public QMainWindow {
     void setRecordingControls(bool enabled);
     void endRecording();
     void saveFrameFile(int c, int width);
+    // The steps every MakeMovie call ends with.
+    void endMakeMovie();
+    // Opens the movies of a GIF pass, or makes sure the first frame file can be written; false,
+    // after the command's message, when a file cannot be written.
+    bool openRecording(bool gif, bool designMovie, int firstFrame, int width,
+                       std::unique_ptr<platform::GifMovie>& canvasMovie,
+                       std::unique_ptr<platform::GifMovie>& designMoviePages);
+    QString unknownFrameType() const;
+    // A message of the command, with the file and the system's reason on a second line.
+    static void errorWithReason(const QString& text, const QString& reason);
     void scaleMovie();
 
     // Frames and views.

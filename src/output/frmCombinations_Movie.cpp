@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,6 +157,12 @@ void frmCombinations::MakeMovie(int Action, bool Save) {
     }
     const bool designMovie = options && options->chkDesignMovie->isChecked();
     std::unique_ptr<GifMovie> canvasMovie, designMoviePages;
+    // Files that cannot be written are found before a frame is drawn for them.
+    if (Save && !openRecording(options != nullptr, designMovie, k, width, canvasMovie, designMoviePages)) {
+        StopFlag = true;
+        endMakeMovie();
+        return;
+    }
     StopFlag = false;
     if (Save) {
         m_recording = true;
@@ -165,9 +172,7 @@ void frmCombinations::MakeMovie(int Action, bool Save) {
         pgrMakeMovie->setValue(0);
         lblMsg->move(picCanvas->x(), pgrMakeMovie->geometry().bottom() + 2);
         if (options) {
-            canvasMovie = std::make_unique<GifMovie>(GifFileName);
             lblMsg->setText(QStringLiteral("Rendering Frames..."));
-            if (designMovie) designMoviePages = std::make_unique<GifMovie>(DesignGifFileName);
         } else {
             lblMsg->setText(QStringLiteral("Saving Frames..."));
         }
@@ -216,23 +221,54 @@ void frmCombinations::MakeMovie(int Action, bool Save) {
             repaint();
             const bool written = canvasMovie->close();
             if (designMoviePages && !designMoviePages->close())
-                MsgBox(QStringLiteral("Could not create design movie"), vbExclamation,
-                       QStringLiteral("Error"));
+                errorWithReason(QStringLiteral("Could not create design movie"), designMoviePages->error());
             endRecording();
             // The viewer opens only on a movie that ran to its end, not on one paused on the way.
             const bool complete = CycleCounting == 1 ? c == 2 * n + 3 : CurrentFrame == n + 1;
             if (!written)
-                MsgBox(QStringLiteral("Saving animated GIF failed"), vbExclamation, QStringLiteral("Error"));
+                errorWithReason(QStringLiteral("Saving animated GIF failed"), canvasMovie->error());
             else if (options->chkMovieviewer->isChecked() && complete)
                 frmWeb::get().OpenMovie(GifFileName);
         } else {
             endRecording();
         }
     }
+    endMakeMovie();
+}
+
+void frmCombinations::endMakeMovie() {
     for (QAction* item : mnuOptionsRotDir)
         item->setEnabled(true);
     ListChanged = false;
     g().DesignMovieRequested = 0;
+}
+
+bool frmCombinations::openRecording(bool gif, bool designMovie, int firstFrame, int width,
+                                    std::unique_ptr<GifMovie>& canvasMovie,
+                                    std::unique_ptr<GifMovie>& designMoviePages) {
+    if (!gif) {
+        const std::optional<PictureFormat> format = movie::frameFileFormat(GifFileName);
+        const SaveResult writable = format
+                                        ? checkWritable(movie::frameFileName(GifFileName, firstFrame, width))
+                                        : SaveResult{false, unknownFrameType()};
+        if (writable) return true;
+        // As a failed write of that type would end.
+        if (format == PictureFormat::Bmp)
+            m_passError = writable.error;
+        else
+            errorWithReason(QStringLiteral("Saving movie images failed"), writable.error);
+        return false;
+    }
+    canvasMovie = std::make_unique<GifMovie>(GifFileName);
+    if (!canvasMovie->isOpen()) {
+        errorWithReason(QStringLiteral("Saving animated GIF failed"), canvasMovie->error());
+        return false;
+    }
+    if (!designMovie) return true;
+    designMoviePages = std::make_unique<GifMovie>(DesignGifFileName);
+    if (designMoviePages->isOpen()) return true;
+    errorWithReason(QStringLiteral("Could not create design movie"), designMoviePages->error());
+    return false;
 }
 
 void frmCombinations::endRecording() {
@@ -248,14 +284,25 @@ void frmCombinations::endRecording() {
 void frmCombinations::saveFrameFile(int c, int width) {
     const QString name = movie::frameFileName(GifFileName, c, width);
     const std::optional<PictureFormat> format = movie::frameFileFormat(GifFileName);
-    const SaveResult saved = format ? savePicture(picCanvas->Image(), name, *format) : SaveResult{};
+    const SaveResult saved =
+        format ? savePicture(picCanvas->Image(), name, *format) : SaveResult{false, unknownFrameType()};
     if (saved) return;
     StopFlag = true;
-    // A bitmap write reports why it failed; the other types only that they did.
+    // A bitmap write ends in the command's own error message; the other types in this one.
     if (format == PictureFormat::Bmp)
         m_passError = saved.error;
     else
-        MsgBox(QStringLiteral("Saving movie images failed"), vbExclamation, QStringLiteral("Error"));
+        errorWithReason(QStringLiteral("Saving movie images failed"), saved.error);
+}
+
+QString frmCombinations::unknownFrameType() const {
+    return QStringLiteral("\"%1\" does not end in .gif, .png or .bmp")
+        .arg(QDir::toNativeSeparators(GifFileName));
+}
+
+void frmCombinations::errorWithReason(const QString& text, const QString& reason) {
+    MsgBox(reason.isEmpty() ? text : text + QStringLiteral("\r\n") + reason, vbExclamation,
+           QStringLiteral("Error"));
 }
 
 // ---- a frame as the current IFS ----

@@ -102,12 +102,12 @@ void frmCombinations::mnuFileSaveFrame_Click() {
     }
     const SaveResult saved = savePicture(picCanvas->Image(), fileName, type.format);
     if (!saved) {
-        // A bitmap write reports why it failed; the other types only that they did.
+        // A bitmap write ends in the command's own error message; the other types in this one.
         if (type.format == PictureFormat::Bmp) {
             errorBox(QStringLiteral("Error saving file.\r\n") + saved.error);
             return;
         }
-        errorBox(QStringLiteral("Saving image failed"));
+        errorWithReason(QStringLiteral("Saving image failed"), saved.error);
     }
     m_frameDialog.FolderSet = 1;
 }

@@ -6,6 +6,7 @@
 #include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/System.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 #include "shell/Module2.h"
@@ -192,8 +193,14 @@ void frmWeb::resetForNewMovie() {
     const double height =
         std::min(pixelsToTwips(TlbrVCR->height()) + ucAniGIF->ActualHeight() + StatusHeight + 700.0,
                  double(LargestTwips));
-    Move(Left(), Top(), static_cast<int>(std::max(width, double(SmallestWidth))),
-         static_cast<int>(std::lround(height)));
+    // A movie larger than the room the viewer has is shown in part, in a viewer whose title bar
+    // and close box stay on view.
+    const QRect wanted(twipsToPixels(Left()), twipsToPixels(Top()),
+                       twipsToPixels(std::max(width, double(SmallestWidth))),
+                       twipsToPixels(std::lround(height)));
+    const QRect fitted = fitWithin(wanted, freeArea(this));
+    Move(static_cast<int>(pixelsToTwips(fitted.x())), static_cast<int>(pixelsToTwips(fitted.y())),
+         static_cast<int>(pixelsToTwips(fitted.width())), static_cast<int>(pixelsToTwips(fitted.height())));
     ucAniGIF->Refresh();
     ucAniGIF->setLoops(1);
     ucAniGIF->setSteppedDelay(100);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace platform {
@@ -94,6 +96,10 @@ bool movesFocus(const QKeyEvent& event) {
            (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
 }
 
+bool leavesTextAlone(const QKeyEvent& event) {
+    return event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Copy);
+}
+
 KeyRouter::KeyRouter(QWidget* widget, KeyHandlers h) : QObject(widget), handlers(std::move(h)) {
     widget->installEventFilter(this);
 }
@@ -110,6 +116,9 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
             if (code == 0)
                 return true;
         }
+        // A key filter that refuses every character outside its set would otherwise eat them.
+        if (leavesTextAlone(*key) && qobject_cast<QLineEdit*>(watched))
+            return false;
         int ascii = keyAsciiOf(*key);
         if (ascii != 0 && handlers.KeyPress) {
             const int typed = ascii;

@@ -55,6 +55,8 @@ int shiftOf(const QKeyEvent& event);
 int keyAsciiOf(const QKeyEvent& event);
 // Tab or Shift+Tab without Ctrl or Alt: the key moves the focus and raises no key event.
 bool movesFocus(const QKeyEvent& event);
+// Select All or Copy: a text box acts on the key but types nothing, so it raises no KeyPress.
+bool leavesTextAlone(const QKeyEvent& event);
 
 // Handlers for one widget's keys. KeyPress may set its argument to 0 to swallow the key;
 // KeyDown may set its code to 0 to stop the key going further.

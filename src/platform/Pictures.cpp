@@ -307,6 +307,15 @@ std::optional<PictureFormat> pictureFormatForName(const QString& fileName) {
     return std::nullopt;
 }
 
+SaveResult checkWritable(const QString& fileName) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(
+            QStringLiteral("\"%1\" could not be written: %2").arg(nativeName(fileName), file.errorString()));
+    file.cancelWriting();
+    return SaveResult{true, QString()};
+}
+
 SaveResult savePicture(const QImage& image, const QString& fileName) {
     const std::optional<PictureFormat> format = pictureFormatForName(fileName);
     if (!format)
@@ -388,6 +397,11 @@ struct GifMovie::Handle {
 GifMovie::GifMovie(const QString& fileName) : m_handle(std::make_unique<Handle>()), m_fileName(fileName) {
     initialiseFreeImage();
     takeMessage();
+    // A target that cannot be written is found now, before a frame is made for it.
+    if (const SaveResult writable = checkWritable(fileName); !writable) {
+        m_error = writable.error;
+        return;
+    }
     // FreeImage writes the movie to a name of its own in the target's folder, which then
     // replaces the target: a failed write leaves the old file whole.
     const QFileInfo target(fileName);

@@ -46,6 +46,11 @@ struct SaveResult {
     explicit operator bool() const { return ok; }
 };
 
+// Whether a file of that name can be written, found out without writing it: a save file is
+// opened on it and abandoned, so an existing file stays as it was. The error names the file and
+// the system's reason.
+SaveResult checkWritable(const QString& fileName);
+
 // Writes a picture: GIF as an 8-bit palette image (exact when it holds at most 256 colours,
 // else Wu-quantised), PNG and BMP in 24 bits, JPEG in 24 bits at best quality. The file is
 // written beside the target and then replaces it, so a failed write leaves the old file whole.
@@ -68,8 +73,9 @@ QImage rescalePicture(const QImage& image, int width, int height);
 // movies may be open at once.
 class GifMovie {
   public:
-    // Opens a new movie that will be written to fileName (replacing a file of that name).
-    // A movie that cannot be opened takes its frames silently and fails at close.
+    // Opens a new movie that will be written to fileName (replacing a file of that name). A
+    // movie whose file cannot be written is not open (see error()); it takes its frames silently
+    // and fails at close.
     explicit GifMovie(const QString& fileName);
     // A movie destroyed without close() writes nothing.
     ~GifMovie();

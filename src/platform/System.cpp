@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
@@ -137,6 +138,25 @@ void limitWindowSizePixels(QWidget* window, int minWidth, int minHeight) {
 
 void limitWindowSize(QWidget* window, int minWidthTwips, int minHeightTwips) {
     limitWindowSizePixels(window, twipsToPixels(minWidthTwips), twipsToPixels(minHeightTwips));
+}
+
+QRect freeArea(QWidget* window) {
+    QWidget* outer = outerWindow(window);
+    const QScreen* screen = outer->screen() ? outer->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    const auto* frame = qobject_cast<QMdiSubWindow*>(outer);
+    // Before the main window is on screen its area has no size worth going by.
+    if (!frame || !frame->mdiArea() || !frame->mdiArea()->isVisible()) return available;
+    return QRect(QPoint(0, 0), frame->mdiArea()->viewport()->size().boundedTo(available.size()));
+}
+
+QRect fitWithin(const QRect& wanted, const QRect& area) {
+    QRect fitted(wanted.topLeft(), wanted.size().boundedTo(area.size()));
+    if (fitted.right() > area.right()) fitted.moveRight(area.right());
+    if (fitted.bottom() > area.bottom()) fitted.moveBottom(area.bottom());
+    if (fitted.left() < area.left()) fitted.moveLeft(area.left());
+    if (fitted.top() < area.top()) fitted.moveTop(area.top());
+    return fitted;
 }
 
 // ---- printer ----

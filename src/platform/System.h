@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QMovie>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -49,6 +50,14 @@ QImage clipboardPicture();
 void limitWindowSize(QWidget* window, int minWidthTwips, int minHeightTwips);
 // The same with a minimum in pixels (the plain windows: 150 x 150).
 void limitWindowSizePixels(QWidget* window, int minWidth, int minHeight);
+
+// The room a window has to open in, in the coordinates of its outer geometry: for a form inside
+// the MDI area the part of the area on view (once the area is on screen), otherwise the part of
+// its screen that task bars and docks leave free; never more than that free part of the screen.
+QRect freeArea(QWidget* window);
+// A geometry no larger than the area, moved in only as far as it must be to lie inside it, so
+// that its title bar and close box can be reached.
+QRect fitWithin(const QRect& wanted, const QRect& area);
 
 // ---- printer ----
 

@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "platform/Form.h"
+#include "platform/TextBoxes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
       ProgramFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {
     assert(g_instance == nullptr && "one main window at a time");
     g_instance = this;
+    platform::selectNumbersWhole();
     setWindowTitle(QStringLiteral("Quillory"));
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));

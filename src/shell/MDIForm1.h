@@ -388,6 +388,9 @@ class MDIForm1 : public QMainWindow {
     bool m_finished = false;
     void buildFunctionTableMenu();
     void ShowScaleBoxes(bool visible);
+    // The map count of the list entry shown last; the table's bounds frames are placed again only
+    // for another count.
+    std::int16_t ShownEntryMapCount = 0;
     void checkCodeForm(QAction* item);
     void relayoutTable(bool functionForm);
     // Edit > Undo as it was when a chaos game was locked.

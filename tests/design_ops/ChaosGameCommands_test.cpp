@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 
 using Steps = std::array<QString, 4>;
 
@@ -197,4 +198,41 @@ TEST_F(ChaosGameCommandsTest, ANewMoveComesBackAtItsPlaceOnRedo) {
     EXPECT_EQ(s.CurrentIfs.MapCount, 5);
     EXPECT_EQ(s.CurrentIfs.FixedX[4], x);
     EXPECT_EQ(s.CurrentIfs.A[4], s.CurrentIfs.A[3]);
+}
+
+// A drag of the reference point leaves no move selected; a zoom afterwards is still undone, and
+// the undo resets the item.
+TEST_F(ChaosGameCommandsTest, AZoomAfterAReferencePointDragIsUndone) {
+    Globals& s = g();
+    frmDesign& design = frmDesign::get();
+    platform::PictureBox* view = design.picCGDesign;
+    ASSERT_TRUE(view->isVisible());
+    const QPoint from = view->toPixel(s.CGRefPoint.X, s.CGRefPoint.Y);
+    const QPoint to = from + QPoint(25, -15);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    ASSERT_EQ(s.SelectedMap, -1);
+    ASSERT_EQ(undoCaption(), "&Undo Move Reference Point");
+
+    const float before[4] = {s.DesignXMin, s.DesignXMax, s.DesignYMin, s.DesignYMax};
+    QStringList shown;
+    for (auto* box : table().txtDesign)
+        shown << box->text();
+    QTest::keyClick(view, Qt::Key_PageDown);
+    ASSERT_GT(s.DesignXMax - s.DesignXMin, before[1] - before[0]);
+    ASSERT_EQ(undoCaption(), "&Undo Zoom");
+
+    main().mnuUndo->trigger();
+    const float after[4] = {s.DesignXMin, s.DesignXMax, s.DesignYMin, s.DesignYMax};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(after[k], before[k]) << k;
+        EXPECT_EQ(table().txtDesign[static_cast<std::size_t>(k)]->text().toStdString(),
+                  shown[k].toStdString())
+            << k;
+    }
+    EXPECT_EQ(view->ScaleLeft(), s.DesignXMin);
+    EXPECT_EQ(view->ScaleTop(), s.DesignYMax);
+    EXPECT_EQ(undoCaption(), "&Undo");
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
 }

@@ -1,5 +1,6 @@
 #include "engine/TiledGame.h"
 
+#include "colouring/frmColorStealing.h"
 #include "designers/lattice/frmTilingSettings.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
@@ -7,11 +8,17 @@
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
 
+#include <cmath>
 #include <set>
 
 using namespace engine;
@@ -165,6 +172,109 @@ TEST(TiledGame, AnExpandingMapEndsWithOverflow) {
     EXPECT_LT(count, 1000);
 }
 
+// Colour stealing in the tiled drawing, replayed step by step from the same seed: the colouring
+// point follows the drawing's map at every step (the unplotted ones too), each copy of a step takes
+// the picture's pixel under it, and "Show Points" marks every position it takes.
+TEST(TiledGame, ColourStealingGivesEveryCopyThePicturePixelUnderTheColouringPoint) {
+    // The drawing: three halvings in the unit square; copies one unit apart, radius 1, so the
+    // picture covers -1 .. 2 at 20 pixels a unit.
+    struct Map {
+        float a, b, c, d, e, f;
+    };
+    const Map drawing[3] = {
+        {0.5f, 0, 0, 0.5f, 0, 0}, {0.5f, 0, 0, 0.5f, 0.5f, 0}, {0.5f, 0, 0, 0.5f, 0.25f, 0.5f}};
+    // The colouring IFS keeps its point inside the picture's box 0 .. 1, off its lower edge.
+    const Map colouring[3] = {
+        {0.5f, 0, 0, 0.5f, 0.25f, 0.5f}, {0.5f, 0, 0, 0.5f, 0, 0.25f}, {0, 0.5f, 0.5f, 0, 0.5f, 0.25f}};
+    const float p[3] = {0.3f, 0.3f, 0.4f};
+
+    QImage visible(60, 60, QImage::Format_RGB32), backing(60, 60, QImage::Format_RGB32);
+    visible.fill(0xFFFFFFFF);
+    backing.fill(0xFFFFFFFF);
+    const platform::PixelTransform t{20, 20, -20, 40};
+    // 16 x 16 pixels, each its own colour, over the box 0 .. 1.
+    QImage source(16, 16, QImage::Format_RGB32);
+    for (int py = 0; py < 16; ++py)
+        for (int px = 0; px < 16; ++px)
+            source.setPixel(px, py, qRgb(16 * px + 3, 16 * py + 5, 77));
+    const platform::PixelTransform st{16, 0, -16, 16};
+    QImage trace(16, 16, QImage::Format_RGB32);
+    trace.fill(0xFFFFFFFF);
+    const QRgb traceMark = qRgb(1, 2, 3);
+
+    GameRandom random{2024};
+    PointColouring colour;
+    colour.prepareStealing();
+    GameRun run;
+    run.maps.count = run.colouringMaps.count = 3;
+    for (int k = 0; k < 3; ++k) {
+        const Map& m = drawing[k];
+        run.maps.a[k] = m.a, run.maps.b[k] = m.b, run.maps.c[k] = m.c, run.maps.d[k] = m.d;
+        run.maps.e[k] = m.e, run.maps.f[k] = m.f, run.maps.p[k] = p[k];
+        const Map& n = colouring[k];
+        run.colouringMaps.a[k] = n.a, run.colouringMaps.b[k] = n.b, run.colouringMaps.c[k] = n.c;
+        run.colouringMaps.d[k] = n.d, run.colouringMaps.e[k] = n.e, run.colouringMaps.f[k] = n.f;
+    }
+    run.chooser = MapChooser(cumulativeTable(run.maps), 3);
+    run.random = &random;
+    run.colour = &colour;
+    run.visible = PlotTarget::of(visible, t);
+    run.backing = PlotTarget::of(backing, t);
+    run.stealing = ColourSource{&source, st, &trace, st, traceMark};
+    bool going = true;
+    run.keepGoing = &going;
+    run.limit = 400;
+    TilingOptions o;
+    o.radius = 1;
+    std::int64_t count = 0;
+    float x = 0, y = 0;
+    ASSERT_EQ(tiledPlayLoop(run, TileLattice::of(o), {}, count, x, y), GameOutcome::Ended);
+
+    // The replay: the map is the first whose running probability reaches r rounded to 4 decimals.
+    const double cumulative[3] = {0.3, 0.6, 1.0};
+    GameRandom replay{2024};
+    QImage expected(60, 60, QImage::Format_RGB32), expectedTrace(16, 16, QImage::Format_RGB32);
+    expected.fill(0xFFFFFFFF);
+    expectedTrace.fill(0xFFFFFFFF);
+    float gx = 0, gy = 0, cx = 0, cy = 0;
+    std::set<QRgb> stolen;
+    for (int step = 1; step <= 400; ++step) {
+        const double r = std::nearbyint(double(replay.nextSingle()) * 10000) / 10000;
+        int k = 0;
+        while (cumulative[k] < r)
+            ++k;
+        const Map& m = drawing[k];
+        const float nx = float(double(m.a) * gx + double(m.b) * gy + m.e);
+        const float ny = float(double(m.c) * gx + double(m.d) * gy + m.f);
+        const Map& n = colouring[k];
+        const float ncx = float(double(n.a) * cx + double(n.b) * cy + n.e);
+        const float ncy = float(double(n.c) * cx + double(n.d) * cy + n.f);
+        cx = ncx, cy = ncy;
+        const int sx = int(std::floor(16.0 * cx)), sy = int(std::floor(16.0 - 16.0 * cy));
+        ASSERT_TRUE(sx >= 0 && sx < 16 && sy >= 0 && sy < 16) << step;
+        expectedTrace.setPixel(sx, sy, traceMark);
+        const QRgb pixel = source.pixel(sx, sy);
+        if (step > 50) {
+            stolen.insert(pixel);
+            for (int i = -1; i <= 1; ++i)
+                for (int j = -1; j <= 1; ++j) {
+                    const double px = t.px(float(i) + nx), py = t.py(ny + float(j));
+                    if (px >= 0 && py >= 0 && px < 60 && py < 60) expected.setPixel(int(px), int(py), pixel);
+                }
+        }
+        gx = nx, gy = ny;
+    }
+    // Enough different colours that a single colour for all points would show.
+    EXPECT_GT(stolen.size(), 30u);
+    for (const QImage* drawn : {&visible, &backing})
+        for (int py = 0; py < 60; ++py)
+            for (int px = 0; px < 60; ++px)
+                ASSERT_EQ(drawn->pixel(px, py) | 0xFF000000u, expected.pixel(px, py)) << px << "," << py;
+    for (int py = 0; py < 16; ++py)
+        for (int px = 0; px < 16; ++px)
+            ASSERT_EQ(trace.pixel(px, py) | 0xFF000000u, expectedTrace.pixel(px, py)) << px << "," << py;
+}
+
 namespace {
 
 // The tiling options window with the vectors T = I / 2, radius 1 and the nine tile colours.
@@ -240,4 +350,63 @@ TEST_F(TiledDrawingTest, DrawWhileTheOptionsAreShownPlotsTheLatticeCopies) {
     main().PlayGame(1, -100);
     EXPECT_EQ(pic.Point(-0.25, 0.75), platform::vbRed);
     EXPECT_FALSE(g().IsDrawing);
+}
+
+TEST_F(TiledDrawingTest, ColourStealingColoursEveryCopyFromThePictureAndShowsTheColouringPoint) {
+    // Two maps onto (0.25, 0.25).
+    IfsRecord& ifs = g().CurrentIfs;
+    ifs.MapCount = 2;
+    for (int k = 0; k < 2; ++k) {
+        ifs.E[k] = ifs.F[k] = 0.25f;
+        ifs.P[k] = 0.5f;
+        frmfunctions::get().picColor[std::size_t(k)]->setBackColor(platform::vbRed);
+    }
+    main().SetUpFunctions(2);
+
+    main().mnuCodeColorStealingOptions->trigger();
+    frmColorStealing& cs = frmColorStealing::get();
+    // Four quadrants in colours no other mode gives.
+    const QRgb quadrant[4] = {qRgb(11, 200, 30), qRgb(40, 50, 220), qRgb(230, 140, 10), qRgb(90, 10, 130)};
+    QImage picture(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixel(x, y, quadrant[2 * (y / 20) + x / 20]);
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("quadrants.png"));
+    ASSERT_TRUE(picture.save(file));
+    answers.answerFile(file);
+    QTest::mouseClick(cs.cmdFile, Qt::LeftButton);
+    // The Unit Square spreads the picture over the box 0 .. 1.
+    QListWidget* list = cs.listColoringIFS;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(g().ColoringXMin, 0);
+    ASSERT_EQ(g().ColoringXMax, 1);
+    QTest::mouseClick(cs.chkTrace, Qt::LeftButton);
+    ASSERT_TRUE(cs.chkTrace->isChecked());
+    // The colouring IFS keeps its point at (0.75, 0.25), in the lower right quadrant.
+    IfsRecord& colouring = g().ColoringIfs;
+    ASSERT_EQ(colouring.MapCount, 2);
+    for (int k = 0; k < 2; ++k) {
+        colouring.A[k] = colouring.B[k] = colouring.C[k] = colouring.D[k] = 0;
+        colouring.E[k] = 0.75f;
+        colouring.F[k] = 0.25f;
+    }
+    const ColorLong stolen = cs.colourAt(0.75f, 0.25f);
+    ASSERT_EQ(platform::pixelOf(stolen), quadrant[3]);
+    // The window -1 .. 1.5, set after the options window has fitted it to the drawing.
+    const char* bounds[] = {"1.500", "-1.000", "-1.000", "1.500"};
+    for (std::size_t k = 0; k < 4; ++k)
+        frmfunctions::get().txtWin[k]->setText(QLatin1String(bounds[k]));
+    fr().ScaleToGlobals(false);
+
+    ifsColours->setChecked(true);
+    options->Show();
+    platform::PictureBox& pic = *fr().picfractal;
+    main().PlayGame(1, -100);
+    EXPECT_TRUE(answers.messages.empty());
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j) {
+            EXPECT_EQ(pic.Point(0.25 + 0.5 * i, 0.25 + 0.5 * j), stolen) << i << "," << j;
+            EXPECT_EQ(fr().picImage2->Point(0.25 + 0.5 * i, 0.25 + 0.5 * j), stolen) << i << "," << j;
+        }
+    EXPECT_EQ(cs.picTrace->Point(0.75, 0.25), cs.picTraceColor->BackColor());
 }

@@ -1,9 +1,14 @@
 #include "TableSupport.h"
 
 #include "common/frmEvaluate.h"
+#include "design_ops/PolygonPresets.h"
+#include "design_window/frmDesign.h"
+#include "platform/PictureBox.h"
+#include "support/BoxInput.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using CellsTest = TableFixture;
@@ -12,6 +17,14 @@ namespace {
 void pressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(w, key, mods);
     QApplication::processEvents();
+}
+// A picture for people to look at when QUILLORY_SHOTS names a folder.
+void saveShot(QMdiSubWindow* frame, const char* name) {
+    const QString folder = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (folder.isEmpty()) return;
+    frame->resize(720, 420);
+    QApplication::processEvents();
+    frame->grab().save(folder + "/" + QLatin1String(name));
 }
 } // namespace
 
@@ -81,6 +94,30 @@ TEST_F(CellsTest, KeysAreFiltered) {
     EXPECT_EQ(cell->text(), "5");
     typeInto(cell, "-0.5.");
     EXPECT_EQ(cell->text(), "-0.5");
+}
+
+// Typing over a number gives exactly the typed number, after Ctrl+A or a double-click.
+TEST_F(CellsTest, CtrlAAndADoubleClickSelectTheWholeNumber) {
+    showIfs(3);
+    ftable::TextBox* a = table->txta[1];
+    clickAt(*a, 3);
+    QTest::keyClick(a, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(a->selectedText(), "0.500");
+    QTest::keyClick(a, Qt::Key_X); // still refused
+    QTest::keyClicks(a, "0.3");
+    pressKey(a, Qt::Key_Return);
+    EXPECT_EQ(a->text(), "0.300");
+    EXPECT_FLOAT_EQ(g().CurrentIfs.A[1], 0.3f);
+
+    ftable::TextBox* e = table->txtE[2];
+    ASSERT_EQ(e->text(), "0.200");
+    doubleClickAt(*e, 3);
+    EXPECT_EQ(e->selectedText(), "0.200");
+    saveShot(table->frame(), "cell-double-clicked.png");
+    QTest::keyClicks(e, "0.3");
+    pressKey(e, Qt::Key_Return);
+    EXPECT_EQ(e->text(), "0.300");
+    EXPECT_FLOAT_EQ(g().CurrentIfs.E[2], 0.3f);
 }
 
 TEST_F(CellsTest, ArrowKeysMoveBetweenCells) {
@@ -339,4 +376,31 @@ TEST_F(CellsTest, BoundsBoxesRefuseAnEmptyWindow) {
     EXPECT_TRUE(table->txtDesign[3]->hasFocus());
     EXPECT_EQ(table->txtDesign[2]->text(), "0.250");
     EXPECT_FLOAT_EQ(g().DesignXMin, 0.25f);
+}
+
+// Edit > Undo Text Entry brings back what the undone value had changed besides its cell.
+TEST_F(CellsTest, UndoTextEntryRefreshesWhatTheCellChanged) {
+    showIfs(3);
+    typeInto(table->txtProb[0], "0.4");
+    pressKey(table->txtProb[0], Qt::Key_Return);
+    EXPECT_EQ(table->lblProbSum->text(), "1.067");
+    main().mnuUndo->trigger();
+    EXPECT_EQ(table->txtProb[0]->text(), "0.333");
+    EXPECT_EQ(table->lblProbSum->text(), "1.000");
+    saveShot(table->frame(), "probability-undone.png");
+
+    // The design window shows the map as it was before the entry.
+    g().InitialPolygon = polygons::orientedSquare();
+    frmDesign::get().Show();
+    main().DesignScale();
+    platform::PictureBox* design = frmDesign::get().picdesign;
+    table->txtE[1]->setFocus();
+    QApplication::processEvents();
+    const QImage before = design->Image().copy();
+    typeInto(table->txtE[1], "0.3");
+    pressKey(table->txtE[1], Qt::Key_Return);
+    EXPECT_NE(design->Image(), before);
+    main().mnuUndo->trigger();
+    EXPECT_EQ(table->txtE[1]->text(), "0.100");
+    EXPECT_EQ(design->Image(), before);
 }

@@ -155,6 +155,52 @@ TEST_F(FunctionTableTest, LockFunctionsLocksTheCoefficientsOnly) {
     EXPECT_FALSE(table->txta[0]->isReadOnly());
 }
 
+// The bounds frames follow the rows when the count box changes the count, but a count that returns
+// to the shown list entry's count leaves them where the last layout put them.
+TEST_F(FunctionTableTest, ACountBackToTheShownEntrysLeavesTheBoundsFrames) {
+    IfsRecord entry;
+    entry.Name = QStringLiteral("Three");
+    entry.MapCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        entry.A[i] = entry.D[i] = 0.5f;
+        entry.E[i] = i / 4.0f;
+        entry.P[i] = i == 2 ? 0.334f : 0.333f;
+    }
+    g().FractalList[1] = entry;
+    main().ShowListEntry(1);
+    const auto& geo = table->geo;
+    const auto count = [this](const char* n) {
+        typeInto(table->txtMaps, QLatin1String(n));
+        QTest::keyClick(table->txtMaps, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(geo.Top(table->picWindow), geo.Bottom(table->lblProbSum) + 200);
+
+    count("4");
+    ASSERT_EQ(g().CurrentIfs.MapCount, 4);
+    const int underFour = geo.Top(table->picWindow);
+    EXPECT_EQ(underFour, geo.Bottom(table->lblProbSum) + 200);
+    const QRect design = table->picdesign->geometry(), yMin = table->txtWin[1]->geometry();
+
+    count("3");
+    ASSERT_EQ(g().CurrentIfs.MapCount, 3);
+    EXPECT_EQ(geo.Top(table->picWindow), underFour);
+    EXPECT_EQ(geo.Top(table->picWindow), geo.Bottom(table->lblProbSum) + 200 + 360);
+    EXPECT_EQ(table->picdesign->geometry(), design);
+    EXPECT_EQ(table->txtWin[1]->geometry(), yMin);
+    EXPECT_TRUE(table->picWindow->isVisible());
+    EXPECT_TRUE(table->txtDesign[3]->isVisible());
+    if (const QString shots = qEnvironmentVariable("QUILLORY_SHOTS"); !shots.isEmpty()) {
+        table->frame()->resize(760, 560);
+        QApplication::processEvents();
+        table->frame()->grab().save(shots + "/bounds-after-return.png");
+    }
+
+    // Any other count places them under the rows again.
+    count("2");
+    EXPECT_EQ(geo.Top(table->picWindow), geo.Bottom(table->lblProbSum) + 200);
+}
+
 // Saves pictures of the table for people to look at when QUILLORY_SHOTS names a folder.
 TEST_F(FunctionTableTest, PicturesOfTheForms) {
     const QString folder = qEnvironmentVariable("QUILLORY_SHOTS");

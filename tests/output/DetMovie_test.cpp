@@ -21,6 +21,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace platform;
 
 namespace {
@@ -230,12 +233,33 @@ TEST_F(DetMovieTest, BadNumbersAndUnwritableFilesAreReported) {
     EXPECT_FALSE(QFile::exists(out.filePath("overflow.gif")));
     EXPECT_TRUE(g().DetMovieFileName.isEmpty());
 
+    // A folder that does not exist is reported, with the file and the reason, before a level is
+    // drawn.
     typeInto(det().txtTime, "100");
-    go("missing-folder/movie.gif");
+    setLevels(3);
+    const QString movie = go("missing-folder/movie.gif");
     ASSERT_EQ(answers.messages.size(), 3u);
-    EXPECT_EQ(answers.messages[2].prompt, "Saving animated GIF failed");
+    EXPECT_EQ(answers.messages[2].prompt,
+              "Saving animated GIF failed\r\n\"" + QDir::toNativeSeparators(movie) +
+                  "\" could not be written: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(answers.messages[2].style, vbExclamation);
+    EXPECT_EQ(g().IterationLevel, 0);
+    EXPECT_FALSE(det().Recording());
+    EXPECT_TRUE(det().cmdGo->isEnabled());
     EXPECT_FALSE(main().hasForm<frmWeb>()) << "no viewer after a failed movie";
+
+    // 76 frames of a picture larger than the machine can hold that often are refused before the
+    // file is asked for.
+    setLevels(75);
+    fractal().picfractal->setPixelSize(3417, 3417);
+    const std::size_t asked = answers.files.size();
+    QTest::mouseClick(det().cmdGo, Qt::LeftButton);
+    ASSERT_EQ(answers.messages.size(), 4u);
+    EXPECT_EQ(answers.messages[3].prompt,
+              "The fractal picture must be at most 3416 pixels wide for a movie of 76 "
+              "frames\r\n(a larger movie would not fit in memory)");
+    EXPECT_EQ(answers.files.size(), asked);
+    EXPECT_EQ(g().IterationLevel, 0);
 }
 
 // Saves pictures of the two windows for people to look at when QUILLORY_SHOTS names a folder.

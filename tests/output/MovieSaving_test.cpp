@@ -3,6 +3,7 @@
 #include "output/frmWeb.h"
 #include "output/MovieFiles.h"
 #include "output/MovieFixture.h"
+#include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 
 #include <QCheckBox>
@@ -13,6 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace platform;
 
@@ -39,6 +44,18 @@ class MovieSavingTest : public MovieCreatorTest {
             if (dialog.isVisible()) QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
         });
         mc().mnuFileSaveAnimated->trigger();
+    }
+    // The message box the program shows for a message, as a picture for people to look at.
+    static void shotOfMessage(const MessageRequest& request, const char* name) {
+        const QString dir = qEnvironmentVariable("QUILLORY_SHOTS");
+        if (dir.isEmpty()) return;
+        QTimer::singleShot(200, [dir, name] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+                box->close();
+            }
+        });
+        QtResponder().messageBox(request);
     }
     static void check(QAbstractButton* button) {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
@@ -70,6 +87,18 @@ int pixelsOf(const QImage& image, QRgb colour) {
 }
 
 } // namespace
+
+TEST(MovieFiles, TheLargestGifSideKeepsTheRecordingWithinItsBudget) {
+    struct Case {
+        int frames, designSide, side;
+    };
+    for (const Case& c : {Case{2, 0, 7723}, Case{51, 0, 4003}, Case{51, 304, 3991}, Case{1001, 0, 1027},
+                          Case{65536, 0, 127}}) {
+        EXPECT_EQ(movie::largestGifSide(c.frames, c.designSide), c.side) << c.frames << "," << c.designSide;
+    }
+    EXPECT_EQ(movie::recordedFrames(50, false), 51);
+    EXPECT_EQ(movie::recordedFrames(3, true), 8);
+}
 
 TEST(MovieFiles, FrameNumbersNamesAndTypes) {
     struct Case {
@@ -192,18 +221,24 @@ TEST_F(MovieSavingTest, ACycledMovieRunsBackAndNumbersEveryFrame) {
     EXPECT_EQ(m.CurrentFrame, 1);
 }
 
-TEST_F(MovieSavingTest, AFrameNameWithoutALowerCaseTypeWritesNothing) {
+TEST_F(MovieSavingTest, AFrameNameWithoutALowerCaseTypeIsRefusedBeforeAFrameIsDrawn) {
     frmCombinations& m = mc();
     choose(0, 1);
     for (const char* name : {"movie.GIF", "movie"}) {
-        answers.answerFile(path(QString::fromLatin1(name)), 1);
+        m.FrameDrawn = false;
+        const QString chosen = path(QString::fromLatin1(name));
+        answers.answerFile(chosen, 1);
         m.mnuFileSaveAll->trigger();
-        EXPECT_EQ(answers.lastMessage().prompt, "Saving movie images failed");
-        EXPECT_EQ(m.CurrentFrame, 1) << "the pass stops at the first frame";
+        EXPECT_EQ(answers.lastMessage().prompt, "Saving movie images failed\r\n\"" +
+                                                    QDir::toNativeSeparators(chosen) +
+                                                    "\" does not end in .gif, .png or .bmp");
+        EXPECT_FALSE(m.FrameDrawn) << name;
+        EXPECT_EQ(m.CurrentFrame, 1);
     }
     EXPECT_EQ(answers.messages.size(), 2u);
     EXPECT_TRUE(files().isEmpty());
     EXPECT_TRUE(m.StopFlag);
+    EXPECT_TRUE(m.List1->isEnabled());
 }
 
 // ---- animated GIF ----
@@ -321,28 +356,80 @@ TEST_F(MovieSavingTest, APausedRecordingKeepsItsFramesAndOpensNoViewer) {
     EXPECT_TRUE(m.List1->isEnabled());
 }
 
-TEST_F(MovieSavingTest, AMovieThatCannotBeWrittenIsReportedAtTheEnd) {
+TEST_F(MovieSavingTest, FilesThatCannotBeWrittenAreReportedBeforeAFrameIsDrawn) {
     frmCombinations& m = mc();
     m.txtSteps->setText("2");
     choose(0, 1);
-    // A folder that is a file cannot hold the movie.
+    // A folder that is a file cannot hold the movie, whoever runs the program.
     QFile blocker(path("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    const QString notAFolder = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    const auto cannotWrite = [&](const char* name) {
+        return "\"" + QDir::toNativeSeparators(path(QString::fromLatin1(name))) +
+               "\" could not be written: " + notAFolder;
+    };
+    m.FrameDrawn = false;
     recordGif(path("blocked/movie.gif"), [](frmAnimatedGifSize& d) { check(d.chkDesignMovie); });
-    ASSERT_EQ(answers.messages.size(), 2u);
-    EXPECT_EQ(answers.messages[0].prompt, "Could not create design movie");
-    EXPECT_EQ(answers.messages[1].prompt, "Saving animated GIF failed");
-    EXPECT_EQ(answers.messages[1].title, "Error");
-    EXPECT_EQ(m.CurrentFrame, 3) << "all frames were drawn";
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].prompt,
+              "Saving animated GIF failed\r\n" + cannotWrite("blocked/movie.gif"));
+    EXPECT_EQ(answers.messages[0].title, "Error");
+    EXPECT_FALSE(m.FrameDrawn);
+    EXPECT_EQ(painted(*m.picMovie), 0) << "no frame of the movie was drawn";
+    EXPECT_EQ(g().DesignMovieRequested, 0);
+    EXPECT_TRUE(m.StopFlag);
+    EXPECT_TRUE(m.mnuFileSaveAll->isEnabled());
     EXPECT_FALSE(frmWeb::get().Visible());
-    EXPECT_EQ(files(), QStringList({"blocked"}));
 
-    // Frame files there fail at the first frame.
+    // Frame files there: the first one's name is reported.
     answers.answerFile(path("blocked/frame.png"), 2);
     m.mnuFileSaveAll->trigger();
-    EXPECT_EQ(answers.lastMessage().prompt, "Saving movie images failed");
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "Saving movie images failed\r\n" + cannotWrite("blocked/frame-1.png"));
+    // A bitmap's failure ends in the command's own message.
+    answers.answerFile(path("blocked/frame.bmp"), 3);
+    m.mnuFileSaveAll->trigger();
+    EXPECT_EQ(answers.lastMessage().prompt, "Error saving images.\r\n" + cannotWrite("blocked/frame-1.bmp"));
+    EXPECT_EQ(answers.messages.size(), 3u);
+    EXPECT_FALSE(m.FrameDrawn);
     EXPECT_EQ(files(), QStringList({"blocked"}));
+}
+
+TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
+    frmCombinations& m = mc();
+    m.txtSteps->setText("4");
+    choose(0, 1);
+    m.FrameDrawn = false;
+    const QSize movieSize(m.picMovie->pixelWidth(), m.picMovie->pixelHeight());
+    struct Case {
+        bool cycle, design;
+        const char* refused;
+    };
+    // 5 frames, 10 when the movie cycles back; the design movie takes its share first.
+    for (const Case& c : {Case{false, false, "Pixel size must be at most 7150 for a movie of 5 frames"},
+                          Case{true, false, "Pixel size must be at most 6426 for a movie of 10 frames"},
+                          Case{true, true, "Pixel size must be at most 6419 for a movie of 10 frames"}}) {
+        if (c.cycle != m.mnuOptionsCycle->isChecked()) m.mnuOptionsCycle->trigger();
+        recordGif(QString(), [&](frmAnimatedGifSize& d) {
+            if (c.design != d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
+            d.txtMovieSize->setText("99999999");
+            QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+            ASSERT_FALSE(answers.messages.empty()) << "refused";
+            EXPECT_EQ(answers.lastMessage().prompt,
+                      QString::fromLatin1(c.refused) + "\r\n(a larger movie would not fit in memory)");
+            EXPECT_EQ(answers.lastMessage().title, "Error");
+            EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+            EXPECT_EQ(d.txtMovieSize->selectedText(), "99999999");
+            QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+        });
+    }
+    EXPECT_TRUE(answers.files.empty()) << "no file was asked for";
+    EXPECT_FALSE(m.FrameDrawn);
+    EXPECT_EQ(QSize(m.picMovie->pixelWidth(), m.picMovie->pixelHeight()), movieSize);
+    EXPECT_TRUE(files().isEmpty());
+    ASSERT_EQ(answers.messages.size(), 3u);
+    shotOfMessage(answers.messages[0], "gif-size-refused");
 }
 
 TEST_F(MovieSavingTest, AFrameTimeBeyondSixteenBitsEndsTheCommandBeforeWriting) {

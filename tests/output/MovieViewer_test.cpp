@@ -255,6 +255,37 @@ TEST_F(MovieViewerTest, ClosingHidesTheViewerAndItsItemUntilTheNextMovie) {
     EXPECT_TRUE(viewer().Visible());
 }
 
+TEST_F(MovieViewerTest, AMovieLargerThanTheMainWindowIsShownInPartInAViewerThatFits) {
+    // Smaller than the screen, larger than the viewer's smallest size.
+    main().resize(760, 700);
+    QApplication::processEvents();
+    open(writeMovie(QStringLiteral("small.gif"), QSize(50, 50), 2));
+    const QRect area(QPoint(0, 0), main().mdiArea->viewport()->size());
+    // Left near the area's right edge, the viewer is moved in as far as it must be.
+    viewer().frame()->move(area.width() - 100, 40);
+    open(writeMovie(QStringLiteral("large.gif"), QSize(1500, 1200), 2));
+    const QRect shown = viewer().frame()->geometry();
+    EXPECT_TRUE(area.contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_EQ(shown.size(), area.size());
+    expectStatus(" Continuous Loop: Off", " Frame 1 of 2", " 1500 x 1200", " 100 ms/frame");
+    // The status line and the toolbar stay inside the viewer.
+    EXPECT_EQ(viewer().picRate->geometry().bottom(), viewer().height() - 1);
+    EXPECT_GE(viewer().TlbrVCR->y(), 0);
+
+    // A movie that fits keeps the viewer's place and its own size.
+    viewer().frame()->move(20, 30);
+    open(writeMovie(QStringLiteral("again.gif"), QSize(50, 50), 2));
+    EXPECT_EQ(viewer().frame()->pos(), QPoint(20, 30));
+    EXPECT_EQ(viewer().Width(), 6435);
+
+    const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (shots.isEmpty()) return;
+    open(out.filePath(QStringLiteral("large.gif")));
+    QApplication::processEvents();
+    main().grab().save(QDir(shots).filePath(QStringLiteral("viewer_bounded.png")));
+}
+
 TEST_F(MovieViewerTest, ToolTipsFollowTheEditMenuSwitch) {
     open(writeMovie(QStringLiteral("m.gif"), QSize(20, 20), 2));
     QStringList keys, tags;

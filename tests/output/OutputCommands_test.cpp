@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace platform;
 
 namespace {
@@ -261,7 +264,10 @@ TEST_F(OutputTest, SavingPicturesRemembersFolderAndType) {
     EXPECT_EQ(answers.files[1].filterIndex, 2);
     EXPECT_EQ(answers.files[2].initialFolder, out.path());
     ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.lastMessage().prompt, "Image save failed");
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "Image save failed\r\n\"" +
+                  QDir::toNativeSeparators(out.filePath(QStringLiteral("no/such/folder/x.gif"))) +
+                  "\" could not be written: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(answers.lastMessage().title, "Error");
 
     // The design picture has its own record and a default name from the IFS.

@@ -2,7 +2,11 @@
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 
 using FileCommandsTest = ProgramFixture;
 
@@ -108,6 +112,21 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionUnlessItIsThere) {
     EXPECT_EQ(g().ListFileName, folder.filePath("bar.ifs"));
     EXPECT_EQ(contents(folder.filePath("bar.ifs")), contents(folder.filePath("FOO.IFS")));
     EXPECT_FALSE(g().ListModified);
+}
+
+// Whoever runs the program, a folder that does not exist refuses the file.
+TEST_F(FileCommandsTest, SaveAsIntoAFolderThatCannotHoldTheFileSaysWhy) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuOpen->trigger();
+    answers.answerFile(folder.filePath("missing/list"));
+    main().mnuSaveIFSas->trigger();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "File Path Error\r\n\"" + QDir::toNativeSeparators(folder.filePath("missing/list.ifs")) +
+                  "\" could not be written: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(answers.lastMessage().title, "Error");
+    EXPECT_EQ(g().ListFileName, testDataPath("lists/worked.ifs"));
 }
 
 TEST_F(FileCommandsTest, SaveCurrentOffersTheNameAndClearsTheEdits) {

@@ -160,8 +160,10 @@ void frmTiling::buildControls() {
     for (int k = 0; k < 4; ++k) {
         routeKeys(txtM[std::size_t(k)], {nullptr, [this, k](int& key) { txtM_KeyPress(k, key); }, nullptr});
         txtM[std::size_t(k)]->installEventFilter(this);
-        txtb[std::size_t(k)]->installEventFilter(this);
     }
+    auto* selectOnFocus = new ::SelectOnFocus(this, SelectOnFocus);
+    selectOnFocus->watch(txtM);
+    selectOnFocus->watch(txtb);
 }
 
 void frmTiling::Form_Attached() {
@@ -332,11 +334,8 @@ void frmTiling::txtM_LostFocus(int) {
 
 bool frmTiling::eventFilter(QObject* watched, QEvent* event) {
     const auto inM = std::find(txtM.begin(), txtM.end(), watched);
-    const bool isM = inM != txtM.end();
-    if (isM || std::find(txtb.begin(), txtb.end(), watched) != txtb.end()) {
-        selectOnFocusEvent(*static_cast<QLineEdit*>(watched), *event, SelectOnFocus);
-        if (isM && event->type() == QEvent::FocusOut) txtM_LostFocus(static_cast<int>(inM - txtM.begin()));
-    }
+    if (inM != txtM.end() && event->type() == QEvent::FocusOut)
+        txtM_LostFocus(static_cast<int>(inM - txtM.begin()));
     return DesignerWindow::eventFilter(watched, event);
 }
 

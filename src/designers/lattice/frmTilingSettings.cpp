@@ -61,8 +61,8 @@ frmTilingSettings::frmTilingSettings() {
         box->setGeometry(40 + (k % 2) * 54, 24 + (k / 2) * 28, 50, 22);
         txtT[std::size_t(k)] = box;
         routeKeys(box, {nullptr, [this, k](int& key) { txtT_KeyPress(k, key); }, nullptr});
-        box->installEventFilter(this);
     }
+    (new ::SelectOnFocus(this, SelectOnFocus))->watch(txtT);
     Label2 = new QLabel(QStringLiteral("columns: tiling vectors"), Frame1);
     Label2->setGeometry(10, 80, 140, 18);
 
@@ -186,12 +186,6 @@ void frmTilingSettings::picTileColors_Click(int Index) {
 void frmTilingSettings::txtT_KeyPress(int Index, int& KeyAscii) {
     if (KeyAscii == vbKeyBack) return;
     KeyAscii = Module1::ValidFractionKey(*txtT[static_cast<std::size_t>(Index)], KeyAscii);
-}
-
-bool frmTilingSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (std::find(txtT.begin(), txtT.end(), watched) != txtT.end())
-        selectOnFocusEvent(*static_cast<QLineEdit*>(watched), *event, SelectOnFocus);
-    return Form::eventFilter(watched, event);
 }
 
 // ---- Close, the close box and Help ----

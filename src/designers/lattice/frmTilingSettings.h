@@ -60,7 +60,6 @@ class frmTilingSettings : public platform::Form {
   protected:
     void Form_Attached() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Form_Load();
