@@ -80,7 +80,10 @@ PlotTarget PlotTarget::of(QImage& image, const platform::PixelTransform& transfo
 
 namespace {
 
-// The steps of one stretch between yields, all unplotted (the start of a restart).
+// The steps of one stretch between yields, all unplotted (the start of a restart). The map step
+// is written out here and in plottedSteps rather than shared: these loops are the drawing's
+// inner loop, each one kept whole with its point and count in locals so that the compiler keeps
+// them in registers (bench/playgame_bench.cpp measures them).
 bool unplottedSteps(GameRun& run, std::int64_t& pointCount, std::int64_t end, float& x, float& y) {
     const MapTable& m = run.maps;
     GameRandom& random = *run.random;

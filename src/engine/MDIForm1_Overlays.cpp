@@ -64,16 +64,43 @@ void eraseFractalOverlays() {
         pic.PaintPicture(fr.picMask->Image(), s.FractalXMin, s.FractalYMax, -1, -1, QRect(), vbSrcAnd);
 }
 
-// Redraws the design view's background after a polygon-drawing picture was painted back.
-void paintPolygonWorkCopy(frmDesign& d) {
+// The fractal window's axis lines and unit ticks in the axis pen.
+void drawFractalAxes(MDIForm1& m) {
     const Globals& s = g();
-    d.picdesign->PaintPicture(d.picImage->Image(), s.DesignXMin, s.DesignYMax);
+    PictureBox& pic = *frmFractal::get().picfractal;
+    const int width = pic.DrawWidth();
+    pic.setDrawWidth(s.FractalAxisWidth);
+    pic.Line(s.FractalXMin, 0, s.FractalXMax, 0, s.FractalAxisColor);
+    pic.Line(0, s.FractalYMin, 0, s.FractalYMax, s.FractalAxisColor);
+    m.FractalAxesTick();
+    pic.setDrawWidth(width);
 }
 
-void drawDesignAxisLines(frmDesign& d) {
+// An overlay was switched off: the picture goes back to the plotted points and the overlays still
+// switched on are drawn again.
+void redrawFractalOverlays(MDIForm1& m) {
+    eraseFractalOverlays();
+    if (m.mnudrawFractalGrid->isChecked()) frmFractal::get().drawFractalGrid();
+    if (m.mnuAxes->isChecked()) drawFractalAxes(m);
+    if (m.mnuFixedPoints->isChecked()) m.DrawFixedPoints();
+}
+
+// While a new initial polygon is drawn, the design view is its work copy with the overlays that
+// are switched on over it.
+void repaintPolygonDrawing(MDIForm1& m, frmDesign& d) {
     const Globals& s = g();
-    d.picdesign->Line(s.DesignXMin, 0, s.DesignXMax, 0, s.DesignAxesColor);
-    d.picdesign->Line(0, s.DesignYMin, 0, s.DesignYMax, s.DesignAxesColor);
+    PictureBox& pd = *d.picdesign;
+    pd.PaintPicture(d.picImage->Image(), s.DesignXMin, s.DesignYMax);
+    if (m.mnuDesignGrid->isChecked()) d.drawDesignGrid(true);
+    if (m.mnuDesignAxes->isChecked()) {
+        const int width = pd.DrawWidth();
+        pd.setDrawWidth(1);
+        pd.Line(s.DesignXMin, 0, s.DesignXMax, 0, s.DesignAxesColor);
+        pd.Line(0, s.DesignYMin, 0, s.DesignYMax, s.DesignAxesColor);
+        m.DesignAxesTick();
+        pd.setDrawWidth(width);
+    }
+    if (m.mnuDesignFP->isChecked()) d.DrawDesignFPs();
 }
 
 } // namespace
@@ -157,49 +184,25 @@ void MDIForm1::mnudrawFractalGrid_Click() {
 
 void MDIForm1::FractalAxes() {
     mnuAxes->setChecked(!mnuAxes->isChecked());
-    if (mnuAxes->isChecked()) {
+    if (mnuAxes->isChecked())
         DrawAxesFPs();
-        return;
-    }
-    eraseFractalOverlays();
-    if (mnudrawFractalGrid->isChecked()) frmFractal::get().drawFractalGrid();
-    if (mnuFixedPoints->isChecked()) DrawFixedPoints();
+    else
+        redrawFractalOverlays(*this);
 }
 
 void MDIForm1::FractalFixedPoints() {
     mnuFixedPoints->setChecked(!mnuFixedPoints->isChecked());
-    if (mnuFixedPoints->isChecked()) {
+    if (mnuFixedPoints->isChecked())
         DrawFixedPoints();
-        return;
-    }
-    eraseFractalOverlays();
-    frmFractal& fr = frmFractal::get();
-    if (mnudrawFractalGrid->isChecked()) fr.drawFractalGrid();
-    if (mnuAxes->isChecked()) {
-        const Globals& s = globals;
-        PictureBox& pic = *fr.picfractal;
-        const int width = pic.DrawWidth();
-        pic.setDrawWidth(s.FractalAxisWidth);
-        pic.Line(s.FractalXMin, 0, s.FractalXMax, 0, s.FractalAxisColor);
-        pic.Line(0, s.FractalYMin, 0, s.FractalYMax, s.FractalAxisColor);
-        FractalAxesTick();
-        pic.setDrawWidth(width);
-    }
+    else
+        redrawFractalOverlays(*this);
 }
 
 void MDIForm1::DrawAxesFPs() {
-    const Globals& s = globals;
     PictureBox& pic = *frmFractal::get().picfractal;
     const int mode = pic.DrawMode();
     pic.setDrawMode(vbCopyPen);
-    if (mnuAxes->isChecked()) {
-        const int width = pic.DrawWidth();
-        pic.setDrawWidth(s.FractalAxisWidth);
-        pic.Line(s.FractalXMin, 0, s.FractalXMax, 0, s.FractalAxisColor);
-        pic.Line(0, s.FractalYMin, 0, s.FractalYMax, s.FractalAxisColor);
-        FractalAxesTick();
-        pic.setDrawWidth(width);
-    }
+    if (mnuAxes->isChecked()) drawFractalAxes(*this);
     if (mnuFixedPoints->isChecked()) DrawFixedPoints();
     pic.setDrawMode(mode);
 }
@@ -267,18 +270,7 @@ void MDIForm1::DesignAxes() {
         if (s.IsCGMoveSelected) d.DrawSelectedCGFixedPoint(s.SelectedMap);
     } else {
         pd.setDrawMode(vbCopyPen);
-        paintPolygonWorkCopy(d);
-        if (mnuDesignGrid->isChecked()) d.drawDesignGrid(true);
-        if (mnuDesignAxes->isChecked()) {
-            pd.setDrawWidth(1);
-            const int mode = pd.DrawMode();
-            pd.setDrawMode(vbCopyPen);
-            drawDesignAxisLines(d);
-            DesignAxesTick();
-            pd.setDrawMode(mode);
-            pd.setDrawWidth(d.ExtraLineWidth + 1);
-        }
-        if (mnuDesignFP->isChecked()) d.DrawDesignFPs();
+        repaintPolygonDrawing(*this, d);
     }
     pd.setDrawWidth(width);
 }
@@ -297,15 +289,7 @@ void MDIForm1::DesignFixedPoints() {
             d.DrawBoundingBox(s.SelectedMap, 3);
         }
     } else if (!mnuDesignFP->isChecked()) {
-        paintPolygonWorkCopy(d);
-        if (mnuDesignGrid->isChecked()) d.drawDesignGrid(true);
-        if (mnuDesignAxes->isChecked()) {
-            const int width = pd.DrawWidth();
-            pd.setDrawWidth(1);
-            drawDesignAxisLines(d);
-            DesignAxesTick();
-            pd.setDrawWidth(width);
-        }
+        repaintPolygonDrawing(*this, d);
     } else {
         d.DrawDesignFPs();
     }
@@ -325,16 +309,8 @@ void MDIForm1::DesignGrid() {
         if (s.IsMapSelected) d.DrawSelectedIFS(s.SelectedMap, false);
         if (s.IsCGMoveSelected) d.DrawSelectedCGFixedPoint(s.SelectedMap);
     } else if (!mnuDesignGrid->isChecked()) {
-        paintPolygonWorkCopy(d);
-        if (mnuDesignAxes->isChecked()) {
-            const int width = pd.DrawWidth();
-            pd.setDrawWidth(1);
-            drawDesignAxisLines(d);
-            DesignAxesTick();
-            pd.setDrawWidth(width);
-        }
+        repaintPolygonDrawing(*this, d);
         d.picTrans->Cls();
-        if (mnuDesignFP->isChecked()) d.DrawDesignFPs();
     } else {
         d.drawDesignGrid(true);
         d.picTrans->Cls();

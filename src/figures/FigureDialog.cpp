@@ -1,6 +1,7 @@
 #include "figures/FigureDialog.h"
 
 #include "common/Module3.h"
+#include "figures/FigureDialogLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
@@ -10,6 +11,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +20,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -47,6 +53,16 @@ void FigureDialog::ensureLoaded() {
     layout();
     adjustSize();
     setFixedSize(sizeHint());
+}
+
+void FigureDialog::setFormLayout(QLayout* controls) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    auto* form = new QVBoxLayout(this);
+    form->addLayout(controls);
+    form->addLayout(buttons);
 }
 
 QLineEdit* FigureDialog::numberBox(const char* name, bool courier) {
@@ -131,15 +147,31 @@ bool FigureDialog::evaluateBox(QLineEdit* box, float& value, const QString& mess
     return false;
 }
 
+bool FigureDialog::evaluatePositive(QLineEdit* box, float& value, const QString& message,
+                                    const QString& notPositive) {
+    if (!evaluateBox(box, value, message)) return false;
+    if (value > 0) return true;
+    refuse(notPositive, box);
+    return false;
+}
+
 void FigureDialog::refuse(const QString& message, QWidget* focus) {
     MsgBox(message, vbExclamation, QStringLiteral("Error"));
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<ColorLong> FigureDialog::chooseColour(ColorLong initial) {
-    std::int32_t colour = initial;
-    if (!Module3::ShowColor(initial, colour, this)) return std::nullopt;
-    return colour;
+bool FigureDialog::pickColour(FigureColour colour) {
+    std::int32_t& target = g().*colour;
+    std::int32_t chosen = target;
+    if (!Module3::ShowColor(target, chosen, this)) return false;
+    target = chosen;
+    return true;
+}
+
+bool FigureDialog::pickFillColour(int button, FigureColour fill, FigureColour line) {
+    if (!pickColour(fill)) return false;
+    if (button == vbRightButton) g().*line = g().*fill;
+    return true;
 }
 
 void FigureDialog::onMouseRelease(QWidget* widget, std::function<void(int button)> handler) {
@@ -223,4 +255,124 @@ bool FigureDialog::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// ---- ShapeFigureDialog ----
+
+ShapeFigureDialog::ShapeFigureDialog(const char* objectName, const QString& caption, FigureColour fill,
+                                     FigureColour line)
+    : FigureDialog(objectName, caption, QStringLiteral("Use Image Colors")), m_fill(fill), m_line(line) {
+    txtX = numberBox("txtX");
+    txtY = numberBox("txtY");
+}
+
+QGroupBox* ShapeFigureDialog::cornerFrame(const char* name, const QString& caption) {
+    return figure_layout::boxFrame(this, name, caption, {{QStringLiteral("x"), txtX}, {QStringLiteral("y"), txtY}});
+}
+
+QGroupBox* ShapeFigureDialog::styleFrame(const char* name) {
+    optFilled = figure_layout::option(this, "optFilled", QStringLiteral("Filled"));
+    optOutline = figure_layout::option(this, "optOutline", QStringLiteral("Outline"));
+    return figure_layout::optionFrame(this, name, QStringLiteral("Style"), {optFilled, optOutline});
+}
+
+ShapeFigureDialog::ColourFrame ShapeFigureDialog::colourFrame(const char* frameName, const char* fillButton,
+                                                              const char* lineButton, int previewSide) {
+    using namespace figure_layout;
+    ColourFrame c{};
+    c.frame = frame(this, frameName, QStringLiteral("Color"));
+    picColor = preview(c.frame, "picColor", previewSide, previewSide);
+    c.fill = button(c.frame, fillButton, QStringLiteral("Fill Color"));
+    c.line = button(c.frame, lineButton, QStringLiteral("Line Color"));
+    Label10 = label(c.frame, QStringLiteral("Line Thickness"), "Label10");
+    cmbThickness = list(c.frame, "cmbThickness");
+    auto* grid = new QGridLayout(c.frame);
+    grid->addWidget(picColor, 0, 0, 2, 1);
+    grid->addWidget(c.fill, 0, 1);
+    grid->addWidget(c.line, 1, 1);
+    grid->addWidget(Label10, 2, 0);
+    grid->addWidget(cmbThickness, 2, 1);
+    grid->addWidget(chkColor, 3, 0, 1, 2);
+
+    // Only a release counts: the fill colour's button and the preview have no click of their own.
+    onMouseRelease(c.fill, [this](int button) { chooseFillColour(button); });
+    onMouseRelease(picColor, [this](int button) { chooseFillColour(button); });
+    connect(c.line, &QPushButton::clicked, this, [this] { chooseLineColour(); });
+    connect(cmbThickness, &QComboBox::currentIndexChanged, this, [this] { cmbThickness_Click(); });
+    return c;
+}
+
+void ShapeFigureDialog::keepOptions(std::vector<QRadioButton*> group) {
+    m_optionGroups.push_back(std::move(group));
+}
+
+void ShapeFigureDialog::keepTexts(std::initializer_list<QLineEdit*> boxes) {
+    m_keptBoxes.insert(m_keptBoxes.end(), boxes);
+}
+
+int ShapeFigureDialog::thickness() const {
+    return cmbThickness->currentIndex() + 1;
+}
+
+void ShapeFigureDialog::loadThickness() {
+    fillThicknessList(cmbThickness);
+    cmbThickness_Click();
+}
+
+void ShapeFigureDialog::chooseFillColour(int button) {
+    if (!pickFillColour(button, m_fill, m_line)) return;
+    optFilled->setChecked(true);
+    DrawPreview();
+    if (focusAfterColour) focusAfterColour->setFocus();
+}
+
+void ShapeFigureDialog::chooseLineColour() {
+    if (!pickColour(m_line)) return;
+    DrawPreview();
+    if (focusAfterColour) focusAfterColour->setFocus();
+}
+
+// The figure itself gets the full width.
+void ShapeFigureDialog::cmbThickness_Click() {
+    picColor->setDrawWidth(previewPenWidth(cmbThickness->currentIndex()));
+    DrawPreview();
+}
+
+void ShapeFigureDialog::SaveSettings() {
+    SavedFillColor = g().*m_fill;
+    SavedLineColor = g().*m_line;
+    SavedOptions.clear();
+    for (const auto& group : m_optionGroups) {
+        const auto chosen = std::find_if(group.begin(), group.end(), [](QRadioButton* o) { return o->isChecked(); });
+        SavedOptions.push_back(chosen == group.end() ? -1 : static_cast<int>(chosen - group.begin()));
+    }
+    SavedFilled = optFilled->isChecked();
+    SavedThickness = thickness();
+    SavedTexts.clear();
+    for (QLineEdit* box : m_keptBoxes)
+        SavedTexts.push_back(box->text());
+    saveMenuState();
+}
+
+void ShapeFigureDialog::Form_Activate() {
+    syncColourCheck();
+    SaveSettings();
+    focusAndSelect(txtX);
+}
+
+// Setting an option runs its handler, as a click would; the texts come after the options, whose
+// handlers may write into the boxes.
+void ShapeFigureDialog::RestoreSettings() {
+    g().*m_fill = SavedFillColor;
+    g().*m_line = SavedLineColor;
+    for (std::size_t i = 0; i < m_optionGroups.size() && i < SavedOptions.size(); ++i)
+        if (SavedOptions[i] >= 0) m_optionGroups[i][static_cast<std::size_t>(SavedOptions[i])]->setChecked(true);
+    (SavedFilled ? optFilled : optOutline)->setChecked(true);
+    for (std::size_t i = 0; i < m_keptBoxes.size() && i < SavedTexts.size(); ++i)
+        m_keptBoxes[i]->setText(SavedTexts[i]);
+    setListIndex(cmbThickness, SavedThickness - 1, [this] { cmbThickness_Click(); });
+    restoreMenuState();
+    DrawPreview();
+    txtX->setFocus();
+    cancelled();
 }

@@ -81,4 +81,12 @@ inline QGroupBox* optionFrame(QWidget* parent, const char* name, const QString& 
     return f;
 }
 
+// Frames one under the other.
+inline QVBoxLayout* column(std::initializer_list<QWidget*> widgets) {
+    auto* c = new QVBoxLayout;
+    for (QWidget* w : widgets)
+        c->addWidget(w);
+    return c;
+}
+
 } // namespace figure_layout

@@ -82,6 +82,46 @@ void setFill(PictureBox& box, bool filled, ColorLong fill) {
     box.setFillColor(fill);
 }
 
+// A figure drawn with the GDI calls: filled, the polygon in the fill colour edged by the pen;
+// else the outline, closed by repeating the first point.
+void drawPolygonFigure(PictureBox& box, const std::vector<QPoint>& points, bool filled, ColorLong fill,
+                       ColorLong line, int width) {
+    setFill(box, true, fill);
+    setPen(box, line, width);
+    if (filled) {
+        Polygon(box, points);
+        return;
+    }
+    std::vector<QPoint> closed = points;
+    closed.push_back(points.front());
+    Polyline(box, closed);
+}
+
+int roundedPixels(double pixels) {
+    return static_cast<int>(std::nearbyint(pixels));
+}
+
+// What both pixel steps take alike: the maps (k -1 all of them, else map k alone), level 0 in the
+// work picture, the new level's picture in the window's scale, and the progress bar.
+figures::PixelStep levelStep(const Globals& G, frmFractal& fr, std::int16_t k) {
+    figures::PixelStep st;
+    st.background = fr.picImage2->BackColor();
+    st.pixelSize = fr.picImage2->ScaleWidth() / std::max(1, fr.picImage2->pixelWidth());
+    const IfsRecord& ifs = G.CurrentIfs;
+    const int count = std::clamp<int>(ifs.MapCount, 0, IfsRecord::MaxMaps);
+    for (int i = 0; i < count; ++i)
+        st.maps.push_back(figures::AffineMap{ifs.A[i], ifs.B[i], ifs.C[i], ifs.D[i], ifs.E[i], ifs.F[i]});
+    st.onlyMap = k;
+    st.source = &fr.picImage3->Image();
+    st.level = &fr.picImage->Image();
+    st.levelBackground = fr.picImage->BackColor();
+    st.xLeft = G.FractalXMin;
+    st.yTop = G.FractalYMax;
+    st.target = fr.picImage->pixelTransform();
+    st.progress = [&fr](int value) { fr.pgrIterate->setValue(value); };
+    return st;
+}
+
 } // namespace
 
 void MDIForm1::RestoreFractalScale() {
@@ -207,20 +247,31 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
         RestoreFractalScale();
         cancelled = true;
     };
-    // The kind's dialog, shown modally; only OK goes on.
-    const auto ask = [&](FigureDialog& dialog) {
+    // The kind's dialog when asked for, shown modally: only OK goes on, anything else cancels.
+    const auto confirmed = [&](FigureDialog& dialog) {
+        if (!showDialog) return true;
         runModal(dialog);
-        return G.DialogResult == 1;
+        if (G.DialogResult == 1) return true;
+        cancel();
+        return false;
+    };
+    // The window fitted around the figure's box and the margin.
+    const auto fitAround = [&](const figures::Box& b) {
+        if (fitWindow) fit(b.xmin - m, b.xmax + m, b.ymin - m, b.ymax + m, true);
+    };
+    // The figure drawn into the window and the work picture, whose pens are put back afterwards.
+    const auto drawOnBoth = [&](const auto& draw) {
+        SavedPen a(fr.picfractal), b(fr.picImage3);
+        prepareWorkPicture(fr);
+        onBoth(fr, draw);
     };
 
     switch (kind) {
     case 0:
     case 1: {
-        if (showDialog && !ask(kind == 0 ? static_cast<FigureDialog&>(frmPolygonDesign::get())
-                                         : static_cast<FigureDialog&>(frmPolygonFIll2::get()))) {
-            cancel();
+        if (!confirmed(kind == 0 ? static_cast<FigureDialog&>(frmPolygonDesign::get())
+                                 : static_cast<FigureDialog&>(frmPolygonFIll2::get())))
             return;
-        }
         if (fitWindow) {
             float xmin, xmax, ymin, ymax;
             DesignWinScale(xmin, xmax, ymin, ymax);
@@ -258,17 +309,10 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
     }
     case 2: {
         frmLine& d = frmLine::get();
-        if (showDialog && !ask(d)) {
-            cancel();
-            return;
-        }
-        if (fitWindow)
-            fit(std::min(d.X1, d.X2) - m, std::max(d.X1, d.X2) + m, std::min(d.Y1, d.Y2) - m,
-                std::max(d.Y1, d.Y2) + m, true);
-        SavedPen a(fr.picfractal), b(fr.picImage3);
-        prepareWorkPicture(fr);
+        if (!confirmed(d)) return;
+        fitAround({std::min(d.X1, d.X2), std::max(d.X1, d.X2), std::min(d.Y1, d.Y2), std::max(d.Y1, d.Y2)});
         const int width = d.cmbWidth->currentIndex() + 1;
-        onBoth(fr, [&](PictureBox& box) {
+        drawOnBoth([&](PictureBox& box) {
             box.setDrawWidth(width);
             box.Line(d.X1, d.Y1, d.X2, d.Y2, G.LineFigureColor);
         });
@@ -277,114 +321,72 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
     }
     case 3: {
         frmTriangle& d = frmTriangle::get();
-        if (showDialog && !ask(d)) {
-            cancel();
-            return;
-        }
-        SavedPen a(fr.picfractal), b(fr.picImage3);
-        const int width = d.cmbThickness->currentIndex() + 1;
+        if (!confirmed(d)) return;
         std::vector<QPoint> points;
         if (!d.optGeneral->isChecked()) {
             const float x = d.CornerX, y = d.CornerY, w = d.TriWidth, h = d.TriHeight;
-            if (fitWindow) fit(x - m, x + w + m, y - m, y + h + m, true);
-            const PixelTransform t = fr.picfractal->pixelTransform();
-            const QPoint corner = figures::roundedPixel(t, x, y);
-            const int wp = static_cast<int>(std::nearbyint(fr.picfractal->ScaleX(w, vbUser, vbPixels)));
-            const int hp = static_cast<int>(std::nearbyint(fr.picfractal->ScaleY(h, vbUser, vbPixels)));
+            fitAround({x, x + w, y, y + h});
+            const QPoint corner = figures::roundedPixel(fr.picfractal->pixelTransform(), x, y);
+            const int wp = roundedPixels(fr.picfractal->ScaleX(w, vbUser, vbPixels));
+            const int hp = roundedPixels(fr.picfractal->ScaleY(h, vbUser, vbPixels));
             points = d.optEquil->isChecked() ? figures::equilateralTriangle(corner, wp, hp)
                                              : figures::rightTriangle(corner, wp, hp);
         } else {
             const auto& tv = G.TriangleVertices;
-            if (fitWindow)
-                fit(std::min({tv[0], tv[2], tv[4]}) - m, std::max({tv[0], tv[2], tv[4]}) + m,
-                    std::min({tv[1], tv[3], tv[5]}) - m, std::max({tv[1], tv[3], tv[5]}) + m, true);
+            fitAround({std::min({tv[0], tv[2], tv[4]}), std::max({tv[0], tv[2], tv[4]}),
+                       std::min({tv[1], tv[3], tv[5]}), std::max({tv[1], tv[3], tv[5]})});
             const PixelTransform t = fr.picfractal->pixelTransform();
             for (int i = 0; i < 3; ++i)
                 points.push_back(figures::roundedPixel(t, tv[2 * i], tv[2 * i + 1]));
         }
-        prepareWorkPicture(fr);
         const bool filled = d.optFilled->isChecked();
-        onBoth(fr, [&](PictureBox& box) {
-            setFill(box, true, G.TriangleFillColor);
-            setPen(box, G.TriangleLineColor, width);
-            if (filled) {
-                Polygon(box, points);
-            } else {
-                std::vector<QPoint> closed = points;
-                closed.push_back(points.front());
-                Polyline(box, closed);
-            }
+        drawOnBoth([&](PictureBox& box) {
+            drawPolygonFigure(box, points, filled, G.TriangleFillColor, G.TriangleLineColor, d.thickness());
         });
         break;
     }
     case 4: {
         frmRectangle& d = frmRectangle::get();
-        if (showDialog && !ask(d)) {
-            cancel();
-            return;
-        }
+        if (!confirmed(d)) return;
         const float x = d.CornerX, y = d.CornerY, w = d.RectWidth, h = d.RectHeight;
-        if (fitWindow) fit(x - m, x + w + m, y - m, y + h + m, true);
-        prepareWorkPicture(fr);
-        SavedPen a(fr.picfractal), b(fr.picImage3);
-        const int width = d.cmbThickness->currentIndex() + 1;
+        fitAround({x, x + w, y, y + h});
         const bool outline = d.optOutline->isChecked();
-        onBoth(fr, [&](PictureBox& box) { box.setDrawWidth(width); });
-        if (!outline)
-            onBoth(fr,
-                   [&](PictureBox& box) { box.Line(x, y, x + w, y + h, G.RectFillColor, LineFilledBox); });
-        onBoth(fr, [&](PictureBox& box) { box.Line(x, y, x + w, y + h, G.RectLineColor, LineBox); });
+        drawOnBoth([&](PictureBox& box) {
+            box.setDrawWidth(d.thickness());
+            if (!outline) box.Line(x, y, x + w, y + h, G.RectFillColor, LineFilledBox);
+            box.Line(x, y, x + w, y + h, G.RectLineColor, LineBox);
+        });
         break;
     }
     case 5: {
         frmPolygon& d = frmPolygon::get();
-        if (showDialog && !ask(d)) {
-            cancel();
-            return;
-        }
-        SavedPen a(fr.picfractal), b(fr.picImage3);
+        if (!confirmed(d)) return;
         const int n = d.sides();
         // No side count chosen: nothing is drawn and nothing recorded.
         if (n < 3 || n > 9) return;
         const float x = d.VertexX, y = d.VertexY, w = d.BaseWidth;
-        const figures::Box box = figures::regularPolygonBox(x, y, w, n);
-        if (fitWindow) fit(box.xmin - m, box.xmax + m, box.ymin - m, box.ymax + m, true);
+        fitAround(figures::regularPolygonBox(x, y, w, n));
         const QPoint first = figures::roundedPixel(fr.picfractal->pixelTransform(), x, y);
-        const int wp = static_cast<int>(std::nearbyint(fr.picfractal->ScaleX(w, vbUser, vbPixels)));
-        std::vector<QPoint> points = figures::regularPolygonPixels(first, wp, n);
-        prepareWorkPicture(fr);
-        const int width = d.cmbThickness->currentIndex() + 1;
+        const int wp = roundedPixels(fr.picfractal->ScaleX(w, vbUser, vbPixels));
+        const std::vector<QPoint> points = figures::regularPolygonPixels(first, wp, n);
         const bool outline = d.optOutline->isChecked();
-        onBoth(fr, [&](PictureBox& pic) {
-            setFill(pic, true, G.RegPolyFillColor);
-            setPen(pic, G.RegPolyLineColor, width);
-            if (outline) {
-                std::vector<QPoint> closed = points;
-                closed.push_back(points.front());
-                Polyline(pic, closed);
-            } else {
-                Polygon(pic, points);
-            }
+        drawOnBoth([&](PictureBox& box) {
+            drawPolygonFigure(box, points, !outline, G.RegPolyFillColor, G.RegPolyLineColor, d.thickness());
         });
         break;
     }
     case 6: {
         frmCircle& d = frmCircle::get();
-        if (showDialog && !ask(d)) {
-            cancel();
-            return;
-        }
+        if (!confirmed(d)) return;
         const float r = d.Radius;
-        if (fitWindow) fit(d.CenterX - r - m, d.CenterX + r + m, d.CenterY - r - m, d.CenterY + r + m, true);
-        SavedPen a(fr.picfractal), b(fr.picImage3);
-        const int width = d.cmbThickness->currentIndex() + 1;
+        fitAround({d.CenterX - r, d.CenterX + r, d.CenterY - r, d.CenterY + r});
+        // The dialog keeps its Filled / Outline choice in its preview's fill style.
         const bool filled = d.picColor->FillStyle() == vbFSSolid;
-        onBoth(fr, [&](PictureBox& box) {
+        drawOnBoth([&](PictureBox& box) {
             setFill(box, filled, G.CircleFillColor);
-            setPen(box, G.CircleLineColor, width);
+            setPen(box, G.CircleLineColor, d.thickness());
+            box.Circle(d.CenterX, d.CenterY, r, G.CircleLineColor);
         });
-        prepareWorkPicture(fr);
-        onBoth(fr, [&](PictureBox& box) { box.Circle(d.CenterX, d.CenterY, r, G.CircleLineColor); });
         break;
     }
     case 7: {
@@ -460,11 +462,8 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
 void MDIForm1::IteratePixels(std::int16_t k) {
     Globals& G = globals;
     frmFractal& fr = frmFractal::get();
-    PictureBox* source = fr.picImage3;
 
-    figures::PixelStep st;
-    st.background = fr.picImage2->BackColor();
-    st.pixelSize = fr.picImage2->ScaleWidth() / std::max(1, fr.picImage2->pixelWidth());
+    figures::PixelStep st = levelStep(G, fr, k);
     fr.picImage4->clearPicture();
     fr.picImage4->Cls();
     if (fr.HasPlacedPicture && G.InitialFigure < 7) {
@@ -476,37 +475,22 @@ void MDIForm1::IteratePixels(std::int16_t k) {
     st.tiling.enabled = det_links::tilingOptionsVisible();
     if (st.tiling.enabled) {
         det_links::readTiling(st.tiling);
-        st.background = source->BackColor();
+        st.background = fr.picImage3->BackColor();
         fr.picImage4->clearPicture();
         fr.picImage4->Cls();
     } else {
         const bool ifsScheme = mnuDrawDetColorItems.size() == 2 && mnuDrawDetColorItems[0]->isChecked();
         const int scheme = det_links::checkedColourScheme();
         const int option = det_links::gradientOption();
+        // The gradient options 1 to 5 of the IFS colour scheme.
+        constexpr figures::LevelColours Gradients[] = {
+            figures::LevelColours::Vertical, figures::LevelColours::Horizontal, figures::LevelColours::Radial,
+            figures::LevelColours::FixedPoint, figures::LevelColours::Random};
         st.colours = figures::LevelColours::Map;
-        if (!ifsScheme) {
+        if (!ifsScheme)
             st.colours = figures::LevelColours::Image;
-        } else if (scheme == 1) {
-            switch (option) {
-            case 1:
-                st.colours = figures::LevelColours::Vertical;
-                break;
-            case 2:
-                st.colours = figures::LevelColours::Horizontal;
-                break;
-            case 3:
-                st.colours = figures::LevelColours::Radial;
-                break;
-            case 4:
-                st.colours = figures::LevelColours::FixedPoint;
-                break;
-            case 5:
-                st.colours = figures::LevelColours::Random;
-                break;
-            default:
-                break;
-            }
-        }
+        else if (scheme == 1 && option >= 1 && option <= 5)
+            st.colours = Gradients[static_cast<std::size_t>(option - 1)];
         if (st.colours != figures::LevelColours::Map && st.colours != figures::LevelColours::Image) {
             det_links::readGradient(st.gradient);
             st.gradient.attractorXMin = G.AttractorXMin;
@@ -527,24 +511,12 @@ void MDIForm1::IteratePixels(std::int16_t k) {
         }
     }
 
-    const IfsRecord& ifs = G.CurrentIfs;
-    const int count = std::clamp<int>(ifs.MapCount, 0, IfsRecord::MaxMaps);
-    for (int i = 0; i < count; ++i)
-        st.maps.push_back(figures::AffineMap{ifs.A[i], ifs.B[i], ifs.C[i], ifs.D[i], ifs.E[i], ifs.F[i]});
-    st.onlyMap = k;
+    const int count = static_cast<int>(st.maps.size());
     std::vector<ColorLong> colours = det_links::mapColours(count);
     st.mapColours = colours.data();
     st.shiftCtrlHeld = &G.ShiftCtrlHeld;
     st.random = &G.GameRandomSource;
-
-    st.source = &source->Image();
     st.display = &fr.picImage4->Image();
-    st.level = &fr.picImage->Image();
-    st.levelBackground = fr.picImage->BackColor();
-    st.xLeft = G.FractalXMin;
-    st.yTop = G.FractalYMax;
-    st.target = fr.picImage->pixelTransform();
-    st.progress = [&fr](int value) { fr.pgrIterate->setValue(value); };
     st.yieldAndTestStop = [&] {
         DoEvents();
         // Colour boxes changed during the yield count for the rows after it.
@@ -568,28 +540,13 @@ void MDIForm1::IterateOverlay(std::int16_t k, std::int16_t L) {
     Globals& G = globals;
     frmFractal& fr = frmFractal::get();
 
-    figures::PixelStep st;
-    st.background = fr.picImage2->BackColor();
-    st.pixelSize = fr.picImage2->ScaleWidth() / std::max(1, fr.picImage2->pixelWidth());
+    figures::PixelStep st = levelStep(G, fr, k);
     // Level L takes the colour box of map L - 1; the hundred boxes are used again from the first
     // beyond the hundredth level.
     const int box = ((std::max<int>(L, 1) - 1) % 100);
     const std::vector<ColorLong> boxes = det_links::mapColours(box + 1);
     const ColorLong levelColour = boxes[static_cast<std::size_t>(box)];
     const bool useLevelColour = mnuDrawDetColorItems.size() < 2 || mnuDrawDetColorItems[0]->isChecked();
-
-    const IfsRecord& ifs = G.CurrentIfs;
-    const int count = std::clamp<int>(ifs.MapCount, 0, IfsRecord::MaxMaps);
-    for (int i = 0; i < count; ++i)
-        st.maps.push_back(figures::AffineMap{ifs.A[i], ifs.B[i], ifs.C[i], ifs.D[i], ifs.E[i], ifs.F[i]});
-    st.onlyMap = k;
-    st.source = &fr.picImage3->Image();
-    st.level = &fr.picImage->Image();
-    st.levelBackground = fr.picImage->BackColor();
-    st.xLeft = G.FractalXMin;
-    st.yTop = G.FractalYMax;
-    st.target = fr.picImage->pixelTransform();
-    st.progress = [&fr](int value) { fr.pgrIterate->setValue(value); };
     st.yieldAndTestStop = [&G] {
         DoEvents();
         return G.StopIterating;

@@ -3,59 +3,36 @@
 #include "figures/FigureDialogLayout.h"
 #include "shell/MDIForm1.h"
 
-#include <QCheckBox>
-
 using namespace platform;
 using namespace figure_layout;
 
 frmCircle& frmCircle::get() {
-    frmCircle& f = MDIForm1::instance().form<frmCircle>();
-    f.ensureLoaded();
-    return f;
+    return loaded(MDIForm1::instance().form<frmCircle>());
 }
 
+// The edge colour is saved and put back as well, as in every other figure dialog.
 frmCircle::frmCircle()
-    : FigureDialog("frmCircle", QStringLiteral("Circle"), QStringLiteral("Use Image Colors")) {
-    txtX = numberBox("txtX");
-    txtY = numberBox("txtY");
+    : ShapeFigureDialog("frmCircle", QStringLiteral("Circle"), &FiguresState::CircleFillColor,
+                        &FiguresState::CircleLineColor) {
     txtRadius = numberBox("txtRadius");
     Frame2 = boxFrame(
         this, "Frame2", QStringLiteral("Location"),
         {{QStringLiteral("x"), txtX}, {QStringLiteral("y"), txtY}, {QStringLiteral("radius"), txtRadius}});
-    optFilled = option(this, "optFilled", QStringLiteral("Filled"));
-    optOutline = option(this, "optOutline", QStringLiteral("Outline"));
-    Frame4 = optionFrame(this, "Frame4", QStringLiteral("Style"), {optFilled, optOutline});
+    Frame4 = styleFrame("Frame4");
+    const ColourFrame colour = colourFrame("Frame3", "cmdColor", "cmLineColor", twipsToPixels(620));
+    Frame3 = colour.frame;
+    cmdColor = colour.fill;
+    cmLineColor = colour.line;
 
-    Frame3 = frame(this, "Frame3", QStringLiteral("Color"));
-    picColor = preview(Frame3, "picColor", twipsToPixels(620), twipsToPixels(620));
-    cmdColor = button(Frame3, "cmdColor", QStringLiteral("Fill Color"));
-    cmLineColor = button(Frame3, "cmLineColor", QStringLiteral("Line Color"));
-    Label10 = label(Frame3, QStringLiteral("Line Thickness"), "Label10");
-    cmbThickness = list(Frame3, "cmbThickness");
-    auto* colourGrid = new QGridLayout(Frame3);
-    colourGrid->addWidget(picColor, 0, 0, 2, 1);
-    colourGrid->addWidget(cmdColor, 0, 1);
-    colourGrid->addWidget(cmLineColor, 1, 1);
-    colourGrid->addWidget(Label10, 2, 0);
-    colourGrid->addWidget(cmbThickness, 2, 1);
-    colourGrid->addWidget(chkColor, 3, 0, 1, 2);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(Frame2);
-    left->addWidget(Frame4);
     auto* top = new QHBoxLayout;
-    top->addLayout(left);
+    top->addLayout(column({Frame2, Frame4}));
     top->addWidget(Frame3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    setFormLayout(top);
     setTabOrder(txtX, txtY);
     setTabOrder(txtY, txtRadius);
 
+    keepTexts({txtX, txtY, txtRadius});
+    // The drawing takes the choice from the preview's fill style.
     onChosen(optFilled, [this] {
         txtX->setFocus();
         picColor->setFillStyle(vbFSSolid);
@@ -66,10 +43,6 @@ frmCircle::frmCircle()
         picColor->setFillStyle(vbFSTransparent);
         DrawPreview();
     });
-    onMouseRelease(cmdColor, [this](int button) { SetFillColor(button == vbRightButton); });
-    onMouseRelease(picColor, [this](int button) { SetFillColor(button == vbRightButton); });
-    connect(cmLineColor, &QPushButton::clicked, this, [this] { cmLineColor_Click(); });
-    connect(cmbThickness, &QComboBox::currentIndexChanged, this, [this] { cmbThickness_Click(); });
 }
 
 void frmCircle::Form_Load() {
@@ -80,90 +53,30 @@ void frmCircle::Form_Load() {
     picColor->setScaleMode(vbTwips);
     picColor->setFillStyle(vbFSTransparent);
     g().CircleFillColor = 0;
-    picColor->setFillColor(g().CircleFillColor);
-    picColor->setForeColor(g().CircleLineColor);
-    DrawPreview();
     CenterX = 0.5f;
     CenterY = 0.5f;
     Radius = 0.5f;
-    fillThicknessList(cmbThickness);
-    cmbThickness_Click();
-    SaveSettings();
-}
-
-void frmCircle::Form_Activate() {
-    SaveSettings();
-    focusAndSelect(txtX);
-    syncColourCheck();
-}
-
-void frmCircle::SaveSettings() {
-    SavedFillColor = g().CircleFillColor;
-    SavedLineColor = g().CircleLineColor;
-    SavedFilled = optFilled->isChecked();
-    SavedThickness = cmbThickness->currentIndex() + 1;
-    SavedTexts = {txtX->text(), txtY->text(), txtRadius->text()};
-    saveMenuState();
+    loadThickness();
 }
 
 void frmCircle::DrawPreview() {
+    picColor->setFillColor(g().CircleFillColor);
+    picColor->setForeColor(g().CircleLineColor);
     picColor->Cls();
-    picColor->Circle(300, 300, 280, picColor->ForeColor());
+    picColor->Circle(300, 300, 280, g().CircleLineColor);
     picColor->Refresh();
 }
 
 void frmCircle::SetFillColor(bool rightButton) {
-    const std::optional<ColorLong> picked = chooseColour(picColor->FillColor());
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().CircleFillColor = chosen;
-    if (rightButton) g().CircleLineColor = chosen;
-    picColor->setFillColor(g().CircleFillColor);
-    picColor->setForeColor(g().CircleLineColor);
-    optFilled->setChecked(true);
-    DrawPreview();
-}
-
-void frmCircle::cmLineColor_Click() {
-    const std::optional<ColorLong> picked = chooseColour(g().CircleLineColor);
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().CircleLineColor = chosen;
-    picColor->setForeColor(chosen);
-    DrawPreview();
-}
-
-void frmCircle::cmbThickness_Click() {
-    picColor->setDrawWidth(previewPenWidth(cmbThickness->currentIndex()));
-    DrawPreview();
+    chooseFillColour(rightButton ? vbRightButton : vbLeftButton);
 }
 
 void frmCircle::cmdOk_Click() {
     if (!evaluateBox(txtX, CenterX, QStringLiteral("Cannot evaluate expression for x"))) return;
     if (!evaluateBox(txtY, CenterY, QStringLiteral("Cannot evaluate expression for y"))) return;
-    if (!evaluateBox(txtRadius, Radius, QStringLiteral("Cannot evaluate expression for radius"))) return;
-    if (!(Radius > 0)) {
-        refuse(QStringLiteral("Radius must be positive  "), txtRadius);
+    if (!evaluatePositive(txtRadius, Radius, QStringLiteral("Cannot evaluate expression for radius"),
+                          QStringLiteral("Radius must be positive  ")))
         return;
-    }
     txtX->setFocus();
     accepted();
-}
-
-// The edge colour is put back as well, as in every other figure dialog.
-void frmCircle::RestoreSettings() {
-    g().CircleFillColor = SavedFillColor;
-    g().CircleLineColor = SavedLineColor;
-    (SavedFilled ? optFilled : optOutline)->setChecked(true);
-    picColor->setFillStyle(SavedFilled ? vbFSSolid : vbFSTransparent);
-    restoreMenuState();
-    txtX->setText(SavedTexts[0]);
-    txtY->setText(SavedTexts[1]);
-    txtRadius->setText(SavedTexts[2]);
-    picColor->setFillColor(g().CircleFillColor);
-    picColor->setForeColor(g().CircleLineColor);
-    setListIndex(cmbThickness, SavedThickness - 1, [this] { cmbThickness_Click(); });
-    DrawPreview();
-    txtX->setFocus();
-    cancelled();
 }

@@ -9,9 +9,7 @@ using namespace platform;
 using namespace figure_layout;
 
 frmLine& frmLine::get() {
-    frmLine& f = MDIForm1::instance().form<frmLine>();
-    f.ensureLoaded();
-    return f;
+    return loaded(MDIForm1::instance().form<frmLine>());
 }
 
 frmLine::frmLine() : FigureDialog("frmLine", QStringLiteral("Line"), QStringLiteral("Use Line Color")) {
@@ -50,14 +48,10 @@ frmLine::frmLine() : FigureDialog("frmLine", QStringLiteral("Line"), QStringLite
     colour->addWidget(cmbWidth, 1, 1);
     colour->addWidget(chkColor, 2, 0, 1, 3);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addLayout(colour);
-    layout->addLayout(buttons);
+    auto* controls = new QVBoxLayout;
+    controls->addWidget(Frame1);
+    controls->addLayout(colour);
+    setFormLayout(controls);
     setTabOrder(txtX1, txtY1);
     setTabOrder(txtY1, txtX2);
     setTabOrder(txtX2, txtY2);
@@ -103,11 +97,7 @@ void frmLine::DrawStrip() {
 }
 
 void frmLine::ChooseLineColour() {
-    const std::optional<ColorLong> picked = chooseColour(g().LineFigureColor);
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().LineFigureColor = chosen;
-    DrawStrip();
+    if (pickColour(&FiguresState::LineFigureColor)) DrawStrip();
 }
 
 // The width also serves the design-polygon outline and the tree and curve drawings.

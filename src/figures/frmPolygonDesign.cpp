@@ -23,14 +23,6 @@ void frameBox(PictureBox& box, const PolygonRecord& polygon) {
     box.Scale(f.xmin, f.ymax, f.xmax, f.ymin);
 }
 
-QHBoxLayout* okCancel(QPushButton* ok, QPushButton* cancel) {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    return buttons;
-}
-
 } // namespace
 
 void figures::previewFailed(QDialog& dialog) {
@@ -40,49 +32,80 @@ void figures::previewFailed(QDialog& dialog) {
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.hide(); });
 }
 
-// ---- frmPolygonDesign ----
+// ---- DesignPolygonDialog ----
 
-frmPolygonDesign& frmPolygonDesign::get() {
-    frmPolygonDesign& f = MDIForm1::instance().form<frmPolygonDesign>();
-    f.ensureLoaded();
-    return f;
-}
+DesignPolygonDialog::DesignPolygonDialog(const char* objectName, const QString& caption, FigureColour line)
+    : FigureDialog(objectName, caption, QStringLiteral("Use Image Colors")), m_line(line) {}
 
-frmPolygonDesign::frmPolygonDesign()
-    : FigureDialog("frmPolygonDesign", QStringLiteral("Design Polygon"), QStringLiteral("Use Image Colors")) {
-    picPolygon = preview(this, "picPolygon", PreviewSide, PreviewSide);
-    cmLineColor = button(this, "cmLineColor", QStringLiteral("Line Color"));
-    Label10 = label(this, QStringLiteral("Line Thickness"), "Label10");
-    cmbThickness = list(this, "cmbThickness");
-    auto* controls = new QGridLayout;
-    controls->addWidget(cmLineColor, 0, 0, 1, 2);
-    controls->addWidget(Label10, 1, 0);
-    controls->addWidget(cmbThickness, 1, 1);
-    controls->addWidget(chkColor, 2, 0, 1, 2);
-    controls->setRowStretch(3, 1);
+void DesignPolygonDialog::arrange(std::initializer_list<QWidget*> controls) {
+    auto* column = new QGridLayout;
+    int row = 0;
+    for (QWidget* w : controls)
+        column->addWidget(w, row++, 0, 1, 2);
+    column->addWidget(Label10, row, 0);
+    column->addWidget(cmbThickness, row++, 1);
+    column->addWidget(chkColor, row++, 0, 1, 2);
+    column->setRowStretch(row, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(picPolygon);
-    top->addLayout(controls);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(okCancel(cmdOk, cmdCancel));
+    top->addLayout(column);
+    setFormLayout(top);
 
     connect(cmLineColor, &QPushButton::clicked, this, [this] { cmLineColor_Click(); });
     connect(cmbThickness, &QComboBox::currentIndexChanged, this, [this] { DrawPreview(); });
 }
 
-void frmPolygonDesign::Form_Load() {
+void DesignPolygonDialog::Form_Load() {
     fillThicknessList(cmbThickness);
     DrawPreview();
 }
 
-void frmPolygonDesign::Form_Activate() {
+void DesignPolygonDialog::Form_Activate() {
     syncColourCheck();
-    SavedLineColor = g().PolygonLineColor;
-    SavedThickness = cmbThickness->currentIndex() + 1;
-    saveMenuState();
+    SaveSettings();
     DrawPreview();
     picPolygon->setFocus();
+}
+
+void DesignPolygonDialog::SaveSettings() {
+    SavedLineColor = g().*m_line;
+    SavedThickness = cmbThickness->currentIndex() + 1;
+    saveMenuState();
+}
+
+void DesignPolygonDialog::cmLineColor_Click() {
+    if (!pickColour(m_line)) return;
+    picPolygon->setForeColor(g().*m_line);
+    DrawPreview();
+}
+
+void DesignPolygonDialog::cmdOk_Click() {
+    g().DialogResult = 1;
+    picPolygon->setFocus();
+    hide();
+}
+
+void DesignPolygonDialog::restoreLineAndThickness() {
+    g().*m_line = SavedLineColor;
+    picPolygon->setForeColor(SavedLineColor);
+    picPolygon->setDrawWidth(SavedThickness);
+    setListIndex(cmbThickness, SavedThickness - 1, [this] { DrawPreview(); });
+    restoreMenuState();
+}
+
+// ---- frmPolygonDesign ----
+
+frmPolygonDesign& frmPolygonDesign::get() {
+    return loaded(MDIForm1::instance().form<frmPolygonDesign>());
+}
+
+frmPolygonDesign::frmPolygonDesign()
+    : DesignPolygonDialog("frmPolygonDesign", QStringLiteral("Design Polygon"), &FiguresState::PolygonLineColor) {
+    picPolygon = preview(this, "picPolygon", PreviewSide, PreviewSide);
+    cmLineColor = button(this, "cmLineColor", QStringLiteral("Line Color"));
+    Label10 = label(this, QStringLiteral("Line Thickness"), "Label10");
+    cmbThickness = list(this, "cmbThickness");
+    arrange({cmLineColor});
 }
 
 // The outline as the figure draws it: the pen lifts at every separator, no closing edge.
@@ -101,28 +124,14 @@ void frmPolygonDesign::DrawPreview() {
     box.Refresh();
 }
 
-void frmPolygonDesign::cmLineColor_Click() {
-    const std::optional<ColorLong> picked = chooseColour(g().PolygonLineColor);
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().PolygonLineColor = chosen;
-    picPolygon->setForeColor(chosen);
-    DrawPreview();
-}
-
+// Only this dialog's OK sets the outline's width (the line dialog sets it as its list changes).
 void frmPolygonDesign::cmdOk_Click() {
-    g().DialogResult = 1;
     g().FigureLineWidth = static_cast<std::int16_t>(cmbThickness->currentIndex() + 1);
-    picPolygon->setFocus();
-    hide();
+    DesignPolygonDialog::cmdOk_Click();
 }
 
 void frmPolygonDesign::Restore() {
-    g().PolygonLineColor = SavedLineColor;
-    picPolygon->setForeColor(SavedLineColor);
-    picPolygon->setDrawWidth(SavedThickness);
-    setListIndex(cmbThickness, SavedThickness - 1, [this] { DrawPreview(); });
-    restoreMenuState();
+    restoreLineAndThickness();
     picPolygon->setFocus();
     cancelled();
 }
@@ -130,14 +139,13 @@ void frmPolygonDesign::Restore() {
 // ---- frmPolygonFIll2 ----
 
 frmPolygonFIll2& frmPolygonFIll2::get() {
-    frmPolygonFIll2& f = MDIForm1::instance().form<frmPolygonFIll2>();
-    f.ensureLoaded();
-    return f;
+    return loaded(MDIForm1::instance().form<frmPolygonFIll2>());
 }
 
+// "Line Color" is the border's colour.
 frmPolygonFIll2::frmPolygonFIll2()
-    : FigureDialog("frmPolygonFIll2", QStringLiteral("Filled Design Polygon"),
-                   QStringLiteral("Use Image Colors")) {
+    : DesignPolygonDialog("frmPolygonFIll2", QStringLiteral("Filled Design Polygon"),
+                          &FiguresState::FilledPolyBorderColor) {
     picPolygon = preview(this, "picPolygon", PreviewSide, PreviewSide);
     cmdColor = button(this, "cmdColor", QStringLiteral("Fill Color"));
     cmLineColor = button(this, "cmLineColor", QStringLiteral("Line Color"));
@@ -146,23 +154,9 @@ frmPolygonFIll2::frmPolygonFIll2()
     Frame7 = optionFrame(this, "Frame7", QStringLiteral("Border"), {optVisible, optInvisible});
     Label10 = label(this, QStringLiteral("Line Thickness"), "Label10");
     cmbThickness = list(this, "cmbThickness");
-    auto* controls = new QGridLayout;
-    controls->addWidget(cmdColor, 0, 0, 1, 2);
-    controls->addWidget(cmLineColor, 1, 0, 1, 2);
-    controls->addWidget(Frame7, 2, 0, 1, 2);
-    controls->addWidget(Label10, 3, 0);
-    controls->addWidget(cmbThickness, 3, 1);
-    controls->addWidget(chkColor, 4, 0, 1, 2);
-    controls->setRowStretch(5, 1);
-    auto* top = new QHBoxLayout;
-    top->addWidget(picPolygon);
-    top->addLayout(controls);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(okCancel(cmdOk, cmdCancel));
+    arrange({cmdColor, cmLineColor, Frame7});
 
     onMouseRelease(cmdColor, [this](int button) { SetFillColor(button); });
-    connect(cmLineColor, &QPushButton::clicked, this, [this] { cmLineColor_Click(); });
     onChosen(optVisible, [this] {
         picPolygon->setForeColor(g().FilledPolyBorderColor);
         DrawPreview();
@@ -173,24 +167,17 @@ frmPolygonFIll2::frmPolygonFIll2()
         DrawPreview();
         picPolygon->setFocus();
     });
-    connect(cmbThickness, &QComboBox::currentIndexChanged, this, [this] { DrawPreview(); });
 }
 
 void frmPolygonFIll2::Form_Load() {
     setOptionQuietly(optVisible, true);
-    fillThicknessList(cmbThickness);
-    DrawPreview();
+    DesignPolygonDialog::Form_Load();
 }
 
-void frmPolygonFIll2::Form_Activate() {
-    syncColourCheck();
+void frmPolygonFIll2::SaveSettings() {
+    DesignPolygonDialog::SaveSettings();
     SavedFillColor = g().FilledPolyFillColor;
-    SavedBorderColor = g().FilledPolyBorderColor;
-    SavedThickness = cmbThickness->currentIndex() + 1;
     SavedVisible = optVisible->isChecked();
-    saveMenuState();
-    DrawPreview();
-    picPolygon->setFocus();
 }
 
 // The polygon's strokes filled with one poly-polygon call, as the figure is drawn.
@@ -213,41 +200,17 @@ void frmPolygonFIll2::DrawPreview() {
 
 void frmPolygonFIll2::SetFillColor(int button) {
     picPolygon->setFocus();
-    const std::optional<ColorLong> picked = chooseColour(g().FilledPolyFillColor);
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().FilledPolyFillColor = chosen;
-    if (button == vbRightButton) g().FilledPolyBorderColor = chosen;
+    if (!pickFillColour(button, &FiguresState::FilledPolyFillColor, &FiguresState::FilledPolyBorderColor)) return;
     picPolygon->setFillColor(g().FilledPolyFillColor);
     picPolygon->setForeColor(g().FilledPolyBorderColor);
     DrawPreview();
 }
 
-void frmPolygonFIll2::cmLineColor_Click() {
-    const std::optional<ColorLong> picked = chooseColour(g().FilledPolyBorderColor);
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().FilledPolyBorderColor = chosen;
-    picPolygon->setForeColor(chosen);
-    DrawPreview();
-}
-
-// The drawing reads the border option and the thickness list from the dialog itself.
-void frmPolygonFIll2::cmdOk_Click() {
-    g().DialogResult = 1;
-    picPolygon->setFocus();
-    hide();
-}
-
 void frmPolygonFIll2::Restore() {
     g().FilledPolyFillColor = SavedFillColor;
     setOptionQuietly(SavedVisible ? optVisible : optInvisible, true);
-    g().FilledPolyBorderColor = SavedBorderColor;
     picPolygon->setFillColor(SavedFillColor);
-    picPolygon->setForeColor(SavedBorderColor);
-    picPolygon->setDrawWidth(SavedThickness);
-    setListIndex(cmbThickness, SavedThickness - 1, [this] { DrawPreview(); });
-    restoreMenuState();
+    restoreLineAndThickness();
     picPolygon->setForeColor(optInvisible->isChecked() ? g().FilledPolyFillColor : g().FilledPolyBorderColor);
     picPolygon->setFocus();
     cancelled();

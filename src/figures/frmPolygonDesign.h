@@ -3,77 +3,92 @@
 #include "figures/FigureDialog.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QGroupBox;
 namespace platform {
 class PictureBox;
 }
 
-// "Design Polygon": colour and pen width of the design's initial polygon drawn as an outline
-// figure, with a preview of the polygon.
-class frmPolygonDesign : public FigureDialog {
+// The two dialogs of the design's initial polygon as a figure: a square preview of the polygon
+// beside their colour buttons, the thickness list and the colour check; no number boxes. They
+// save their line colour and thickness at activation and put them back on Cancel.
+class DesignPolygonDialog : public FigureDialog {
     Q_OBJECT
   public:
-    frmPolygonDesign();
-    static frmPolygonDesign& get();
-
     platform::PictureBox* picPolygon = nullptr;
     QPushButton* cmLineColor = nullptr;
     QLabel* Label10 = nullptr;
     QComboBox* cmbThickness = nullptr;
 
     // Cancel and the close box.
-    void Restore();
+    virtual void Restore() = 0;
+    // Nothing to check: the drawing reads the dialog's colours and controls.
     void cmdOk_Click() override;
 
   protected:
+    // `line`: the colour "Line Color" chooses, which is the preview's pen.
+    DesignPolygonDialog(const char* objectName, const QString& caption, FigureColour line);
+    // The preview at the left of `controls`, which stand above the thickness list and the check.
+    void arrange(std::initializer_list<QWidget*> controls);
+    virtual void DrawPreview() = 0;
+    virtual void SaveSettings();
+    // The line colour, the preview's pen and the thickness (which redraws) as saved, and the menu.
+    void restoreLineAndThickness();
+
     void Form_Load() override;
     void Form_Activate() override;
     void RestoreSettings() override { Restore(); }
 
   private:
-    void DrawPreview();
     void cmLineColor_Click();
 
+    FigureColour m_line;
     platform::ColorLong SavedLineColor = 0;
     int SavedThickness = 1;
 };
 
+// "Design Polygon": colour and pen width of the design's initial polygon drawn as an outline
+// figure, with a preview of the polygon.
+class frmPolygonDesign : public DesignPolygonDialog {
+    Q_OBJECT
+  public:
+    frmPolygonDesign();
+    static frmPolygonDesign& get();
+
+    void Restore() override;
+    void cmdOk_Click() override;
+
+  protected:
+    void DrawPreview() override;
+};
+
 // "Filled Design Polygon": fill and border colours, border visibility and width of the design's
 // initial polygon drawn filled, with a preview.
-class frmPolygonFIll2 : public FigureDialog {
+class frmPolygonFIll2 : public DesignPolygonDialog {
     Q_OBJECT
   public:
     frmPolygonFIll2();
     static frmPolygonFIll2& get();
 
-    platform::PictureBox* picPolygon = nullptr;
     QPushButton* cmdColor = nullptr;
-    QPushButton* cmLineColor = nullptr;
     QGroupBox* Frame7 = nullptr; // "Border"
     QRadioButton* optVisible = nullptr;
     QRadioButton* optInvisible = nullptr;
-    QLabel* Label10 = nullptr;
-    QComboBox* cmbThickness = nullptr;
 
-    void Restore();
-    void cmdOk_Click() override;
+    void Restore() override;
 
   protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void RestoreSettings() override { Restore(); }
+    void DrawPreview() override;
+    void SaveSettings() override;
 
   private:
-    void DrawPreview();
     void SetFillColor(int button);
-    void cmLineColor_Click();
 
-    platform::ColorLong SavedFillColor = 0, SavedBorderColor = 0;
+    platform::ColorLong SavedFillColor = 0;
     bool SavedVisible = true;
-    int SavedThickness = 1;
 };
 
 namespace figures {

@@ -3,69 +3,41 @@
 #include "figures/FigureDialogLayout.h"
 #include "shell/MDIForm1.h"
 
-#include <QCheckBox>
-
 using namespace platform;
 using namespace figure_layout;
 
 frmRectangle& frmRectangle::get() {
-    frmRectangle& f = MDIForm1::instance().form<frmRectangle>();
-    f.ensureLoaded();
-    return f;
+    return loaded(MDIForm1::instance().form<frmRectangle>());
 }
 
 frmRectangle::frmRectangle()
-    : FigureDialog("frmRectangle", QStringLiteral("Rectangle"), QStringLiteral("Use Image Colors")) {
-    txtX = numberBox("txtX");
-    txtY = numberBox("txtY");
+    : ShapeFigureDialog("frmRectangle", QStringLiteral("Rectangle"), &FiguresState::RectFillColor,
+                        &FiguresState::RectLineColor) {
     txtWidth = numberBox("txtWidth");
     txtHeight = numberBox("txtHeight");
-    Frame4 = boxFrame(this, "Frame4", QStringLiteral("Lower Left Corner"),
-                      {{QStringLiteral("x"), txtX}, {QStringLiteral("y"), txtY}});
+    Frame4 = cornerFrame("Frame4", QStringLiteral("Lower Left Corner"));
     Frame2 = boxFrame(this, "Frame2", QStringLiteral("Size"),
                       {{QStringLiteral("width"), txtWidth}, {QStringLiteral("height"), txtHeight}});
     optRectangle = option(this, "optRectangle", QStringLiteral("Rectangle"));
     optsquare = option(this, "optsquare", QStringLiteral("Square"));
     Frame6 = optionFrame(this, "Frame6", QStringLiteral("Type"), {optRectangle, optsquare});
-    optFilled = option(this, "optFilled", QStringLiteral("Filled"));
-    optOutline = option(this, "optOutline", QStringLiteral("Outline"));
-    Frame7 = optionFrame(this, "Frame7", QStringLiteral("Style"), {optFilled, optOutline});
+    Frame7 = styleFrame("Frame7");
+    const ColourFrame colour = colourFrame("Frame5", "cmdColor", "cmLineColor", twipsToPixels(800));
+    Frame5 = colour.frame;
+    cmdColor = colour.fill;
+    cmLineColor = colour.line;
 
-    Frame5 = frame(this, "Frame5", QStringLiteral("Color"));
-    picColor = preview(Frame5, "picColor", twipsToPixels(800), twipsToPixels(800));
-    cmdColor = button(Frame5, "cmdColor", QStringLiteral("Fill Color"));
-    cmLineColor = button(Frame5, "cmLineColor", QStringLiteral("Line Color"));
-    Label10 = label(Frame5, QStringLiteral("Line Thickness"), "Label10");
-    cmbThickness = list(Frame5, "cmbThickness");
-    auto* colourGrid = new QGridLayout(Frame5);
-    colourGrid->addWidget(picColor, 0, 0, 2, 1);
-    colourGrid->addWidget(cmdColor, 0, 1);
-    colourGrid->addWidget(cmLineColor, 1, 1);
-    colourGrid->addWidget(Label10, 2, 0);
-    colourGrid->addWidget(cmbThickness, 2, 1);
-    colourGrid->addWidget(chkColor, 3, 0, 1, 2);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(Frame4);
-    left->addWidget(Frame2);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(Frame6);
-    middle->addWidget(Frame7);
     auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addLayout(middle);
+    top->addLayout(column({Frame4, Frame2}));
+    top->addLayout(column({Frame6, Frame7}));
     top->addWidget(Frame5);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    setFormLayout(top);
     setTabOrder(txtX, txtY);
     setTabOrder(txtY, txtWidth);
     setTabOrder(txtWidth, txtHeight);
 
+    keepOptions({optRectangle, optsquare});
+    keepTexts({txtX, txtY, txtWidth, txtHeight});
     connect(txtWidth, &QLineEdit::textChanged, this, [this] { txtWidth_Change(); });
     connect(txtHeight, &QLineEdit::textChanged, this, [this] { txtHeight_Change(); });
     onChosen(optsquare, [this] {
@@ -78,10 +50,6 @@ frmRectangle::frmRectangle()
             picColor->setFocus();
             DrawPreview();
         });
-    onMouseRelease(cmdColor, [this](int button) { SetFillColor(button); });
-    onMouseRelease(picColor, [this](int button) { SetFillColor(button); });
-    connect(cmLineColor, &QPushButton::clicked, this, [this] { cmLineColor_Click(); });
-    connect(cmbThickness, &QComboBox::currentIndexChanged, this, [this] { cmbThickness_Click(); });
 }
 
 void frmRectangle::Form_Load() {
@@ -94,25 +62,7 @@ void frmRectangle::Form_Load() {
     picColor->setScaleMode(vbTwips);
     g().RectFillColor = 0;
     g().RectLineColor = 0;
-    fillThicknessList(cmbThickness);
-    cmbThickness_Click();
-    DrawPreview();
-}
-
-void frmRectangle::Form_Activate() {
-    syncColourCheck();
-    SaveSettings();
-    focusAndSelect(txtX);
-}
-
-void frmRectangle::SaveSettings() {
-    SavedFillColor = g().RectFillColor;
-    SavedLineColor = g().RectLineColor;
-    SavedFilled = optFilled->isChecked();
-    SavedSquare = optsquare->isChecked();
-    SavedThickness = cmbThickness->currentIndex() + 1;
-    SavedTexts = {txtX->text(), txtY->text(), txtWidth->text(), txtHeight->text()};
-    saveMenuState();
+    loadThickness();
 }
 
 // The preview always shows the same square: colours, style and thickness, not proportions.
@@ -121,29 +71,6 @@ void frmRectangle::DrawPreview() {
     if (optFilled->isChecked()) picColor->Line(80, 80, 720, 720, g().RectFillColor, LineFilledBox);
     picColor->Line(80, 80, 720, 720, g().RectLineColor, LineBox);
     picColor->Refresh();
-}
-
-void frmRectangle::SetFillColor(int button) {
-    const std::optional<ColorLong> picked = chooseColour(g().RectFillColor);
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().RectFillColor = chosen;
-    if (button == vbRightButton) g().RectLineColor = chosen;
-    optFilled->setChecked(true);
-    DrawPreview();
-}
-
-void frmRectangle::cmLineColor_Click() {
-    const std::optional<ColorLong> picked = chooseColour(g().RectLineColor);
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().RectLineColor = chosen;
-    DrawPreview();
-}
-
-void frmRectangle::cmbThickness_Click() {
-    picColor->setDrawWidth(previewPenWidth(cmbThickness->currentIndex()));
-    DrawPreview();
 }
 
 // While "Square" is chosen the two size boxes hold the same text.
@@ -158,37 +85,14 @@ void frmRectangle::txtHeight_Change() {
 void frmRectangle::cmdOk_Click() {
     if (!evaluateBox(txtX, CornerX, QStringLiteral("Cannot evaluate expression for x.  "))) return;
     if (!evaluateBox(txtY, CornerY, QStringLiteral("Cannot evaluate expression for y.  "))) return;
-    if (!evaluateBox(txtWidth, RectWidth, QStringLiteral("Cannot evaluate expression for width.  "))) return;
-    if (!(RectWidth > 0)) {
-        refuse(QStringLiteral("Width must be positive.  "), txtWidth);
+    if (!evaluatePositive(txtWidth, RectWidth, QStringLiteral("Cannot evaluate expression for width.  "),
+                          QStringLiteral("Width must be positive.  ")))
         return;
-    }
-    if (optRectangle->isChecked()) {
-        if (!evaluateBox(txtHeight, RectHeight, QStringLiteral("Cannot evaluate expression for height.  ")))
-            return;
-        if (!(RectHeight > 0)) {
-            refuse(QStringLiteral("Height must be positive.  "), txtHeight);
-            return;
-        }
-    } else {
+    if (!optRectangle->isChecked())
         RectHeight = RectWidth;
-    }
+    else if (!evaluatePositive(txtHeight, RectHeight, QStringLiteral("Cannot evaluate expression for height.  "),
+                               QStringLiteral("Height must be positive.  ")))
+        return;
     txtX->setFocus();
     accepted();
-}
-
-void frmRectangle::RestoreSettings() {
-    g().RectFillColor = SavedFillColor;
-    g().RectLineColor = SavedLineColor;
-    (SavedFilled ? optFilled : optOutline)->setChecked(true);
-    (SavedSquare ? optsquare : optRectangle)->setChecked(true);
-    txtX->setText(SavedTexts[0]);
-    txtY->setText(SavedTexts[1]);
-    txtWidth->setText(SavedTexts[2]);
-    txtHeight->setText(SavedTexts[3]);
-    setListIndex(cmbThickness, SavedThickness - 1, [this] { cmbThickness_Click(); });
-    restoreMenuState();
-    DrawPreview();
-    txtX->setFocus();
-    cancelled();
 }

@@ -6,7 +6,6 @@
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
-#include <QCheckBox>
 #include <QEvent>
 
 #include <cmath>
@@ -25,19 +24,15 @@ int roundInt(double v) {
 } // namespace
 
 frmTriangle& frmTriangle::get() {
-    frmTriangle& f = MDIForm1::instance().form<frmTriangle>();
-    f.ensureLoaded();
-    return f;
+    return loaded(MDIForm1::instance().form<frmTriangle>());
 }
 
 frmTriangle::frmTriangle()
-    : FigureDialog("frmTriangle", QStringLiteral("Triangle"), QStringLiteral("Use Image Colors")) {
-    txtX = numberBox("txtX");
-    txtY = numberBox("txtY");
+    : ShapeFigureDialog("frmTriangle", QStringLiteral("Triangle"), &FiguresState::TriangleFillColor,
+                        &FiguresState::TriangleLineColor) {
     txtWidth = numberBox("txtWidth");
     txtHeight = numberBox("txtHeight");
-    frmCorner = boxFrame(this, "frmCorner", QStringLiteral("Lower Left Corner"),
-                         {{QStringLiteral("x"), txtX}, {QStringLiteral("y"), txtY}});
+    frmCorner = cornerFrame("frmCorner", QStringLiteral("Lower Left Corner"));
     frmSize = boxFrame(this, "frmSize", QStringLiteral("Size"),
                        {{QStringLiteral("width"), txtWidth}, {QStringLiteral("height"), txtHeight}});
     frmCoord = frame(this, "frmCoord", QStringLiteral("Coordinates"));
@@ -53,54 +48,44 @@ frmTriangle::frmTriangle()
         coordGrid->addWidget(txtPoints[static_cast<std::size_t>(2 * v)], v + 1, 1);
         coordGrid->addWidget(txtPoints[static_cast<std::size_t>(2 * v + 1)], v + 1, 2);
     }
+    coordGrid->setRowStretch(4, 1);
     optEquil = option(this, "optEquil", QStringLiteral("Equilateral"));
     optRight = option(this, "optRight", QStringLiteral("Right"));
     optGeneral = option(this, "optGeneral", QStringLiteral("Arbitrary"));
     Frame6 = optionFrame(this, "Frame6", QStringLiteral("Type"), {optEquil, optRight, optGeneral});
-    optFilled = option(this, "optFilled", QStringLiteral("Filled"));
-    optOutline = option(this, "optOutline", QStringLiteral("Outline"));
-    Frame7 = optionFrame(this, "Frame7", QStringLiteral("Style"), {optFilled, optOutline});
+    Frame7 = styleFrame("Frame7");
+    const ColourFrame colour = colourFrame("Frame5", "cmdFillColor", "cmdLineColor", 60);
+    Frame5 = colour.frame;
+    cmdFillColor = colour.fill;
+    cmdLineColor = colour.line;
 
-    Frame5 = frame(this, "Frame5", QStringLiteral("Color"));
-    picColor = preview(Frame5, "picColor", 60, 60);
-    cmdFillColor = button(Frame5, "cmdFillColor", QStringLiteral("Fill Color"));
-    cmdLineColor = button(Frame5, "cmdLineColor", QStringLiteral("Line Color"));
-    Label10 = label(Frame5, QStringLiteral("Line Thickness"), "Label10");
-    cmbThickness = list(Frame5, "cmbThickness");
-    auto* colourGrid = new QGridLayout(Frame5);
-    colourGrid->addWidget(picColor, 0, 0, 2, 1);
-    colourGrid->addWidget(cmdFillColor, 0, 1);
-    colourGrid->addWidget(cmdLineColor, 1, 1);
-    colourGrid->addWidget(Label10, 2, 0);
-    colourGrid->addWidget(cmbThickness, 2, 1);
-    colourGrid->addWidget(chkColor, 3, 0, 1, 2);
-
-    // The vertex frame takes the place of the corner and size frames.
+    // The vertex frame takes the place of the corner and size frames. The form's size is fixed
+    // when it loads, so the place keeps room for whichever of them is hidden.
+    for (QGroupBox* f : {frmCorner, frmSize, frmCoord}) {
+        QSizePolicy policy = f->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        f->setSizePolicy(policy);
+    }
     auto* left = new QGridLayout;
     left->addWidget(frmCorner, 0, 0);
     left->addWidget(frmSize, 1, 0);
     left->addWidget(frmCoord, 0, 0, 2, 1);
     left->setRowStretch(2, 1);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(Frame6);
-    middle->addWidget(Frame7);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
-    top->addLayout(middle);
+    top->addLayout(column({Frame6, Frame7}));
     top->addWidget(Frame5);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    setFormLayout(top);
     setTabOrder(txtX, txtY);
     setTabOrder(txtY, txtWidth);
     setTabOrder(txtWidth, txtHeight);
     for (int i = 0; i < 5; ++i)
         setTabOrder(txtPoints[static_cast<std::size_t>(i)], txtPoints[static_cast<std::size_t>(i + 1)]);
 
+    // The type chosen at activation comes back whole, the arbitrary one included; the vertex
+    // texts keep their edits.
+    keepOptions({optEquil, optRight, optGeneral});
+    keepTexts({txtX, txtY, txtWidth, txtHeight});
     // A minus sign cannot be typed into the size boxes.
     for (QLineEdit* box : {txtWidth, txtHeight})
         routeKeys(box, KeyHandlers{nullptr,
@@ -115,10 +100,6 @@ frmTriangle::frmTriangle()
     onChosen(optGeneral, [this] { optGeneral_Click(); });
     for (QRadioButton* style : {optFilled, optOutline})
         onChosen(style, [this] { DrawPreview(); });
-    onMouseRelease(cmdFillColor, [this](int button) { SetFillColor(button); });
-    onMouseRelease(picColor, [this](int button) { SetFillColor(button); });
-    connect(cmdLineColor, &QPushButton::clicked, this, [this] { cmdLineColor_Click(); });
-    connect(cmbThickness, &QComboBox::currentIndexChanged, this, [this] { cmbThickness_Click(); });
 }
 
 void frmTriangle::Form_Load() {
@@ -135,26 +116,16 @@ void frmTriangle::Form_Load() {
     frmSize->show();
     frmCoord->hide();
     EditingWidth = EditingHeight = false;
-    fillThicknessList(cmbThickness);
-    picColor->setDrawWidth(1);
+    loadThickness();
 }
 
+// The first box is selected, not given the focus.
 void frmTriangle::Form_Activate() {
     SaveSettings();
     DrawPreview();
     syncColourCheck();
     txtX->selectAll();
     SelectOnFocus = true;
-}
-
-void frmTriangle::SaveSettings() {
-    SavedFillColor = g().TriangleFillColor;
-    SavedLineColor = g().TriangleLineColor;
-    SavedType = optEquil->isChecked() ? 0 : optRight->isChecked() ? 1 : 2;
-    SavedFilled = optFilled->isChecked();
-    SavedThickness = cmbThickness->currentIndex() + 1;
-    SavedTexts = {txtX->text(), txtY->text(), txtWidth->text(), txtHeight->text()};
-    saveMenuState();
 }
 
 // A sample of the type in the preview (the arbitrary type shows a fixed shape).
@@ -182,29 +153,6 @@ void frmTriangle::DrawPreview() {
         Polygon(p, points);
     }
     p.Refresh();
-}
-
-void frmTriangle::SetFillColor(int button) {
-    const std::optional<ColorLong> picked = chooseColour(g().TriangleFillColor);
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().TriangleFillColor = chosen;
-    if (button == vbRightButton) g().TriangleLineColor = chosen;
-    optFilled->setChecked(true);
-    DrawPreview();
-}
-
-void frmTriangle::cmdLineColor_Click() {
-    const std::optional<ColorLong> picked = chooseColour(g().TriangleLineColor);
-    if (!picked) return;
-    const ColorLong chosen = *picked;
-    g().TriangleLineColor = chosen;
-    DrawPreview();
-}
-
-void frmTriangle::cmbThickness_Click() {
-    picColor->setDrawWidth(previewPenWidth(cmbThickness->currentIndex()));
-    DrawPreview();
 }
 
 void frmTriangle::optEquil_Click() {
@@ -262,7 +210,7 @@ bool frmTriangle::eventFilter(QObject* watched, QEvent* event) {
         if (watched == txtWidth) EditingWidth = in;
         if (watched == txtHeight) EditingHeight = in;
     }
-    return FigureDialog::eventFilter(watched, event);
+    return ShapeFigureDialog::eventFilter(watched, event);
 }
 
 void frmTriangle::cmdOk_Click() {
@@ -279,38 +227,14 @@ void frmTriangle::cmdOk_Click() {
     }
     if (!evaluateBox(txtX, CornerX, QStringLiteral("Cannot evaluate expression for x.  "))) return;
     if (!evaluateBox(txtY, CornerY, QStringLiteral("Cannot evaluate expression for y.  "))) return;
-    if (!evaluateBox(txtWidth, TriWidth, QStringLiteral("Cannot evaluate expression for width.  "))) return;
-    if (!(TriWidth > 0)) {
-        refuse(QStringLiteral("Width must be positive.  "), txtWidth);
+    if (!evaluatePositive(txtWidth, TriWidth, QStringLiteral("Cannot evaluate expression for width.  "),
+                          QStringLiteral("Width must be positive.  ")))
         return;
-    }
-    if (optEquil->isChecked()) {
+    if (optEquil->isChecked())
         TriHeight = static_cast<float>(TriWidth * Root3 / 2);
-    } else {
-        if (!evaluateBox(txtHeight, TriHeight, QStringLiteral("Cannot evaluate expression for height.  ")))
-            return;
-        if (!(TriHeight > 0)) {
-            refuse(QStringLiteral("Height must be positive.  "), txtHeight);
-            return;
-        }
-    }
+    else if (!evaluatePositive(txtHeight, TriHeight, QStringLiteral("Cannot evaluate expression for height.  "),
+                               QStringLiteral("Height must be positive.  ")))
+        return;
     txtX->setFocus();
     accepted();
-}
-
-// The type chosen at activation comes back whole, the arbitrary one included.
-void frmTriangle::RestoreSettings() {
-    g().TriangleFillColor = SavedFillColor;
-    g().TriangleLineColor = SavedLineColor;
-    (SavedType == 0 ? optEquil : SavedType == 1 ? optRight : optGeneral)->setChecked(true);
-    (SavedFilled ? optFilled : optOutline)->setChecked(true);
-    txtX->setText(SavedTexts[0]);
-    txtY->setText(SavedTexts[1]);
-    txtWidth->setText(SavedTexts[2]);
-    txtHeight->setText(SavedTexts[3]);
-    setListIndex(cmbThickness, SavedThickness - 1, [this] { cmbThickness_Click(); });
-    restoreMenuState();
-    DrawPreview();
-    txtX->setFocus();
-    cancelled();
 }

@@ -90,6 +90,27 @@ std::optional<double> parseNumber(std::string s) {
     return v;
 }
 
+// A field that is one number and nothing else.
+std::optional<double> fieldNumber(const QString& field) {
+    const std::string s = field.toStdString();
+    if (s.empty() || numberPrefix(s) != s.size()) return std::nullopt;
+    return parseNumber(s);
+}
+
+// Left, Top, Width and Height in twips of the windows whose place has a fixed default.
+std::int32_t previewDefaultLeft(const MainWindowBox& mainWindow) {
+    return static_cast<std::int32_t>(std::int64_t(mainWindow.Width) - 2925 - 200);
+}
+WindowPos previewDefaultPos(const MainWindowBox& mainWindow) {
+    return {0, previewDefaultLeft(mainWindow), 0, 2925, 3315};
+}
+constexpr WindowPos ColorStealingDefaultPos{0, 100, 100, 9300, 5985};
+
+void clearRecentFiles(Values& s) {
+    s.RecentFiles.fill(QString());
+    s.RecentFileLast = -1;
+}
+
 // Reads the file as the program wrote it: whole lines for headers and colours, comma- or
 // line-delimited fields for the other values. Every method returns false on a read error.
 class Cursor {
@@ -147,11 +168,8 @@ class Cursor {
 
     bool inputLong(std::int32_t& value) {
         QString field;
-        bool quoted = false;
-        if (!inputField(field, quoted) || quoted) return false;
-        const std::string s = field.toStdString();
-        if (s.empty() || numberPrefix(s) != s.size()) return false;
-        const auto v = parseNumber(s);
+        if (!inputUnquoted(field)) return false;
+        const auto v = fieldNumber(field);
         if (!v) return false;
         const auto r = roundToLong(*v);
         if (!r) return false;
@@ -161,8 +179,7 @@ class Cursor {
 
     bool inputBool(bool& value) {
         QString field;
-        bool quoted = false;
-        if (!inputField(field, quoted) || quoted) return false;
+        if (!inputUnquoted(field)) return false;
         if (field.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0) {
             value = true;
             return true;
@@ -171,9 +188,7 @@ class Cursor {
             value = false;
             return true;
         }
-        const std::string s = field.toStdString();
-        if (s.empty() || numberPrefix(s) != s.size()) return false;
-        const auto v = parseNumber(s);
+        const auto v = fieldNumber(field);
         if (!v) return false;
         value = *v != 0;
         return true;
@@ -185,6 +200,10 @@ class Cursor {
     }
 
   private:
+    bool inputUnquoted(QString& field) {
+        bool quoted = false;
+        return inputField(field, quoted) && !quoted;
+    }
     bool atEnd() const { return m_pos >= m_text.size(); }
     void skipLineBreak() {
         if (!atEnd() && m_text[m_pos] == u'\r') ++m_pos;
@@ -259,7 +278,7 @@ class Reader {
         pending.fill(true);
 
         if (!expect(HeaderPreviewPos) || !readPosition(s.PreviewWindowPos)) return false;
-        if (!checkLeft(s.PreviewWindowPos, previewDefaultLeft()) || !checkTop(s.PreviewWindowPos, 0))
+        if (!checkLeft(s.PreviewWindowPos, previewDefaultLeft(mw)) || !checkTop(s.PreviewWindowPos, 0))
             return false;
         pending[Preview] = false;
 
@@ -281,8 +300,7 @@ class Reader {
         pending[ToolTips] = false;
 
         if (!expect(HeaderRecentFiles)) return false;
-        s.RecentFiles.fill(QString());
-        s.RecentFileLast = -1;
+        clearRecentFiles(s);
         for (int k = 0; k < static_cast<int>(s.RecentFiles.size()); ++k) {
             QString name;
             if (!in.inputString(name)) return false;
@@ -291,10 +309,6 @@ class Reader {
         }
         pending[Recent] = false;
         return true;
-    }
-
-    std::int32_t previewDefaultLeft() const {
-        return static_cast<std::int32_t>(std::int64_t(mw.Width) - 2925 - 200);
     }
 
   private:
@@ -313,26 +327,21 @@ class Reader {
 
     bool readColour(std::int32_t& colour) { return in.inputLong(colour) && colour >= 0; }
 
-    // A stored Left beyond the main window's right edge takes `replacement`; a value that no longer
-    // fits 32 bits is a read error.
+    // A stored Left beyond the main window's right edge, or Top below its bottom edge, takes
+    // `replacement`; a value that no longer fits 32 bits is a read error.
     bool checkLeft(WindowPos& pos, std::int64_t replacement) {
-        if (std::int64_t(mw.Left) + mw.Width < pos[1]) {
-            if (replacement < std::numeric_limits<std::int32_t>::min() ||
-                replacement > std::numeric_limits<std::int32_t>::max())
-                return false;
-            pos[1] = static_cast<std::int32_t>(replacement);
-            report.changed = true;
-        }
-        return true;
+        return checkEdge(pos[1], std::int64_t(mw.Left) + mw.Width, replacement);
     }
     bool checkTop(WindowPos& pos, std::int64_t replacement) {
-        if (std::int64_t(mw.Top) + mw.Height < pos[2]) {
-            if (replacement < std::numeric_limits<std::int32_t>::min() ||
-                replacement > std::numeric_limits<std::int32_t>::max())
-                return false;
-            pos[2] = static_cast<std::int32_t>(replacement);
-            report.changed = true;
-        }
+        return checkEdge(pos[2], std::int64_t(mw.Top) + mw.Height, replacement);
+    }
+    bool checkEdge(std::int32_t& edge, std::int64_t mainEdge, std::int64_t replacement) {
+        if (mainEdge >= edge) return true;
+        if (replacement < std::numeric_limits<std::int32_t>::min() ||
+            replacement > std::numeric_limits<std::int32_t>::max())
+            return false;
+        edge = static_cast<std::int32_t>(replacement);
+        report.changed = true;
         return true;
     }
 
@@ -351,8 +360,31 @@ void applyAllDefaults(const MainWindowBox& mainWindow, const BuiltInColors& buil
     s.ShowToolTips = true;
     s.FractalBackColor = s.DesignBackColor = platform::vbWhite;
     s.FractalAxisColor = s.DesignAxesColor = platform::vbBlack;
-    s.RecentFiles.fill(QString());
-    s.RecentFileLast = -1;
+    clearRecentFiles(s);
+}
+
+void defaultTailGroup(TailGroup group, const MainWindowBox& mainWindow, Values& s) {
+    switch (group) {
+    case Preview:
+        s.PreviewWindowPos = previewDefaultPos(mainWindow);
+        break;
+    case Hidden:
+        s.FunctionsHidden = s.FractalHidden = s.DesignHidden = false;
+        break;
+    case ColorStealing:
+        s.ColorStealingWindowPos = ColorStealingDefaultPos;
+        break;
+    case DesignColors:
+        s.DesignBackColor = platform::vbWhite;
+        s.DesignAxesColor = platform::vbBlack;
+        break;
+    case ToolTips:
+        s.ShowToolTips = true;
+        break;
+    case Recent: // entries read before the failure stay
+    case TailGroupCount:
+        break;
+    }
 }
 
 void appendLine(QByteArray& out, const QByteArray& text) {
@@ -413,9 +445,8 @@ void defaultWindowPositions(const MainWindowBox& mainWindow, Values& s) {
     s.DesignWindowPos[1] = s.FractalWindowPos[1];
     s.DesignWindowPos[2] = s.FractalWindowPos[2] + s.FractalWindowPos[4] - s.DesignWindowPos[4] + 800;
     s.TilingOptionsWindowPos = {0, 900, 100};
-    s.PreviewWindowPos = {0, static_cast<std::int32_t>(std::int64_t(mainWindow.Width) - 2925 - 200), 0, 2925,
-                          3315};
-    s.ColorStealingWindowPos = {0, 100, 100, 9300, 5985};
+    s.PreviewWindowPos = previewDefaultPos(mainWindow);
+    s.ColorStealingWindowPos = ColorStealingDefaultPos;
 }
 
 ReadReport readSettings(const std::optional<QByteArray>& data, const MainWindowBox& mainWindow,
@@ -432,30 +463,9 @@ ReadReport readSettings(const std::optional<QByteArray>& data, const MainWindowB
     }
 
     // Defaults for the tail groups that were not read completely.
-    if (pending[Preview]) {
-        s.PreviewWindowPos = {0, static_cast<std::int32_t>(std::int64_t(mainWindow.Width) - 3125), 0, 2925,
-                              3315};
-        report.defaulted = true;
-    }
-    if (pending[Hidden]) {
-        s.FunctionsHidden = s.FractalHidden = s.DesignHidden = false;
-        report.defaulted = true;
-    }
-    if (pending[ColorStealing]) {
-        s.ColorStealingWindowPos = {0, 100, 100, 9300, 5985};
-        report.defaulted = true;
-    }
-    if (pending[DesignColors]) {
-        s.DesignBackColor = platform::vbWhite;
-        s.DesignAxesColor = platform::vbBlack;
-        report.defaulted = true;
-    }
-    if (pending[ToolTips]) {
-        s.ShowToolTips = true;
-        report.defaulted = true;
-    }
-    if (pending[Recent]) {
-        // Entries read before the failure stay.
+    for (int group = 0; group < TailGroupCount; ++group) {
+        if (!pending[static_cast<std::size_t>(group)]) continue;
+        defaultTailGroup(static_cast<TailGroup>(group), mainWindow, s);
         report.defaulted = true;
     }
 

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -462,6 +463,58 @@ TEST_F(FigureDialogsTest, TooManyStrokesCannotBePreviewed) {
     ASSERT_FALSE(answers.messages.empty());
     EXPECT_EQ(answers.lastMessage().prompt, QStringLiteral("Polygon cannot be drawn"));
     EXPECT_EQ(g().DialogResult, 2);
+}
+
+// The controls that stand out of their parent or are narrower than their caption needs.
+QStringList cutControls(QDialog& dialog) {
+    QApplication::processEvents(); // a frame just shown is laid out
+    QStringList cut;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(&dialog)) continue;
+        const bool captioned =
+            qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w);
+        if (!w->parentWidget()->rect().contains(w->geometry()) ||
+            (captioned && w->width() < w->minimumSizeHint().width()))
+            cut << w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+    }
+    return cut;
+}
+
+TEST_F(FigureDialogsTest, EveryCaptionAndBoxShowsWhole) {
+    const auto whole = [](QDialog& d, const char* state) {
+        const QStringList cut = cutControls(d);
+        EXPECT_TRUE(cut.isEmpty()) << state << ": " << cut.join(QStringLiteral(", ")).toStdString();
+    };
+    show<frmRectangle>(frmRectangle::get(), [&](frmRectangle& d) {
+        whole(d, "rectangle");
+        click(d.cmdCancel);
+    });
+    show<frmCircle>(frmCircle::get(), [&](frmCircle& d) {
+        whole(d, "circle");
+        click(d.cmdCancel);
+    });
+    show<frmTriangle>(frmTriangle::get(), [&](frmTriangle& d) {
+        whole(d, "equilateral triangle");
+        click(d.optGeneral);
+        whole(d, "arbitrary triangle");
+        click(d.cmdCancel);
+    });
+    show<frmPolygon>(frmPolygon::get(), [&](frmPolygon& d) {
+        whole(d, "regular polygon");
+        click(d.cmdCancel);
+    });
+    show<frmLine>(frmLine::get(), [&](frmLine& d) {
+        whole(d, "line");
+        click(d.cmdCancel);
+    });
+    show<frmPolygonDesign>(frmPolygonDesign::get(), [&](frmPolygonDesign& d) {
+        whole(d, "design polygon");
+        click(d.cmdCancel);
+    });
+    show<frmPolygonFIll2>(frmPolygonFIll2::get(), [&](frmPolygonFIll2& d) {
+        whole(d, "filled design polygon");
+        click(d.cmdCancel);
+    });
 }
 
 } // namespace
