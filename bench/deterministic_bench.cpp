@@ -190,13 +190,14 @@ figures::PixelStep programStep(Pictures& p) {
     std::array<QRgb, MapCount> pixel{};
     for (int m = 0; m < MapCount; ++m)
         pixel[std::size_t(m)] = platform::pixelOf(Colours[std::size_t(m)]);
-    constexpr int Copies = (2 * TileRadius + 1) * (2 * TileRadius + 1);
-    std::array<double, Copies> dx{}, dy{};
-    for (int i = -TileRadius, k = 0; i <= TileRadius; ++i)
-        for (int j = -TileRadius; j <= TileRadius; ++j, ++k) {
-            dx[std::size_t(k)] = double(Side) * (i * TileStep + j * 0.0f);
-            dy[std::size_t(k)] = -double(Side) * (i * 0.0f + j * TileStep);
-        }
+    struct Offset {
+        double dx, dy;
+    };
+    std::vector<Offset> copies;
+    for (int i = -TileRadius; i <= TileRadius; ++i)
+        for (int j = -TileRadius; j <= TileRadius; ++j)
+            copies.push_back(
+                {double(Side) * (i * TileStep + j * 0.0f), -double(Side) * (i * 0.0f + j * TileStep)});
     uchar* const levelBits = p.level.bits();
     uchar* const displayBits = p.display.bits();
     const qsizetype stride = p.level.bytesPerLine();
@@ -217,8 +218,8 @@ figures::PixelStep programStep(Pictures& p) {
                 if (benchsupport::bitsBelow(px, SideBits) && benchsupport::bitsBelow(py, SideBits))
                     *reinterpret_cast<QRgb*>(displayBits + qsizetype(py) * stride + qsizetype(px) * 4) =
                         colour;
-                for (int k = 0; k < Copies; ++k) {
-                    const double x = px + dx[std::size_t(k)], y = py + dy[std::size_t(k)];
+                for (const Offset& k : copies) {
+                    const double x = px + k.dx, y = py + k.dy;
                     if (benchsupport::bitsBelow(x, SideBits) && benchsupport::bitsBelow(y, SideBits))
                         *reinterpret_cast<QRgb*>(levelBits + qsizetype(y) * stride + qsizetype(x) * 4) =
                             colour;
