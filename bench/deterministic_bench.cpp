@@ -190,14 +190,17 @@ figures::PixelStep programStep(Pictures& p) {
     std::array<QRgb, MapCount> pixel{};
     for (int m = 0; m < MapCount; ++m)
         pixel[std::size_t(m)] = platform::pixelOf(Colours[std::size_t(m)]);
+    // 24 bytes apart, as the step keeps them: 16 bytes apart, the same instructions ran up to a sixth
+    // slower here, from where the offsets lay against the stores, not from what the loop does.
     struct Offset {
         double dx, dy;
+        QRgb unused;
     };
     std::vector<Offset> copies;
     for (int i = -TileRadius; i <= TileRadius; ++i)
         for (int j = -TileRadius; j <= TileRadius; ++j)
             copies.push_back(
-                {double(Side) * (i * TileStep + j * 0.0f), -double(Side) * (i * 0.0f + j * TileStep)});
+                {double(Side) * (i * TileStep + j * 0.0f), -double(Side) * (i * 0.0f + j * TileStep), 0});
     uchar* const levelBits = p.level.bits();
     uchar* const displayBits = p.display.bits();
     const qsizetype stride = p.level.bytesPerLine();
