@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
+#include <cstdint>
 #include <ctime>
 
 namespace benchsupport {
@@ -26,6 +28,13 @@ inline void bareChaosLoop(const engine::MapTable& m, engine::GameRandom& random,
             target.bits[static_cast<qsizetype>(py) * target.stride + static_cast<qsizetype>(px)] = pixel;
     }
     benchmark::DoNotOptimize(x);
+}
+
+// 0 <= v < limit, exactly, in one integer comparison: read as unsigned integers, the bits of
+// non-negative doubles keep their order and those of negative numbers and NaNs lie above them.
+// -0.0 would read as outside; a pixel-space sum with a positive corner bias never gives it.
+inline bool bitsBelow(double v, std::uint64_t limitBits) {
+    return std::bit_cast<std::uint64_t>(v) < limitBits;
 }
 
 // CPU time of this thread: a busy machine stretches wall time, not this.

@@ -1,14 +1,21 @@
 // One deterministic level on a 1000 x 1000 picture, in each of the program's three kinds of pixel
 // step (plain with map colours, overlay, tiled), against a bare loop written for speed with
-// exactly the same rules: each benchmark reports the ratio of the step's speed to its bare loop's,
-// both timed in thread CPU time in the same run.
+// exactly the same rules and sums: each benchmark reports the ratio of the step's speed to its bare
+// loop's, both timed in thread CPU time in the same run.
+//
+// The bare loops know the map count and the picture size at compile time. What makes them fast,
+// and what a slower loop spends its time on: the column terms xc * c and yc * c of each map do not
+// depend on the row, so they are computed once per level and a point costs two additions (the same
+// sums, so the same pixels); the bounds are tested on the bits of the coordinates, not by four
+// floating-point comparisons; both targets share one pixel offset.
+#include "BareLoop.h"
 #include "figures/PixelStep.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cmath>
-#include <ctime>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -64,6 +71,22 @@ std::array<BareMap, MapCount> bareMaps() {
     return out;
 }
 
+// xc * c and yc * c of every map, column by column.
+struct ColumnTerm {
+    double x, y;
+};
+using ColumnTerms = std::vector<std::array<ColumnTerm, MapCount>>;
+ColumnTerms columnTerms(const std::array<BareMap, MapCount>& maps) {
+    ColumnTerms terms(Side);
+    for (int c = 0; c < Side; ++c)
+        for (int m = 0; m < MapCount; ++m)
+            terms[std::size_t(c)][std::size_t(m)] = {maps[std::size_t(m)].xc * c,
+                                                     maps[std::size_t(m)].yc * c};
+    return terms;
+}
+
+const std::uint64_t SideBits = std::bit_cast<std::uint64_t>(double(Side));
+
 figures::PixelStep programStep(Pictures& p) {
     figures::PixelStep step;
     step.source = &p.source;
@@ -84,11 +107,13 @@ figures::PixelStep programStep(Pictures& p) {
 }
 
 // ---- bare loops ----
+// Out of line, so that callgrind can count each of them alone.
 
 // Map colours, the lower map first: a map paints a pixel that holds the level's background or the
-// colour of a later map.
-void barePlain(Pictures& p) {
+// colour of a later map. The sums: (xr r + x0) + xc c.
+[[gnu::noinline]] void barePlain(Pictures& p) {
     const auto maps = bareMaps();
+    const ColumnTerms terms = columnTerms(maps);
     const QRgb bg = rgbBits(platform::pixelOf(Background));
     std::array<QRgb, MapCount> pixel{};
     for (int m = 0; m < MapCount; ++m)
@@ -105,26 +130,29 @@ void barePlain(Pictures& p) {
         }
         for (int c = 1; c < Side; ++c) {
             if (rgbBits(src[c]) == bg) continue;
+            const auto& t = terms[std::size_t(c)];
             for (int m = 0; m < MapCount; ++m) {
-                const double px = rx[std::size_t(m)] + maps[std::size_t(m)].xc * c;
-                const double py = ry[std::size_t(m)] + maps[std::size_t(m)].yc * c;
-                if (!(px >= 0 && px < Side && py >= 0 && py < Side)) continue;
-                const qsizetype at = qsizetype(int(py)) * stride + qsizetype(int(px)) * 4;
+                const double px = rx[std::size_t(m)] + t[std::size_t(m)].x;
+                const double py = ry[std::size_t(m)] + t[std::size_t(m)].y;
+                if (!benchsupport::bitsBelow(px, SideBits) || !benchsupport::bitsBelow(py, SideBits))
+                    continue;
+                const qsizetype at = qsizetype(py) * stride + qsizetype(px) * 4;
                 QRgb* lp = reinterpret_cast<QRgb*>(levelBits + at);
                 const QRgb o = rgbBits(*lp);
                 bool write = o == bg;
-                for (int j = m + 1; !write && j < MapCount; ++j)
-                    write = o == rgbBits(pixel[std::size_t(j)]);
+                for (int j = m + 1; j < MapCount; ++j)
+                    write |= o == rgbBits(pixel[std::size_t(j)]);
                 if (write) *lp = *reinterpret_cast<QRgb*>(displayBits + at) = pixel[std::size_t(m)];
             }
         }
-        benchmark::ClobberMemory();
     }
 }
 
 // Overlay: every image point in the level colour, and black in the mask (the display picture).
-void bareOverlay(Pictures& p) {
+// The sums: (xc c + xr r) + x0.
+[[gnu::noinline]] void bareOverlay(Pictures& p) {
     const auto maps = bareMaps();
+    const ColumnTerms terms = columnTerms(maps);
     const QRgb bg = rgbBits(platform::pixelOf(Background));
     const QRgb colour = platform::pixelOf(platform::vbRed), black = 0xFF000000u;
     uchar* const levelBits = p.level.bits();
@@ -139,55 +167,68 @@ void bareOverlay(Pictures& p) {
         }
         for (int c = 1; c < Side; ++c) {
             if (rgbBits(src[c]) == bg) continue;
+            const auto& t = terms[std::size_t(c)];
             for (int m = 0; m < MapCount; ++m) {
-                const BareMap& f = maps[std::size_t(m)];
-                const double px = f.xc * c + rx[std::size_t(m)] + f.x0;
-                const double py = f.yc * c + ry[std::size_t(m)] + f.y0;
-                if (!(px >= 0 && px < Side && py >= 0 && py < Side)) continue;
-                const qsizetype at = qsizetype(int(py)) * stride + qsizetype(int(px)) * 4;
+                const double px = t[std::size_t(m)].x + rx[std::size_t(m)] + maps[std::size_t(m)].x0;
+                const double py = t[std::size_t(m)].y + ry[std::size_t(m)] + maps[std::size_t(m)].y0;
+                if (!benchsupport::bitsBelow(px, SideBits) || !benchsupport::bitsBelow(py, SideBits))
+                    continue;
+                const qsizetype at = qsizetype(py) * stride + qsizetype(px) * 4;
                 *reinterpret_cast<QRgb*>(levelBits + at) = colour;
                 *reinterpret_cast<QRgb*>(maskBits + at) = black;
             }
         }
-        benchmark::ClobberMemory();
     }
 }
 
 // Tiled: each image point on the display, and with its lattice copies (radius 7: 225) on the level.
-void bareTiled(Pictures& p) {
+// The sums: (xc c + xr r) + x0, then plus the copy's offset.
+[[gnu::noinline]] void bareTiled(Pictures& p) {
     const auto maps = bareMaps();
+    const ColumnTerms terms = columnTerms(maps);
     const QRgb bg = rgbBits(platform::pixelOf(Background));
     std::array<QRgb, MapCount> pixel{};
     for (int m = 0; m < MapCount; ++m)
         pixel[std::size_t(m)] = platform::pixelOf(Colours[std::size_t(m)]);
-    std::vector<std::array<double, 2>> copies;
+    // 24 bytes apart, as the step keeps them: 16 bytes apart, the same instructions ran up to a sixth
+    // slower here, from where the offsets lay against the stores, not from what the loop does.
+    struct Offset {
+        double dx, dy;
+        QRgb unused;
+    };
+    std::vector<Offset> copies;
     for (int i = -TileRadius; i <= TileRadius; ++i)
         for (int j = -TileRadius; j <= TileRadius; ++j)
             copies.push_back(
-                {double(Side) * (i * TileStep + j * 0.0f), -double(Side) * (i * 0.0f + j * TileStep)});
+                {double(Side) * (i * TileStep + j * 0.0f), -double(Side) * (i * 0.0f + j * TileStep), 0});
     uchar* const levelBits = p.level.bits();
     uchar* const displayBits = p.display.bits();
     const qsizetype stride = p.level.bytesPerLine();
     for (int r = 1; r < Side; ++r) {
         const QRgb* src = reinterpret_cast<const QRgb*>(p.source.constScanLine(r));
+        std::array<double, MapCount> rx{}, ry{};
+        for (int m = 0; m < MapCount; ++m) {
+            rx[std::size_t(m)] = maps[std::size_t(m)].xr * r;
+            ry[std::size_t(m)] = maps[std::size_t(m)].yr * r;
+        }
         for (int c = 1; c < Side; ++c) {
             if (rgbBits(src[c]) == bg) continue;
+            const auto& t = terms[std::size_t(c)];
             for (int m = 0; m < MapCount; ++m) {
-                const BareMap& f = maps[std::size_t(m)];
-                const double px = f.xc * c + f.xr * r + f.x0, py = f.yc * c + f.yr * r + f.y0;
+                const double px = t[std::size_t(m)].x + rx[std::size_t(m)] + maps[std::size_t(m)].x0;
+                const double py = t[std::size_t(m)].y + ry[std::size_t(m)] + maps[std::size_t(m)].y0;
                 const QRgb colour = pixel[std::size_t(m)];
-                if (px >= 0 && px < Side && py >= 0 && py < Side)
-                    *reinterpret_cast<QRgb*>(displayBits + qsizetype(int(py)) * stride +
-                                             qsizetype(int(px)) * 4) = colour;
-                for (const auto& k : copies) {
-                    const double x = px + k[0], y = py + k[1];
-                    if (x >= 0 && x < Side && y >= 0 && y < Side)
-                        *reinterpret_cast<QRgb*>(levelBits + qsizetype(int(y)) * stride +
-                                                 qsizetype(int(x)) * 4) = colour;
+                if (benchsupport::bitsBelow(px, SideBits) && benchsupport::bitsBelow(py, SideBits))
+                    *reinterpret_cast<QRgb*>(displayBits + qsizetype(py) * stride + qsizetype(px) * 4) =
+                        colour;
+                for (const Offset& k : copies) {
+                    const double x = px + k.dx, y = py + k.dy;
+                    if (benchsupport::bitsBelow(x, SideBits) && benchsupport::bitsBelow(y, SideBits))
+                        *reinterpret_cast<QRgb*>(levelBits + qsizetype(y) * stride + qsizetype(x) * 4) =
+                            colour;
                 }
             }
         }
-        benchmark::ClobberMemory();
     }
 }
 
@@ -212,29 +253,33 @@ bool programTiled(Pictures& p) {
     return figures::iteratePixels(step);
 }
 
-// CPU time of this thread: a busy machine stretches wall time, not this.
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // The step and its bare loop in turn in each iteration, on the same pictures; the ratio is the
 // step's speed over the bare loop's.
 template <bool (*Program)(Pictures&), void (*Bare)(Pictures&), bool Sparse>
 void BM_StepOverBare(benchmark::State& state) {
     Pictures p(Sparse);
+    // A floor only counts if it draws what the step draws.
+    p.clearTargets();
+    Program(p);
+    const QImage display = p.display.copy(), level = p.level.copy();
+    p.clearTargets();
+    Bare(p);
+    if (p.display != display || p.level != level) {
+        state.SkipWithError("the bare loop draws other pictures than the step");
+        return;
+    }
     double stepSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         p.clearTargets();
-        const double t0 = threadSeconds();
+        const double t0 = benchsupport::threadSeconds();
         benchmark::DoNotOptimize(Program(p));
         benchmark::ClobberMemory();
-        const double t1 = threadSeconds();
+        const double t1 = benchsupport::threadSeconds();
         p.clearTargets();
-        const double t2 = threadSeconds();
+        const double t2 = benchsupport::threadSeconds();
         Bare(p);
-        const double t3 = threadSeconds();
+        benchmark::ClobberMemory();
+        const double t3 = benchsupport::threadSeconds();
         stepSeconds += t1 - t0;
         bareSeconds += t3 - t2;
     }

@@ -1,7 +1,9 @@
 #include "figures/PixelStep.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using platform::ColorLong;
 
@@ -17,7 +19,8 @@ struct PixelMap {
     double wxc, wxr, wx0, wyc, wyr, wy0;
 };
 
-// A point that lands exactly on a pixel corner stays in that pixel despite rounding.
+// A point that lands exactly on a pixel corner stays in that pixel despite rounding. Being positive,
+// it also keeps x0 and y0, and so every pixel-space sum below, from being -0.0.
 constexpr double CornerBias = 1e-7;
 
 PixelMap toPixelSpace(const AffineMap& m, const PixelStep& st) {
@@ -150,7 +153,9 @@ struct RowColours {
     std::vector<QRgb> pixel;
     std::vector<QRgb> freeColours; // the colours map u may paint over, from freeStart[u]
     std::vector<std::size_t> freeStart;
+    std::vector<QRgb> blocked; // map u's own colour when it may not paint over it, else NoPixel
     bool valid = false;
+    static constexpr QRgb NoPixel = 0xFFFFFFFFu; // never equal to a masked pixel
 
     void update(const ColorLong* colours, int first, int count, bool priority, QRgb levelBg) {
         if (!colours) {
@@ -178,12 +183,57 @@ struct RowColours {
             }
         }
         freeStart[seen.size()] = freeColours.size();
+        blocked.resize(seen.size());
+        for (std::size_t u = 0; u < seen.size(); ++u) {
+            const auto begin = freeColours.begin() + std::ptrdiff_t(freeStart[u]);
+            const auto end = freeColours.begin() + std::ptrdiff_t(freeStart[u + 1]);
+            const QRgb own = rgbBits(pixel[u]);
+            blocked[u] = std::find(begin, end, own) == end ? own : NoPixel;
+        }
     }
 };
 
-// One map of a row: the target point of column c is (x + xc * c, y + yc * c).
+// 0 <= v < limit, tested on the bits: read as unsigned integers, the bits of non-negative doubles
+// keep their order, and those of negative numbers and NaNs lie above every non-negative one. Not
+// right for -0.0, which the pixel-space sums never give.
+inline std::uint64_t limitBits(double limit) {
+    return std::bit_cast<std::uint64_t>(limit);
+}
+inline bool below(double v, std::uint64_t limit) {
+    return std::bit_cast<std::uint64_t>(v) < limit;
+}
+
+// A map's column terms (xc * c, yc * c) do not depend on the row: they are computed once per pass,
+// for every column and map in use, column after column.
+struct ColumnTerms {
+    struct XY {
+        double x, y;
+    };
+    std::vector<XY> terms; // column c, map u at c * count + u
+    int cols = 0;
+
+    const XY* upTo(const std::vector<PixelMap>& used, int wanted) {
+        if (wanted > cols) {
+            const std::size_t count = used.size();
+            terms.resize(std::size_t(wanted) * count);
+            for (int c = cols; c < wanted; ++c)
+                for (std::size_t u = 0; u < count; ++u)
+                    terms[std::size_t(c) * count + u] = XY{used[u].xc * c, used[u].yc * c};
+            cols = wanted;
+        }
+        return terms.data();
+    }
+};
+
+// One map in use during a row. Priority: `blocked` is the map's own colour when it may not paint
+// over it (a quick answer to the common revisit of a point by the same map), else a value no masked
+// pixel has; the colours it may paint over besides the background are freeColours[freeBegin ..
+// freeEnd).
 struct RowMap {
-    double x, y, xc, yc;
+    double x, y; // row terms: xr * r + x0, yr * r + y0
+    QRgb pixel;
+    QRgb blocked;
+    std::uint32_t freeBegin, freeEnd;
 };
 
 template <WriteKind Kind>
@@ -199,76 +249,100 @@ bool plainPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, int 
     const std::vector<PixelMap> used(maps.begin() + first, maps.begin() + last + 1);
     const std::size_t nu = used.size();
     std::vector<RowMap> row(nu);
+    ColumnTerms columns;
     RowColours colours;
     Frame fm(src, disp, lev);
     for (int r = 1; r < fm.rows; ++r) {
         if (st.progress) st.progress(static_cast<int>(100.0 * r / fm.n));
-        if constexpr (Kind == WriteKind::MapPriority || Kind == WriteKind::MapOverwrite)
+        constexpr bool mapColours = Kind == WriteKind::MapPriority || Kind == WriteKind::MapOverwrite;
+        if constexpr (mapColours)
             colours.update(st.mapColours, first, int(nu), Kind == WriteKind::MapPriority, levelBg);
         const int cols = fm.cols;
-        const double tw = fm.tw, th = fm.th;
+        const std::uint64_t wBits = limitBits(fm.tw), hBits = limitBits(fm.th);
         uchar* const dispBits = fm.firstBits;
         uchar* const levBits = fm.secondBits;
         const qsizetype dispStride = fm.firstStride, levStride = fm.secondStride;
         const QRgb* const srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
-        for (std::size_t u = 0; u < nu; ++u)
-            row[u] = RowMap{used[u].xr * r + used[u].x0, used[u].yr * r + used[u].y0, used[u].xc, used[u].yc};
-        const RowMap* const rm = row.data();
-        const QRgb* const mapPixel = colours.pixel.data();
-        const QRgb* const freeColours = colours.freeColours.data();
-        const std::size_t* const freeStart = colours.freeStart.data();
-        for (int c = 1; c < cols; ++c) {
-            const QRgb sp = srow[c];
-            if (rgbBits(sp) == bg) continue;
-            for (std::size_t u = 0; u < nu; ++u) {
-                const double px = rm[u].x + rm[u].xc * c;
-                const double py = rm[u].y + rm[u].yc * c;
-                if (!(px >= 0 && px < tw && py >= 0 && py < th)) continue;
-                const int ix = static_cast<int>(px), iy = static_cast<int>(py);
-                QRgb* const dp = reinterpret_cast<QRgb*>(dispBits + iy * dispStride) + ix;
-                QRgb* const lp = reinterpret_cast<QRgb*>(levBits + iy * levStride) + ix;
-                if constexpr (Kind == WriteKind::Image) {
-                    *dp = sp;
-                    *lp = sp;
-                } else if constexpr (Kind == WriteKind::MapOverwrite) {
-                    *dp = mapPixel[u];
-                    *lp = mapPixel[u];
-                } else if constexpr (Kind == WriteKind::MapPriority) {
-                    const QRgb o = rgbBits(*lp);
-                    const QRgb* f = freeColours + freeStart[u];
-                    const QRgb* const fEnd = freeColours + freeStart[u + 1];
-                    while (f != fEnd && *f != o)
-                        ++f;
-                    if (f != fEnd) {
-                        *dp = mapPixel[u];
-                        *lp = mapPixel[u];
-                    }
-                } else {
-                    const int m = first + static_cast<int>(u);
-                    const PixelMap& pm = used[u];
-                    double gx = pm.wxc * c + pm.wxr * r + pm.wx0, gy = pm.wyc * c + pm.wyr * r + pm.wy0;
-                    if (st.onlyMap < 0 && m > 0 && st.shiftCtrlHeld && *st.shiftCtrlHeld) {
-                        const PixelMap& m0 = maps[0];
-                        gx = m0.wxc * c + m0.wxr * r + m0.wx0;
-                        gy = m0.wyc * c + m0.wyr * r + m0.wy0;
-                    }
-                    const QRgb colour = gradientPixel(st, gp, gx, gy);
-                    *dp = colour;
-                    *lp = colour;
-                }
+        for (std::size_t u = 0; u < nu; ++u) {
+            RowMap& m = row[u];
+            m.x = used[u].xr * r + used[u].x0;
+            m.y = used[u].yr * r + used[u].y0;
+            if constexpr (mapColours) m.pixel = colours.pixel[u];
+            if constexpr (Kind == WriteKind::MapPriority) {
+                m.blocked = colours.blocked[u];
+                m.freeBegin = std::uint32_t(colours.freeStart[u] + 1); // the background is tested first
+                m.freeEnd = std::uint32_t(colours.freeStart[u + 1]);
             }
         }
+        const RowMap* const rowEnd = row.data() + nu;
+        const QRgb* const freeColours = colours.freeColours.data();
+        const ColumnTerms::XY* const terms = columns.upTo(used, cols);
+        // Pictures of one width share their pixel offsets, which saves a multiplication per point.
+        auto pass = [&]<bool SameStride>() {
+            for (int c = 1; c < cols; ++c) {
+                const QRgb sp = srow[c];
+                if (rgbBits(sp) == bg) continue;
+                const ColumnTerms::XY* ct = terms + std::size_t(c) * nu;
+                for (const RowMap* rm = row.data(); rm != rowEnd; ++rm, ++ct) {
+                    const double px = rm->x + ct->x;
+                    const double py = rm->y + ct->y;
+                    if (!below(px, wBits) || !below(py, hBits)) continue;
+                    const qsizetype ix = static_cast<qsizetype>(px), iy = static_cast<qsizetype>(py);
+                    const qsizetype levOff = iy * levStride + ix * qsizetype(sizeof(QRgb));
+                    const qsizetype dispOff =
+                        SameStride ? levOff : iy * dispStride + ix * qsizetype(sizeof(QRgb));
+                    QRgb* const dp = reinterpret_cast<QRgb*>(dispBits + dispOff);
+                    QRgb* const lp = reinterpret_cast<QRgb*>(levBits + levOff);
+                    if constexpr (Kind == WriteKind::Image) {
+                        *dp = sp;
+                        *lp = sp;
+                    } else if constexpr (Kind == WriteKind::MapOverwrite) {
+                        *dp = rm->pixel;
+                        *lp = rm->pixel;
+                    } else if constexpr (Kind == WriteKind::MapPriority) {
+                        const QRgb o = rgbBits(*lp);
+                        if (o != levelBg) {
+                            if (o == rm->blocked) continue;
+                            const QRgb* f = freeColours + rm->freeBegin;
+                            const QRgb* const fEnd = freeColours + rm->freeEnd;
+                            while (f != fEnd && *f != o)
+                                ++f;
+                            if (f == fEnd) continue;
+                        }
+                        *dp = rm->pixel;
+                        *lp = rm->pixel;
+                    } else {
+                        const std::size_t u = std::size_t(rm - row.data());
+                        const int m = first + static_cast<int>(u);
+                        const PixelMap& pm = used[u];
+                        double gx = pm.wxc * c + pm.wxr * r + pm.wx0, gy = pm.wyc * c + pm.wyr * r + pm.wy0;
+                        if (st.onlyMap < 0 && m > 0 && st.shiftCtrlHeld && *st.shiftCtrlHeld) {
+                            const PixelMap& m0 = maps[0];
+                            gx = m0.wxc * c + m0.wxr * r + m0.wx0;
+                            gy = m0.wyc * c + m0.wyr * r + m0.wy0;
+                        }
+                        const QRgb colour = gradientPixel(st, gp, gx, gy);
+                        *dp = colour;
+                        *lp = colour;
+                    }
+                }
+            }
+        };
+        if (dispStride == levStride)
+            pass.template operator()<true>();
+        else
+            pass.template operator()<false>();
         if (yieldStops(st)) return false;
         fm = Frame(src, disp, lev);
     }
     return true;
 }
 
-// A point's pixel of a picture of w x h pixels, or nothing when it lies outside.
-inline QRgb* pixelAt(uchar* bits, qsizetype stride, double w, double h, double x, double y) {
-    if (!(x >= 0 && x < w && y >= 0 && y < h)) return nullptr;
-    return reinterpret_cast<QRgb*>(bits + static_cast<int>(y) * stride) + static_cast<int>(x);
-}
+// The overlay and tiled passes add their terms in the order (xc * c + xr * r) + x0.
+struct SplitRowMap {
+    double xr, yr; // xr * r, yr * r
+    double x0, y0;
+};
 
 bool tiledPass(PixelStep& st, const std::vector<PixelMap>& maps) {
     const QImage& src = *st.source;
@@ -291,34 +365,50 @@ bool tiledPass(PixelStep& st, const std::vector<PixelMap>& maps) {
                                   platform::pixelOf(tl.tileColours[static_cast<std::size_t>(tile)])});
         }
     const Copy* const copy = copies.data();
-    const std::size_t copyCount = copies.size();
+    const Copy* const copyEnd = copy + copies.size();
+    const std::size_t nm = maps.size();
+    std::vector<SplitRowMap> row(nm);
+    ColumnTerms columns;
     RowColours colours;
     Frame fm(src, disp, lev);
     for (int r = 1; r < fm.rows; ++r) {
         if (st.progress) st.progress(static_cast<int>(100.0 * r / fm.n));
-        colours.update(st.mapColours, 0, int(maps.size()), false, 0);
+        colours.update(st.mapColours, 0, int(nm), false, 0);
         const int cols = fm.cols;
         // Each picture has its own size here: a copy may land on the level beyond the display.
-        const double dw = disp.width(), dh = disp.height(), lw = lev.width(), lh = lev.height();
+        const std::uint64_t dwBits = limitBits(disp.width()), dhBits = limitBits(disp.height());
+        const std::uint64_t lwBits = limitBits(lev.width()), lhBits = limitBits(lev.height());
         uchar* const dispBits = fm.firstBits;
         uchar* const levBits = fm.secondBits;
         const qsizetype dispStride = fm.firstStride, levStride = fm.secondStride;
         const QRgb* const srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
+        for (std::size_t m = 0; m < nm; ++m)
+            row[m] = SplitRowMap{maps[m].xr * r, maps[m].yr * r, maps[m].x0, maps[m].y0};
+        const SplitRowMap* const rm = row.data();
+        const QRgb* const mapPixel = colours.pixel.data();
+        const ColumnTerms::XY* const terms = columns.upTo(maps, cols);
         for (int c = 1; c < cols; ++c) {
             if (rgbBits(srow[c]) == bg) continue;
-            for (std::size_t m = 0; m < maps.size(); ++m) {
-                const PixelMap& pm = maps[m];
-                const double px = pm.xc * c + pm.xr * r + pm.x0, py = pm.yc * c + pm.yr * r + pm.y0;
-                const QRgb mapPixel = colours.pixel[m];
-                if (QRgb* p = pixelAt(dispBits, dispStride, dw, dh, px, py)) *p = mapPixel;
+            const ColumnTerms::XY* const ct = terms + std::size_t(c) * nm;
+            for (std::size_t m = 0; m < nm; ++m) {
+                const double px = ct[m].x + rm[m].xr + rm[m].x0, py = ct[m].y + rm[m].yr + rm[m].y0;
+                const QRgb colour = mapPixel[m];
+                if (below(px, dwBits) && below(py, dhBits))
+                    reinterpret_cast<QRgb*>(dispBits + qsizetype(py) * dispStride)[qsizetype(px)] = colour;
                 if (tl.useIfsColours) {
-                    for (std::size_t k = 0; k < copyCount; ++k)
-                        if (QRgb* p = pixelAt(levBits, levStride, lw, lh, px + copy[k].dx, py + copy[k].dy))
-                            *p = mapPixel;
+                    for (const Copy* k = copy; k != copyEnd; ++k) {
+                        const double x = px + k->dx, y = py + k->dy;
+                        if (below(x, lwBits) && below(y, lhBits))
+                            reinterpret_cast<QRgb*>(levBits + qsizetype(y) * levStride)[qsizetype(x)] =
+                                colour;
+                    }
                 } else {
-                    for (std::size_t k = 0; k < copyCount; ++k)
-                        if (QRgb* p = pixelAt(levBits, levStride, lw, lh, px + copy[k].dx, py + copy[k].dy))
-                            *p = copy[k].colour;
+                    for (const Copy* k = copy; k != copyEnd; ++k) {
+                        const double x = px + k->dx, y = py + k->dy;
+                        if (below(x, lwBits) && below(y, lhBits))
+                            reinterpret_cast<QRgb*>(levBits + qsizetype(y) * levStride)[qsizetype(x)] =
+                                k->colour;
+                    }
                 }
             }
         }
@@ -336,36 +426,43 @@ bool overlayPass(PixelStep& st, const std::vector<PixelMap>& maps, int first, in
     const QRgb black = 0xFF000000u;
     const std::vector<PixelMap> used(maps.begin() + first, maps.begin() + last + 1);
     const std::size_t nu = used.size();
-    struct OverlayRowMap {
-        double xr, x0, yr, y0, xc, yc; // xr and yr times the row
-    };
-    std::vector<OverlayRowMap> row(nu);
+    std::vector<SplitRowMap> row(nu);
+    ColumnTerms columns;
     Frame fm(src, mask, lev);
     for (int r = 1; r < fm.rows; ++r) {
         if (st.progress) st.progress(static_cast<int>(100.0 * r / fm.n));
         const int cols = fm.cols;
-        const double tw = fm.tw, th = fm.th;
+        const std::uint64_t wBits = limitBits(fm.tw), hBits = limitBits(fm.th);
         uchar* const maskBits = fm.firstBits;
         uchar* const levBits = fm.secondBits;
         const qsizetype maskStride = fm.firstStride, levStride = fm.secondStride;
         const QRgb* const srow = reinterpret_cast<const QRgb*>(src.constScanLine(r));
-        // The sums in the order the level was always drawn with: (xc c + xr r) + x0.
         for (std::size_t u = 0; u < nu; ++u)
-            row[u] =
-                OverlayRowMap{used[u].xr * r, used[u].x0, used[u].yr * r, used[u].y0, used[u].xc, used[u].yc};
-        const OverlayRowMap* const rm = row.data();
-        for (int c = 1; c < cols; ++c) {
-            const QRgb sp = srow[c];
-            if (rgbBits(sp) == bg) continue;
-            const QRgb colour = useLevelColour ? levelPixel : sp;
-            for (std::size_t u = 0; u < nu; ++u) {
-                const double px = rm[u].xc * c + rm[u].xr + rm[u].x0, py = rm[u].yc * c + rm[u].yr + rm[u].y0;
-                if (!(px >= 0 && px < tw && py >= 0 && py < th)) continue;
-                const int ix = static_cast<int>(px), iy = static_cast<int>(py);
-                reinterpret_cast<QRgb*>(levBits + iy * levStride)[ix] = colour;
-                reinterpret_cast<QRgb*>(maskBits + iy * maskStride)[ix] = black;
+            row[u] = SplitRowMap{used[u].xr * r, used[u].yr * r, used[u].x0, used[u].y0};
+        const SplitRowMap* const rowEnd = row.data() + nu;
+        const ColumnTerms::XY* const terms = columns.upTo(used, cols);
+        auto pass = [&]<bool SameStride>() {
+            for (int c = 1; c < cols; ++c) {
+                const QRgb sp = srow[c];
+                if (rgbBits(sp) == bg) continue;
+                const QRgb colour = useLevelColour ? levelPixel : sp;
+                const ColumnTerms::XY* ct = terms + std::size_t(c) * nu;
+                for (const SplitRowMap* rm = row.data(); rm != rowEnd; ++rm, ++ct) {
+                    const double px = ct->x + rm->xr + rm->x0, py = ct->y + rm->yr + rm->y0;
+                    if (!below(px, wBits) || !below(py, hBits)) continue;
+                    const qsizetype ix = static_cast<qsizetype>(px), iy = static_cast<qsizetype>(py);
+                    const qsizetype levOff = iy * levStride + ix * qsizetype(sizeof(QRgb));
+                    const qsizetype maskOff =
+                        SameStride ? levOff : iy * maskStride + ix * qsizetype(sizeof(QRgb));
+                    *reinterpret_cast<QRgb*>(levBits + levOff) = colour;
+                    *reinterpret_cast<QRgb*>(maskBits + maskOff) = black;
+                }
             }
-        }
+        };
+        if (maskStride == levStride)
+            pass.template operator()<true>();
+        else
+            pass.template operator()<false>();
         if (yieldStops(st)) return false;
         fm = Frame(src, mask, lev);
     }

@@ -12,7 +12,8 @@
 
 // One deterministic level on a pixel image: every non-background pixel of the previous level is
 // carried by each map to its image point. The pass works on raw scanlines, with every map turned
-// into pixel space once, so the inner loop only reads, transforms, colours and writes.
+// into pixel space and its terms for each column computed once, so the inner loop only reads,
+// adds, colours and writes.
 namespace figures {
 
 // How the image points of a level are coloured.
