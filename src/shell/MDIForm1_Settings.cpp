@@ -93,7 +93,7 @@ void MDIForm1::WriteSettings() {
     v.FractalAxisColor = s.FractalAxisColor;
     v.TilingColors = s.TilingColors;
     // A tool window that was opened stands where the user left it; one never opened keeps its
-    // stored place. (The colour-stealing window keeps its stored place until it is built.)
+    // stored place.
     v.TilingOptionsWindowPos = s.TilingOptionsWindowPos;
     if (const frmTilingSettings* options = frmTilingSettings::loaded())
         v.TilingOptionsWindowPos = {0, options->Left(), options->Top()};
