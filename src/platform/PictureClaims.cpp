@@ -1,5 +1,7 @@
 #include "platform/PictureClaims.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace platform {
@@ -20,6 +22,10 @@ class Bytes {
   private:
     const QByteArray& m_data;
 };
+
+bool isGif(const QByteArray& data) {
+    return data.startsWith("GIF87a") || data.startsWith("GIF89a");
+}
 
 // ---- PNG: every chunk up to IEND must be whole ----
 
@@ -184,7 +190,7 @@ PictureClaim checkBmp(const Bytes& in) {
 GifOutline outlineGif(const QByteArray& data, int lastFrame) {
     GifOutline outline;
     const Bytes in(data);
-    if (in.size() < 13 || !(data.startsWith("GIF87a") || data.startsWith("GIF89a"))) {
+    if (in.size() < 13 || !isGif(data)) {
         outline.fault = GifOutline::Fault::NotGif;
         return outline;
     }
@@ -240,18 +246,39 @@ GifOutline outlineGif(const QByteArray& data, int lastFrame) {
     return outline;
 }
 
+namespace {
+
+PictureClaim gifClaim(const QByteArray& data, int lastFrame) {
+    const GifOutline outline = outlineGif(data, lastFrame);
+    if (outline.fault == GifOutline::Fault::CutShort) return PictureClaim::BeyondFile;
+    if (outline.pixelsBeyondData) return PictureClaim::PixelsBeyondData;
+    return PictureClaim::Fits;
+}
+
+} // namespace
+
 PictureClaim checkPictureClaims(const QByteArray& data) {
     const Bytes in(data);
     if (data.startsWith("\x89PNG\r\n\x1a\n")) return checkPng(in);
     if (data.startsWith("\xff\xd8\xff")) return checkJpeg(in);
     if (data.startsWith("BM")) return checkBmp(in);
-    if (data.startsWith("GIF87a") || data.startsWith("GIF89a")) {
-        // The first frame is all that is read as a picture.
-        const GifOutline outline = outlineGif(data, 1);
-        if (outline.fault == GifOutline::Fault::CutShort) return PictureClaim::BeyondFile;
-        if (outline.pixelsBeyondData) return PictureClaim::PixelsBeyondData;
-    }
+    // The first frame is all that is read as a picture.
+    if (isGif(data)) return gifClaim(data, 1);
     return PictureClaim::Fits;
+}
+
+PictureClaim checkMovieClaims(const QByteArray& data) {
+    return isGif(data) ? gifClaim(data, 0) : checkPictureClaims(data);
+}
+
+bool movieFileClaimsFit(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) return true;
+    // Mapped rather than read: a movie may be large, and its blocks are walked once.
+    if (const uchar* bytes = file.map(0, file.size()))
+        return checkMovieClaims(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), file.size())) ==
+               PictureClaim::Fits;
+    return checkMovieClaims(file.readAll()) == PictureClaim::Fits;
 }
 
 } // namespace platform

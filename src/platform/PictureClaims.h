@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // What a picture file's own fields claim, set against the bytes it holds. The decoders allocate, and
 // often clear, what a length or size field claims before they find the data missing: a PNG text
@@ -21,6 +22,11 @@ enum class PictureClaim {
 // The claims of a BMP, GIF, PNG or JPEG file, told by its first bytes; any other bytes fit. A
 // field that a file is cut before is no claim: the decoder refuses such a file cheaply.
 PictureClaim checkPictureClaims(const QByteArray& data);
+// The same with every frame of a GIF, for the readers that decode all of them.
+PictureClaim checkMovieClaims(const QByteArray& data);
+// Whether the claims of a file's bytes, taken as a movie, fit; true when it cannot be opened, for
+// its reader to say why.
+bool movieFileClaimsFit(const QString& fileName);
 
 // The blocks of a GIF, walked without decoding a pixel.
 struct GifOutline {

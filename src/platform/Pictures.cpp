@@ -512,6 +512,11 @@ GifMovieInfo readGifMovieInfo(const QString& fileName) {
         info.error = QStringLiteral("The file \"%1\" does not exist.").arg(nativeName(fileName));
         return info;
     }
+    // FreeImage allocates what a frame claims before it finds the pixels missing.
+    if (!movieFileClaimsFit(fileName)) {
+        info.error = QStringLiteral("\"%1\" could not be read.").arg(nativeName(fileName));
+        return info;
+    }
     FIMULTIBITMAP* movie =
         FreeImage_OpenMultiBitmap(FIF_GIF, QFile::encodeName(fileName).constData(), FALSE, TRUE, TRUE, 0);
     if (!movie) {

@@ -1,6 +1,7 @@
 #include "platform/GifAnimation.h"
 #include "platform/PictureClaims.h"
 #include "platform/Pictures.h"
+#include "platform/System.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -240,9 +241,28 @@ TEST(PictureClaims, DamagedPicturesAreRefusedWithoutALargeAllocation) {
         EXPECT_GE(run.peakRiseMb, 0) << name;
         EXPECT_LT(run.peakRiseMb, 32) << name;
     }
-    // The movie viewer's own reader walks the same frame.
-    const ChildRun run = inChild([] { return readGifAnimation(damagedPicture("size-claim.gif")).error; });
-    EXPECT_EQ(run.text, "\"size-claim.gif\" is damaged.");
-    EXPECT_GE(run.peakRiseMb, 0);
-    EXPECT_LT(run.peakRiseMb, 32);
+    // The movie readers walk the same frame.
+    const QString movie = damagedPicture("size-claim.gif");
+    const struct {
+        const char* reader;
+        std::function<QString()> read;
+        std::string refusal;
+    } movieReaders[] = {
+        {"movie viewer", [&] { return readGifAnimation(movie).error; }, "\"size-claim.gif\" is damaged."},
+        {"movie frames", [&] { return readGifMovieInfo(movie).error; },
+         "\"" + QDir::toNativeSeparators(movie).toStdString() + "\" could not be read."},
+        {"animation player",
+         [&] {
+             AnimatedGif player;
+             player.LoadFile(movie);
+             return player.error();
+         },
+         "\"" + QDir::toNativeSeparators(movie).toStdString() + "\" is not an animation that can be played."},
+    };
+    for (const auto& r : movieReaders) {
+        const ChildRun run = inChild(r.read);
+        EXPECT_EQ(run.text, r.refusal) << r.reader;
+        EXPECT_GE(run.peakRiseMb, 0) << r.reader;
+        EXPECT_LT(run.peakRiseMb, 32) << r.reader;
+    }
 }
