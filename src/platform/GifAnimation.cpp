@@ -29,7 +29,8 @@ GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint,
     const GifOutline layout = outlineGif(data);
     switch (layout.fault) {
     case GifOutline::Fault::NotGif: return failed(QStringLiteral("%1 is not a GIF picture.").arg(name));
-    case GifOutline::Fault::CutShort: return failed(QStringLiteral("%1 is cut short.").arg(name));
+    case GifOutline::Fault::CutShort:
+    case GifOutline::Fault::NoTrailer: return failed(QStringLiteral("%1 is cut short.").arg(name));
     case GifOutline::Fault::UnknownBlock: return failed(QStringLiteral("%1 is damaged.").arg(name));
     case GifOutline::Fault::None: break;
     }

@@ -27,14 +27,15 @@ bool isGif(const QByteArray& data) {
     return data.startsWith("GIF87a") || data.startsWith("GIF89a");
 }
 
-// ---- PNG: every chunk up to IEND must be whole ----
+// ---- PNG: the data of every chunk up to IEND must be there ----
 
 PictureClaim checkPng(const Bytes& in) {
     qint64 pos = 8;
     while (pos + 8 <= in.size()) {
         const qint64 length = in.big32(pos);
-        // Length, type, data and checksum.
-        if (length > 0x7FFFFFFF || length + 12 > in.size() - pos) return PictureClaim::BeyondFile;
+        // Length, type and data; a missing checksum claims nothing, and the decoder passes over
+        // that of IEND.
+        if (length > 0x7FFFFFFF || length + 8 > in.size() - pos) return PictureClaim::BeyondFile;
         if (in.big32(pos + 4) == 0x49454E44) break; // IEND
         pos += length + 12;
     }
@@ -211,7 +212,11 @@ GifOutline outlineGif(const QByteArray& data, int lastFrame) {
         }
     };
     for (;;) {
-        if (pos >= in.size()) break;
+        if (pos >= in.size()) {
+            // Blocks that end with the file miss no more than the trailer.
+            outline.fault = pos == in.size() ? GifOutline::Fault::NoTrailer : GifOutline::Fault::CutShort;
+            return outline;
+        }
         const quint32 introducer = in.at(pos++);
         if (introducer == 0x3B) return outline; // the trailer
         if (introducer == 0x21) {

@@ -30,7 +30,9 @@ bool movieFileClaimsFit(const QString& fileName);
 
 // The blocks of a GIF, walked without decoding a pixel.
 struct GifOutline {
-    enum class Fault { None, NotGif, CutShort, UnknownBlock };
+    // CutShort: a block reaches past the end of the file; NoTrailer: the blocks are whole, but the
+    // file ends without the trailer.
+    enum class Fault { None, NotGif, CutShort, NoTrailer, UnknownBlock };
     Fault fault = Fault::None;
     int frames = 0; // frames walked to their end
     int width = 0;  // the screen, grown by frames reaching beyond it

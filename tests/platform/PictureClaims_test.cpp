@@ -171,6 +171,7 @@ TEST(PictureClaims, LengthAndSizeFieldsAreSetAgainstTheBytesHeld) {
         {"png", png, PictureClaim::Fits},
         {"png cut inside its pixels", png.left(png.size() - 20), PictureClaim::BeyondFile},
         {"png cut inside the last chunk's header", png.left(png.size() - 6), PictureClaim::Fits},
+        {"png without the end's checksum", png.left(png.size() - 4), PictureClaim::Fits},
         {"png text chunk of 2 GB", bigText, PictureClaim::BeyondFile},
         {"jpeg", jpeg, PictureClaim::Fits},
         {"jpeg cut inside a table", jpeg.left(40), PictureClaim::BeyondFile},
@@ -193,6 +194,17 @@ TEST(PictureClaims, LengthAndSizeFieldsAreSetAgainstTheBytesHeld) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkPictureClaims(c.bytes), c.claim) << c.what;
+
+    // A movie is walked to its end: every frame counts, a missing trailer claims nothing.
+    const QByteArray movie = gif(8, 8, 1, 1, OnePixel);
+    QByteArray secondFrameHuge = movie;
+    secondFrameHuge.insert(movie.size() - 1, QByteArray("\x2c\0\0\0\0\0\x40\0\x10\0\x02", 11) + OnePixel);
+    EXPECT_EQ(checkMovieClaims(movie), PictureClaim::Fits);
+    EXPECT_EQ(checkMovieClaims(movie.chopped(1)), PictureClaim::Fits);
+    EXPECT_EQ(checkMovieClaims(movie.chopped(3)), PictureClaim::BeyondFile);
+    EXPECT_EQ(checkPictureClaims(secondFrameHuge), PictureClaim::Fits);
+    EXPECT_EQ(checkMovieClaims(secondFrameHuge), PictureClaim::PixelsBeyondData);
+    EXPECT_EQ(outlineGif(secondFrameHuge).frames, 2);
 }
 
 // The densest files the encoders make fill their claimed size, so the bounds refuse none of them.
