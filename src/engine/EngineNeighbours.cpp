@@ -42,17 +42,13 @@ int tableMapCount() {
     return static_cast<int>(std::clamp(v, -1.0, 1000.0));
 }
 
-// Until the mode items exist, the mode follows RandomAlgorithm.
 bool deterministicChecked() {
-    const std::vector<QAction*>& types = MDIForm1::instance().mnuDrawType;
-    QAction* a = types.size() > 1 ? types[1] : nullptr;
-    return a ? a->isChecked() : !g().RandomAlgorithm;
+    return MDIForm1::instance().mnuDrawType[1]->isChecked();
 }
 
 bool deterministicActive() {
-    const std::vector<QAction*>& types = MDIForm1::instance().mnuDrawType;
-    QAction* a = types.size() > 1 ? types[1] : nullptr;
-    return a ? a->isChecked() && a->isEnabled() : !g().RandomAlgorithm;
+    const QAction* deterministic = MDIForm1::instance().mnuDrawType[1];
+    return deterministic->isChecked() && deterministic->isEnabled();
 }
 
 int chosenColourMode(GradientSettings& settings) {

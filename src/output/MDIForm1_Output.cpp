@@ -97,20 +97,14 @@ void MDIForm1::buildOutputMenus() {
                            {pictures, mnuSaveFractal, mnuFileSaveDesign, mnuFileOpenMovie, printing, mnuFilePrint});
 
     // File > New: the two movies.
-    QMenu* newMenu = mnuNew;
-    mnuFileNewMovie = item(newMenu, QStringLiteral("&Fractal Tranformation Movie"), "mnuFileNewMovie",
+    mnuFileNewMovie = item(mnuNew, QStringLiteral("&Fractal Tranformation Movie"), "mnuFileNewMovie",
                            &MDIForm1::mnuFileNewMovie_Click);
     mnuFileNewMovie->setShortcut(QKeySequence(Qt::Key_F11));
-    mnuFileSaveAnimGif = item(newMenu, QStringLiteral("&Deterministic Fractal Movie"), "mnuFileSaveAnimGif",
+    mnuFileSaveAnimGif = item(mnuNew, QStringLiteral("&Deterministic Fractal Movie"), "mnuFileSaveAnimGif",
                               &MDIForm1::mnuFileSaveAnimGif_Click);
     mnuFileSaveAnimGif->setShortcut(QKeySequence(Qt::Key_F12));
     mnuFileSaveAnimGif->setEnabled(false);
-    if (newMenu) {
-        newMenu->addActions({mnuFileNewMovie, mnuFileSaveAnimGif});
-    } else {
-        // Until File > New exists the shortcuts still reach the items.
-        addActions({mnuFileNewMovie, mnuFileSaveAnimGif});
-    }
+    mnuNew->addActions({mnuFileNewMovie, mnuFileSaveAnimGif});
 
     // Edit: the clipboard, just below Undo.
     mnuEditCopy = item(mnuEdit, QStringLiteral("&Copy"), "mnuEditCopy", &MDIForm1::mnuEditCopy_Click);

@@ -1,5 +1,7 @@
 #include "platform/GifAnimation.h"
 
+#include "platform/PictureClaims.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -11,86 +13,6 @@
 namespace platform {
 
 namespace {
-
-// What walking the blocks of a GIF learnt: how many frames it has and how large the picture they
-// are drawn on can grow.
-enum class Problem { None, NotGif, CutShort, Damaged };
-
-struct GifLayout {
-    int frames = 0;
-    int width = 0;
-    int height = 0;
-    Problem problem = Problem::None;
-};
-
-class ByteReader {
-  public:
-    explicit ByteReader(const QByteArray& data) : m_data(data) {}
-    bool has(qsizetype n) const { return n >= 0 && m_pos <= m_data.size() - n; }
-    int byte() { return static_cast<unsigned char>(m_data[m_pos++]); }
-    int word() {
-        const int low = byte();
-        return low | (byte() << 8);
-    }
-    void skip(qsizetype n) { m_pos += n; }
-
-  private:
-    const QByteArray& m_data;
-    qsizetype m_pos = 0;
-};
-
-// Skips a chain of data sub-blocks; false when the data ends inside it.
-bool skipSubBlocks(ByteReader& in) {
-    for (;;) {
-        if (!in.has(1)) return false;
-        const int size = in.byte();
-        if (size == 0) return true;
-        if (!in.has(size)) return false;
-        in.skip(size);
-    }
-}
-
-GifLayout walkBlocks(const QByteArray& data) {
-    GifLayout layout;
-    ByteReader in(data);
-    if (!in.has(13) || !(data.startsWith("GIF87a") || data.startsWith("GIF89a"))) {
-        layout.problem = Problem::NotGif;
-        return layout;
-    }
-    in.skip(6);
-    layout.width = in.word();
-    layout.height = in.word();
-    const int flags = in.byte();
-    in.skip(2);
-    if (flags & 0x80) in.skip(3LL << ((flags & 7) + 1));
-    for (;;) {
-        if (!in.has(1)) break;
-        const int introducer = in.byte();
-        if (introducer == 0x3B) return layout; // the trailer
-        if (introducer == 0x21) {
-            // An extension: its label, then its data.
-            in.skip(1);
-            if (!skipSubBlocks(in)) break;
-            continue;
-        }
-        if (introducer != 0x2C) {
-            layout.problem = Problem::Damaged;
-            return layout;
-        }
-        if (!in.has(9)) break;
-        const int left = in.word(), top = in.word(), width = in.word(), height = in.word();
-        const int imageFlags = in.byte();
-        // A frame reaching beyond the screen enlarges the picture the decoder draws on.
-        layout.width = std::max(layout.width, left + width);
-        layout.height = std::max(layout.height, top + height);
-        if (imageFlags & 0x80) in.skip(3LL << ((imageFlags & 7) + 1));
-        in.skip(1); // the code size
-        if (!skipSubBlocks(in)) break;
-        ++layout.frames;
-    }
-    layout.problem = Problem::CutShort;
-    return layout;
-}
 
 GifAnimation failed(const QString& text) {
     GifAnimation movie;
@@ -104,17 +26,20 @@ GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint,
     const QString name =
         nameHint.isEmpty() ? QStringLiteral("The file") : QStringLiteral("\"%1\"").arg(nameHint);
     if (data.isEmpty()) return failed(QStringLiteral("%1 is empty.").arg(name));
-    const GifLayout layout = walkBlocks(data);
-    switch (layout.problem) {
-    case Problem::NotGif: return failed(QStringLiteral("%1 is not a GIF picture.").arg(name));
-    case Problem::CutShort: return failed(QStringLiteral("%1 is cut short.").arg(name));
-    case Problem::Damaged: return failed(QStringLiteral("%1 is damaged.").arg(name));
-    case Problem::None: break;
+    const GifOutline layout = outlineGif(data);
+    switch (layout.fault) {
+    case GifOutline::Fault::NotGif: return failed(QStringLiteral("%1 is not a GIF picture.").arg(name));
+    case GifOutline::Fault::CutShort:
+    case GifOutline::Fault::NoTrailer: return failed(QStringLiteral("%1 is cut short.").arg(name));
+    case GifOutline::Fault::UnknownBlock: return failed(QStringLiteral("%1 is damaged.").arg(name));
+    case GifOutline::Fault::None: break;
     }
     if (layout.frames == 0) return failed(QStringLiteral("%1 holds no picture.").arg(name));
     const qint64 framePixels = qint64(std::max(layout.width, 1)) * std::max(layout.height, 1);
     if (framePixels > limits.maxFramePixels || framePixels * 4 * layout.frames > limits.maxTotalBytes)
         return failed(QStringLiteral("%1 is too large to play.").arg(name));
+    // The decoder would fill the screen for a frame whose pixels are not there.
+    if (layout.pixelsBeyondData) return failed(QStringLiteral("%1 is damaged.").arg(name));
 
     QBuffer buffer;
     buffer.setData(data);

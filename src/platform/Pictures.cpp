@@ -1,6 +1,9 @@
 #include "platform/Pictures.h"
 
+#include "platform/PictureClaims.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 // A 32-bit FreeImage bitmap must have the byte layout of QImage::Format_ARGB32.
 static_assert(FI_RGBA_RED_MASK == 0x00FF0000 && FI_RGBA_ALPHA_MASK == 0xFF000000,
@@ -246,26 +250,40 @@ LoadedPicture loadPictureFromData(const QByteArray& data, const QString& nameHin
         nameHint.isEmpty() ? QStringLiteral("The picture") : QStringLiteral("\"%1\"").arg(nameHint);
     if (data.isEmpty()) return {QImage(), QStringLiteral("%1 is empty.").arg(name)};
     // Only the four formats are read, whatever the name says, by Qt's readers: they refuse damaged
-    // input instead of crashing, and never allocate beyond the limit.
+    // input instead of crashing. Their allocation limit covers the picture, not what the file's
+    // other fields claim, so the claims are checked first.
     const char* format = pictureFormatOf(data);
     if (!format) return {QImage(), QStringLiteral("%1 is not a BMP, GIF, PNG or JPEG picture.").arg(name)};
+    // A damaged file is refused with the words the decoder uses for one, before the decoder reads
+    // even the header: a PNG's chunks before the pixels are read with it.
+    const QString damaged =
+        QStringLiteral("%1 could not be read (%2).")
+            .arg(name, QCoreApplication::translate("QImageReader", "Unable to read image data"));
+    const PictureClaim claim = checkPictureClaims(data);
+    if (claim == PictureClaim::BeyondFile) return {QImage(), damaged};
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAllocationLimit(int(std::max<qint64>(maxBytes / (1024 * 1024), 1)));
-    reader.setDecideFormatFromContent(false);
+    std::optional<QImageReader> reader(std::in_place, &buffer, format);
+    reader->setAllocationLimit(int(std::max<qint64>(maxBytes / (1024 * 1024), 1)));
+    reader->setDecideFormatFromContent(false);
     // The size the picture declares is checked before a pixel is decoded.
-    const QSize declared = reader.size();
+    const QSize declared = reader->size();
     if (declared.isValid() && !pictureSizeAllowed(declared, maxBytes))
         return {QImage(), QStringLiteral("%1 is a picture of %2 pixels, larger than the largest that can be "
                                          "loaded (%3 pixels, or %4 million pixels in all).")
                               .arg(name, sizeText(declared), sizeText(QSize(MaxPictureSide, MaxPictureSide)))
                               .arg(maxBytes / 4 / 1000000)};
+    // The BMP, GIF and JPEG decoders fill the pixels a cut file lacks: a few hundred bytes would
+    // give a quarter of a gigabyte of made-up picture.
+    if (claim == PictureClaim::PixelsBeyondData) return {QImage(), damaged};
     QImage image;
-    if (!reader.read(&image) || image.isNull() || !pictureSizeAllowed(image.size(), maxBytes))
-        return {QImage(), QStringLiteral("%1 could not be read (%2).").arg(name, reader.errorString())};
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (!reader->read(&image) || image.isNull() || !pictureSizeAllowed(image.size(), maxBytes))
+        return {QImage(), QStringLiteral("%1 could not be read (%2).").arg(name, reader->errorString())};
+    // A decoder may keep a share of the pixels; without it they are converted in place where the
+    // depth allows, so that a large picture is not held twice.
+    reader.reset();
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) return {QImage(), QStringLiteral("%1 is too large to load.").arg(name)};
     bool opaque = true;
     for (int y = 0; y < image.height() && opaque; ++y) {
@@ -506,6 +524,11 @@ GifMovieInfo readGifMovieInfo(const QString& fileName) {
     GifMovieInfo info;
     if (!QFileInfo(fileName).isFile()) {
         info.error = QStringLiteral("The file \"%1\" does not exist.").arg(nativeName(fileName));
+        return info;
+    }
+    // FreeImage allocates what a frame claims before it finds the pixels missing.
+    if (!movieFileClaimsFit(fileName)) {
+        info.error = QStringLiteral("\"%1\" could not be read.").arg(nativeName(fileName));
         return info;
     }
     FIMULTIBITMAP* movie =

@@ -1,5 +1,6 @@
 #include "platform/System.h"
 
+#include "platform/PictureClaims.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 
@@ -361,7 +362,9 @@ bool AnimatedGif::LoadFile(const QString& fileName) {
         m_error = QStringLiteral("The file \"%1\" does not exist.").arg(QDir::toNativeSeparators(fileName));
         return false;
     }
-    if (!movie->isValid() || !movie->jumpToFrame(0) || movie->currentImage().isNull()) {
+    // The decoder fills the pixels a frame claims, whether or not the file holds them.
+    if (!movieFileClaimsFit(fileName) || !movie->isValid() || !movie->jumpToFrame(0) ||
+        movie->currentImage().isNull()) {
         m_error = QStringLiteral("\"%1\" is not an animation that can be played.")
                       .arg(QDir::toNativeSeparators(fileName));
         return false;

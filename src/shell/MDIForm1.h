@@ -89,7 +89,7 @@ class MDIForm1 : public QMainWindow {
     void mnuExit_Click();
     // Stops drawing, rewrites the settings when they changed, hides everything and ends the program.
     void Finish();
-    // The settings file: read at start, written at exit (defaults until the settings reader is in).
+    // The settings file: read at start, written at exit.
     void ReadSettings();
     void WriteSettings();
     // The settings reader's report for the start-up's "File Error" box (empty: nothing to say).

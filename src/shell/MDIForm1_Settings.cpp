@@ -27,11 +27,6 @@ ShellState::WindowPos geometryOf(const platform::Form& form) {
     return {0, form.Left(), form.Top(), form.Width(), form.Height()};
 }
 
-// The check of Edit > Show Tool Tips is the setting once the menu has it.
-QAction* toolTipsItem(const MDIForm1& w) {
-    return w.mnuEditToolTips;
-}
-
 } // namespace
 
 // ---- the settings file ----
@@ -93,7 +88,7 @@ void MDIForm1::WriteSettings() {
     v.FractalAxisColor = s.FractalAxisColor;
     v.TilingColors = s.TilingColors;
     // A tool window that was opened stands where the user left it; one never opened keeps its
-    // stored place. (The colour-stealing window keeps its stored place until it is built.)
+    // stored place.
     v.TilingOptionsWindowPos = s.TilingOptionsWindowPos;
     if (const frmTilingSettings* options = frmTilingSettings::loaded())
         v.TilingOptionsWindowPos = {0, options->Left(), options->Top()};
@@ -105,8 +100,7 @@ void MDIForm1::WriteSettings() {
     v.DesignHidden = !d.Visible();
     v.DesignBackColor = d.picdesign ? d.picdesign->BackColor() : s.DesignBackColor;
     v.DesignAxesColor = s.DesignAxesColor;
-    const QAction* tips = toolTipsItem(*this);
-    v.ShowToolTips = tips ? tips->isChecked() : s.ShowToolTips;
+    v.ShowToolTips = mnuEditToolTips->isChecked();
     v.RecentFiles = s.RecentFiles;
     v.RecentFileLast = s.RecentFileLast;
     // A file that cannot be written is given up silently: the program goes on closing.

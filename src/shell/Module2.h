@@ -10,7 +10,7 @@ class QWidget;
 // tool windows hook themselves when they are loaded).
 namespace Module2 {
 
-// The smallest size of a window, in pixels, by the window's object name.
+// The smallest size of a window, in pixels, by the kind of window it is (or its frame holds).
 QSize minimumTrackSize(const QWidget* window);
 // Applies the window's limits; call again when something that decides them changes (the colour-
 // stealing window's sidebar).

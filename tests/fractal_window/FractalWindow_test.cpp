@@ -63,17 +63,6 @@ class FractalWindowTest : public ProgramFixture {
         EXPECT_NEAR(g().FractalYMax, ymax, 1e-5);
     }
 
-    // A Draw-menu item of the main window; made here when the Draw menu does not hold it yet.
-    QAction* drawItem(const char* name) {
-        QAction* item = main().findChild<QAction*>(QString::fromLatin1(name));
-        if (!item) {
-            item = new QAction(QString::fromLatin1(name), &main());
-            item->setObjectName(QString::fromLatin1(name));
-            item->setCheckable(true);
-        }
-        return item;
-    }
-
     void clickButton(const QString& key) {
         for (const auto& b : f().Buttons)
             if (b.Key == key) QTest::mouseClick(f().Toolbar1->widgetForAction(b.action), Qt::LeftButton);
@@ -167,8 +156,8 @@ TEST_F(FractalWindowTest, ZoomOutByPercentWidensOrNarrowsAboutTheCentre) {
 
 TEST_F(FractalWindowTest, RestoreInDeterministicModeReturnsTheFittedViewAtLevelZero) {
     g().RandomAlgorithm = false;
-    drawItem("mnuDrawType0")->setChecked(false);
-    drawItem("mnuDrawType1")->setChecked(true);
+    main().mnuDrawType[0]->setChecked(false);
+    main().mnuDrawType[1]->setChecked(true);
     g().FittedXMin = -2;
     g().FittedXMax = 2;
     g().FittedYMin = -1.5f;
@@ -190,7 +179,7 @@ TEST_F(FractalWindowTest, RestoreInDeterministicModeReturnsTheFittedViewAtLevelZ
 }
 
 TEST_F(FractalWindowTest, AFrozenScaleRefusesEveryZoom) {
-    drawItem("mnuDrawFreezeScale")->setChecked(true);
+    main().mnuDrawFreezeScale->setChecked(true);
     setBoxes(-1, 1, -1, 1);
     main().mnuUndo->setEnabled(false);
     main().mnuUndo->setText("&Undo");
@@ -253,7 +242,7 @@ TEST_F(FractalWindowTest, ThePictureIsTheLargestSquareThatFitsAndFollowsTheWindo
 }
 
 TEST_F(FractalWindowTest, AFixedSideLargerThanTheWindowScrolls) {
-    drawItem("mnuDrawImageSize")->setEnabled(true);
+    main().mnuDrawImageSize->setEnabled(true);
     g().ImageSizeTwips = 10000;
     f().ResizeFractalWin();
     EXPECT_EQ(f().picfractal->pixelWidth(), twipsToPixels(10000));
@@ -269,7 +258,7 @@ TEST_F(FractalWindowTest, AFixedSideLargerThanTheWindowScrolls) {
     EXPECT_EQ(f().picfractal->y() + f().picfractal->height(), f().picOuter->contentsRect().height());
 
     // Unfrozen again, the picture follows the window and the bars go.
-    drawItem("mnuDrawImageSize")->setEnabled(false);
+    main().mnuDrawImageSize->setEnabled(false);
     f().ResizeFractalWin();
     EXPECT_FALSE(f().hbarMarble->isVisible());
     EXPECT_EQ(f().picfractal->pos(), origin);
@@ -293,7 +282,7 @@ TEST_F(FractalWindowTest, ToolbarButtonsZoomToggleTheGridAndStop) {
     clickButton("zoom in");
     expectBounds(-0.95f, 0.95f, -0.95f, 0.95f);
 
-    QAction* grid = drawItem("mnudrawFractalGrid");
+    QAction* grid = main().mnudrawFractalGrid;
     grid->setChecked(false);
     clickButton("grid");
     EXPECT_TRUE(grid->isChecked());

@@ -92,7 +92,7 @@ TEST_F(OutputTest, MenuItemsStandWhereTheyBelong) {
     for (QAction* a : main().mnuPopup->actions())
         popup << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(popup, QStringList({"Copy image to clipboard", "Save image to file", "-", "Cancel"}));
-    // The toolbar finds its commands by name.
+    // The items carry their names, as every menu item does.
     for (const char* name : {"mnuFilePrint", "mnuEditCopy", "mnuEditPaste", "mnuSaveFractal"})
         EXPECT_NE(main().findChild<QAction*>(QLatin1String(name)), nullptr) << name;
 }
