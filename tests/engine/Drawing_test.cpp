@@ -70,12 +70,6 @@ class DrawingTest : public ProgramFixture {
                 {-0.15f, 0.28f, 0.26f, 0.24f, 0, 0.44f, 0.07f}};
     }
 
-    QAction* toolbarButton(const char* key) {
-        for (QAction* b : main().ToolbarButtons)
-            if (b && b->objectName() == QLatin1String(key)) return b;
-        return nullptr;
-    }
-    static QAction* item(const char* name) { return main_window().findChild<QAction*>(QLatin1String(name)); }
 
     // Stops the drawing that is about to start once the event loop has run for a while.
     // Presses Stop once the drawing has counted more than `points` steps, however fast the machine.
@@ -118,7 +112,7 @@ TEST_F(DrawingTest, PointLimitsOfDrawThisManyCounts) {
 
     // Until 1000 are plotted, with 2000 steps made: no step, but the end states are applied.
     m.PointCount = 2000;
-    item("mnuClear") ? item("mnuClear")->setEnabled(false) : void();
+    m.mnuClear->setEnabled(false);
     g().FractalCaption = "Fractal (Random)";
     frmFractal::get().setCaption("something else");
     const float x = g().GamePointX, y = g().GamePointY;
@@ -129,15 +123,9 @@ TEST_F(DrawingTest, PointLimitsOfDrawThisManyCounts) {
     EXPECT_EQ(frmFractal::get().Caption(), "Fractal (Random)");
     EXPECT_TRUE(m.mnuStop->isEnabled());
     EXPECT_TRUE(m.mnuZoom->isEnabled());
-    if (QAction* clear = item("mnuClear")) {
-        EXPECT_TRUE(clear->isEnabled());
-    }
-    if (QAction* draw = toolbarButton("draw")) {
-        EXPECT_TRUE(draw->isEnabled());
-    }
-    if (QAction* stop = toolbarButton("stop")) {
-        EXPECT_FALSE(stop->isEnabled());
-    }
+    EXPECT_TRUE(m.mnuClear->isEnabled());
+    EXPECT_TRUE(m.ToolbarButtons[MDIForm1::tbDraw]->isEnabled());
+    EXPECT_FALSE(m.ToolbarButtons[MDIForm1::tbStop]->isEnabled());
     EXPECT_EQ(frmFractal::get().Button(1).Image, "start");
 }
 

@@ -69,7 +69,6 @@ class ImageItemsTest : public ProgramFixture {
     }
 
     frmFractal& f() { return frmFractal::get(); }
-    static QAction* item(const char* name) { return main_window().findChild<QAction*>(QLatin1String(name)); }
 
     int setPixels(PictureBox* box) {
         int n = 0;

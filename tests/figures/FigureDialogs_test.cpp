@@ -118,16 +118,16 @@ TEST_F(FigureDialogsTest, ShapeDialogsRefuseBadBoxesAndKeepEarlierValues) {
     };
     for (const Case& k : cases) {
         answers.messages.clear();
-        QDialog* dialog = k.focus()->window() == &r   ? static_cast<QDialog*>(&r)
-                          : k.focus()->window() == &c ? static_cast<QDialog*>(&c)
-                                                      : static_cast<QDialog*>(&p);
+        FigureDialog* dialog = k.focus()->window() == &r   ? static_cast<FigureDialog*>(&r)
+                               : k.focus()->window() == &c ? static_cast<FigureDialog*>(&c)
+                                                           : static_cast<FigureDialog*>(&p);
         g().DialogResult = 0;
         answers.modalDrivers.push_back([&](QDialog&) {
             k.setUp();
             k.ok();
             EXPECT_TRUE(dialog->isVisible()); // refused: the dialog stays open
             EXPECT_EQ(dialog->focusWidget(), k.focus());
-            click(dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+            click(dialog->cmdCancel);
         });
         runModal(*dialog);
         expectError(k.message);

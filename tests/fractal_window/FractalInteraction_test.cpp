@@ -123,8 +123,6 @@ class FractalInteractionTest : public ProgramFixture {
         release(k, mods);
     }
 
-    QAction* item(const char* name) { return main().findChild<QAction*>(QLatin1String(name)); }
-
     void traceOn() {
         useIfs(sierpinski());
         main().mnuTrace_Click();
@@ -234,8 +232,8 @@ TEST_F(FractalInteractionTest, CtrlDragMeasuresAndLeavesTheSelectionShown) {
 }
 
 TEST_F(FractalInteractionTest, DeterministicDragsDrawNothingButKeepTheCorners) {
-    item("mnuDrawType0")->setChecked(false);
-    item("mnuDrawType1")->setChecked(true);
+    main().mnuDrawType[0]->setChecked(false);
+    main().mnuDrawType[1]->setChecked(true);
     const QImage before = pic().Image().copy();
     drag(at(0, 0), at(0.5, 0.5));
     EXPECT_FALSE(g().HasSelection);
@@ -280,13 +278,13 @@ TEST_F(FractalInteractionTest, KeysRunTheirCommands) {
     EXPECT_EQ(boxes(), (QStringList{"1.102", "-1.102", "-1.102", "1.102"}));
 
     // Ctrl+A, Ctrl+F and Ctrl+G switch the overlays.
-    for (const auto& [k, name] : {std::pair{Qt::Key_A, "mnuAxes"}, std::pair{Qt::Key_F, "mnuFixedPoints"},
-                                  std::pair{Qt::Key_G, "mnudrawFractalGrid"}}) {
-        const bool was = item(name)->isChecked();
+    for (const auto& [k, item] : {std::pair{Qt::Key_A, main().mnuAxes}, std::pair{Qt::Key_F, main().mnuFixedPoints},
+                                  std::pair{Qt::Key_G, main().mnudrawFractalGrid}}) {
+        const bool was = item->isChecked();
         key(k, Qt::ControlModifier);
-        EXPECT_NE(item(name)->isChecked(), was) << name;
+        EXPECT_NE(item->isChecked(), was) << item->text().toStdString();
         key(k, Qt::ControlModifier);
-        EXPECT_EQ(item(name)->isChecked(), was) << name;
+        EXPECT_EQ(item->isChecked(), was) << item->text().toStdString();
     }
 
     // Delete clears and stops.
@@ -299,11 +297,11 @@ TEST_F(FractalInteractionTest, KeysRunTheirCommands) {
 
 TEST_F(FractalInteractionTest, PlusAndMinusStepTheGridOnlyWhileItIsShown) {
     f().GridStepX = f().GridStepY = 0.1f;
-    item("mnudrawFractalGrid")->setChecked(false);
+    main().mnudrawFractalGrid->setChecked(false);
     key(Qt::Key_Plus);
     EXPECT_FLOAT_EQ(f().GridStepX, 0.1f);
 
-    item("mnudrawFractalGrid")->setChecked(true);
+    main().mnudrawFractalGrid->setChecked(true);
     key(Qt::Key_Plus);
     EXPECT_FLOAT_EQ(f().GridStepX, 0.125f);
     EXPECT_FLOAT_EQ(f().GridStepY, 0.125f);
@@ -364,7 +362,7 @@ TEST_F(FractalInteractionTest, ArrowsShiftTheViewAndSlideTheCapturedPicture) {
     EXPECT_FALSE(main().mnuUndo->isEnabled());
 
     // A frozen scale refuses with a message and changes nothing.
-    item("mnuDrawFreezeScale")->setChecked(true);
+    main().mnuDrawFreezeScale->setChecked(true);
     key(Qt::Key_Down);
     EXPECT_EQ(answers.lastMessage().prompt, "Scale is frozen");
     EXPECT_EQ(boxes(), (QStringList{"2.020", "0.020", "0.000", "2.000"}));
@@ -620,7 +618,7 @@ TEST_F(FractalInteractionTest, CtrlAltGAsksTheGridSizeAndDrawsTheGrid) {
         QTest::mouseClick(grid.CmdOk, Qt::LeftButton);
     });
     key(Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_TRUE(item("mnudrawFractalGrid")->isChecked());
+    EXPECT_TRUE(main().mnudrawFractalGrid->isChecked());
     EXPECT_FLOAT_EQ(f().GridStepX, 0.125f);
     EXPECT_FLOAT_EQ(f().GridStepY, 0.5f);
 

@@ -333,9 +333,9 @@ TEST_F(ToolbarTest, MenuCaptionsShowTheirKeys) {
     EXPECT_EQ(m.mnuDesignZoom->text(), "&Zoom Out\tPage Down");
     EXPECT_EQ(m.mnuDesignZoomIn->text(), "&Zoom In\tPage Up");
     EXPECT_EQ(m.mnuDesignAxes->text(), "&Show Axes\tCtrl+A");
-    EXPECT_EQ(m.findChild<QAction*>("mnuAxes")->text(), "&Show Axes\tCtrl+A");
-    EXPECT_EQ(m.findChild<QAction*>("mnudrawFractalGrid")->text(), "&Show Grid\tCtrl+G");
-    EXPECT_EQ(m.findChild<QAction*>("mnuFixedPoints")->text(), "&Show Fixed Points\tCtrl+F");
+    EXPECT_EQ(m.mnuAxes->text(), "&Show Axes\tCtrl+A");
+    EXPECT_EQ(m.mnudrawFractalGrid->text(), "&Show Grid\tCtrl+G");
+    EXPECT_EQ(m.mnuFixedPoints->text(), "&Show Fixed Points\tCtrl+F");
     EXPECT_EQ(m.mnuDesignGrid->text(), "&Show Grid\tCtrl+G");
     EXPECT_EQ(m.mnuDesignFP->text(), "&Show Fixed Points\tCtrl+F");
     EXPECT_EQ(m.mnuDrawShiftDir[0]->text(), "Shift &Left\tLeft arrow");
