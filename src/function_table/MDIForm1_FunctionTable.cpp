@@ -27,6 +27,56 @@ void setHeadings(frmfunctions& t, const QStringList& texts) {
     for (int k = 0; k < 6; ++k)
         labels[k]->setText(texts[k]);
 }
+
+void setFixedPointHeadingsVisible(frmfunctions& t, bool visible) {
+    t.lblFP->setVisible(visible);
+    t.lblFPx->setVisible(visible);
+    t.lblFPy->setVisible(visible);
+}
+
+// The column lines of a compact form. The title line ends after the probability column where
+// that column is shown, before it otherwise.
+void setColumnLines(frmfunctions& t, bool rotation, bool probability) {
+    t.lineRotation->setVisible(rotation);
+    t.LineTranslation->setVisible(true);
+    t.lineProb->setVisible(probability);
+    t.lineTitle->X2 = probability ? t.geo.Right(t.txtProb[0]) : t.geo.Left(t.txtProb[0]);
+    t.lineTitle->apply();
+}
+
+void showRotationHeadings(frmfunctions& t) {
+    setHeadings(t, {"x", "y", "x", "y", "e", "f"});
+    t.lblTranslate->setText(QStringLiteral("Translation"));
+    t.lblScaling->show();
+    t.lblRotation->show();
+    t.lblProbability->show();
+    t.lblMatrix->hide();
+    setColumnLines(t, true, true);
+}
+
+void showMatrixHeadings(frmfunctions& t) {
+    setHeadings(t, {"a", "b", "c", "d", "e", "f"});
+    t.lblTranslate->setText(QStringLiteral("Translation"));
+    t.lblMatrix->setText(QStringLiteral("Matrix"));
+    t.lblMatrix->show();
+    t.lblScaling->hide();
+    t.lblRotation->hide();
+    t.lblProbability->show();
+    t.lblChaosGameCode->hide();
+}
+
+void showMoveHeadings(frmfunctions& t) {
+    setHeadings(t, {"Step 1", "Step 2", "Step 3", "Step 4", "Scale", "Angle"});
+    t.lblTranslate->setText(QStringLiteral("Parameters"));
+    t.lblMatrix->setText(QStringLiteral("Moves"));
+    t.lblMatrix->show();
+    setFixedPointHeadingsVisible(t, true);
+    t.lblChaosGameCode->show();
+    t.lblScaling->hide();
+    t.lblRotation->hide();
+    t.lblProbability->hide();
+    setColumnLines(t, false, false);
+}
 } // namespace
 
 void MDIForm1::buildFunctionTableMenu() {
@@ -131,10 +181,7 @@ void MDIForm1::SetUpFunctions(std::int16_t n) {
     } else {
         t.lblProbability->show();
         t.lblProbSum->show();
-        t.lineBottom->X2 = t.lineTitle->X2;
-        t.lineBottom->Y1 = t.lineBottom->Y2 = t.geo.Top(t.lblProbSum) - 100;
-        t.lineBottom->apply();
-        t.lineBottom->setVisible(true);
+        t.placeBottomLine();
     }
     if (replace) ArrangeScaleWindows();
     t.ArrangeControls();
@@ -145,49 +192,13 @@ void MDIForm1::SetUpFunctions(std::int16_t n) {
 void MDIForm1::ResetIFSheadings(std::int16_t isChaosGame) {
     frmfunctions& t = frmfunctions::get();
     if (isChaosGame == 0 && mnuRotation->isChecked()) {
-        setHeadings(t, {"x", "y", "x", "y", "e", "f"});
-        t.lblTranslate->setText(QStringLiteral("Translation"));
-        t.lblScaling->show();
-        t.lblRotation->show();
-        t.lblProbability->show();
-        t.lblMatrix->hide();
-        t.lblFP->hide();
-        t.lblFPx->hide();
-        t.lblFPy->hide();
-        t.lineRotation->setVisible(true);
-        t.LineTranslation->setVisible(true);
-        t.lineProb->setVisible(true);
-        t.lineTitle->X2 = t.geo.Right(t.txtProb[0]);
-        t.lineTitle->apply();
+        showRotationHeadings(t);
+        setFixedPointHeadingsVisible(t, false);
     } else if (isChaosGame == 0) {
-        setHeadings(t, {"a", "b", "c", "d", "e", "f"});
-        t.lblTranslate->setText(QStringLiteral("Translation"));
-        t.lblMatrix->setText(QStringLiteral("Matrix"));
-        t.lblMatrix->show();
-        t.lblScaling->hide();
-        t.lblRotation->hide();
-        t.lblFP->hide();
-        t.lblFPx->hide();
-        t.lblFPy->hide();
-        t.lblProbability->show();
-        t.lblChaosGameCode->hide();
+        showMatrixHeadings(t);
+        setFixedPointHeadingsVisible(t, false);
     } else {
-        setHeadings(t, {"Step 1", "Step 2", "Step 3", "Step 4", "Scale", "Angle"});
-        t.lblTranslate->setText(QStringLiteral("Parameters"));
-        t.lblScaling->hide();
-        t.lblRotation->hide();
-        t.lblMatrix->setText(QStringLiteral("Moves"));
-        t.lblMatrix->show();
-        t.lblFP->show();
-        t.lblFPx->show();
-        t.lblFPy->show();
-        t.lblChaosGameCode->show();
-        t.lblProbability->hide();
-        t.lineProb->setVisible(false);
-        t.lineRotation->setVisible(false);
-        t.LineTranslation->setVisible(true);
-        t.lineTitle->X2 = t.geo.Left(t.txtProb[0]);
-        t.lineTitle->apply();
+        showMoveHeadings(t);
         t.txtProb[0]->hide();
     }
 }
@@ -303,22 +314,8 @@ void MDIForm1::mnuRotation_Click() {
     ftable::nb::SetIFSView(true);
     checkCodeForm(mnuRotation);
     const int n = shownRows(t);
-    setHeadings(t, {"x", "y", "x", "y", "e", "f"});
-    t.lblTranslate->setText(QStringLiteral("Translation"));
-    t.lblScaling->show();
-    t.lblRotation->show();
-    t.lblProbability->show();
-    t.lblMatrix->hide();
-    t.lineRotation->setVisible(true);
-    t.LineTranslation->setVisible(true);
-    t.lineProb->setVisible(true);
-    t.lineTitle->X2 = t.geo.Right(t.txtProb[0]);
-    t.lineTitle->apply();
-    if (gl.ChaosGameMode == 0) {
-        t.lblFP->hide();
-        t.lblFPx->hide();
-        t.lblFPy->hide();
-    }
+    showRotationHeadings(t);
+    if (gl.ChaosGameMode == 0) setFixedPointHeadingsVisible(t, false);
     t.lblChaosGameCode->hide();
     if (gl.ChaosGameMode == 1) ftable::nb::LockDesignForRotation();
     const IfsRecord& ifs = gl.CurrentIfs;
@@ -348,32 +345,12 @@ void MDIForm1::mnuCodeFP_Click() {
     checkCodeForm(mnuCodeFP);
     ftable::nb::UnlockDesign();
     const int n = shownRows(t);
-    setHeadings(t, {"Step 1", "Step 2", "Step 3", "Step 4", "Scale", "Angle"});
-    t.lblTranslate->setText(QStringLiteral("Parameters"));
-    t.lblMatrix->setText(QStringLiteral("Moves"));
-    t.lblMatrix->show();
-    t.lblFP->show();
-    t.lblFPx->show();
-    t.lblFPy->show();
-    t.lblChaosGameCode->show();
-    t.lblScaling->hide();
-    t.lblRotation->hide();
-    t.lblProbability->hide();
+    showMoveHeadings(t);
     t.lblProbSum->hide();
-    t.lineRotation->setVisible(false);
-    t.lineProb->setVisible(false);
-    t.LineTranslation->setVisible(true);
-    t.lineTitle->X2 = t.geo.Left(t.txtProb[0]);
-    t.lineTitle->apply();
     const IfsRecord& ifs = gl.CurrentIfs;
     for (int i = 0; i < n; ++i) {
-        for (int c = 1; c <= 4; ++c)
-            t.cell(c, i)->setText(ifs.move(i, c));
-        t.txtE[i]->setText(ftable::format3(ifs.Ratio[i]));
-        t.txtF[i]->setText(ftable::format2(ifs.Angle[i]));
+        t.showMoveRow(i);
         t.txtProb[i]->setText(ftable::format3(ifs.CGProb[i]));
-        t.txtFPx[i]->setText(ftable::format3(ifs.FixedX[i]));
-        t.txtFPy[i]->setText(ftable::format3(ifs.FixedY[i]));
         t.txtFPx[i]->show();
         t.txtFPy[i]->show();
         t.txtProb[i]->hide();
@@ -407,60 +384,46 @@ void MDIForm1::PrintRotation(int i) {
 
 void MDIForm1::MatrixCompactLabels() {
     frmfunctions& t = frmfunctions::get();
-    setHeadings(t, {"a", "b", "c", "d", "e", "f"});
-    t.lblTranslate->setText(QStringLiteral("Translation"));
-    t.lblMatrix->setText(QStringLiteral("Matrix"));
-    t.lblScaling->hide();
-    t.lblRotation->hide();
-    t.lblMatrix->show();
-    t.lblProbability->show();
-    t.lineRotation->setVisible(false);
-    t.lineProb->setVisible(true);
-    t.LineTranslation->setVisible(true);
-    t.lineTitle->X2 = t.geo.Right(t.txtProb[0]);
-    t.lineTitle->apply();
-    if (globals.ChaosGameMode == 0) {
-        t.lblFP->hide();
-        t.lblFPx->hide();
-        t.lblFPy->hide();
-    }
-    t.lblChaosGameCode->hide();
+    showMatrixHeadings(t);
+    setColumnLines(t, false, true);
+    if (globals.ChaosGameMode == 0) setFixedPointHeadingsVisible(t, false);
 }
 
 // ---- probabilities ----
 
 namespace {
-void showProbabilities(frmfunctions& t, const IfsRecord& ifs) {
-    const int n = std::clamp<int>(ifs.MapCount, 0, frmfunctions::Rows);
-    float sum = 0;
-    for (int i = 0; i < n; ++i) {
-        t.txtProb[i]->setText(ftable::format3(ifs.P[i]));
-        sum += ifs.P[i];
-    }
-    t.lblProbSum->setText(ftable::format3(sum));
-}
 
 std::vector<float> probabilities(const IfsRecord& ifs) {
     const int n = std::clamp<int>(ifs.MapCount, 0, IfsRecord::MaxMaps);
     return std::vector<float>(ifs.P.begin(), ifs.P.begin() + n);
 }
+
+// A probability command that changed something marks the document edited and redraws.
+void probabilitiesChanged(Globals& gl, bool rescaleWindows) {
+    gl.EditCount += 1;
+    gl.IfsModified = true;
+    ftable::nb::AddAsterickToName();
+    ftable::nb::setscale(rescaleWindows);
+    if (ftable::nb::DesignPreviewChecked()) ftable::nb::DrawPreview();
+    ftable::nb::ResetUndoMenu();
+}
 } // namespace
 
 void MDIForm1::PropProb() {
     conversions::PropProb(globals.CurrentIfs, globals.CurrentIfs.MapCount);
-    showProbabilities(frmfunctions::get(), globals.CurrentIfs);
+    frmfunctions& t = frmfunctions::get();
+    const IfsRecord& ifs = globals.CurrentIfs;
+    const int n = std::clamp<int>(ifs.MapCount, 0, frmfunctions::Rows);
+    for (int i = 0; i < n; ++i)
+        t.txtProb[i]->setText(ftable::format3(ifs.P[i]));
+    t.showProbabilitySum();
 }
 
 void MDIForm1::mnuProbCalc_Click() {
     const std::vector<float> before = probabilities(globals.CurrentIfs);
     PropProb();
     if (probabilities(globals.CurrentIfs) == before) return;
-    globals.EditCount += 1;
-    globals.IfsModified = true;
-    ftable::nb::AddAsterickToName();
-    ftable::nb::setscale(false);
-    if (ftable::nb::DesignPreviewChecked()) ftable::nb::DrawPreview();
-    ftable::nb::ResetUndoMenu();
+    probabilitiesChanged(globals, false);
 }
 
 void MDIForm1::mnuProb_Click() {
@@ -475,12 +438,7 @@ void MDIForm1::mnuProb_Click() {
     t.txtProb[n - 1]->setText(ftable::format3(last));
     t.lblProbSum->setText(QStringLiteral("1.000"));
     if (probabilities(ifs) == before) return;
-    globals.EditCount += 1;
-    globals.IfsModified = true;
-    ftable::nb::AddAsterickToName();
-    ftable::nb::setscale(true);
-    if (ftable::nb::DesignPreviewChecked()) ftable::nb::DrawPreview();
-    ftable::nb::ResetUndoMenu();
+    probabilitiesChanged(globals, true);
 }
 
 void MDIForm1::mnuSameColor_Click() {

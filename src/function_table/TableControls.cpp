@@ -28,6 +28,16 @@ void TextBox::selectWhole() {
     setSelection(0, text().size());
 }
 
+bool escapeOrBackspace(TextBox& box, const QString& old, int& keyAscii) {
+    if (keyAscii == 27) {
+        box.setText(old);
+        box.caretToEnd();
+        keyAscii = 0;
+        return true;
+    }
+    return keyAscii == 8;
+}
+
 namespace {
 bool isEventReason(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;

@@ -41,6 +41,10 @@ class TextBox : public QLineEdit {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// Escape puts back `old` and Backspace goes through, as in every box of the table. True when
+// keyAscii was one of them: the caller has nothing more to do.
+bool escapeOrBackspace(TextBox& box, const QString& old, int& keyAscii);
+
 // A straight line of a form: ends in twips, drawn as a one-pixel frame.
 class LineControl {
   public:

@@ -175,12 +175,7 @@ void frmSwap::DisplayIFS(int i) {
     // The row is written in the form the table shows: a chaos game looked at in a matrix or
     // scale/rotation form shows its derived coefficients there.
     if (gl.ChaosGameMode != 0 && gl.CodeForm == 2) {
-        for (int c = 1; c <= 4; ++c)
-            t.cell(c, i)->setText(ifs.move(i, c));
-        t.txtE[i]->setText(ftable::format3(ifs.Ratio[i]));
-        t.txtF[i]->setText(ftable::format2(ifs.Angle[i]));
-        t.txtFPx[i]->setText(ftable::format3(ifs.FixedX[i]));
-        t.txtFPy[i]->setText(ftable::format3(ifs.FixedY[i]));
+        t.showMoveRow(i);
         return;
     }
     if (gl.CodeForm == 0) {

@@ -81,11 +81,16 @@ class frmfunctions : public platform::Form {
     void arrangeMatrixCompact(int n);
     void arrangeMatrixLayout(int n);
     void arrangeScaleWindows();
+    // The line under the rows, ending with the title line, just above the probability sum.
+    void placeBottomLine();
 
     // The number the Number of functions box shows, rounded, kept within the rows that exist.
     int shownMapCount() const;
     // lblProbSum from the probabilities of the current IFS.
     void showProbabilitySum();
+    // Row i of the fixed point form from the current IFS: moves, scale, angle and fixed point;
+    // not the probability.
+    void showMoveRow(int i);
 
     // ---- events (public so that the program and tests can raise them as the runtime would) ----
     void Form_Activate();
@@ -106,6 +111,8 @@ class frmfunctions : public platform::Form {
     ftable::TextBox* newBox(QWidget* parent);
     QLabel* newLabel(const QString& text, int left, int top, int width = 0, int height = 0);
     void wireCell(ftable::TextBox* box, int column, int row);
+    // The probability column's line, probLineGap twips left of it, down to the sum; and the bottom line.
+    void placeProbabilityLines(int probLineGap);
 
     // Cells.
     void CellGotFocus(ftable::TextBox* box, int column, int row);

@@ -19,6 +19,18 @@ void refocus(QWidget* box) {
     QTimer::singleShot(0, box, [box] { box->setFocus(); });
 }
 
+// Keys of a bounds box: Enter moves on to the next of the four.
+void boundsKeyPress(const std::array<TextBox*, 4>& boxes, int index, const QString& old, int& keyAscii) {
+    TextBox* box = boxes[index];
+    if (ftable::escapeOrBackspace(*box, old, keyAscii)) return;
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        boxes[(index + 1) % 4]->setFocus();
+        return;
+    }
+    if (Module1::ValidSignedKey(*box, keyAscii) == 0) keyAscii = 0;
+}
+
 // The count a box shows, rounded, as typed (it may lie far outside the rows that exist).
 double typedCount(const QString& text) {
     return std::nearbyint(ftable::leadingNumber(text));
@@ -34,31 +46,22 @@ void frmfunctions::txtMaps_GotFocus() {
 
 void frmfunctions::txtMaps_KeyPress(int& keyAscii) {
     if (txtMaps->Locked()) return;
-    switch (keyAscii) {
-    case 27:
-        txtMaps->setText(QString::number(OldMapCount));
-        txtMaps->caretToEnd();
-        keyAscii = 0;
-        return;
-    case 8:
-        return;
-    case 13: {
-        keyAscii = 0;
-        const double n = typedCount(txtMaps->text());
-        if (n == OldMapCount) return;
-        if (n < 1 || n > Rows) {
-            platform::MsgBox(QStringLiteral("Enter a value between 1 and %1").arg(Rows),
-                             platform::vbExclamation, QStringLiteral("Error"));
-            txtMaps->setText(QString::number(OldMapCount));
-            txtMaps->selectWhole();
-            return;
-        }
-        applyMapCount(int(n), true);
-        return;
-    }
-    default:
+    if (ftable::escapeOrBackspace(*txtMaps, QString::number(OldMapCount), keyAscii)) return;
+    if (keyAscii != 13) {
         if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
+        return;
     }
+    keyAscii = 0;
+    const double n = typedCount(txtMaps->text());
+    if (n == OldMapCount) return;
+    if (n < 1 || n > Rows) {
+        platform::MsgBox(QStringLiteral("Enter a value between 1 and %1").arg(Rows), platform::vbExclamation,
+                         QStringLiteral("Error"));
+        txtMaps->setText(QString::number(OldMapCount));
+        txtMaps->selectWhole();
+        return;
+    }
+    applyMapCount(int(n), true);
 }
 
 void frmfunctions::txtMaps_LostFocus() {
@@ -156,21 +159,7 @@ void frmfunctions::txtWin_KeyPress(int index, int& keyAscii) {
                          QStringLiteral("Not permitted"));
         return;
     }
-    switch (keyAscii) {
-    case 27:
-        txtWin[index]->setText(g().OldWinText[index]);
-        txtWin[index]->caretToEnd();
-        keyAscii = 0;
-        return;
-    case 8:
-        return;
-    case 13:
-        keyAscii = 0;
-        txtWin[(index + 1) % 4]->setFocus();
-        return;
-    default:
-        if (Module1::ValidSignedKey(*txtWin[index], keyAscii) == 0) keyAscii = 0;
-    }
+    boundsKeyPress(txtWin, index, g().OldWinText[index], keyAscii);
 }
 
 void frmfunctions::txtWin_LostFocus(int index) {
@@ -209,21 +198,7 @@ void frmfunctions::txtDesign_GotFocus(int index) {
 }
 
 void frmfunctions::txtDesign_KeyPress(int index, int& keyAscii) {
-    switch (keyAscii) {
-    case 27:
-        txtDesign[index]->setText(m_oldDesignText[index]);
-        txtDesign[index]->caretToEnd();
-        keyAscii = 0;
-        return;
-    case 8:
-        return;
-    case 13:
-        keyAscii = 0;
-        txtDesign[(index + 1) % 4]->setFocus();
-        return;
-    default:
-        if (Module1::ValidSignedKey(*txtDesign[index], keyAscii) == 0) keyAscii = 0;
-    }
+    boundsKeyPress(txtDesign, index, m_oldDesignText[index], keyAscii);
 }
 
 void frmfunctions::txtDesign_LostFocus(int index) {

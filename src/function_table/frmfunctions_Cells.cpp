@@ -50,21 +50,12 @@ void frmfunctions::txtProb_GotFocus(int row) {
 }
 
 void frmfunctions::CellKeyPress(int& keyAscii, TextBox* box, int column, int row) {
-    switch (keyAscii) {
-    case 27:
-        box->setText(g().OldCellText[row][column]);
-        box->caretToEnd();
-        keyAscii = 0;
-        return;
-    case 8:
-        return;
-    case 13:
+    if (ftable::escapeOrBackspace(*box, g().OldCellText[row][column], keyAscii)) return;
+    if (keyAscii == 13) {
         keyAscii = 0;
         HandleTextBoxChange(box, column, row);
         g().OldCellText[row][column] = box->text();
         return;
-    default:
-        break;
     }
     if (g().ChaosGameMode == 1) {
         if (column <= 4) {
@@ -245,6 +236,16 @@ void frmfunctions::convert(int column, int row) {
         ifs.FixedX[row] = value;
     else if (column == 9)
         ifs.FixedY[row] = value;
+}
+
+void frmfunctions::showMoveRow(int i) {
+    const IfsRecord& ifs = g().CurrentIfs;
+    for (int c = 1; c <= 4; ++c)
+        cell(c, i)->setText(ifs.move(i, c));
+    txtE[i]->setText(ftable::format3(ifs.Ratio[i]));
+    txtF[i]->setText(ftable::format2(ifs.Angle[i]));
+    txtFPx[i]->setText(ftable::format3(ifs.FixedX[i]));
+    txtFPy[i]->setText(ftable::format3(ifs.FixedY[i]));
 }
 
 void frmfunctions::CGMatrix(int i) {

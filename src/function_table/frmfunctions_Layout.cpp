@@ -6,7 +6,25 @@
 
 namespace {
 constexpr int CompactLefts[9] = {870, 1830, 2790, 3750, 4710, 5670, 6630, 7680, 8640};
+
+void centreAbove(ftable::TwipsGeometry& geo, QWidget* heading, const QWidget* column) {
+    geo.setLeft(heading, geo.Left(column) - (geo.Width(heading) - geo.Width(column)) / 2);
+}
 } // namespace
+
+void frmfunctions::placeProbabilityLines(int probLineGap) {
+    lineProb->X1 = lineProb->X2 = geo.Left(txtProb[0]) - probLineGap;
+    lineProb->Y2 = geo.Bottom(lblProbSum);
+    lineProb->apply();
+    placeBottomLine();
+}
+
+void frmfunctions::placeBottomLine() {
+    lineBottom->X2 = lineTitle->X2;
+    lineBottom->Y1 = lineBottom->Y2 = geo.Top(lblProbSum) - 100;
+    lineBottom->apply();
+    lineBottom->setVisible(true);
+}
 
 void frmfunctions::arrangeMatrixCompact(int n) {
     n = std::clamp(n, 0, int(Rows));
@@ -33,19 +51,12 @@ void frmfunctions::arrangeMatrixCompact(int n) {
         geo.move(lblProbSum, geo.Left(txtProb[0]) + 60, geo.Bottom(txtProb[n - 1]) + 200);
         if (g().CodeForm != 2) lblProbSum->show();
     }
-    lineProb->X1 = lineProb->X2 = geo.Left(txtProb[0]) - 50;
-    lineProb->Y2 = geo.Bottom(lblProbSum);
-    lineProb->apply();
-    lineBottom->X2 = lineTitle->X2;
-    lineBottom->Y1 = lineBottom->Y2 = geo.Top(lblProbSum) - 100;
-    lineBottom->apply();
-    lineBottom->setVisible(true);
+    placeProbabilityLines(50);
     for (QLabel* l : {lblA, lblB, lblC, lblD, lblE, lblF})
         l->show();
     geo.setLeft(lblMatrix, 2235);
     geo.setLeft(lblTranslate, 5055);
-    geo.setLeft(lblProbability,
-                geo.Left(txtProb[0]) - (geo.Width(lblProbability) - geo.Width(txtProb[0])) / 2);
+    centreAbove(geo, lblProbability, txtProb[0]);
     LineTranslation->Y2 = lineRotation->Y2 = lineBottom->Y1;
     LineTranslation->apply();
     lineRotation->apply();
@@ -100,19 +111,12 @@ void frmfunctions::arrangeMatrixLayout(int n) {
     const int last = std::max(n - 1, 0);
     geo.move(lblProbSum, geo.Left(txtProb[0]) + 60, geo.Bottom(txtC[last]) + 200);
     lblProbSum->show();
-    lineProb->X1 = lineProb->X2 = geo.Left(txtProb[0]) - 150;
-    lineProb->Y2 = geo.Bottom(lblProbSum);
-    lineProb->apply();
-    lineBottom->X2 = lineTitle->X2;
-    lineBottom->Y1 = lineBottom->Y2 = geo.Top(lblProbSum) - 100;
-    lineBottom->apply();
-    lineBottom->setVisible(true);
+    placeProbabilityLines(150);
     for (QLabel* l : {lblA, lblB, lblC, lblD, lblE, lblF})
         l->hide();
     geo.setLeft(lblMatrix, geo.Left(lblScaling));
-    geo.setLeft(lblTranslate, geo.Left(txtE[0]) - (geo.Width(lblTranslate) - geo.Width(txtE[0])) / 2);
-    geo.setLeft(lblProbability,
-                geo.Left(txtProb[0]) - (geo.Width(lblProbability) - geo.Width(txtProb[0])) / 2);
+    centreAbove(geo, lblTranslate, txtE[0]);
+    centreAbove(geo, lblProbability, txtProb[0]);
     geo.setLeft(lblFP, geo.Left(txtFPx[0]));
     geo.setLeft(lblFPx, geo.Left(lblFP));
     geo.setLeft(lblFPy, geo.Left(lblFPx) + 960);

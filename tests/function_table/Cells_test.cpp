@@ -378,6 +378,22 @@ TEST_F(CellsTest, BoundsBoxesRefuseAnEmptyWindow) {
     EXPECT_FLOAT_EQ(g().DesignXMin, 0.25f);
 }
 
+// Escape puts back what a fractal bounds box held when it got the focus; Enter goes round the four.
+TEST_F(CellsTest, FractalBoundsBoxKeys) {
+    showIfs(1);
+    const char* bounds[4] = {"1.100", "-0.100", "-0.100", "1.100"};
+    for (int k = 0; k < 4; ++k)
+        table->txtWin[k]->setText(bounds[k]);
+    typeInto(table->txtWin[3], "-7");
+    EXPECT_EQ(table->txtWin[3]->text(), "-7");
+    pressKey(table->txtWin[3], Qt::Key_Escape);
+    EXPECT_EQ(table->txtWin[3]->text(), "1.100");
+    EXPECT_FLOAT_EQ(g().FractalXMax, 1.1f);
+    pressKey(table->txtWin[3], Qt::Key_Return);
+    EXPECT_TRUE(table->txtWin[0]->hasFocus());
+    EXPECT_TRUE(answers.messages.empty());
+}
+
 // Edit > Undo Text Entry brings back what the undone value had changed besides its cell.
 TEST_F(CellsTest, UndoTextEntryRefreshesWhatTheCellChanged) {
     showIfs(3);

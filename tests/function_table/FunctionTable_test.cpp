@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <functional>
+
 using FunctionTableTest = TableFixture;
 
 namespace {
@@ -142,6 +144,48 @@ TEST_F(FunctionTableTest, HeadingsForAChaosGame) {
     main().ResetIFSheadings(0);
     EXPECT_EQ(table->lblA->text(), "a");
     EXPECT_EQ(table->lblMatrix->text(), "Matrix");
+}
+
+// A code form shows the same headings and column lines whether its menu item or a reset of the
+// headings put them up.
+TEST_F(FunctionTableTest, HeadingsAndColumnLinesOfEachCompactForm) {
+    showIfs(2);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char *a, *translate, *matrix;
+        bool scaling, fixedPoint, probability, rotationLine, probLine;
+    };
+    const Step steps[] = {
+        {"rotation item", [this] { main().mnuRotation->trigger(); }, "x", "Translation", "Matrix", true,
+         false, true, true, true},
+        {"rotation reset", [this] { main().ResetIFSheadings(0); }, "x", "Translation", "Matrix", true, false,
+         true, true, true},
+        {"matrix item", [this] { main().mnuMatrix->trigger(); }, "a", "Translation", "Matrix", false, false,
+         true, false, true},
+        {"matrix reset", [this] { main().ResetIFSheadings(0); }, "a", "Translation", "Matrix", false, false,
+         true, false, true},
+        {"chaos game reset", [this] { main().ResetIFSheadings(1); }, "Step 1", "Parameters", "Moves", false,
+         true, false, false, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(table->lblA->text(), s.a);
+        EXPECT_EQ(table->lblTranslate->text(), s.translate);
+        EXPECT_EQ(table->lblMatrix->text(), s.matrix);
+        EXPECT_EQ(table->lblMatrix->isVisible(), !s.scaling);
+        EXPECT_EQ(table->lblScaling->isVisible(), s.scaling);
+        EXPECT_EQ(table->lblRotation->isVisible(), s.scaling);
+        EXPECT_EQ(table->lblFPx->isVisible(), s.fixedPoint);
+        EXPECT_EQ(table->lblChaosGameCode->isVisible(), s.fixedPoint);
+        EXPECT_EQ(table->lblProbability->isVisible(), s.probability);
+        EXPECT_EQ(table->lineRotation->Visible(), s.rotationLine);
+        EXPECT_EQ(table->lineProb->Visible(), s.probLine);
+        EXPECT_TRUE(table->LineTranslation->Visible());
+        EXPECT_EQ(table->lineTitle->X2,
+                  s.probability ? table->geo.Right(table->txtProb[0]) : table->geo.Left(table->txtProb[0]));
+    }
 }
 
 TEST_F(FunctionTableTest, LockFunctionsLocksTheCoefficientsOnly) {
