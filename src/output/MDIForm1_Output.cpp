@@ -5,6 +5,7 @@
 #include "colouring/frmColorStealing.h"
 #include "common/Module3.h"
 #include "design_window/frmDesign.h"
+#include "document/ListFile.h"
 #include "designers/lattice/frmBoxFractal.h"
 #include "designers/lattice/frmModSier.h"
 #include "designers/lattice/frmTiling.h"
@@ -31,15 +32,6 @@
 using namespace platform;
 
 namespace {
-
-QString trimBlanks(const QString& text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == QLatin1Char(' '))
-        ++b;
-    while (e > b && text[e - 1] == QLatin1Char(' '))
-        --e;
-    return text.mid(b, e - b);
-}
 
 // The picture each designer's pop-up menu saves, by window.
 // The picture of the active child window that the pop-up's Save Image writes; null for a window
@@ -167,7 +159,7 @@ bool MDIForm1::askPictureFile(SaveDialogRecord& record, bool keepFilterIndex, co
                            defaultName))
         return false;
     if (keepFilterIndex) record.FilterIndex = index;
-    fileName = trimBlanks(chosen);
+    fileName = listfile::trimBlanks(chosen);
     record.Folder = QFileInfo(fileName).absolutePath();
     filterIndex = index;
     return true;

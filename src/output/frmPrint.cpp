@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "design_window/frmDesign.h"
+#include "document/ListFile.h"
 #include "fractal_window/frmFractal.h"
 #include "output/CodeTextFile.h"
 #include "platform/Dialogs.h"
@@ -32,15 +33,6 @@
 using namespace platform;
 
 namespace {
-
-QString trimBlanks(const QString& text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == QLatin1Char(' '))
-        ++b;
-    while (e > b && text[e - 1] == QLatin1Char(' '))
-        --e;
-    return text.mid(b, e - b);
-}
 
 // Two sets of pages 1, 2, 3 lying one over the other: what "Collate" means.
 QPixmap collatePicture() {
@@ -385,7 +377,7 @@ bool frmPrint::printJob() {
         if (!Module3::ShowSave(QStringLiteral("PDF files (*.pdf)|*.pdf"), folder, title, pdfFile, filterIndex,
                                this, g().CurrentIfs.Name + QStringLiteral(".pdf")))
             return false;
-        pdfFile = trimBlanks(pdfFile);
+        pdfFile = listfile::trimBlanks(pdfFile);
         PdfFolder = QFileInfo(pdfFile).absolutePath();
         if (pdfFile.right(4).toLower() != QLatin1String(".pdf")) pdfFile += QStringLiteral(".pdf");
     }
@@ -498,7 +490,7 @@ void frmPrint::PrintToTextFile() {
     if (!Module3::ShowSave(filter, folder, title, fileName, filterIndex, this,
                            g().CurrentIfs.Name + QStringLiteral(".txt")))
         return;
-    fileName = trimBlanks(fileName);
+    fileName = listfile::trimBlanks(fileName);
     TextFolder = QFileInfo(fileName).absolutePath();
     fileName = codetext::withTxtExtension(fileName);
 
