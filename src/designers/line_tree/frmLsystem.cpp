@@ -305,6 +305,9 @@ void frmLsystem::Form_Resize() {
     // Too small a window keeps the canvas as it was.
     if (side >= 1) {
         picCanvas->setGeometry(picCanvas->x(), 0, side, side);
+        // A window not shown yet passes the new size to the canvas only when it is shown: the
+        // canvas takes it now, so that the generator is drawn below at the final size.
+        picCanvas->setPixelSize(side, side);
         setPointRadius();
         lblScale[0]->move(lblScale[0]->x(), side);
         lblScale[1]->move(picCanvas->x() + side - lblScale[1]->width(), side);
