@@ -168,6 +168,8 @@ void frmfunctions::buildControls() {
     txtMaps->setObjectName(QStringLiteral("txtMaps"));
     // The box stays clear of its caption, however wide the font draws it.
     geo.place(txtMaps, std::max(1995, geo.Right(Label7) + 45), 150, 600, CellHeight);
+    // The chaos-game legend on the same row starts past the box, wherever the box had to go.
+    geo.setLeft(lblChaosGameCode, std::max(geo.Left(lblChaosGameCode), geo.Right(txtMaps) + 120));
     txtMaps->setText(QStringLiteral("1"));
     txtMaps->GotFocus = [this] { txtMaps_GotFocus(); };
     txtMaps->LostFocus = [this] { txtMaps_LostFocus(); };
