@@ -265,7 +265,8 @@ void frmfunctions::buildRow(int i) {
         lblfunc[i]->setFont(f);
     }
     lblfunc[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    geo.place(lblfunc[i], 510, top + 60, 300, 255);
+    // Wide enough for "100", up to the first cell.
+    geo.place(lblfunc[i], 510, top + 60, 345, 255);
     const std::vector<TextBox*>* columns[9] = {&txta, &txtb,    &txtC,   &txtD,  &txtE,
                                                &txtF, &txtProb, &txtFPx, &txtFPy};
     for (int c = 0; c < 9; ++c) {

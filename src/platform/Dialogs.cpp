@@ -92,14 +92,25 @@ constexpr int TitleBarRoom = 120;
 void holdOpenForTitle(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
-    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-    titleFont.setBold(true);
-    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
-    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount() - 1, 0,
-                  1, grid->columnCount());
+    grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount() - 1, 0, 1, grid->columnCount());
 }
 
 } // namespace
+
+int titleBarWidth(const QString& title) {
+    // Window managers draw titles in bold.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarRoom;
+}
+
+void fitTitle(QWidget& window) {
+    const int needed = titleBarWidth(window.windowTitle());
+    if (window.minimumWidth() >= needed) return;
+    if (window.maximumWidth() < needed) window.setMaximumWidth(needed);
+    window.setMinimumWidth(needed);
+}
 
 int QtResponder::messageBox(const MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
@@ -204,6 +215,7 @@ void QtResponder::runModal(QDialog& dialog) {
         if (QWindow* handle = dialog.windowHandle(); handle && opener->windowHandle())
             handle->setTransientParent(opener->windowHandle());
     }
+    fitTitle(dialog);
     dialog.exec();
 }
 

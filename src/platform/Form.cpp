@@ -3,9 +3,13 @@
 #include "platform/Events.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 namespace platform {
 
@@ -29,6 +33,20 @@ void Form::setCaption(const QString& caption) {
     setWindowTitle(caption);
     if (m_frame)
         m_frame->setWindowTitle(caption);
+}
+
+int Form::captionWidth() const {
+    const QWidget& outer = m_frame ? static_cast<const QWidget&>(*m_frame) : *this;
+    QStyleOptionTitleBar option;
+    option.initFrom(&outer);
+    option.text = Caption();
+    option.titleBarFlags = outer.windowFlags();
+    option.subControls = QStyle::SC_All;
+    // The buttons and the icon take the same room at any width; measured on a wide bar.
+    constexpr int Wide = 2000;
+    option.rect = QRect(0, 0, Wide, outer.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &outer));
+    const QRect label = outer.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, &outer);
+    return Wide - label.width() + QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(Caption());
 }
 
 void Form::Show() {

@@ -246,6 +246,9 @@ TEST_F(DesignToolbarTest, TheLegendShowsWhileTheMouseIsHeldOnTheReadOut) {
     // 26 lines of "T" high, 28 letters "e" wide.
     const int lineHeight = static_cast<int>(legend.picText->TextHeight(QStringLiteral("T")));
     EXPECT_EQ(legend.picText->height(), 26 * lineHeight);
+    // At its first showing too, the window holds the whole legend inside its border and title bar.
+    EXPECT_GE(legend.width(), legend.picText->width());
+    EXPECT_GE(legend.height(), legend.picText->height());
     QTest::mouseRelease(d->picTrans, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_FALSE(legend.Visible());
 

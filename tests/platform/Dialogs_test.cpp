@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -41,11 +41,11 @@ TEST(RealMessageBox, IsWideEnoughForItsTitle) {
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);
     for (const QString& title : {QStringLiteral("Problem in Drawing"), QStringLiteral("Error"),
-                                QStringLiteral("Cannot evaluate expression for the probability")}) {
+                                 QStringLiteral("Cannot evaluate expression for the probability")}) {
         int width = 0;
         whileModal([&](QWidget& box) { width = box.width(); });
         EXPECT_EQ(real.messageBox({QStringLiteral("Overflow."), vbExclamation, title}), vbOK);
-        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + 100) << title.toStdString();
+        EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + 110) << title.toStdString();
     }
 }
 
@@ -64,4 +64,17 @@ TEST(RealModalRun, TheDialogBelongsToTheWindowItWasOpenedFrom) {
     whileModal([&](QWidget&) { transientParent = dialog.windowHandle()->transientParent(); });
     QtResponder().runModal(dialog);
     EXPECT_EQ(transientParent, opener.windowHandle());
+}
+
+// A dialog narrower than its title is widened when it is run.
+TEST(RealModalRun, ANarrowDialogIsWidenedForItsTitle) {
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Trace Point Size"));
+    dialog.setFixedSize(60, 40);
+    int width = 0;
+    whileModal([&](QWidget& shown) { width = shown.width(); });
+    QtResponder().runModal(dialog);
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + 110);
 }
