@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace platform;
 
@@ -111,7 +112,13 @@ void frmShortcuts::ShowDesignKeys(bool chaosGame) {
 
 void frmShortcuts::showLegend(const std::vector<std::pair<QString, bool>>& lines, int rows) {
     picText->ScaleReset();
-    const int lineHeight = static_cast<int>(picText->TextHeight(QStringLiteral("T")));
+    // Bold lines are taller than plain ones, and neither is a whole number of pixels: a row is as
+    // high as the taller, rounded up, so that the last line is not cut.
+    const double plainHeight = picText->TextHeight(QStringLiteral("T"));
+    picText->setFontBold(true);
+    const double boldHeight = picText->TextHeight(QStringLiteral("T"));
+    picText->setFontBold(false);
+    const int lineHeight = static_cast<int>(std::ceil(std::max(plainHeight, boldHeight)));
     const int charWidth = static_cast<int>(picText->TextWidth(QStringLiteral("e")));
     int clientWidth = 28 * charWidth;
     const int clientHeight = rows * lineHeight;

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 
+#include <cmath>
+
 namespace platform {
 
 Form::Form(QWidget* parent) : QWidget(parent) {
@@ -42,11 +44,18 @@ int Form::captionWidth() const {
     option.text = Caption();
     option.titleBarFlags = outer.windowFlags();
     option.subControls = QStyle::SC_All;
-    // The buttons and the icon take the same room at any width; measured on a wide bar.
+    // The buttons and the icon take the same room at any width; measured on a wide bar, inside
+    // the frame's border as the frame lays out its title bar.
     constexpr int Wide = 2000;
-    option.rect = QRect(0, 0, Wide, outer.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &outer));
+    const int border = outer.style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, &outer) ? 0 : 4;
+    option.rect = QRect(border, border, Wide - 2 * border,
+                        outer.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &outer));
     const QRect label = outer.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, &outer);
-    return Wide - label.width() + QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(Caption());
+    // The style shortens a title that leaves less than this much of the label free, counting the
+    // title's width in fractions of a pixel.
+    constexpr int LabelRoom = 14;
+    const qreal text = QFontMetricsF(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(Caption());
+    return Wide - label.width() + LabelRoom + static_cast<int>(std::ceil(text));
 }
 
 void Form::Show() {

@@ -67,6 +67,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,6 +90,10 @@ struct Room {
 // caption; nothing for the others.
 std::optional<Room> captionRoom(QWidget* w) {
     const QFontMetrics fm(w->font());
+    // Text is laid out in fractions of a pixel; a part of one is cut too.
+    const auto advance = [&w](const QString& text) {
+        return static_cast<int>(std::ceil(QFontMetricsF(w->font()).horizontalAdvance(text)));
+    };
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText) return std::nullopt;
         const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
@@ -98,7 +103,9 @@ std::optional<Room> captionRoom(QWidget* w) {
             const QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
             return Room{box.size(), QSize(std::min(needed.width(), box.width()), needed.height())};
         }
-        return Room{box.size(), fm.boundingRect(QRect(), Qt::AlignLeft, text).size()};
+        const QSizeF needed = QFontMetricsF(w->font()).boundingRect(QRectF(), Qt::AlignLeft, text).size();
+        return Room{box.size(), QSize(static_cast<int>(std::ceil(needed.width())),
+                                      static_cast<int>(std::ceil(needed.height())))};
     }
     if (auto* group = qobject_cast<QGroupBox*>(w)) {
         if (group->title().isEmpty()) return std::nullopt;
@@ -111,7 +118,7 @@ std::optional<Room> captionRoom(QWidget* w) {
         const QRect label =
             group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
         return Room{QSize(group->width() - label.left(), group->height()),
-                    QSize(fm.horizontalAdvance(shownText(group->title())), fm.height())};
+                    QSize(advance(shownText(group->title())), fm.height())};
     }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         if (button->text().isEmpty()) return std::nullopt;
@@ -129,7 +136,7 @@ std::optional<Room> captionRoom(QWidget* w) {
         else if (!button->icon().isNull())
             iconRoom = button->iconSize().width() + 4;
         const QRect r = button->style()->subElementRect(contents, &option, button);
-        return Room{r.size(), QSize(fm.horizontalAdvance(shownText(button->text())) + iconRoom, fm.height())};
+        return Room{r.size(), QSize(advance(shownText(button->text())) + iconRoom, fm.height())};
     }
     return std::nullopt;
 }
@@ -181,12 +188,17 @@ QStringList cutTitle(QWidget& w, const QString& name) {
         option.text = title;
         option.titleBarFlags = frame->windowFlags();
         option.subControls = QStyle::SC_All;
-        option.rect = QRect(0, 0, frame->width(),
+        // The frame lays its title bar out inside its border.
+        const int border = frame->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, frame) ? 0 : 4;
+        option.rect = QRect(border, border, frame->width() - 2 * border,
                             frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
         have = frame->style()
                    ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, frame)
                    .width();
-        need = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+        // The style draws the title whole only with 14 pixels of the label to spare.
+        need = static_cast<int>(std::ceil(
+                   QFontMetricsF(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title))) +
+               14;
     } else {
         QFont bold = QApplication::font("QMdiSubWindowTitleBar");
         bold.setBold(true);
@@ -332,7 +344,8 @@ void asShown(QWidget& w, const std::function<void(QWidget&)>& look) {
     if (auto* designer = qobject_cast<DesignerWindow*>(&w))
         designer->cmdClose_Click();
     else if (auto* form = qobject_cast<platform::Form*>(&w))
-        form->Hide();
+        // The close box: an editor such as the move editor gives the function table back.
+        form->frame()->close();
     else
         w.hide();
 }
@@ -359,8 +372,9 @@ TEST_F(CaptionsTest, EveryCaptionShowsWhole) {
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
-// Pictures of every window as the screen shows it, for a person to look at (QUILLORY_SHOTS=<dir>;
-// under a real X server with a window manager the dialogs' frames are the window manager's).
+// Pictures of every window as the screen shows it, for a person to look at (QUILLORY_SHOTS=<dir>).
+// Under a real X server (QT_QPA_PLATFORM=xcb) with a window manager, the dialogs' title bars are
+// the window manager's.
 TEST_F(CaptionsTest, PicturesOfEveryWindow) {
     const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
     if (shots.isEmpty()) GTEST_SKIP() << "QUILLORY_SHOTS not set";
@@ -374,7 +388,9 @@ TEST_F(CaptionsTest, PicturesOfEveryWindow) {
         if (form) {
             form->frame()->grab().save(file);
         } else {
-            const QRect r = outer.frameGeometry();
+            // Room around the window for the window manager's frame and title bar, which Qt may
+            // not know of yet.
+            const QRect r = outer.frameGeometry().adjusted(-12, -40, 12, 12);
             outer.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(file);
         }
     };
