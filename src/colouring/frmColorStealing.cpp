@@ -88,7 +88,7 @@ frmColorStealing::frmColorStealing()
     chkMethod->setGeometry(6, 198, side - 20, 20);
     chkTrace = new QCheckBox(QStringLiteral("Show Points"), Frame1);
     chkTrace->setObjectName(QStringLiteral("chkTrace"));
-    chkTrace->setGeometry(6, 222, side - 50, 20);
+    chkTrace->setGeometry(6, 222, side - 48, 20);
     picTraceColor = new platform::PictureBox(Frame1);
     picTraceColor->setObjectName(QStringLiteral("picTraceColor"));
     picTraceColor->setGeometry(side - 40, 224, 20, 16);

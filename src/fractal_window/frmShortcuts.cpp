@@ -5,6 +5,9 @@
 
 #include <QMdiSubWindow>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace platform;
 
 frmShortcuts::frmShortcuts() {
@@ -109,12 +112,24 @@ void frmShortcuts::ShowDesignKeys(bool chaosGame) {
 
 void frmShortcuts::showLegend(const std::vector<std::pair<QString, bool>>& lines, int rows) {
     picText->ScaleReset();
-    const int lineHeight = static_cast<int>(picText->TextHeight(QStringLiteral("T")));
+    // Bold lines are taller than plain ones, and neither is a whole number of pixels: a row is as
+    // high as the taller, rounded up, so that the last line is not cut.
+    const double plainHeight = picText->TextHeight(QStringLiteral("T"));
+    picText->setFontBold(true);
+    const double boldHeight = picText->TextHeight(QStringLiteral("T"));
+    picText->setFontBold(false);
+    const int lineHeight = static_cast<int>(std::ceil(std::max(plainHeight, boldHeight)));
     const int charWidth = static_cast<int>(picText->TextWidth(QStringLiteral("e")));
-    const int clientWidth = 28 * charWidth, clientHeight = rows * lineHeight;
+    int clientWidth = 28 * charWidth;
+    const int clientHeight = rows * lineHeight;
     if (QMdiSubWindow* f = frame()) {
-        const QSize outerExtra = f->size() - size();
-        f->setGeometry(0, 0, clientWidth + outerExtra.width(), clientHeight + outerExtra.height());
+        // The frame's border and title bar are its margins, known once it is polished; its size
+        // before its first showing says nothing about them. The legend is never narrower than
+        // its caption.
+        f->ensurePolished();
+        const QMargins m = f->contentsMargins();
+        clientWidth = std::max(clientWidth, captionWidth() - m.left() - m.right());
+        f->setGeometry(0, 0, clientWidth + m.left() + m.right(), clientHeight + m.top() + m.bottom());
     } else {
         setGeometry(0, 0, clientWidth, clientHeight);
     }

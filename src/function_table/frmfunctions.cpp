@@ -168,6 +168,8 @@ void frmfunctions::buildControls() {
     txtMaps->setObjectName(QStringLiteral("txtMaps"));
     // The box stays clear of its caption, however wide the font draws it.
     geo.place(txtMaps, std::max(1995, geo.Right(Label7) + 45), 150, 600, CellHeight);
+    // The chaos-game legend on the same row starts past the box, wherever the box had to go.
+    geo.setLeft(lblChaosGameCode, std::max(geo.Left(lblChaosGameCode), geo.Right(txtMaps) + 120));
     txtMaps->setText(QStringLiteral("1"));
     txtMaps->GotFocus = [this] { txtMaps_GotFocus(); };
     txtMaps->LostFocus = [this] { txtMaps_LostFocus(); };
@@ -263,7 +265,8 @@ void frmfunctions::buildRow(int i) {
         lblfunc[i]->setFont(f);
     }
     lblfunc[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    geo.place(lblfunc[i], 510, top + 60, 300, 255);
+    // Wide enough for "100", up to the first cell.
+    geo.place(lblfunc[i], 510, top + 60, 345, 255);
     const std::vector<TextBox*>* columns[9] = {&txta, &txtb,    &txtC,   &txtD,  &txtE,
                                                &txtF, &txtProb, &txtFPx, &txtFPy};
     for (int c = 0; c < 9; ++c) {

@@ -265,6 +265,9 @@ void frmPrint::reject() {
 }
 
 void frmPrint::Form_Activate() {
+    // The last job's page count is over.
+    picResults->Cls();
+    picResults->Refresh();
     LeftMargin = 720;
     TopMargin = 720;
     BottomMargin = 720;

@@ -6,9 +6,13 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QWindow>
 
 namespace platform {
 
@@ -77,6 +81,37 @@ QStringList qtFilters(const QString& filter) {
     return result;
 }
 
+namespace {
+
+// Room in a title bar beside its text: the window's icon, its buttons and the margins the window
+// manager leaves around them.
+constexpr int TitleBarRoom = 120;
+
+// A message box's width grows with its text only; a short text under a long title would leave
+// the window manager to cut the title. A spacer as wide as the title bar needs holds the box open.
+void holdOpenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount() - 1, 0, 1, grid->columnCount());
+}
+
+} // namespace
+
+int titleBarWidth(const QString& title) {
+    // Window managers draw titles in bold.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarRoom;
+}
+
+void fitTitle(QWidget& window) {
+    const int needed = titleBarWidth(window.windowTitle());
+    if (window.minimumWidth() >= needed) return;
+    if (window.maximumWidth() < needed) window.setMaximumWidth(needed);
+    window.setMinimumWidth(needed);
+}
+
 int QtResponder::messageBox(const MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
@@ -110,6 +145,7 @@ int QtResponder::messageBox(const MessageRequest& request) {
         set |= b.button;
     box.setStandardButtons(set);
     box.setDefaultButton(buttons.front().button);
+    holdOpenForTitle(box);
     const int pressed = box.exec();
     for (const Button& b : buttons)
         if (pressed == b.button)
@@ -169,7 +205,19 @@ std::optional<ColorAnswer> QtResponder::colorDialog(const ColorRequest& request)
     return answer;
 }
 
-void QtResponder::runModal(QDialog& dialog) { dialog.exec(); }
+void QtResponder::runModal(QDialog& dialog) {
+    // The dialog belongs to the window it was opened from: the window system keeps that window
+    // under it and gives it back the activation when it closes, instead of raising the main
+    // window over a window of its own such as the movie creator.
+    QWidget* opener = QApplication::activeWindow();
+    if (opener && opener != &dialog) {
+        dialog.winId();
+        if (QWindow* handle = dialog.windowHandle(); handle && opener->windowHandle())
+            handle->setTransientParent(opener->windowHandle());
+    }
+    fitTitle(dialog);
+    dialog.exec();
+}
 
 bool QtResponder::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 

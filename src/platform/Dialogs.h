@@ -107,6 +107,11 @@ std::optional<ColorAnswer> colorDialog(const ColorRequest& request);
 void runModal(QDialog& dialog);
 bool openUrl(const QUrl& url);
 
+// The width a window needs for the window manager to show its title whole beside its buttons.
+int titleBarWidth(const QString& title);
+// Widens a window that is narrower than its title needs.
+void fitTitle(QWidget& window);
+
 // The real responder, with Qt's dialogs.
 class QtResponder : public Responder {
   public:

@@ -88,14 +88,20 @@ void DoEventsNow() {
 
 void showPainted(QWidget& window) {
     window.show();
-    // The window system tells when the window is on screen; until then nothing painted shows.
+    // The window system tells when the window is on screen; until then nothing painted shows. A
+    // busy window manager may take its time to place a new window, so the wait is long: a window
+    // that comes up after it would stay black until the work is done.
     QElapsedTimer waited;
     waited.start();
-    while (window.windowHandle() && !window.windowHandle()->isExposed() && waited.elapsed() < 500) {
+    while (window.windowHandle() && !window.windowHandle()->isExposed() && waited.elapsed() < 3000) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(2);
     }
     window.repaint();
+    servePaints();
+}
+
+void servePaints() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -20,4 +20,8 @@ void watchMousePresses();
 // loop waiting: a window shown and then left to the event loop stays an empty box meanwhile.
 void showPainted(QWidget& window);
 
+// Between the steps of such work: the window system's requests to paint (a window coming on
+// screen, uncovered or moved) are answered now; user input waits for the event loop.
+void servePaints();
+
 } // namespace platform

@@ -3,9 +3,15 @@
 #include "platform/Events.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include <cmath>
 
 namespace platform {
 
@@ -29,6 +35,27 @@ void Form::setCaption(const QString& caption) {
     setWindowTitle(caption);
     if (m_frame)
         m_frame->setWindowTitle(caption);
+}
+
+int Form::captionWidth() const {
+    const QWidget& outer = m_frame ? static_cast<const QWidget&>(*m_frame) : *this;
+    QStyleOptionTitleBar option;
+    option.initFrom(&outer);
+    option.text = Caption();
+    option.titleBarFlags = outer.windowFlags();
+    option.subControls = QStyle::SC_All;
+    // The buttons and the icon take the same room at any width; measured on a wide bar, inside
+    // the frame's border as the frame lays out its title bar.
+    constexpr int Wide = 2000;
+    const int border = outer.style()->styleHint(QStyle::SH_TitleBar_NoBorder, &option, &outer) ? 0 : 4;
+    option.rect = QRect(border, border, Wide - 2 * border,
+                        outer.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &outer));
+    const QRect label = outer.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, &outer);
+    // The style shortens a title that leaves less than this much of the label free, counting the
+    // title's width in fractions of a pixel.
+    constexpr int LabelRoom = 14;
+    const qreal text = QFontMetricsF(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(Caption());
+    return Wide - label.width() + LabelRoom + static_cast<int>(std::ceil(text));
 }
 
 void Form::Show() {

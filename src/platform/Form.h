@@ -21,6 +21,8 @@ class Form : public QWidget {
 
     QString Caption() const;
     void setCaption(const QString& caption);
+    // The outer width in pixels at which the frame's title bar shows the caption whole.
+    int captionWidth() const;
 
     void Show();
     void Hide();

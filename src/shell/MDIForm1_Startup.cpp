@@ -81,7 +81,8 @@ void growToHold(QMainWindow& window, const QMdiArea& area, const std::vector<She
 void MDIForm1::MDIForm_Load() {
     Globals& s = globals;
     show();
-    // The About box stands in front as the splash until the windows are up.
+    // The About box stands in front as the splash until the windows are up; the steps below let
+    // it be painted whenever the window system asks.
     frmAbout& splash = frmAbout::get();
     splash.setModal(false);
     platform::showPainted(splash);
@@ -98,8 +99,10 @@ void MDIForm1::MDIForm_Load() {
         if (!s.DesignHidden) shown.push_back(s.DesignWindowPos);
         growToHold(*this, *mdiArea, shown);
     }
+    platform::servePaints();
     frmDesign& d = frmDesign::get();
     frmFractal& f = frmFractal::get();
+    platform::servePaints();
     // A stored size of 0 keeps the window's own size rather than making it vanish.
     const auto place = [](platform::Form& form, const ShellState::WindowPos& p) {
         form.Move(p[1], p[2], p[3] > 0 ? p[3] : -1, p[4] > 0 ? p[4] : -1);
@@ -120,6 +123,7 @@ void MDIForm1::MDIForm_Load() {
     // The start-up list: the command line or default.ifs, else default.chg.
     FileOpen(QStringLiteral("ifs"));
     if (!StartupIfsOpened) FileOpen(QStringLiteral("chg"));
+    platform::servePaints();
     if (!StartupListLoaded) {
         // The one-map "Untitled" IFS, built in place: nothing is unsaved.
         SetUpFunctions(1);

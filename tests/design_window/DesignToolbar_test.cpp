@@ -243,9 +243,13 @@ TEST_F(DesignToolbarTest, TheLegendShowsWhileTheMouseIsHeldOnTheReadOut) {
     EXPECT_EQ(lines[14], "");
     EXPECT_EQ(lines[18], "  rotate polygon");
     EXPECT_EQ(lines[24], "  select that polygon");
-    // 26 lines of "T" high, 28 letters "e" wide.
-    const int lineHeight = static_cast<int>(legend.picText->TextHeight(QStringLiteral("T")));
-    EXPECT_EQ(legend.picText->height(), 26 * lineHeight);
+    // Room for 26 rows: the last of the 25 lines, bold or plain, ends inside the picture.
+    EXPECT_LE(legend.picText->CurrentY, legend.picText->ScaleHeight());
+    EXPECT_EQ(legend.picText->height() % 26, 0);
+    const int rowHeight = legend.picText->height() / 26;
+    // At its first showing too, the window holds the whole legend inside its border and title bar.
+    EXPECT_GE(legend.width(), legend.picText->width());
+    EXPECT_GE(legend.height(), legend.picText->height());
     QTest::mouseRelease(d->picTrans, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_FALSE(legend.Visible());
 
@@ -256,7 +260,8 @@ TEST_F(DesignToolbarTest, TheLegendShowsWhileTheMouseIsHeldOnTheReadOut) {
     EXPECT_EQ(legend.Lines().size(), 13);
     EXPECT_EQ(legend.Lines()[0], "Left mouse click on FP");
     EXPECT_EQ(legend.Lines()[7], "  change reference point");
-    EXPECT_EQ(legend.picText->height(), 14 * lineHeight);
+    EXPECT_EQ(legend.picText->height(), 14 * rowHeight);
+    EXPECT_LE(legend.picText->CurrentY, legend.picText->ScaleHeight());
     QTest::mouseRelease(d->picTrans, Qt::LeftButton, {}, QPoint(3, 3));
     d->PolyDrawing = true;
     QTest::mousePress(d->picTrans, Qt::LeftButton, {}, QPoint(3, 3));

@@ -120,6 +120,18 @@ TEST_F(LineFractalTest, LoadsWithTheDefaultGenerator) {
     EXPECT_EQ(g().ActiveWindowNumber, 17);
 }
 
+// At first sight the canvas holds the generator drawn at the canvas's own size: drawing it again
+// changes nothing.
+TEST_F(LineFractalTest, TheGeneratorIsDrawnAtTheCanvasSizeWhenFirstShown) {
+    PictureBox& canvas = *w().picCanvas;
+    EXPECT_EQ(canvas.Image().size(), canvas.size());
+    const QImage first = canvas.Image().copy();
+    const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (!shots.isEmpty()) w().frame()->grab().save(shots + "/line_fractal_first_sight.png");
+    w().Form_Resize();
+    EXPECT_EQ(first, canvas.Image());
+}
+
 TEST_F(LineFractalTest, DragInsertCreateAndDraw) {
     MDIForm1& m = main();
     frmLsystem& d = w();

@@ -33,4 +33,20 @@ TEST_F(TableLayoutTest, TextsShowWholeAndNoScrollBarIsNeededAtTheDefaultSize) {
     if (!shots.isEmpty()) t.frame()->grab().save(shots + "/function-table.png");
 }
 
+// In a chaos game the legend of the move letters shares the row of the Number of functions box
+// and stands clear of it and of its caption, inside the table.
+TEST_F(TableLayoutTest, TheChaosGameLegendStandsClearOfTheCountBox) {
+    main().mnuNewChaosGame->trigger();
+    QApplication::processEvents();
+    frmfunctions& t = frmfunctions::get();
+    ASSERT_TRUE(t.lblChaosGameCode->isVisible());
+    const QRect legend = t.lblChaosGameCode->geometry();
+    EXPECT_FALSE(legend.intersects(t.txtMaps->geometry()));
+    EXPECT_FALSE(legend.intersects(t.Label7->geometry()));
+    EXPECT_LE(legend.left() + t.lblChaosGameCode->sizeHint().width(), t.picCompact->width());
+
+    const QString shots = qEnvironmentVariable("QUILLORY_SHOTS");
+    if (!shots.isEmpty()) t.frame()->grab().save(shots + "/function-table-chaos-game.png");
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <cerrno>
 #include <cstring>
@@ -441,4 +442,28 @@ TEST_F(MovieSavingTest, AFrameTimeBeyondSixteenBitsEndsTheCommandBeforeWriting) 
     EXPECT_TRUE(files().isEmpty());
     EXPECT_TRUE(m.StopFlag);
     EXPECT_EQ(m.CurrentFrame, 1);
+}
+
+// The movie creator is a window of its own. Its GIF options dialog, run as the program runs it,
+// stands over the movie creator, not over the main window that made it: the window system then
+// keeps the movie creator above the main window and gives it back the activation.
+TEST_F(MovieSavingTest, TheGifOptionsStandOverTheMovieCreator) {
+    choose(0, 1);
+    mc().show();
+    mc().activateWindow();
+    QApplication::setActiveWindow(&mc());
+    QApplication::processEvents();
+    QtResponder real;
+    Responder* previous = setResponder(&real);
+    QWindow* owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        owner = dialog->windowHandle()->transientParent();
+        dialog->reject();
+    });
+    mc().mnuFileSaveAnimated->trigger();
+    setResponder(previous);
+    EXPECT_EQ(owner, mc().windowHandle());
+    EXPECT_TRUE(mc().isVisible());
 }

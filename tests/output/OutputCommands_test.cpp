@@ -36,6 +36,13 @@ QByteArray contents(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+    return true;
+}
+
 class OutputTest : public ProgramFixture {
   protected:
     void SetUp() override {
@@ -111,8 +118,14 @@ TEST_F(OutputTest, PrintingCodeToThePdfFallback) {
         click(p.chkOptions[2]);
         click(p.cmdOk);
         EXPECT_FALSE(p.isVisible());
+        EXPECT_FALSE(blank(p.picResults->Image())) << "the page count shows while the job runs";
     });
     ASSERT_TRUE(shown);
+    // Opened again, the dialog does not show the last job's page.
+    print([&](frmPrint& p) {
+        EXPECT_TRUE(blank(p.picResults->Image()));
+        click(p.cmdCancel);
+    });
     EXPECT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
     ASSERT_EQ(answers.files.size(), 1u);
     EXPECT_EQ(answers.files[0].initialFolder, folder.path());

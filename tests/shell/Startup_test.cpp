@@ -153,6 +153,37 @@ TEST_F(StartupTest, TheSplashIsPaintedBeforeTheStartUpWorks) {
     EXPECT_TRUE(watch.paintedEarly);
 }
 
+// The window system may ask the splash for its picture at any moment while the start-up works
+// (when it first comes on screen, or is uncovered): the start-up answers between its steps, so
+// the splash never stands empty until the start-up ends.
+TEST_F(StartupTest, TheSplashIsPaintedAgainWhenAskedDuringTheStartUp) {
+    struct PaintWatch : QObject {
+        MDIForm1* window = nullptr;
+        bool asked = false;
+        bool painted = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            // The function table is made after the splash.
+            if (!window->hasForm<frmfunctions>()) return false;
+            frmAbout& splash = frmAbout::get();
+            if (!asked) {
+                // The start-up is under way: the splash is asked to paint again.
+                asked = true;
+                splash.update();
+            } else if (asked && watched == &splash && event->type() == QEvent::Paint && splash.isVisible()) {
+                painted = true;
+            }
+            return false;
+        }
+    } watch;
+    watch.window = &main();
+    main().show();
+    qApp->installEventFilter(&watch);
+    main().MDIForm_Load();
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.asked);
+    EXPECT_TRUE(watch.painted);
+}
+
 // The design view is drawn at start-up in the window's final size and scale: drawing it again
 // changes nothing.
 TEST_F(StartupTest, TheDesignViewIsDrawnRightAtOnce) {

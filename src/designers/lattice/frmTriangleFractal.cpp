@@ -78,7 +78,7 @@ frmTriangleFractal::frmTriangleFractal()
         o->setObjectName(QStringLiteral("optsize%1").arg(n));
         const int k = n - 2;
         o->setFont(small);
-        o->setGeometry(4 + (k / 5) * 140, 18 + (k % 5) * 19, k < 5 ? 140 : 146, 19);
+        o->setGeometry(4 + (k / 5) * 134, 18 + (k % 5) * 19, k < 5 ? 134 : 149, 19);
         optsize[std::size_t(n)] = o;
         connect(o, &QRadioButton::clicked, this, [this, n] { optsize_Click(n); });
     }

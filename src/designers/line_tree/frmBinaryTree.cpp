@@ -73,7 +73,7 @@ frmBinaryTree::frmBinaryTree() : DesignerWindow(QStringLiteral("frmBinaryTree"),
     Frame3 = named(new QGroupBox(QStringLiteral("IFS method"), this), "Frame3", {6, 148, 200, 122});
     Picture1 = named(new QWidget(Frame3), "Picture1", {6, 18, 104, 46});
     optRandom = named(new QRadioButton(QStringLiteral("Random"), Picture1), "optRandom", {2, 2, 100, 20});
-    optDet = named(new QRadioButton(QStringLiteral("Deterministic"), Picture1), "optDet", {2, 24, 100, 20});
+    optDet = named(new QRadioButton(QStringLiteral("Deterministic"), Picture1), "optDet", {2, 24, 102, 20});
     optDet->setChecked(true);
     cmdSetup = named(new QPushButton(QStringLiteral("Create IFS"), Frame3), "cmdSetup", {112, 26, 80, 28});
     chkRecursion =

@@ -74,7 +74,8 @@ frmLsystem& frmLsystem::get() {
 frmLsystem::frmLsystem() : DesignerWindow(QStringLiteral("frmLsystem"), lsystemProtocol()) {
     setCaption(QStringLiteral("Line Fractal Design"));
     resize(twipsToPixels(10560), twipsToPixels(8250));
-    // The captions were measured for a small dialog font.
+    // The controls were laid out for a small dialog font; the captions are wide enough for the
+    // font the program finds.
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
@@ -96,7 +97,7 @@ void frmLsystem::buildControls() {
     };
 
     Frame1 = named(new QGroupBox(QStringLiteral("Parameters"), this), "Frame1", twips(90, 180, 2205, 5040));
-    Label1 = label(Frame1, QStringLiteral("Number of segments"), "Label1", twips(135, 280, 1545, 255));
+    Label1 = label(Frame1, QStringLiteral("Number of segments"), "Label1", twips(135, 280, 1965, 255));
     Picture1 = named(new QWidget(Frame1), "Picture1", twips(75, 570, 2040, 4380));
     cmbEdges = named(new QComboBox(Picture1), "cmbEdges", twips(75, 15, 615, 288));
     for (int i = linefractal::MinSegments; i <= linefractal::MaxSegments; ++i)
@@ -108,14 +109,14 @@ void frmLsystem::buildControls() {
     optDirection[1] = named(new QRadioButton(QStringLiteral("Vertical"), Picture1), "optDirection1",
                             twips(150, 660, 1425, 225));
     optDirection[0]->setChecked(true);
-    chkOrient = check(Picture1, QStringLiteral("Oriented Segments"), "chkOrient", twips(60, 1000, 1695, 225));
+    chkOrient = check(Picture1, QStringLiteral("Oriented Segments"), "chkOrient", twips(60, 1000, 1965, 225));
     txtOrient = named(new QLineEdit(Picture1), "txtOrient", twips(30, 1260, 1965, 285));
     txtOrient->setFont(fixedFont("Courier"));
     const struct {
         const char* caption;
         ColorLong colour;
         QRect place;
-    } legends[4] = {{"F = Fwd, Left", RGB(255, 128, 0), twips(90, 1605, 1830, 180)},
+    } legends[4] = {{"F = Fwd, Left", RGB(255, 128, 0), twips(90, 1590, 1830, 210)},
                     {"B = Back, Left", RGB(0, 0, 255), twips(90, 2055, 1815, 255)},
                     {"G = Fwd, Right", RGB(255, 128, 0), twips(90, 1800, 1860, 225)},
                     {"A = Back, Right", RGB(0, 0, 255), twips(75, 2280, 1830, 255)}};
@@ -131,9 +132,9 @@ void frmLsystem::buildControls() {
         lblOrient[i] = l;
     }
     Line1 = line(Picture1, "Line1", twips(165, 2550, 1695, 15), false);
-    chkGrid = check(Picture1, QStringLiteral("Show grid"), "chkGrid", twips(120, 2610, 1095, 285));
+    chkGrid = check(Picture1, QStringLiteral("Show grid"), "chkGrid", twips(120, 2610, 1500, 285));
     lbl2 = label(Picture1, QStringLiteral("Hold shift key to"), "lbl2", twips(420, 2940, 1500, 285));
-    Label2 = label(Picture1, QStringLiteral("snap point to grid"), "Label2", twips(420, 3180, 1245, 210));
+    Label2 = label(Picture1, QStringLiteral("snap point to grid"), "Label2", twips(420, 3180, 1590, 210));
     cmdSnap = button(Picture1, QStringLiteral("Snap All"), "cmdSnap", twips(525, 3465, 900, 330));
     cmdSnap->setEnabled(false);
     Line2 = line(Picture1, "Line2", twips(165, 3900, 1695, 15), false);
@@ -147,7 +148,7 @@ void frmLsystem::buildControls() {
     Frame2 =
         named(new QGroupBox(QStringLiteral("Drawing Style"), this), "Frame2", twips(2415, 165, 1710, 2295));
     Picture2 = named(new QWidget(Frame2), "Picture2", twips(30, 225, 1620, 1905));
-    chkRecursion = check(Picture2, QStringLiteral("Use recursion"), "chkRecursion", twips(90, 90, 1365, 225));
+    chkRecursion = check(Picture2, QStringLiteral("Use recursion"), "chkRecursion", twips(90, 90, 1500, 225));
     chkRecursion->setChecked(true);
     lblWarning =
         label(Picture2,
@@ -305,6 +306,9 @@ void frmLsystem::Form_Resize() {
     // Too small a window keeps the canvas as it was.
     if (side >= 1) {
         picCanvas->setGeometry(picCanvas->x(), 0, side, side);
+        // A window not shown yet passes the new size to the canvas only when it is shown: the
+        // canvas takes it now, so that the generator is drawn below at the final size.
+        picCanvas->setPixelSize(side, side);
         setPointRadius();
         lblScale[0]->move(lblScale[0]->x(), side);
         lblScale[1]->move(picCanvas->x() + side - lblScale[1]->width(), side);
