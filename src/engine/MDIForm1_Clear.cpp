@@ -59,21 +59,14 @@ void floatPlacedPictureAgain(frmFractal& fr) {
 }
 
 // Axes with their ticks over the picture as it is, when Show Axes is checked.
-void drawAxesOver(MDIForm1& m, PictureBox& pic) {
-    if (!m.mnuAxes->isChecked()) return;
-    const Globals& s = m.globals;
-    const int width = pic.DrawWidth();
-    pic.setDrawWidth(s.FractalAxisWidth);
-    pic.Line(s.FractalXMin, 0, s.FractalXMax, 0, s.FractalAxisColor);
-    pic.Line(0, s.FractalYMin, 0, s.FractalYMax, s.FractalAxisColor);
-    m.FractalAxesTick();
-    pic.setDrawWidth(width);
+void drawAxesOver(MDIForm1& m) {
+    if (m.mnuAxes->isChecked()) m.DrawFractalAxes();
 }
 
 // Grid, axes with ticks and fixed points, each when it is switched on.
 void redrawOverlays(MDIForm1& m, frmFractal& fr) {
     if (m.mnudrawFractalGrid->isChecked()) fr.drawFractalGrid();
-    drawAxesOver(m, *fr.picfractal);
+    drawAxesOver(m);
     if (m.mnuFixedPoints->isChecked()) m.DrawFixedPoints();
 }
 
@@ -215,7 +208,7 @@ void MDIForm1::mnuDrawAxisColor_Click() {
     try {
         s.FractalAxisColor = colour;
         if (mnuAxes->isChecked()) {
-            drawAxesOver(*this, *frmFractal::get().picfractal);
+            drawAxesOver(*this);
             if (mnuFixedPoints->isChecked()) DrawFixedPoints();
         }
         s.SettingsChanged = true;

@@ -64,24 +64,12 @@ void eraseFractalOverlays() {
         pic.PaintPicture(fr.picMask->Image(), s.FractalXMin, s.FractalYMax, -1, -1, QRect(), vbSrcAnd);
 }
 
-// The fractal window's axis lines and unit ticks in the axis pen.
-void drawFractalAxes(MDIForm1& m) {
-    const Globals& s = g();
-    PictureBox& pic = *frmFractal::get().picfractal;
-    const int width = pic.DrawWidth();
-    pic.setDrawWidth(s.FractalAxisWidth);
-    pic.Line(s.FractalXMin, 0, s.FractalXMax, 0, s.FractalAxisColor);
-    pic.Line(0, s.FractalYMin, 0, s.FractalYMax, s.FractalAxisColor);
-    m.FractalAxesTick();
-    pic.setDrawWidth(width);
-}
-
 // An overlay was switched off: the picture goes back to the plotted points and the overlays still
 // switched on are drawn again.
 void redrawFractalOverlays(MDIForm1& m) {
     eraseFractalOverlays();
     if (m.mnudrawFractalGrid->isChecked()) frmFractal::get().drawFractalGrid();
-    if (m.mnuAxes->isChecked()) drawFractalAxes(m);
+    if (m.mnuAxes->isChecked()) m.DrawFractalAxes();
     if (m.mnuFixedPoints->isChecked()) m.DrawFixedPoints();
 }
 
@@ -202,9 +190,20 @@ void MDIForm1::DrawAxesFPs() {
     PictureBox& pic = *frmFractal::get().picfractal;
     const int mode = pic.DrawMode();
     pic.setDrawMode(vbCopyPen);
-    if (mnuAxes->isChecked()) drawFractalAxes(*this);
+    if (mnuAxes->isChecked()) DrawFractalAxes();
     if (mnuFixedPoints->isChecked()) DrawFixedPoints();
     pic.setDrawMode(mode);
+}
+
+void MDIForm1::DrawFractalAxes() {
+    const Globals& s = globals;
+    PictureBox& pic = *frmFractal::get().picfractal;
+    const int width = pic.DrawWidth();
+    pic.setDrawWidth(s.FractalAxisWidth);
+    pic.Line(s.FractalXMin, 0, s.FractalXMax, 0, s.FractalAxisColor);
+    pic.Line(0, s.FractalYMin, 0, s.FractalYMax, s.FractalAxisColor);
+    FractalAxesTick();
+    pic.setDrawWidth(width);
 }
 
 void MDIForm1::FractalAxesTick() {

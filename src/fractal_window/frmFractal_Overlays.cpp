@@ -38,7 +38,6 @@ void frmFractal::drawFractalGrid() {
 }
 
 void frmFractal::FractalGridAxesFP() {
-    const Globals& s = g();
     MDIForm1& m = main_window();
     PictureBox& pic = *picfractal;
     if (fractal_links::isChecked(&MDIForm1::mnudrawFractalGrid)) drawFractalGrid();
@@ -46,14 +45,7 @@ void frmFractal::FractalGridAxesFP() {
     const int style = pic.DrawStyle();
     pic.setDrawStyle(vbSolid);
     pic.setDrawMode(vbCopyPen);
-    if (fractal_links::isChecked(&MDIForm1::mnuAxes)) {
-        const int width = pic.DrawWidth();
-        pic.setDrawWidth(s.FractalAxisWidth);
-        pic.Line(s.FractalXMin, 0, s.FractalXMax, 0, s.FractalAxisColor);
-        pic.Line(0, s.FractalYMin, 0, s.FractalYMax, s.FractalAxisColor);
-        m.FractalAxesTick();
-        pic.setDrawWidth(width);
-    }
+    if (fractal_links::isChecked(&MDIForm1::mnuAxes)) m.DrawFractalAxes();
     pic.setDrawStyle(style);
     pic.setDrawMode(mode);
     if (fractal_links::isChecked(&MDIForm1::mnuFixedPoints)) m.DrawFixedPoints();

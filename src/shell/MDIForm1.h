@@ -608,6 +608,8 @@ class MDIForm1 : public QMainWindow {
     // Draw what is switched on over the fractal window's picture (never into its backing copy).
     void DrawAxesFPs();
     void FractalAxesTick();
+    // The axis lines and their unit ticks over the fractal window's picture, in the axis pen.
+    void DrawFractalAxes();
     void DrawFixedPoints();
     // The fractal window's grid follows Draw > Show Grid (the caller has set the check).
     void FractalGrid();
