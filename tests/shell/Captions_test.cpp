@@ -13,6 +13,7 @@
 #include "design_window/frmRotate.h"
 #include "design_window/frmScale.h"
 #include "design_window/frmSkew.h"
+#include "designers/DesignerFixture.h"
 #include "designers/DesignerWindow.h"
 #include "designers/game/frmSierpG.h"
 #include "designers/lattice/frmBoxFractal.h"
@@ -296,16 +297,8 @@ std::vector<Window> freshDialogs() {
     };
 }
 
-class CaptionsTest : public ProgramFixture {
-  protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        main().show();
-        main().MDIForm_Load();
-        QApplication::setActiveWindow(&main());
-        QApplication::processEvents();
-    }
-};
+// Started as a person starts the program, with the main window active.
+using CaptionsTest = DesignerFixture;
 
 // Shows the window as the program does, lets `look` at it once it has settled, and closes it. A
 // dialog runs modally through the platform's real run, which is what a person sees.
