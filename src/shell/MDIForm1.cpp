@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "platform/Form.h"
+#include "platform/ScreenColormap.h"
 #include "platform/TextBoxes.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     assert(g_instance == nullptr && "one main window at a time");
     g_instance = this;
     platform::selectNumbersWhole();
+    platform::shareScreenColormap();
     setWindowTitle(QStringLiteral("Quillory"));
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));

@@ -1,0 +1,105 @@
+// Runs on a real X server (the test registration starts one): what the screen shows, not what the
+// widgets paint.
+#include "function_table/frmfunctions.h"
+#include "shell/frmAbout.h"
+#include "support/ProgramFixture.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t* xConnection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+const xcb_screen_t& firstScreen(xcb_connection_t* c) {
+    return *xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+}
+
+xcb_colormap_t colormapOf(xcb_connection_t* c, const QWidget& window) {
+    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(window.winId())), nullptr));
+    return attributes ? attributes->colormap : 0;
+}
+
+// The screen's pixels in a rectangle of global coordinates.
+QImage screenPixels(xcb_connection_t* c, const QRect& r) {
+    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, firstScreen(c).root, static_cast<int16_t>(r.x()),
+                      static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
+                      static_cast<uint16_t>(r.height()), ~0u),
+        nullptr));
+    if (!reply || reply->depth != 24) return {};
+    const int length = xcb_get_image_data_length(reply.get());
+    if (length != r.width() * r.height() * 4) return {};
+    return QImage(xcb_get_image_data(reply.get()), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff)) ++count;
+    return count;
+}
+
+class OnScreenTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        if (!xConnection()) GTEST_SKIP() << "needs an X server";
+        ProgramFixture::SetUp();
+    }
+};
+
+} // namespace
+
+// While the start-up works, the screen shows the splash's picture and texts, and every window of
+// ours shares the screen's colormap, so a dump of the screen shows them too.
+TEST_F(OnScreenTest, TheSplashIsOnTheScreenWhileTheStartUpWorks) {
+    struct ScreenWatch : QObject {
+        MDIForm1* window = nullptr;
+        bool looked = false;
+        QImage shown, drawn;
+        xcb_colormap_t splashColormap = 0, mainColormap = 0;
+        bool eventFilter(QObject*, QEvent*) override {
+            // The function table is made right after the splash is shown.
+            if (looked || !window->hasForm<frmfunctions>()) return false;
+            looked = true;
+            frmAbout& splash = frmAbout::get();
+            xcb_connection_t* c = xConnection();
+            shown = screenPixels(c, QRect(splash.mapToGlobal(QPoint(0, 0)), splash.size()));
+            drawn = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            splashColormap = colormapOf(c, splash);
+            mainColormap = colormapOf(c, *window);
+            return false;
+        }
+    } watch;
+    watch.window = &main();
+    main().show();
+    qApp->installEventFilter(&watch);
+    main().MDIForm_Load();
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(watch.looked);
+    ASSERT_FALSE(watch.shown.isNull());
+    EXPECT_EQ(differingPixels(watch.shown, watch.drawn), 0);
+    const xcb_colormap_t screenColormap = firstScreen(xConnection()).default_colormap;
+    EXPECT_EQ(watch.splashColormap, screenColormap);
+    EXPECT_EQ(watch.mainColormap, screenColormap);
+    EXPECT_FALSE(frmAbout::get().isVisible());
+}
