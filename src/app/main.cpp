@@ -7,7 +7,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quillory"));
     MDIForm1 window;
     window.CommandLine = QApplication::arguments().mid(1);
-    window.show();
     window.MDIForm_Load();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "platform/Events.h"
 
+#include "platform/X11Windows.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -87,6 +89,8 @@ void DoEventsNow() {
 }
 
 void showPainted(QWidget& window) {
+    // Drawn once before it is shown, the window is shown with its picture the moment it is mapped.
+    const bool pictured = window.isHidden() && setWindowPicture(window);
     window.show();
     // The window system tells when the window is on screen; until then nothing painted shows. A
     // busy window manager may take its time to place a new window, so the wait is long: a window
@@ -99,6 +103,7 @@ void showPainted(QWidget& window) {
     }
     window.repaint();
     servePaints();
+    if (pictured) clearWindowPicture(window);
 }
 
 void servePaints() {

@@ -1,7 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "platform/Form.h"
-#include "platform/ScreenColormap.h"
+#include "platform/X11Windows.h"
 #include "platform/TextBoxes.h"
 
 #include <QCloseEvent>

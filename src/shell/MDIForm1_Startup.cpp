@@ -80,7 +80,7 @@ void growToHold(QMainWindow& window, const QMdiArea& area, const std::vector<She
 
 void MDIForm1::MDIForm_Load() {
     Globals& s = globals;
-    show();
+    platform::showPainted(*this);
     // The About box stands in front as the splash until the windows are up; the steps below let
     // it be painted whenever the window system asks.
     frmAbout& splash = frmAbout::get();

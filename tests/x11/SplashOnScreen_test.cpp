@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -69,35 +70,43 @@ class OnScreenTest : public ProgramFixture {
 
 } // namespace
 
-// While the start-up works, the screen shows the splash's picture and texts, and every window of
-// ours shares the screen's colormap, so a dump of the screen shows them too.
-TEST_F(OnScreenTest, TheSplashIsOnTheScreenWhileTheStartUpWorks) {
+// From the moment the window system shows the splash (before the program has even been told to
+// paint it) and while the start-up works, the screen shows the splash's picture and texts. Every
+// window of ours shares the screen's colormap, so a dump of the screen shows them too.
+TEST_F(OnScreenTest, TheSplashIsOnTheScreenFromTheMomentItAppears) {
     struct ScreenWatch : QObject {
         MDIForm1* window = nullptr;
-        bool looked = false;
-        QImage shown, drawn;
+        QImage atExpose, whileWorking, drawn;
         xcb_colormap_t splashColormap = 0, mainColormap = 0;
-        bool eventFilter(QObject*, QEvent*) override {
-            // The function table is made right after the splash is shown.
-            if (looked || !window->hasForm<frmfunctions>()) return false;
-            looked = true;
+        QImage underSplash() const {
+            const frmAbout& splash = frmAbout::get();
+            return screenPixels(xConnection(), QRect(splash.mapToGlobal(QPoint(0, 0)), splash.size()));
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (!window->hasForm<frmAbout>()) return false;
             frmAbout& splash = frmAbout::get();
-            xcb_connection_t* c = xConnection();
-            shown = screenPixels(c, QRect(splash.mapToGlobal(QPoint(0, 0)), splash.size()));
-            drawn = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            splashColormap = colormapOf(c, splash);
-            mainColormap = colormapOf(c, *window);
+            if (atExpose.isNull() && event->type() == QEvent::Expose && watched == splash.windowHandle() &&
+                splash.windowHandle()->isExposed())
+                atExpose = underSplash();
+            // The function table is made right after the splash is shown.
+            if (whileWorking.isNull() && window->hasForm<frmfunctions>()) {
+                whileWorking = underSplash();
+                drawn = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                xcb_connection_t* c = xConnection();
+                splashColormap = colormapOf(c, splash);
+                mainColormap = colormapOf(c, *window);
+            }
             return false;
         }
     } watch;
     watch.window = &main();
-    main().show();
     qApp->installEventFilter(&watch);
     main().MDIForm_Load();
     qApp->removeEventFilter(&watch);
-    ASSERT_TRUE(watch.looked);
-    ASSERT_FALSE(watch.shown.isNull());
-    EXPECT_EQ(differingPixels(watch.shown, watch.drawn), 0);
+    ASSERT_FALSE(watch.atExpose.isNull());
+    ASSERT_FALSE(watch.whileWorking.isNull());
+    EXPECT_EQ(differingPixels(watch.atExpose, watch.drawn), 0);
+    EXPECT_EQ(differingPixels(watch.whileWorking, watch.drawn), 0);
     const xcb_colormap_t screenColormap = firstScreen(xConnection()).default_colormap;
     EXPECT_EQ(watch.splashColormap, screenColormap);
     EXPECT_EQ(watch.mainColormap, screenColormap);

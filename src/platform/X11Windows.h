@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace platform {
 
 // Under X11, Qt gives every window a colormap of its own, even on the screen's own visual. Screen
@@ -9,5 +11,13 @@ namespace platform {
 // screen's default colormap instead: the same colours, one colormap for the whole screen.
 // Installed once for the application; on other window systems it does nothing.
 void shareScreenColormap();
+
+// Under X11, lays out and sizes a window that is about to be shown as showing it will, draws it,
+// and makes the drawing the background of its native window (made here), so that the window
+// system shows its picture the moment it maps it, before the program is asked to paint. False,
+// and nothing done, under other window systems or a screen of another pixel layout.
+bool setWindowPicture(QWidget& window);
+// The window's background is nothing again: later exposures show what the window paints.
+void clearWindowPicture(QWidget& window);
 
 } // namespace platform

@@ -1,0 +1,156 @@
+#include "platform/X11Windows.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLayout>
+#include <QPlatformSurfaceEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+namespace {
+
+xcb_connection_t* xConnection() {
+    if (!qGuiApp) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+const xcb_screen_t* screenOfRoot(xcb_connection_t* connection, xcb_window_t root) {
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
+         xcb_screen_next(&it))
+        if (it.data->root == root) return it.data;
+    return nullptr;
+}
+
+// Gives each new native window the default colormap of its screen when it uses the screen's
+// visual; before the window is mapped, so it never shows with another.
+class ColormapSharer : public QObject {
+  public:
+    explicit ColormapSharer(xcb_connection_t* connection)
+        : QObject(QCoreApplication::instance()), m_connection(connection) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated)
+            if (auto* window = qobject_cast<QWindow*>(watched))
+                share(static_cast<xcb_window_t>(window->winId()));
+        return false;
+    }
+
+  private:
+    void share(xcb_window_t window) const {
+        const xcb_get_window_attributes_cookie_t asked = xcb_get_window_attributes(m_connection, window);
+        const xcb_get_geometry_cookie_t placed = xcb_get_geometry(m_connection, window);
+        const Reply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(m_connection, asked, nullptr));
+        const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(m_connection, placed, nullptr));
+        if (!attributes || !geometry) return;
+        const xcb_screen_t* screen = screenOfRoot(m_connection, geometry->root);
+        if (!screen || attributes->visual != screen->root_visual ||
+            attributes->colormap == screen->default_colormap)
+            return;
+        const uint32_t colormap = screen->default_colormap;
+        xcb_change_window_attributes(m_connection, window, XCB_CW_COLORMAP, &colormap);
+    }
+
+    xcb_connection_t* m_connection;
+};
+
+} // namespace
+
+void shareScreenColormap() {
+    static QPointer<ColormapSharer> sharer; // one per application object, which owns it
+    xcb_connection_t* connection = xConnection();
+    if (sharer || !connection) return;
+    sharer = new ColormapSharer(connection);
+    qGuiApp->installEventFilter(sharer);
+}
+
+bool setWindowPicture(QWidget& window) {
+    xcb_connection_t* connection = xConnection();
+    if (!connection) return false;
+    // Laid out and sized as showing it will.
+    window.ensurePolished();
+    if (QLayout* layout = window.layout()) layout->activate();
+    if (!window.testAttribute(Qt::WA_Resized)) {
+        window.adjustSize();
+        window.setAttribute(Qt::WA_Resized, false);
+    }
+    const QImage picture = window.grab().toImage();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_get_geometry_cookie_t placed = xcb_get_geometry(connection, id);
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, placed, nullptr));
+    if (!geometry || geometry->depth != 24 || geometry->width != picture.width() ||
+        geometry->height != picture.height())
+        return false;
+    // The picture is sent as it lies in memory: 32 bits a pixel, blue first.
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
+    bool whole = false;
+    for (xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
+        if (it.data->depth == 24) whole = it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
+    if (!whole) return false;
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = pixels.width(), height = pixels.height();
+    const int stride = static_cast<int>(pixels.bytesPerLine());
+
+    const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, 24, pixmap, id, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(height));
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
+    // A request longer than the server takes would close the connection: send the picture in bands.
+    const std::size_t longest = std::size_t{xcb_get_maximum_request_length(connection)} * 4 - 64;
+    const int band = std::max(1, static_cast<int>(longest / static_cast<std::size_t>(stride)));
+    for (int top = 0; top < height; top += band) {
+        const int rows = std::min(band, height - top);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(rows), 0, static_cast<int16_t>(top), 0, 24,
+                      static_cast<uint32_t>(rows * stride), pixels.constScanLine(top));
+    }
+    xcb_free_gc(connection, gc);
+    xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_free_pixmap(connection, pixmap); // the window keeps what it needs
+    xcb_flush(connection);
+    return true;
+}
+
+void clearWindowPicture(QWidget& window) {
+    xcb_connection_t* connection = xConnection();
+    if (!connection || !window.windowHandle()) return;
+    const uint32_t none = XCB_BACK_PIXMAP_NONE;
+    xcb_change_window_attributes(connection, static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXMAP,
+                                 &none);
+    xcb_flush(connection);
+}
+
+} // namespace platform
+
+#else
+
+namespace platform {
+void shareScreenColormap() {}
+bool setWindowPicture(QWidget&) {
+    return false;
+}
+void clearWindowPicture(QWidget&) {}
+} // namespace platform
+
+#endif
