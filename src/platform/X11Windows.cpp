@@ -14,22 +14,16 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 
 namespace platform {
-namespace {
 
-xcb_connection_t* xConnection() {
+xcb_connection_t* x11Connection() {
     if (!qGuiApp) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+namespace {
 
 const xcb_screen_t* screenOfRoot(xcb_connection_t* connection, xcb_window_t root) {
     for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
@@ -58,9 +52,10 @@ class ColormapSharer : public QObject {
     void share(xcb_window_t window) const {
         const xcb_get_window_attributes_cookie_t asked = xcb_get_window_attributes(m_connection, window);
         const xcb_get_geometry_cookie_t placed = xcb_get_geometry(m_connection, window);
-        const Reply<xcb_get_window_attributes_reply_t> attributes(
+        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(m_connection, asked, nullptr));
-        const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(m_connection, placed, nullptr));
+        const XcbReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, placed, nullptr));
         if (!attributes || !geometry) return;
         const xcb_screen_t* screen = screenOfRoot(m_connection, geometry->root);
         if (!screen || attributes->visual != screen->root_visual ||
@@ -77,15 +72,22 @@ class ColormapSharer : public QObject {
 
 void shareScreenColormap() {
     static QPointer<ColormapSharer> sharer; // one per application object, which owns it
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = x11Connection();
     if (sharer || !connection) return;
     sharer = new ColormapSharer(connection);
     qGuiApp->installEventFilter(sharer);
 }
 
 bool setWindowPicture(QWidget& window) {
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
+    // The picture is sent as it lies in memory: 32 bits a pixel, blue first.
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
+    bool whole = false;
+    for (xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
+        if (it.data->depth == 24) whole = it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
+    if (!whole) return false;
     // Laid out and sized as showing it will.
     window.ensurePolished();
     if (QLayout* layout = window.layout()) layout->activate();
@@ -96,17 +98,10 @@ bool setWindowPicture(QWidget& window) {
     const QImage picture = window.grab().toImage();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_get_geometry_cookie_t placed = xcb_get_geometry(connection, id);
-    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, placed, nullptr));
+    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, placed, nullptr));
     if (!geometry || geometry->depth != 24 || geometry->width != picture.width() ||
         geometry->height != picture.height())
         return false;
-    // The picture is sent as it lies in memory: 32 bits a pixel, blue first.
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
-    bool whole = false;
-    for (xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
-        if (it.data->depth == 24) whole = it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
-    if (!whole) return false;
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
     const int width = pixels.width(), height = pixels.height();
     const int stride = static_cast<int>(pixels.bytesPerLine());
@@ -133,7 +128,7 @@ bool setWindowPicture(QWidget& window) {
 }
 
 void clearWindowPicture(QWidget& window) {
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = x11Connection();
     if (!connection || !window.windowHandle()) return;
     const uint32_t none = XCB_BACK_PIXMAP_NONE;
     xcb_change_window_attributes(connection, static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXMAP,
@@ -146,6 +141,9 @@ void clearWindowPicture(QWidget& window) {
 #else
 
 namespace platform {
+xcb_connection_t* x11Connection() {
+    return nullptr;
+}
 void shareScreenColormap() {}
 bool setWindowPicture(QWidget&) {
     return false;

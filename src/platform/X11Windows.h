@@ -1,8 +1,20 @@
 #pragma once
 
+#include <cstdlib>
+#include <memory>
+
 class QWidget;
+struct xcb_connection_t;
 
 namespace platform {
+
+// The program's connection to its X server; null under other window systems.
+xcb_connection_t* x11Connection();
+// A reply of the X server, freed with its holder.
+struct FreeXcbReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using XcbReply = std::unique_ptr<T, FreeXcbReply>;
 
 // Under X11, Qt gives every window a colormap of its own, even on the screen's own visual. Screen
 // dumps that read the screen one colormap at a time (xwd and the tools built like it) read such a

@@ -1,44 +1,35 @@
 // Runs on a real X server (the test registration starts one): what the screen shows, not what the
 // widgets paint.
 #include "function_table/frmfunctions.h"
+#include "platform/X11Windows.h"
 #include "shell/frmAbout.h"
 #include "support/ProgramFixture.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* xConnection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+using platform::x11Connection;
+using platform::XcbReply;
 
 const xcb_screen_t& firstScreen(xcb_connection_t* c) {
     return *xcb_setup_roots_iterator(xcb_get_setup(c)).data;
 }
 
 xcb_colormap_t colormapOf(xcb_connection_t* c, const QWidget& window) {
-    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
         c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(window.winId())), nullptr));
     return attributes ? attributes->colormap : 0;
 }
 
 // The screen's pixels in a rectangle of global coordinates.
 QImage screenPixels(xcb_connection_t* c, const QRect& r) {
-    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+    const XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
         c,
         xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, firstScreen(c).root, static_cast<int16_t>(r.x()),
                       static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
@@ -63,7 +54,7 @@ int differingPixels(const QImage& a, const QImage& b) {
 class OnScreenTest : public ProgramFixture {
   protected:
     void SetUp() override {
-        if (!xConnection()) GTEST_SKIP() << "needs an X server";
+        if (!x11Connection()) GTEST_SKIP() << "needs an X server";
         ProgramFixture::SetUp();
     }
 };
@@ -80,7 +71,7 @@ TEST_F(OnScreenTest, TheSplashIsOnTheScreenFromTheMomentItAppears) {
         xcb_colormap_t splashColormap = 0, mainColormap = 0;
         QImage underSplash() const {
             const frmAbout& splash = frmAbout::get();
-            return screenPixels(xConnection(), QRect(splash.mapToGlobal(QPoint(0, 0)), splash.size()));
+            return screenPixels(x11Connection(), QRect(splash.mapToGlobal(QPoint(0, 0)), splash.size()));
         }
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (!window->hasForm<frmAbout>()) return false;
@@ -92,7 +83,7 @@ TEST_F(OnScreenTest, TheSplashIsOnTheScreenFromTheMomentItAppears) {
             if (whileWorking.isNull() && window->hasForm<frmfunctions>()) {
                 whileWorking = underSplash();
                 drawn = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
-                xcb_connection_t* c = xConnection();
+                xcb_connection_t* c = x11Connection();
                 splashColormap = colormapOf(c, splash);
                 mainColormap = colormapOf(c, *window);
             }
@@ -107,7 +98,7 @@ TEST_F(OnScreenTest, TheSplashIsOnTheScreenFromTheMomentItAppears) {
     ASSERT_FALSE(watch.whileWorking.isNull());
     EXPECT_EQ(differingPixels(watch.atExpose, watch.drawn), 0);
     EXPECT_EQ(differingPixels(watch.whileWorking, watch.drawn), 0);
-    const xcb_colormap_t screenColormap = firstScreen(xConnection()).default_colormap;
+    const xcb_colormap_t screenColormap = firstScreen(x11Connection()).default_colormap;
     EXPECT_EQ(watch.splashColormap, screenColormap);
     EXPECT_EQ(watch.mainColormap, screenColormap);
     EXPECT_FALSE(frmAbout::get().isVisible());
