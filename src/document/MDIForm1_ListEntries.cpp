@@ -50,10 +50,7 @@ void MDIForm1::AddCurrentToListAs() {
         const auto places = namelayout::places(widths, 15, 15, dialog.nameHeight());
         for (int i = 0; i < n; ++i) {
             const auto& p = places[static_cast<size_t>(i)];
-            dialog.placeName(i, p.left, p.top, p.width);
-            QLabel* label = dialog.picName[static_cast<size_t>(i)];
-            label->setText(entryCaption(i + 1).trimmed());
-            label->show();
+            dialog.showName(i, entryCaption(i + 1).trimmed(), p.left, p.top, p.width);
         }
     }
     // The name proposed is the one the function table shows, without the mark of unsaved edits.

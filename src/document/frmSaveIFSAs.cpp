@@ -12,6 +12,9 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 QRect twipsRect(int left, int top, int width, int height) {
     using platform::twipsToPixels;
@@ -44,7 +47,6 @@ frmSaveIFSAs::frmSaveIFSAs(QWidget* parent) : QDialog(parent) {
         QLabel* label = new QLabel(picNameHolder);
         label->setObjectName(QStringLiteral("picName%1").arg(i));
         label->setTextFormat(Qt::PlainText);
-        label->setIndent(2);
         label->setCursor(Qt::PointingHandCursor);
         label->setGeometry(twipsRect(15, 15, 2170, m_nameHeight));
         label->installEventFilter(this);
@@ -80,9 +82,16 @@ double frmSaveIFSAs::charWidth(QChar c) const {
     return platform::pixelsToTwips(QFontMetricsF(picName[0]->font()).horizontalAdvance(c));
 }
 
-void frmSaveIFSAs::placeName(int index, int left, int top, int width) {
+void frmSaveIFSAs::showName(int index, const QString& name, int left, int top, int width) {
     if (index < 0 || index >= NameSlots) return;
-    picName[static_cast<size_t>(index)]->setGeometry(twipsRect(left, top, width, m_nameHeight));
+    QLabel* label = picName[static_cast<size_t>(index)];
+    label->setText(name);
+    QRect place = twipsRect(left, top, width, m_nameHeight);
+    // The widths of the characters one by one can add up to a little less than the name's.
+    place.setWidth(std::max(
+        place.width(), static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(name)))));
+    label->setGeometry(place);
+    label->show();
 }
 
 bool frmSaveIFSAs::eventFilter(QObject* watched, QEvent* event) {

@@ -27,8 +27,9 @@ class frmSaveIFSAs : public QDialog {
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    // Places picName(index) in twips: left, top, width (the height stays that of picName(0)).
-    void placeName(int index, int left, int top, int width);
+    // Shows a name in picName(index), placed in twips: left, top, width (the height stays that of
+    // picName(0)).
+    void showName(int index, const QString& name, int left, int top, int width);
     // The height of one name in twips (the text "W" plus 10).
     int nameHeight() const { return m_nameHeight; }
     // The width of one character of a name in twips, in the names' font.
