@@ -3,6 +3,7 @@
 
 #include "design_ops/DesignGeometry.h"
 #include "design_window/cGrabHandles.h"
+#include "design_window/DesignEdit.h"
 #include "design_window/DesignNeighbours.h"
 #include "design_window/DesignToolbarImages.h"
 #include "design_window/FloatingPicture.h"
@@ -12,6 +13,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -254,7 +256,11 @@ void frmDesign::Form_Resize() {
     const int coordHeight = twipsToPixels(CoordHeightTwips);
     if (square.width() > 158) {
         picTrans->show();
-        const int transWidth = twipsToPixels(TransWidthTwips);
+        // As wide as the layout has it, or as the number of the last map needs.
+        const QString widest = QStringLiteral("Tran.#") + design::printForm(IfsRecord::MaxMaps);
+        const int transWidth =
+            std::max(twipsToPixels(TransWidthTwips),
+                     static_cast<int>(std::ceil(QFontMetricsF(picTrans->font()).horizontalAdvance(widest))));
         picCoord->setGeometry(square.left(), coordTop, std::max(square.width() - transWidth, 1), coordHeight);
         picTrans->setGeometry(picCoord->geometry().right() + 1, coordTop, transWidth, coordHeight);
     } else {
