@@ -201,6 +201,9 @@ void frmFractal::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmFractal::eventFilter(QObject* watched, QEvent* event) {
+    // The corners of a floating picture have the room they need while it shows.
+    if (watched == picPaste && event->type() == QEvent::ShowToParent) showPasteCorners();
+    if (watched == picPaste && event->type() == QEvent::HideToParent) fitStatusRow(QString());
     // The window sees the keys before its controls.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched != frame())
         return handleKeyEvent(event);

@@ -152,6 +152,10 @@ class frmFractal : public platform::Form {
     bool ScaleFailed(const QString& what);
     // The corners of the floating pasted picture, in picCoord.
     void showPasteCorners();
+    void showCorners(const floating::Rect& r);
+    // While a picture floats, picCoord takes the room of the boxes to its right that its text
+    // needs, the count box first, as in a narrow window; an empty text gives the row back.
+    void fitStatusRow(const QString& coordText);
     // Paints the placed pasted picture at its stored place.
     void paintPlacedPicture();
     // Gives a work picture picfractal's size and image (and, when asked, the window's plain scale).
@@ -185,6 +189,10 @@ class frmFractal : public platform::Form {
     float PasteGrabX = 0, PasteGrabY = 0;
     // Where the dragged picture is, finer than its pixels.
     floating::Rect PasteDragRect;
+    // The boxes of the status row that gave their room to the corners of a floating picture,
+    // and picCoord's width as the row was laid out.
+    std::vector<platform::PictureBox*> StatusGaveWay;
+    int LaidOutCoordWidth = 0;
     bool m_activationHooked = false;
     QWidget* viewport = nullptr; // inside of picOuter's border
 };

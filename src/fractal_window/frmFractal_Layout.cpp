@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platform;
@@ -105,6 +106,7 @@ void frmFractal::ResizeFractalWin() {
         box->setVisible(b.visible);
         if (b.visible) box->setGeometry(px(b.left), px(b.top), std::max(px(b.width), 1), box->height());
     };
+    StatusGaveWay.clear();
     place(picCoord, r.coord);
     place(picCount, r.count);
     place(picTrace, r.trace);
@@ -128,6 +130,33 @@ void frmFractal::ResizeFractalWin() {
     fractal_links::clearImage(false);
     fractal_links::setMainPointer(0);
     G.PointsPlotted = false;
+}
+
+void frmFractal::fitStatusRow(const QString& coordText) {
+    std::vector<PictureBox*> giving;
+    int width = StatusGaveWay.empty() ? picCoord->width() : LaidOutCoordWidth;
+    if (!coordText.isEmpty() && !picPaste->isHidden() && !picCoord->isHidden()) {
+        const int need =
+            static_cast<int>(std::ceil(QFontMetricsF(picCoord->font()).horizontalAdvance(coordText)));
+        const auto shown = [this](PictureBox* box) {
+            return !box->isHidden() ||
+                   std::find(StatusGaveWay.begin(), StatusGaveWay.end(), box) != StatusGaveWay.end();
+        };
+        for (PictureBox* box : {picCount, picTrace}) {
+            if (need <= width) break;
+            if (!shown(box) || box->x() < picCoord->x()) continue;
+            width = box->geometry().right() + 1 - picCoord->x();
+            giving.push_back(box);
+        }
+    }
+    if (giving == StatusGaveWay) return;
+    if (StatusGaveWay.empty()) LaidOutCoordWidth = picCoord->width();
+    for (PictureBox* box : StatusGaveWay)
+        box->show();
+    for (PictureBox* box : giving)
+        box->hide();
+    picCoord->resize(giving.empty() ? LaidOutCoordWidth : width, picCoord->height());
+    StatusGaveWay = giving;
 }
 
 void frmFractal::hbarMarble_Change() {

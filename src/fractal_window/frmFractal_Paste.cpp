@@ -45,8 +45,7 @@ void frmFractal::picPaste_MouseDown(int Button, int, float x, float y) {
 void frmFractal::picPaste_MouseMove(int Button, int, float x, float y) {
     if (!(Button & vbLeftButton) || !PasteDragging) return;
     floating::dragBy(*picfractal, *picPaste, PasteDragRect, x - PasteGrabX, y - PasteGrabY);
-    picCoord->Cls();
-    picCoord->Print(floating::cornersText(PasteDragRect));
+    showCorners(PasteDragRect);
 }
 
 void frmFractal::picPaste_MouseUp(int Button, int, float, float) {
@@ -121,8 +120,7 @@ void frmFractal::picPasteSetPosition(QWidget&, std::int16_t isDesign) {
     floating::placeRect(*boxes.container, *boxes.paste,
                         floating::Rect{left, top, dialog.PasteWidth, dialog.PasteHeight});
     PicPasteResize(isDesign != 0 ? static_cast<QWidget&>(frmDesign::get()) : *this, isDesign);
-    picCoord->Cls();
-    picCoord->Print(floating::cornersText(floating::rectOf(*boxes.container, *boxes.paste)));
+    showCorners(floating::rectOf(*boxes.container, *boxes.paste));
 }
 
 void frmFractal::PicPasteResize(QWidget&, std::int16_t isDesign) {

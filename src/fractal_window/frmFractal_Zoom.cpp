@@ -132,8 +132,14 @@ void frmFractal::ClearSelectionRect() {
 }
 
 void frmFractal::showPasteCorners() {
+    showCorners(floating::rectOf(*picfractal, *picPaste));
+}
+
+void frmFractal::showCorners(const floating::Rect& r) {
+    const QString corners = floating::cornersText(r);
+    fitStatusRow(corners);
     picCoord->Cls();
-    picCoord->Print(floating::cornersText(floating::rectOf(*picfractal, *picPaste)));
+    picCoord->Print(corners);
 }
 
 void frmFractal::paintPlacedPicture() {

@@ -331,10 +331,11 @@ TEST_F(FractalWindowTest, ActivationChecksTheWindowAndWritesTheSizeOnlyAfterStar
 }
 
 TEST_F(FractalWindowTest, MovingOverTheStatusBoxesClearsTheReadOutUnlessAPictureFloats) {
+    // A picture that shows writes its corners; what stands in the box then stays.
+    f().picPaste->show();
     f().picCoord->CurrentX = 0;
     f().picCoord->Print("(0.250,-1.375)");
     const QImage written = f().picCoord->Image();
-    f().picPaste->show();
     QTest::mouseMove(f().picCount, QPoint(3, 3));
     f().picCount->MouseMove(0, 0, 1, 1);
     EXPECT_EQ(f().picCoord->Image(), written);
