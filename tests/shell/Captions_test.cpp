@@ -4,8 +4,10 @@
 #include "colouring/frmPalette.h"
 #include "colouring/frmPixelColoring.h"
 #include "common/frmEvaluate.h"
+#include "design_ops/DesignGeometry.h"
 #include "design_ops/frmRotateCG.h"
 #include "design_ops/frmScaleCG.h"
+#include "design_window/FloatingPicture.h"
 #include "design_window/frmDesign.h"
 #include "design_window/frmGridSize.h"
 #include "design_window/frmPasteData.h"
@@ -39,6 +41,7 @@
 #include "fractal_window/frmTracePoint.h"
 #include "function_table/frmfunctions.h"
 #include "function_table/frmSwap.h"
+#include "function_table/TableControls.h"
 #include "output/frmAnimatedGifSize.h"
 #include "output/frmAnimDetGif.h"
 #include "output/frmCombinations.h"
@@ -47,21 +50,30 @@
 #include "output/frmWeb.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/PictureBox.h"
+#include "platform/Pictures.h"
 #include "shell/frmAbout.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -97,8 +109,17 @@ std::optional<Room> captionRoom(QWidget* w) {
     };
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText) return std::nullopt;
-        const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                         -label->margin());
+        QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                   -label->margin());
+        // The indent moves the text away from the sides it is aligned to.
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = fm.horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+        if (indent > 0) {
+            const Qt::Alignment align = label->alignment();
+            box.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                       align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+        }
         const QString text = label->buddy() ? shownText(label->text()) : label->text();
         if (label->wordWrap()) {
             const QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
@@ -142,9 +163,9 @@ std::optional<Room> captionRoom(QWidget* w) {
     return std::nullopt;
 }
 
-// "window/control: text (have < need)" for every caption that does not show whole.
-QStringList cutCaptions(QWidget& window, const QString& name) {
-    QStringList cut;
+// The controls of a window that have their place in it.
+std::vector<QWidget*> placedControls(QWidget& window) {
+    std::vector<QWidget*> controls;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         // The child windows inside the main window are checked on their own.
         bool ownWindow = true;
@@ -155,22 +176,163 @@ QStringList cutCaptions(QWidget& window, const QString& name) {
         if (!w->isVisibleTo(&window) &&
             ((w->parentWidget() && w->parentWidget()->layout()) || !w->testAttribute(Qt::WA_Resized)))
             continue;
+        controls.push_back(w);
+    }
+    return controls;
+}
+
+QString controlName(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// "window/control: text (have < need)" for every caption that does not show whole.
+QStringList cutCaptions(QWidget& window, const QString& name) {
+    QStringList cut;
+    for (QWidget* w : placedControls(window)) {
         const std::optional<Room> room = captionRoom(w);
         if (!room) continue;
         if (room->have.width() >= room->need.width() && room->have.height() >= room->need.height()) continue;
         QString text = w->property("text").toString();
         if (auto* group = qobject_cast<QGroupBox*>(w)) text = group->title();
         cut << QStringLiteral("%1/%2 \"%3\": %4x%5 < %6x%7")
-                   .arg(name,
-                        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                  : w->objectName(),
-                        text.left(40))
+                   .arg(name, controlName(w), text.left(40))
                    .arg(room->have.width())
                    .arg(room->have.height())
                    .arg(room->need.width())
                    .arg(room->need.height());
     }
     return cut;
+}
+
+int advance(const QFont& font, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+// The room a line edit gives its text: its contents less its text margins and the two pixels it
+// keeps on either side.
+int lineEditRoom(QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.contentsRect();
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box.isReadOnly()) option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    return contents.marginsRemoved(box.textMargins()).width() - 2 * 2;
+}
+
+// What a line edit needs to show a text from its first character: the text and the caret after it.
+int lineEditNeed(QLineEdit& box, const QString& text) {
+    return qRound(QFontMetricsF(box.font()).horizontalAdvance(text)) + 1;
+}
+
+QString cutText(const QString& where, const QString& text, int have, int need) {
+    return QStringLiteral("%1 \"%2\": %3 < %4").arg(where, text).arg(have).arg(need);
+}
+
+// "window/list "item": have < need" for every item of a list or combo box that the box cannot
+// show whole: a combo box shows each item in its field, a list box in a row of its viewport.
+QStringList cutItems(QWidget& window, const QString& name) {
+    QStringList cut;
+    for (QWidget* w : placedControls(window)) {
+        const QString where = name + QLatin1Char('/') + controlName(w);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            int have = 0;
+            if (combo->lineEdit()) {
+                have = lineEditRoom(*combo->lineEdit());
+            } else {
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.frame = combo->hasFrame();
+                option.subControls = QStyle::SC_All;
+                // The field less the pixel the style keeps on either side of the text.
+                have = combo->style()
+                           ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                           .width() -
+                       2;
+            }
+            for (int i = 0; i < combo->count(); ++i) {
+                const QString text = combo->itemText(i);
+                int need =
+                    combo->lineEdit() ? lineEditNeed(*combo->lineEdit(), text) : advance(combo->font(), text);
+                if (!combo->itemIcon(i).isNull()) need += combo->iconSize().width() + 4;
+                if (need > have) cut << cutText(where, text, have, need);
+            }
+        } else if (auto* list = qobject_cast<QListView*>(w)) {
+            const QAbstractItemModel* model = list->model();
+            if (!model) continue;
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                if (list->isRowHidden(row)) continue;
+                const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+                const int need = list->sizeHintForIndex(index).width() + 2 * list->spacing();
+                const int have = list->viewport()->width();
+                if (need > have) cut << cutText(where, index.data().toString(), have, need);
+            }
+        }
+    }
+    return cut;
+}
+
+// "frmfunctions/cell(row) "text": have < need" for every cell of the function table's shown rows
+// that does not show its text whole.
+QStringList cutCells(frmfunctions& table, const QString& form) {
+    static const char* const columns[] = {"txta", "txtb",    "txtC",   "txtD",  "txtE",
+                                          "txtF", "txtProb", "txtFPx", "txtFPy"};
+    QStringList cut;
+    for (int row = 0; row < g().CurrentIfs.MapCount; ++row)
+        for (int column = 1; column <= 9; ++column) {
+            ftable::TextBox* cell = table.cell(column, row);
+            if (!cell->isVisibleTo(&table) || cell->text().isEmpty()) continue;
+            const int have = lineEditRoom(*cell), need = lineEditNeed(*cell, cell->text());
+            if (need > have)
+                cut << cutText(QStringLiteral("frmfunctions (%1)/%2(%3)")
+                                   .arg(form, QLatin1String(columns[column - 1]))
+                                   .arg(row),
+                               cell->text(), have, need);
+        }
+    return cut;
+}
+
+// True when a status box shows exactly this text: printing it afresh gives the picture it has.
+bool boxShows(platform::PictureBox& box, const QString& text) {
+    const QImage shown = box.Image().copy();
+    const double x = box.CurrentX, y = box.CurrentY;
+    box.Cls();
+    box.Print(text);
+    const bool same = box.Image() == shown;
+    box.Image() = shown;
+    box.CurrentX = x;
+    box.CurrentY = y;
+    box.update();
+    return same;
+}
+
+// "window/box "text": have < need" unless the status box shows the text whole. The text starts at
+// the box's left edge, and the box's room ends at its right edge or where a control shown over it
+// begins.
+QStringList cutStatus(platform::PictureBox& box, const QString& text, const QString& name) {
+    const QString where = name + QLatin1Char('/') + box.objectName();
+    if (!box.isVisible()) return {where + QStringLiteral(" is hidden")};
+    if (!boxShows(box, text)) return {where + QStringLiteral(" does not show \"%1\"").arg(text)};
+    int have = std::min(box.width(), box.Image().width());
+    const QObjectList siblings = box.parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(&box) + 1; i < siblings.size(); ++i) {
+        auto* over = qobject_cast<QWidget*>(siblings[i]);
+        if (over && over->isVisible() && over->geometry().intersects(box.geometry()))
+            have = std::min(have, std::max(over->x() - box.x(), 0));
+    }
+    const int need = advance(box.font(), text);
+    const int height = static_cast<int>(std::ceil(QFontMetricsF(box.font()).height()));
+    if (have >= need && box.height() >= height) return {};
+    return {QStringLiteral("%1 \"%2\": %3x%4 < %5x%6")
+                .arg(where, text)
+                .arg(have)
+                .arg(box.height())
+                .arg(need)
+                .arg(height)};
 }
 
 // Beside its title a window manager draws the window's icon and three buttons.
@@ -297,6 +459,22 @@ std::vector<Window> freshDialogs() {
     };
 }
 
+// A movie of one-pixel frames, written byte by byte: the picture library takes its time over
+// every frame it writes.
+QByteArray onePixelMovie(int frames) {
+    QByteArray gif("GIF89a");
+    gif.append("\x01\x00\x01\x00\x80\x00\x00", 7);                 // 1 x 1, two colours
+    gif.append("\x00\x00\x00\xff\xff\xff", 6);                     // black and white
+    gif.append("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19); // played for ever
+    for (int i = 0; i < frames; ++i) {
+        gif.append("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);          // 100 ms
+        gif.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // the whole picture
+        gif.append("\x02\x02\x44\x01\x00", 5);                      // clear, colour 0, end
+    }
+    gif.append(';');
+    return gif;
+}
+
 // Started as a person starts the program, with the main window active.
 using CaptionsTest = DesignerFixture;
 
@@ -348,7 +526,7 @@ void asShown(QWidget& w, const std::function<void(QWidget&)>& look) {
 TEST_F(CaptionsTest, EveryCaptionShowsWhole) {
     QStringList cut;
     const auto check = [&](QWidget& w, const char* name) {
-        cut << cutCaptions(w, QString::fromLatin1(name));
+        cut << cutCaptions(w, QString::fromLatin1(name)) << cutItems(w, QString::fromLatin1(name));
         if (&w != &main()) cut << cutTitle(w, QString::fromLatin1(name));
     };
     for (const Window& window : allWindows()) {
@@ -394,4 +572,155 @@ TEST_F(CaptionsTest, PicturesOfEveryWindow) {
         std::unique_ptr<QWidget> w(&window.open(main()));
         asShown(*w, [&](QWidget& shown) { picture(shown, window.name); });
     }
+}
+
+// The texts that status lines, lists and the function table's cells show at their widest, with
+// the fractals list of the program's own list file: the point count of a long drawing, the corners
+// of a pasted picture, the number of the last of a hundred maps, a movie of a hundred frames, the
+// list's names, and coefficients in the thousands in every code form.
+TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
+    QStringList cut;
+    answers.answerFile(resourcePath("default.ifs"));
+    main().mnuOpen->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(main().entryCaption(4).trimmed(), "Heighway Dragon");
+
+    // The fractal window after a drawing of two thousand million points; the count shows the
+    // points plotted, less the fifty steps a drawing starts with.
+    main().mnuWin[1]->trigger();
+    QApplication::processEvents();
+    frmFractal& fractal = frmFractal::get();
+    main().PointCount = 1999999900;
+    g().PointsPlotted = true;
+    answers.modalDrivers.push_back([](QDialog& d) {
+        auto& howMany = static_cast<frmHowMany&>(d);
+        QTest::mouseClick(howMany.optDrawAdd, Qt::LeftButton);
+        howMany.txtPlay->selectAll();
+        QTest::keyClicks(howMany.txtPlay, "100");
+        QTest::mouseClick(howMany.cmdOK, Qt::LeftButton);
+    });
+    main().mnuDrawFixedNumber->trigger();
+    QApplication::processEvents();
+    const QString count = QStringLiteral(" 1999999950");
+    cut << cutStatus(*fractal.picCount, count, "frmFractal")
+        << cutStatus(*fractal.picTrace, " Trace Off", "frmFractal");
+
+    // Edit > Copy and Edit > Paste: the picture floats over the drawing with its corners shown,
+    // then is moved where all four corners have a sign (Ctrl+Alt+P), and placed (Esc).
+    main().mnuEditCopy->trigger();
+    main().mnuEditPaste->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(fractal.picPaste->isVisible());
+    cut << cutStatus(*fractal.picCoord,
+                     floating::cornersText(floating::rectOf(*fractal.picfractal, *fractal.picPaste)),
+                     "frmFractal");
+    answers.modalDrivers.push_back([](QDialog& d) {
+        auto& place = static_cast<frmPasteData&>(d);
+        QTest::mouseClick(place.optCorner[0], Qt::LeftButton);
+        for (auto [box, text] : {std::pair{place.txtX, "-1.057"}, std::pair{place.txtY, "-1.057"},
+                                 std::pair{place.txtWidth, "1.007"}, std::pair{place.txtHeight, "1.000"}}) {
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        }
+        QTest::mouseClick(place.cmdOk, Qt::LeftButton);
+    });
+    QTest::keyClick(fractal.picfractal, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    cut << cutStatus(*fractal.picCoord, "(-1.057,-1.057)(-0.050,-0.057)", "frmFractal");
+    QTest::keyClick(fractal.picfractal, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(fractal.picPaste->isVisible());
+    cut << cutStatus(*fractal.picCount, count, "frmFractal")
+        << cutStatus(*fractal.picTrace, " Trace Off", "frmFractal");
+
+    // Fractals > Add Current IFS to List As... and Delete from List...: the names of the list.
+    for (int item : {1, 2}) {
+        answers.modalDrivers.push_back([&cut](QDialog& d) {
+            QApplication::processEvents();
+            cut << cutCaptions(d, d.objectName()) << cutItems(d, d.objectName());
+            d.reject();
+        });
+        main().mnuNames[static_cast<std::size_t>(item)]->trigger();
+        QApplication::processEvents();
+    }
+
+    // The colouring list: the list's IFSs of as many maps as the current one.
+    main().mnuCodeColorStealingOptions->trigger();
+    QApplication::processEvents();
+    cut << cutItems(frmColorStealing::get(), "frmColorStealing");
+    frmColorStealing::get().frame()->close();
+
+    // The function table: the widest coefficients in each code form, and the last of a hundred
+    // maps selected in the design window.
+    frmfunctions& table = frmfunctions::get();
+    // The dialogs took the activation away; a person is back in the main window.
+    QApplication::setActiveWindow(&main());
+    main().mnuWin[0]->trigger();
+    QApplication::processEvents();
+    const auto type = [](ftable::TextBox* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    for (int column = 1; column <= 6; ++column)
+        type(table.cell(column, 0), column % 2 ? "-1308" : "1308");
+    cut << cutCells(table, "compact");
+    main().mnuRotation->trigger();
+    cut << cutCells(table, "scale/rotation");
+    main().mnuCodeMatrixFormat->trigger();
+    cut << cutCells(table, "function");
+    main().mnuMatrix->trigger();
+    type(table.txtMaps, "100");
+    QApplication::processEvents();
+    table.txta[99]->setFocus();
+    QApplication::processEvents();
+    frmDesign& design = frmDesign::get();
+    cut << cutStatus(*design.picTrans, "Tran.# 100", "frmDesign");
+    // The pointer at the lower left corner of the design view while a polygon is drawn: its place
+    // and the keys of the drawing.
+    main().mnuDrawPoly->trigger();
+    QApplication::processEvents();
+    const QPoint corner(0, design.picdesign->height() - 1);
+    QMouseEvent move(QEvent::MouseMove, QPointF(corner), design.picdesign->mapToGlobal(QPointF(corner)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(design.picdesign, &move);
+    cut << cutStatus(*design.picCoord,
+                     QStringLiteral("(%1,%2)").arg(design::format000(design.picdesign->userX(corner.x())),
+                                                   design::format000(design.picdesign->userY(corner.y()))) +
+                         design.PolyKeyHint,
+                     "frmDesign");
+
+    // A chaos game in the fixed point form: a fixed point and a turn at their widest.
+    main().mnuNewChaosGame->trigger();
+    QApplication::processEvents();
+    type(table.txtF[0], "-179.99");
+    type(table.txtFPx[0], "-1308");
+    type(table.txtFPy[0], "-1308");
+    cut << cutCells(table, "fixed point");
+
+    // The movie viewer: a movie of a hundred frames at its last frame, a big one, a slow rate.
+    const QString movie = folder.filePath("hundred.gif"), big = folder.filePath("big.gif");
+    QFile file(movie);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(onePixelMovie(100));
+    file.close();
+    ASSERT_TRUE(platform::writeAnimatedGif(big, {QImage(1000, 1000, QImage::Format_RGB32)}, 100, 0).ok);
+    frmWeb& viewer = frmWeb::get();
+    answers.answerFile(big);
+    main().mnuFileOpenMovie->trigger();
+    QApplication::processEvents();
+    cut << cutStatus(*viewer.picSize, " 1000 x 1000", "frmWeb");
+    answers.answerFile(movie);
+    main().mnuFileOpenMovie->trigger();
+    QApplication::processEvents();
+    viewer.TlbrVCR_ButtonClick(viewer.button(QStringLiteral("backward")));
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(&viewer, Qt::Key_Left, Qt::ControlModifier);
+    QApplication::processEvents();
+    cut << cutStatus(*viewer.picFrame, " Frame 100 of 100", "frmWeb")
+        << cutStatus(*viewer.picRate, " 1000 ms/frame", "frmWeb")
+        << cutStatus(*viewer.picLoop, " Continuous Loop: Off", "frmWeb");
+
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
