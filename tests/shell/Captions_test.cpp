@@ -1,5 +1,6 @@
-// Every caption of every window and dialog shows whole at the program's fonts: the room a control
-// gives its text is at least what the font needs for it.
+// Every caption of every window and dialog, and every status line, list item and table cell at its
+// widest, shows whole at the program's fonts: the room a control gives its text is at least what
+// the font needs for it.
 #include "colouring/frmColorStealing.h"
 #include "colouring/frmPalette.h"
 #include "colouring/frmPixelColoring.h"
@@ -585,8 +586,9 @@ TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
     QApplication::processEvents();
     ASSERT_EQ(main().entryCaption(4).trimmed(), "Heighway Dragon");
 
-    // The fractal window after a drawing of two thousand million points; the count shows the
-    // points plotted, less the fifty steps a drawing starts with.
+    // The fractal window as a long drawing leaves it, nearly two thousand million steps (set, not
+    // drawn), and Draw This Many adds a hundred; the count shows the steps less the fifty that a
+    // drawing does not plot.
     main().mnuWin[1]->trigger();
     QApplication::processEvents();
     frmFractal& fractal = frmFractal::get();
@@ -675,28 +677,30 @@ TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
     QApplication::processEvents();
     table.txta[99]->setFocus();
     QApplication::processEvents();
-    frmDesign& design = frmDesign::get();
-    cut << cutStatus(*design.picTrans, "Tran.# 100", "frmDesign");
+    frmDesign& designWindow = frmDesign::get();
+    cut << cutStatus(*designWindow.picTrans, "Tran.# 100", "frmDesign");
     // The pointer at the lower left corner of the design view while a polygon is drawn: its place
     // and the keys of the drawing.
     main().mnuDrawPoly->trigger();
     QApplication::processEvents();
-    const QPoint corner(0, design.picdesign->height() - 1);
-    QMouseEvent move(QEvent::MouseMove, QPointF(corner), design.picdesign->mapToGlobal(QPointF(corner)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(design.picdesign, &move);
-    cut << cutStatus(*design.picCoord,
-                     QStringLiteral("(%1,%2)").arg(design::format000(design.picdesign->userX(corner.x())),
-                                                   design::format000(design.picdesign->userY(corner.y()))) +
-                         design.PolyKeyHint,
+    platform::PictureBox& view = *designWindow.picdesign;
+    const QPoint corner(0, view.height() - 1);
+    QMouseEvent move(QEvent::MouseMove, QPointF(corner), view.mapToGlobal(QPointF(corner)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    cut << cutStatus(*designWindow.picCoord,
+                     QStringLiteral("(%1,%2)").arg(design::format000(view.userX(corner.x())),
+                                                   design::format000(view.userY(corner.y()))) +
+                         designWindow.PolyKeyHint,
                      "frmDesign");
 
-    // A chaos game in the fixed point form: a fixed point and a turn at their widest.
+    // A chaos game in the fixed point form: a turn and a fixed point at the widest that can be
+    // typed there (its cells take no minus sign).
     main().mnuNewChaosGame->trigger();
     QApplication::processEvents();
-    type(table.txtF[0], "-179.99");
-    type(table.txtFPx[0], "-1308");
-    type(table.txtFPy[0], "-1308");
+    type(table.txtF[0], "179.99");
+    type(table.txtFPx[0], "1308");
+    type(table.txtFPy[0], "1308");
     cut << cutCells(table, "fixed point");
 
     // The movie viewer: a movie of a hundred frames at its last frame, a big one, a slow rate.
@@ -714,7 +718,7 @@ TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
     answers.answerFile(movie);
     main().mnuFileOpenMovie->trigger();
     QApplication::processEvents();
-    viewer.TlbrVCR_ButtonClick(viewer.button(QStringLiteral("backward")));
+    viewer.button(QStringLiteral("backward"))->trigger();
     for (int i = 0; i < 9; ++i)
         QTest::keyClick(&viewer, Qt::Key_Left, Qt::ControlModifier);
     QApplication::processEvents();
