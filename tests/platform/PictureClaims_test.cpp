@@ -247,9 +247,8 @@ TEST(PictureClaims, DamagedPicturesAreRefusedWithoutALargeAllocation) {
         const QString path = damagedPicture(name);
         ASSERT_LT(QFileInfo(path).size(), 400) << name;
         const ChildRun run = inChild([&] { return loadPicture(path).error; });
-        const std::string refusal =
-            "\"" + std::string(name) + "\" could not be read (Unable to read image data).";
-        EXPECT_EQ(run.text, refusal);
+        EXPECT_EQ(QString::fromStdString(run.text),
+                  QStringLiteral("\"%1\" could not be read (Unable to read image data).").arg(QLatin1String(name)));
         EXPECT_GE(run.peakRiseMb, 0) << name;
         EXPECT_LT(run.peakRiseMb, 32) << name;
     }
