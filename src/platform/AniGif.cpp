@@ -17,8 +17,8 @@ AniGif::AniGif(QWidget* parent) : QWidget(parent) {
     connect(&m_timer, &QTimer::timeout, this, &AniGif::nextTick);
 }
 
-bool AniGif::LoadFile(const QString& fileName) {
-    GifAnimation animation = readGifAnimation(fileName);
+bool AniGif::LoadFile(const QString& fileName, const GifLimits& limits) {
+    GifAnimation animation = readGifAnimation(fileName, limits);
     if (!animation.ok()) {
         m_error = animation.error;
         return false;
@@ -31,6 +31,7 @@ void AniGif::setAnimation(GifAnimation animation) {
     m_timer.stop();
     m_error.clear();
     m_frames = std::move(animation.frames);
+    m_drawn = QList<QImage>(m_frames.size());
     m_delay = animation.firstDelayMs >= ShortestFileDelayMs ? animation.firstDelayMs : DefaultDelayMs;
     m_playsDone = 0;
     resize(m_frames.isEmpty() ? QSize(0, 0) : m_frames.front().size());
@@ -105,10 +106,26 @@ int AniGif::ActualHeight() const {
     return static_cast<int>(pixelsToTwips(m_frames.isEmpty() ? 0 : m_frames.front().height()));
 }
 
+const QImage& AniGif::drawnFrame(int index) {
+    const QImage& frame = m_frames[index];
+    if (frame.size() == size()) return frame;
+    QImage& drawn = m_drawn[index];
+    if (drawn.size() != size())
+        drawn = frame.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return drawn;
+}
+
+void AniGif::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Frames drawn at another size are of no more use.
+    for (QImage& drawn : m_drawn)
+        drawn = QImage();
+}
+
 void AniGif::paintEvent(QPaintEvent*) {
-    if (m_shown.isNull()) return;
+    if (m_shown.isNull() || m_frames.isEmpty()) return;
     QPainter p(this);
-    p.drawImage(0, 0, m_shown);
+    p.drawImage(0, 0, drawnFrame(m_current));
 }
 
 } // namespace platform
