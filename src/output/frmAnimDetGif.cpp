@@ -322,11 +322,12 @@ void frmAnimDetGif::cmdGo_Click() {
             MsgBox(QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames),
                    vbExclamation, QStringLiteral("Error"));
         else
-            MsgBox(QStringLiteral("The fractal picture must be at most %1 pixels on its longer side for a movie "
-                                  "of %2 frames\r\n(a larger movie would not fit in memory)")
-                       .arg(largest)
-                       .arg(frames),
-                   vbExclamation, QStringLiteral("Error"));
+            MsgBox(
+                QStringLiteral("The fractal picture must be at most %1 pixels on its longer side for a movie "
+                               "of %2 frames\r\n(a larger movie would not fit in memory)")
+                    .arg(largest)
+                    .arg(frames),
+                vbExclamation, QStringLiteral("Error"));
         return;
     }
     MDIForm1& m = MDIForm1::instance();

@@ -173,8 +173,8 @@ void frmAnimatedGifSize::cmdOk_Click() {
     const int frames = movie::recordedFrames(movie::stepCount(creator.txtSteps->text()),
                                              creator.mnuOptionsCycle->isChecked());
     const std::int64_t budget = g().MovieMemoryBudget;
-    int largest =
-        movie::largestGifSide(frames, chkDesignMovie->isChecked() ? creator.picdesign->pixelWidth() : 0, budget);
+    int largest = movie::largestGifSide(
+        frames, chkDesignMovie->isChecked() ? creator.picdesign->pixelWidth() : 0, budget);
     if (chkMovieviewer->isChecked()) largest = std::min(largest, movie::largestPlayableSide(frames, budget));
     if (Module1::leadingNumber(txtMovieSize->text()) > largest) {
         txtMovieSize->setFocus();

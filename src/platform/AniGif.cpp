@@ -110,8 +110,7 @@ const QImage& AniGif::drawnFrame(int index) {
     const QImage& frame = m_frames[index];
     if (frame.size() == size()) return frame;
     QImage& drawn = m_drawn[index];
-    if (drawn.size() != size())
-        drawn = frame.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (drawn.size() != size()) drawn = frame.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return drawn;
 }
 

@@ -34,7 +34,8 @@ bool GifLimits::allows(qint64 width, qint64 height, qint64 frames) const {
 }
 
 int GifLimits::largestSide(int frames) const {
-    return largestSquareSide(std::min(maxFramePixels, maxTotalBytes / (qint64(BytesPerPixel) * std::max(frames, 1))));
+    return largestSquareSide(
+        std::min(maxFramePixels, maxTotalBytes / (qint64(BytesPerPixel) * std::max(frames, 1))));
 }
 
 int largestSquareSide(qint64 area) {
@@ -63,21 +64,23 @@ GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint,
     if (layout.frames == 0) return failed(QStringLiteral("%1 holds no picture.").arg(name));
     const qint64 framePixels = qint64(std::max(layout.width, 1)) * std::max(layout.height, 1);
     if (framePixels > limits.maxFramePixels)
-        return failed(QStringLiteral("%1 is too large to play: its frames of %2 x %3 pixels are larger than the "
-                                     "%4 million pixels a frame may have.")
-                          .arg(name)
-                          .arg(layout.width)
-                          .arg(layout.height)
-                          .arg(limits.maxFramePixels / 1000000));
+        return failed(
+            QStringLiteral("%1 is too large to play: its frames of %2 x %3 pixels are larger than the "
+                           "%4 million pixels a frame may have.")
+                .arg(name)
+                .arg(layout.width)
+                .arg(layout.height)
+                .arg(limits.maxFramePixels / 1000000));
     if (!limits.allows(layout.width, layout.height, layout.frames))
-        return failed(QStringLiteral("%1 is too large to play: its %2 frames of %3 x %4 pixels would take %5 MB "
-                                     "of memory, more than the %6 MB a movie may take.")
-                          .arg(name)
-                          .arg(layout.frames)
-                          .arg(layout.width)
-                          .arg(layout.height)
-                          .arg(megabytes(framePixels * GifLimits::BytesPerPixel * layout.frames))
-                          .arg(limits.maxTotalBytes >> 20));
+        return failed(
+            QStringLiteral("%1 is too large to play: its %2 frames of %3 x %4 pixels would take %5 MB "
+                           "of memory, more than the %6 MB a movie may take.")
+                .arg(name)
+                .arg(layout.frames)
+                .arg(layout.width)
+                .arg(layout.height)
+                .arg(megabytes(framePixels * GifLimits::BytesPerPixel * layout.frames))
+                .arg(limits.maxTotalBytes >> 20));
     // The decoder would fill the screen for a frame whose pixels are not there.
     if (layout.pixelsBeyondData) return failed(QStringLiteral("%1 is damaged.").arg(name));
 

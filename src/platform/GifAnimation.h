@@ -13,9 +13,9 @@
 namespace platform {
 
 struct GifLimits {
-    static constexpr int BytesPerPixel = 4; // every frame is kept decoded, in 32 bits
+    static constexpr int BytesPerPixel = 4;       // every frame is kept decoded, in 32 bits
     qint64 maxFramePixels = 32LL * 1024 * 1024;   // one frame (the GIF's screen) at most
-    qint64 maxTotalBytes = 1024LL * 1024 * 1024; // all frames together
+    qint64 maxTotalBytes = 1024LL * 1024 * 1024;  // all frames together
 
     bool allows(qint64 width, qint64 height, qint64 frames) const;
     // The largest side of the square frames of a movie of `frames` frames that can be played.

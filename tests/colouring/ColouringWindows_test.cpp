@@ -195,7 +195,8 @@ TEST_F(ColouringTest, GradientFilesThroughTheButtons) {
     answers.answerFile(
         addDataFile(QStringLiteral("colouring/gradient-eight.txt"), QStringLiteral("bad.txt")));
     QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
-    EXPECT_EQ(answers.lastMessage().prompt, "Not a valid gradient file\r\n" + path(QStringLiteral("bad.txt")));
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "Not a valid gradient file\r\n" + path(QStringLiteral("bad.txt")));
     EXPECT_EQ(w.NumColors, 3);
     // The message names the file that was read, not the one chosen.
     answers.answerFile(path(QStringLiteral("colors.dat")));

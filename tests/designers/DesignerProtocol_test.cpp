@@ -1,4 +1,5 @@
 // Design > Examples and the life cycle the designer windows share, driven through the Koch window.
+#include "designers/DesignerFixture.h"
 #include "designers/DesignerRegistry.h"
 #include "designers/lattice/frmTiling.h"
 #include "designers/lattice/frmTilingSettings.h"
@@ -9,7 +10,6 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Twips.h"
-#include "designers/DesignerFixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -272,10 +272,12 @@ TEST_F(FunctionTableTest, TheBoundsFramesNeverCoverARow) {
         for (int i = 0; i < n; ++i)
             for (int c = 1; c <= 9; ++c)
                 lowest = std::max(lowest, geo.Bottom(table->cell(c, i)));
-        for (const auto* line : {table->lineProb.get(), table->LineTranslation.get(), table->lineBottom.get()})
+        for (const auto* line :
+             {table->lineProb.get(), table->LineTranslation.get(), table->lineBottom.get()})
             if (line->Visible()) lowest = std::max({lowest, line->Y1, line->Y2});
-        for (QWidget* w : std::initializer_list<QWidget*>{table->picWindow, table->picdesign, table->txtWin[0],
-                                                          table->txtDesign[0], table->lblYmin, table->lblDesignYmin})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{table->picWindow, table->picdesign, table->txtWin[0],
+                                             table->txtDesign[0], table->lblYmin, table->lblDesignYmin})
             EXPECT_GT(geo.Top(w), lowest) << step << ": " << w->objectName().toStdString();
         EXPECT_TRUE(table->picWindow->isVisible()) << step;
     };

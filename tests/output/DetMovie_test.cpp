@@ -256,10 +256,11 @@ TEST_F(DetMovieTest, BadNumbersAndUnwritableFilesAreReported) {
     for (const auto& [viewer, largest] : {std::pair{false, "3416"}, {true, "1879"}}) {
         det().chkViewer->setChecked(viewer);
         QTest::mouseClick(det().cmdGo, Qt::LeftButton);
-        EXPECT_EQ(answers.lastMessage().prompt, QStringLiteral("The fractal picture must be at most %1 pixels on its "
-                                                               "longer side for a movie of 76 frames\r\n(a larger "
-                                                               "movie would not fit in memory)")
-                                                    .arg(QLatin1String(largest)));
+        EXPECT_EQ(answers.lastMessage().prompt,
+                  QStringLiteral("The fractal picture must be at most %1 pixels on its "
+                                 "longer side for a movie of 76 frames\r\n(a larger "
+                                 "movie would not fit in memory)")
+                      .arg(QLatin1String(largest)));
     }
     ASSERT_EQ(answers.messages.size(), 5u);
     EXPECT_EQ(answers.files.size(), asked);

@@ -379,15 +379,17 @@ TEST_F(MovieSavingTest, TheLargestMovieTheDialogAllowsPlaysInTheViewer) {
     EXPECT_EQ(viewer.ucAniGIF->FrameCount(), 11);
 
     // A movie the viewer cannot play after the creator wrote it ends in the command's message.
-    QObject::connect(m.pgrMakeMovie, &QProgressBar::valueChanged, &m, [] { g().MovieMemoryBudget = 1 << 20; });
+    QObject::connect(m.pgrMakeMovie, &QProgressBar::valueChanged, &m,
+                     [] { g().MovieMemoryBudget = 1 << 20; });
     recordGif(path("smaller.gif"), [](frmAnimatedGifSize& d) {
         check(d.chkMovieviewer);
         d.txtMovieSize->setText("200");
     });
     ASSERT_EQ(answers.messages.size(), 3u);
-    EXPECT_EQ(answers.lastMessage().prompt,
-              "Error saving images.\r\n\"smaller.gif\" is too large to play: its 11 frames of 200 x 200 pixels "
-              "would take 2 MB of memory, more than the 1 MB a movie may take.");
+    EXPECT_EQ(
+        answers.lastMessage().prompt,
+        "Error saving images.\r\n\"smaller.gif\" is too large to play: its 11 frames of 200 x 200 pixels "
+        "would take 2 MB of memory, more than the 1 MB a movie may take.");
     EXPECT_EQ(answers.lastMessage().title, "Error");
     EXPECT_TRUE(QFile::exists(path("smaller.gif")));
 }
@@ -469,11 +471,12 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
     };
     // 5 frames, 10 when the movie cycles back; the design movie takes its share first. A movie
     // the viewer is to play must fit the viewer's 32-bit frames and its largest frame too.
-    for (const Case& c : {Case{false, false, false, "Pixel size must be at most 7150 for a movie of 5 frames"},
-                          Case{true, false, false, "Pixel size must be at most 6426 for a movie of 10 frames"},
-                          Case{true, true, false, "Pixel size must be at most 6419 for a movie of 10 frames"},
-                          Case{false, false, true, "Pixel size must be at most 5792 for a movie of 5 frames"},
-                          Case{true, true, true, "Pixel size must be at most 5181 for a movie of 10 frames"}}) {
+    for (const Case& c :
+         {Case{false, false, false, "Pixel size must be at most 7150 for a movie of 5 frames"},
+          Case{true, false, false, "Pixel size must be at most 6426 for a movie of 10 frames"},
+          Case{true, true, false, "Pixel size must be at most 6419 for a movie of 10 frames"},
+          Case{false, false, true, "Pixel size must be at most 5792 for a movie of 5 frames"},
+          Case{true, true, true, "Pixel size must be at most 5181 for a movie of 10 frames"}}) {
         if (c.cycle != m.mnuOptionsCycle->isChecked()) m.mnuOptionsCycle->trigger();
         recordGif(QString(), [&](frmAnimatedGifSize& d) {
             if (c.design != d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
