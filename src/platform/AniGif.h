@@ -9,6 +9,12 @@
 
 namespace platform {
 
+// A frame drawn at a smaller size. Each pixel stands for a block of the frame: where the block is
+// mostly background (the colour most of the frame's corners have), it shows the mark that stands
+// out most from the background, so that the single points of a fractal stay in view; elsewhere it
+// shows the block's average colour.
+QImage reducedFrame(const QImage& frame, QSize size);
+
 // The animated-image control: plays a GIF whose frames were all decoded when it was loaded, so
 // it can step both ways and show every frame for one delay of its own choosing.
 class AniGif : public QWidget {
