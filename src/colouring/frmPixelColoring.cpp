@@ -8,6 +8,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -341,8 +342,9 @@ void frmPixelColoring::LoadGradientFile() {
     // The file is read whole before anything changes, so a bad file leaves the window as it was.
     const auto data = gradient::readGradientFile(fileName);
     if (!data) {
-        platform::MsgBox(QStringLiteral("Not a valid gradient file"), platform::vbExclamation,
-                         QStringLiteral("Error"));
+        // The name read may not be the one chosen: ".txt" is added to any other.
+        platform::MsgBox(QStringLiteral("Not a valid gradient file\r\n") + QDir::toNativeSeparators(fileName),
+                         platform::vbExclamation, QStringLiteral("Error"));
         return;
     }
     for (std::size_t i = 0; i < data->colours.size(); ++i) {

@@ -62,6 +62,8 @@ void showMatrixHeadings(frmfunctions& t) {
     t.lblScaling->hide();
     t.lblRotation->hide();
     t.lblProbability->show();
+    // The probability column is shown, so its line is too, also where a chaos game hid it.
+    t.lineProb->setVisible(true);
     t.lblChaosGameCode->hide();
 }
 
@@ -151,8 +153,9 @@ void MDIForm1::SetUpFunctions(std::int16_t n) {
         ArrangeMatrixLayout(n);
     else
         ArrangeMatrixCompact(n);
-    // A count that returns to the shown entry's leaves the bounds frames where they are.
-    const bool replace = n != ShownEntryMapCount;
+    // A count that returns to the shown entry's leaves the bounds frames where they are, unless
+    // they would then cover rows: they stand where the layout of another count put them.
+    const bool replace = n != ShownEntryMapCount || !t.scaleWindowsClearOfRows();
     if (replace) ShowScaleBoxes(false);
     const bool chaos = gl.ChaosGameMode == 1;
     for (int i = 0; i < n; ++i) {

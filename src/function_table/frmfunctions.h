@@ -99,6 +99,8 @@ class frmfunctions : public platform::Form {
     void arrangeMatrixCompact(int n);
     void arrangeMatrixLayout(int n);
     void arrangeScaleWindows();
+    // Whether the bounds frames stand below the rows and the sum, where they can all be seen.
+    bool scaleWindowsClearOfRows() const;
     // The line under the rows, ending with the title line, just above the probability sum.
     void placeBottomLine();
 

@@ -4,8 +4,12 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 constexpr const int (&CompactLefts)[9] = frmfunctions::CompactLefts;
+// Between the probability sum and the bounds frames.
+constexpr int ScaleWindowsGap = 200;
 
 void centreAbove(ftable::TwipsGeometry& geo, QWidget* heading, const QWidget* column) {
     geo.setLeft(heading, geo.Left(column) - (geo.Width(heading) - geo.Width(column)) / 2);
@@ -127,7 +131,7 @@ void frmfunctions::arrangeMatrixLayout(int n) {
 void frmfunctions::arrangeScaleWindows() {
     const int w = geo.Width(txtWin[0]);
     const int h = geo.Height(txtWin[0]);
-    geo.setTop(picWindow, geo.Bottom(lblProbSum) + 200);
+    geo.setTop(picWindow, geo.Bottom(lblProbSum) + ScaleWindowsGap);
     geo.move(picdesign, 5715, geo.Top(picWindow));
     struct Frame {
         QWidget* box;
@@ -149,4 +153,9 @@ void frmfunctions::arrangeScaleWindows() {
     geo.move(lblYmin, geo.Left(txtWin[1]), geo.Top(txtWin[1]) - geo.Height(lblYmin) + 40);
     geo.move(lblDesignYmin, geo.Left(txtDesign[1]), geo.Top(lblYmin));
     geo.setHeight(picCompact, geo.Top(lblXmin) + 650);
+}
+
+// The sum is placed under the last row in every form, also where it is hidden.
+bool frmfunctions::scaleWindowsClearOfRows() const {
+    return std::min(geo.Top(picWindow), geo.Top(picdesign)) >= geo.Bottom(lblProbSum) + ScaleWindowsGap;
 }

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
 
 namespace movie {
 
@@ -40,17 +39,20 @@ int recordedFrames(int steps, bool cycle) {
     return cycle ? 2 * steps + 2 : steps + 1;
 }
 
-int largestGifSide(int frames, int designSide) {
+int largestGifSide(int frames, int designSide, std::int64_t budget) {
     const std::int64_t perPixel = WorkingBytesPerPixel + std::int64_t(std::max(frames, 1));
-    const std::int64_t room = RecordingBudget - std::int64_t(designSide) * designSide * perPixel;
-    if (room <= 0) return 0;
-    auto side = static_cast<std::int64_t>(std::sqrt(double(room / perPixel)));
-    // The square root of a double may be one off either way.
-    while (side > 0 && side * side * perPixel > room)
-        --side;
-    while ((side + 1) * (side + 1) * perPixel <= room)
-        ++side;
-    return static_cast<int>(side);
+    const std::int64_t room = budget - std::int64_t(designSide) * designSide * perPixel;
+    return room <= 0 ? 0 : platform::largestSquareSide(room / perPixel);
+}
+
+int largestPlayableSide(int frames, std::int64_t budget) {
+    return viewerLimits(budget).largestSide(frames);
+}
+
+platform::GifLimits viewerLimits(std::int64_t budget) {
+    platform::GifLimits limits;
+    limits.maxTotalBytes = budget;
+    return limits;
 }
 
 } // namespace movie

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GifAnimation.h"
 #include "platform/Pictures.h"
 
 #include <QString>
@@ -31,15 +32,20 @@ QString designMovieName(const QString& folder, const QString& title);
 // A recording holds the frame being drawn together with the copies its reduction to 256 colours
 // makes (32-bit picture, 32- and 24-bit bitmaps, 8-bit pages: WorkingBytesPerPixel), and keeps
 // every page written, at up to a byte a pixel, until the movie is closed and its file written.
-// All of that together stays within RecordingBudget, so that a size typed by mistake is refused
-// before the machine runs out of memory.
-inline constexpr std::int64_t RecordingBudget = std::int64_t(1) << 30; // 1 GiB
+// All of that together stays within a budget (OutputState::MovieMemoryBudget), so that a size
+// typed by mistake is refused before the machine runs out of memory. The viewer keeps every frame
+// decoded at 4 bytes a pixel, within the same budget.
+inline constexpr std::int64_t MovieMemory = std::int64_t(1) << 30; // 1 GiB
 inline constexpr int WorkingBytesPerPixel = 16;
 
 // The frames a recording of n steps writes: n + 1, or 2n + 2 when the movie cycles back.
 int recordedFrames(int steps, bool cycle);
 // The largest side of a movie of `frames` square frames within the budget, when a design movie
 // of `designSide` pixels (0: none) is recorded beside it.
-int largestGifSide(int frames, int designSide);
+int largestGifSide(int frames, int designSide, std::int64_t budget = MovieMemory);
+// The largest side of a movie of `frames` square frames that the viewer plays within the budget.
+int largestPlayableSide(int frames, std::int64_t budget = MovieMemory);
+// What the viewer may take to play a movie within the budget.
+platform::GifLimits viewerLimits(std::int64_t budget = MovieMemory);
 
 } // namespace movie

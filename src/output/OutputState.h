@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/MovieFiles.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -30,4 +32,6 @@ struct OutputState {
 
     // The movie creator's recording pass also draws the design view for every frame (0 / -1).
     std::int16_t DesignMovieRequested = 0;
+    // The memory a movie may take while it is recorded, and again while the viewer plays it.
+    std::int64_t MovieMemoryBudget = movie::MovieMemory;
 };

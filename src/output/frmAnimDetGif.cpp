@@ -310,17 +310,24 @@ void frmAnimDetGif::cmdGo_Click() {
     }
     Picture1->setFocus();
     const int levels = CmbIterations->currentIndex() + 1;
-    // The frames are the fractal picture: one the machine cannot hold that often is refused
-    // before anything is asked or drawn.
+    // The frames are the fractal picture: one the machine cannot hold that often, or the viewer
+    // that is to show the movie cannot, is refused before anything is asked or drawn.
     const PictureBox& picture = *frmFractal::get().picfractal;
-    const int largest = movie::largestGifSide(levels + 1, 0);
+    const int frames = levels + 1;
+    const std::int64_t budget = g().MovieMemoryBudget;
+    int largest = movie::largestGifSide(frames, 0, budget);
+    if (chkViewer->isChecked()) largest = std::min(largest, movie::largestPlayableSide(frames, budget));
     if (std::max(picture.pixelWidth(), picture.pixelHeight()) > largest) {
-        MsgBox(
-            QStringLiteral("The fractal picture must be at most %1 pixels wide for a movie of %2 frames\r\n"
-                           "(a larger movie would not fit in memory)")
-                .arg(largest)
-                .arg(levels + 1),
-            vbExclamation, QStringLiteral("Error"));
+        if (largest < 1)
+            MsgBox(QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames),
+                   vbExclamation, QStringLiteral("Error"));
+        else
+            MsgBox(
+                QStringLiteral("The fractal picture must be at most %1 pixels on its longer side for a movie "
+                               "of %2 frames\r\n(a larger movie would not fit in memory)")
+                    .arg(largest)
+                    .arg(frames),
+                vbExclamation, QStringLiteral("Error"));
         return;
     }
     MDIForm1& m = MDIForm1::instance();

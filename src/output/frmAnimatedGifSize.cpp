@@ -23,9 +23,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using namespace platform;
+
+namespace {
+// The smallest pixel size the dialog takes.
+constexpr int SmallestSize = 50;
+} // namespace
 
 frmAnimatedGifSize& frmAnimatedGifSize::get() {
     return MDIForm1::instance().form<frmAnimatedGifSize>();
@@ -155,26 +161,33 @@ void frmAnimatedGifSize::cmdOk_Click() {
         txtTime->setFocus();
         return;
     }
-    if (Module1::leadingNumber(txtMovieSize->text()) < 50) {
+    if (Module1::leadingNumber(txtMovieSize->text()) < SmallestSize) {
         txtMovieSize->setFocus();
         txtMovieSize->selectAll();
         MsgBox(QStringLiteral("Pixel size must be greater than 50"), vbExclamation, QStringLiteral("Error"));
         return;
     }
-    // A size whose frames the machine cannot hold is refused before a frame is drawn.
+    // A size whose frames the machine cannot hold is refused before a frame is drawn; a movie the
+    // viewer is to show must also fit the viewer.
     const frmCombinations& creator = frmCombinations::get();
     const int frames = movie::recordedFrames(movie::stepCount(creator.txtSteps->text()),
                                              creator.mnuOptionsCycle->isChecked());
-    const int largest =
-        movie::largestGifSide(frames, chkDesignMovie->isChecked() ? creator.picdesign->pixelWidth() : 0);
+    const std::int64_t budget = g().MovieMemoryBudget;
+    int largest = movie::largestGifSide(
+        frames, chkDesignMovie->isChecked() ? creator.picdesign->pixelWidth() : 0, budget);
+    if (chkMovieviewer->isChecked()) largest = std::min(largest, movie::largestPlayableSide(frames, budget));
     if (Module1::leadingNumber(txtMovieSize->text()) > largest) {
         txtMovieSize->setFocus();
         txtMovieSize->selectAll();
-        MsgBox(QStringLiteral("Pixel size must be at most %1 for a movie of %2 frames\r\n"
-                              "(a larger movie would not fit in memory)")
-                   .arg(largest)
-                   .arg(frames),
-               vbExclamation, QStringLiteral("Error"));
+        if (largest < SmallestSize)
+            MsgBox(QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames),
+                   vbExclamation, QStringLiteral("Error"));
+        else
+            MsgBox(QStringLiteral("Pixel size must be at most %1 for a movie of %2 frames\r\n"
+                                  "(a larger movie would not fit in memory)")
+                       .arg(largest)
+                       .arg(frames),
+                   vbExclamation, QStringLiteral("Error"));
         return;
     }
     Globals& s = g();

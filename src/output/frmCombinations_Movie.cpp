@@ -227,8 +227,10 @@ void frmCombinations::MakeMovie(int Action, bool Save) {
             const bool complete = CycleCounting == 1 ? c == 2 * n + 3 : CurrentFrame == n + 1;
             if (!written)
                 errorWithReason(QStringLiteral("Saving animated GIF failed"), canvasMovie->error());
-            else if (options->chkMovieviewer->isChecked() && complete)
-                frmWeb::get().OpenMovie(GifFileName);
+            else if (options->chkMovieviewer->isChecked() && complete &&
+                     !frmWeb::get().OpenMovie(GifFileName))
+                // Ends in the command's own message, with the file and why it cannot be played.
+                m_passError = frmWeb::get().LoadError();
         } else {
             endRecording();
         }

@@ -1,5 +1,6 @@
 #include "output/frmWeb.h"
 
+#include "output/MovieFiles.h"
 #include "output/MovieViewerImages.h"
 #include "platform/AniGif.h"
 #include "platform/Events.h"
@@ -33,7 +34,7 @@ constexpr int MovieLeft = 90, MovieTop = 90;
 constexpr int StatusHeight = 255;
 constexpr int LoopWidth = 1890, FrameWidth = 1395, SizeWidth = 1455;
 constexpr int SmallestWidth = 6435;
-// Window sizes are 16-bit twips; a larger movie is shown in part.
+// Window sizes are 16-bit twips; a larger movie is shown smaller.
 constexpr int LargestTwips = 32767;
 
 struct VcrButton {
@@ -167,14 +168,18 @@ QString frmWeb::LoadError() const {
     return ucAniGIF->LastError();
 }
 
+bool frmWeb::loadMovie(const QString& fileName) {
+    return ucAniGIF->LoadFile(fileName, movie::viewerLimits(g().MovieMemoryBudget));
+}
+
 bool frmWeb::ShowNewMovie(const QString& fileName) {
-    if (!ucAniGIF->LoadFile(fileName)) return false;
+    if (!loadMovie(fileName)) return false;
     resetForNewMovie();
     return true;
 }
 
 bool frmWeb::OpenMovie(const QString& fileName) {
-    if (!ucAniGIF->LoadFile(fileName)) return false;
+    if (!loadMovie(fileName)) return false;
     MDIForm1& m = MDIForm1::instance();
     if (m.mnuWin.size() > WindowItem) m.mnuWin[WindowItem]->setVisible(true);
     // The name loses its last four characters, the ".gif" it usually ends in.
@@ -193,7 +198,7 @@ void frmWeb::resetForNewMovie() {
     const double height =
         std::min(pixelsToTwips(TlbrVCR->height()) + ucAniGIF->ActualHeight() + StatusHeight + 700.0,
                  double(LargestTwips));
-    // A movie larger than the room the viewer has is shown in part, in a viewer whose title bar
+    // A movie larger than the room the viewer has is shown smaller, in a viewer whose title bar
     // and close box stay on view.
     const QRect wanted(twipsToPixels(Left()), twipsToPixels(Top()),
                        twipsToPixels(std::max(width, double(SmallestWidth))),
@@ -201,6 +206,7 @@ void frmWeb::resetForNewMovie() {
     const QRect fitted = fitWithin(wanted, freeArea(this));
     Move(static_cast<int>(pixelsToTwips(fitted.x())), static_cast<int>(pixelsToTwips(fitted.y())),
          static_cast<int>(pixelsToTwips(fitted.width())), static_cast<int>(pixelsToTwips(fitted.height())));
+    placeMovie();
     ucAniGIF->Refresh();
     ucAniGIF->setLoops(1);
     ucAniGIF->setSteppedDelay(100);
@@ -234,6 +240,7 @@ void frmWeb::Form_Resize() {
     TlbrVCR->setGeometry(0, toolbarTop, std::max(1, innerWidth), TlbrVCR->height());
     Picture2->resize(std::max(1, innerWidth - twipsToPixels(216)),
                      std::max(1, toolbarTop - twipsToPixels(125)));
+    placeMovie();
     auto& state = g().ChildWindowState[MaximizeNumber];
     MDIForm1& m = MDIForm1::instance();
     if (state[4] == 1 && m.mnuWinAction.size() > 3) {
@@ -241,6 +248,16 @@ void frmWeb::Form_Resize() {
         m.mnuWinAction[3]->setEnabled(false);
         state[4] = 0;
     }
+}
+
+// The whole frame is always on view: drawn smaller, with its shape kept, when the movie area is
+// too small for it.
+void frmWeb::placeMovie() {
+    const QRect room = Picture2->contentsRect();
+    QSize shown = ucAniGIF->movieSize();
+    if (shown.width() > room.width() || shown.height() > room.height())
+        shown = shown.scaled(room.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    ucAniGIF->setGeometry(QRect(room.topLeft(), shown));
 }
 
 void frmWeb::resizeEvent(QResizeEvent* event) {

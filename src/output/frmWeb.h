@@ -63,7 +63,9 @@ class frmWeb : public platform::Form {
 
   private:
     void Form_Load();
+    bool loadMovie(const QString& fileName);
     void resetForNewMovie();
+    void placeMovie();
     void showRate();
     void changeDelay(int change);
     bool m_loaded = false;

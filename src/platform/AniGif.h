@@ -9,6 +9,12 @@
 
 namespace platform {
 
+// A frame drawn at a smaller size. Each pixel stands for a block of the frame: where the block is
+// mostly background (the colour most of the frame's corners have), it shows the mark that stands
+// out most from the background, so that the single points of a fractal stay in view; elsewhere it
+// shows the block's average colour.
+QImage reducedFrame(const QImage& frame, QSize size);
+
 // The animated-image control: plays a GIF whose frames were all decoded when it was loaded, so
 // it can step both ways and show every frame for one delay of its own choosing.
 class AniGif : public QWidget {
@@ -20,7 +26,7 @@ class AniGif : public QWidget {
 
     // Loads a GIF file and shows its first frame, paused. On failure the movie shown stays and
     // LastError() tells why.
-    bool LoadFile(const QString& fileName);
+    bool LoadFile(const QString& fileName, const GifLimits& limits = GifLimits());
     // The same from an animation decoded elsewhere (it must hold frames).
     void setAnimation(GifAnimation animation);
     QString LastError() const { return m_error; }
@@ -36,9 +42,11 @@ class AniGif : public QWidget {
     int Loops() const { return m_loops; }
     void setLoops(int loops) { m_loops = std::max(loops, 0); }
 
-    // The size of the loaded movie in twips.
+    // The size of the loaded movie in twips, and in pixels. The control shows each frame at its
+    // own size, drawn smaller when the control is given less room than that.
     int ActualWidth() const;
     int ActualHeight() const;
+    QSize movieSize() const { return m_frames.isEmpty() ? QSize(0, 0) : m_frames.front().size(); }
     int FrameCount() const { return static_cast<int>(m_frames.size()); }
     // 1 .. FrameCount (0 when nothing is loaded).
     int CurrentFrame() const { return m_frames.isEmpty() ? 0 : m_current + 1; }
@@ -50,12 +58,16 @@ class AniGif : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void showFrame(int index);
     void nextTick();
+    // The frame as drawn at the control's size, made once per frame and size.
+    const QImage& drawnFrame(int index);
 
     QList<QImage> m_frames;
+    QList<QImage> m_drawn;
     QImage m_shown;
     int m_current = 0;
     int m_delay = 100;

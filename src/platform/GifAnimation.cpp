@@ -9,6 +9,8 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -20,7 +22,32 @@ GifAnimation failed(const QString& text) {
     return movie;
 }
 
+qint64 megabytes(qint64 bytes) {
+    return (bytes + (1 << 20) - 1) >> 20;
+}
+
 } // namespace
+
+bool GifLimits::allows(qint64 width, qint64 height, qint64 frames) const {
+    const qint64 pixels = std::max<qint64>(width, 1) * std::max<qint64>(height, 1);
+    return pixels <= maxFramePixels && pixels * BytesPerPixel * std::max<qint64>(frames, 1) <= maxTotalBytes;
+}
+
+int GifLimits::largestSide(int frames) const {
+    return largestSquareSide(
+        std::min(maxFramePixels, maxTotalBytes / (qint64(BytesPerPixel) * std::max(frames, 1))));
+}
+
+int largestSquareSide(qint64 area) {
+    if (area < 1) return 0;
+    auto side = static_cast<qint64>(std::sqrt(double(area)));
+    // The square root of a double may be one off either way.
+    while (side > 0 && side * side > area)
+        --side;
+    while ((side + 1) * (side + 1) <= area)
+        ++side;
+    return static_cast<int>(std::min<qint64>(side, std::numeric_limits<int>::max()));
+}
 
 GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint, const GifLimits& limits) {
     const QString name =
@@ -36,8 +63,24 @@ GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint,
     }
     if (layout.frames == 0) return failed(QStringLiteral("%1 holds no picture.").arg(name));
     const qint64 framePixels = qint64(std::max(layout.width, 1)) * std::max(layout.height, 1);
-    if (framePixels > limits.maxFramePixels || framePixels * 4 * layout.frames > limits.maxTotalBytes)
-        return failed(QStringLiteral("%1 is too large to play.").arg(name));
+    if (framePixels > limits.maxFramePixels)
+        return failed(
+            QStringLiteral("%1 is too large to play: its frames of %2 x %3 pixels are larger than the "
+                           "%4 million pixels a frame may have.")
+                .arg(name)
+                .arg(layout.width)
+                .arg(layout.height)
+                .arg(limits.maxFramePixels / 1000000));
+    if (!limits.allows(layout.width, layout.height, layout.frames))
+        return failed(
+            QStringLiteral("%1 is too large to play: its %2 frames of %3 x %4 pixels would take %5 MB "
+                           "of memory, more than the %6 MB a movie may take.")
+                .arg(name)
+                .arg(layout.frames)
+                .arg(layout.width)
+                .arg(layout.height)
+                .arg(megabytes(framePixels * GifLimits::BytesPerPixel * layout.frames))
+                .arg(limits.maxTotalBytes >> 20));
     // The decoder would fill the screen for a frame whose pixels are not there.
     if (layout.pixelsBeyondData) return failed(QStringLiteral("%1 is damaged.").arg(name));
 
@@ -71,7 +114,11 @@ GifAnimation readGifAnimation(const QString& fileName, const GifLimits& limits) 
         return failed(QStringLiteral("The file \"%1\" could not be opened: %2").arg(shown, file.errorString()));
     // No GIF of a size that can be played is anywhere near this.
     if (file.size() > limits.maxTotalBytes)
-        return failed(QStringLiteral("\"%1\" is too large to play.").arg(QFileInfo(fileName).fileName()));
+        return failed(QStringLiteral("\"%1\" is too large to play: the file has %2 MB, more than the %3 MB a "
+                                     "movie may take.")
+                          .arg(QFileInfo(fileName).fileName())
+                          .arg(megabytes(file.size()))
+                          .arg(limits.maxTotalBytes >> 20));
     return decodeGifAnimation(file.readAll(), QFileInfo(fileName).fileName(), limits);
 }
 

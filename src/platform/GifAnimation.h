@@ -13,9 +13,17 @@
 namespace platform {
 
 struct GifLimits {
+    static constexpr int BytesPerPixel = 4;       // every frame is kept decoded, in 32 bits
     qint64 maxFramePixels = 32LL * 1024 * 1024;   // one frame (the GIF's screen) at most
-    qint64 maxTotalBytes = 1024LL * 1024 * 1024; // all frames together, at 4 bytes a pixel
+    qint64 maxTotalBytes = 1024LL * 1024 * 1024;  // all frames together
+
+    bool allows(qint64 width, qint64 height, qint64 frames) const;
+    // The largest side of the square frames of a movie of `frames` frames that can be played.
+    int largestSide(int frames) const;
 };
+
+// The largest whole number whose square is at most `area` (0 for less than 1).
+int largestSquareSide(qint64 area);
 
 struct GifAnimation {
     QList<QImage> frames; // each the whole screen as it looks while that frame is shown

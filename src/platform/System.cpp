@@ -4,6 +4,7 @@
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,10 +16,12 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <QWindow>
 
 #include <algorithm>
 #include <cerrno>
@@ -158,6 +161,121 @@ QRect fitWithin(const QRect& wanted, const QRect& area) {
     if (fitted.left() < area.left()) fitted.moveLeft(area.left());
     if (fitted.top() < area.top()) fitted.moveTop(area.top());
     return fitted;
+}
+
+// ---- windows in reach ----
+
+QRect withinReach(const QRect& wanted, const QRect& area) {
+    if (wanted.width() > area.width() || wanted.height() > area.height())
+        return QRect(area.topLeft(), wanted.size());
+    return fitWithin(wanted, area);
+}
+
+namespace {
+
+// Windows of their own on the screen; menus, tool tips and the like place themselves.
+bool isTopLevel(const QWidget& w) {
+    if (!w.isWindow()) return false;
+    const Qt::WindowType type = w.windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::SplashScreen;
+}
+
+bool isFramed(const QWidget& w) {
+    return w.windowType() != Qt::SplashScreen &&
+           !(w.windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint));
+}
+
+QMargins knownFrame(const QWidget& w) {
+    const QWindow* handle = w.windowHandle();
+    return handle && handle->handle() ? handle->frameMargins() : QMargins();
+}
+
+// Under X11 a window's frame is known only once the window manager has framed it; until then a
+// framed window of ours on the screen, its parent first, has the frame it will get.
+QMargins frameOf(const QWidget& window) {
+    if (!isFramed(window)) return {};
+    const QMargins own = knownFrame(window);
+    if (!own.isNull()) return own;
+    QWidgetList others = QApplication::topLevelWidgets();
+    if (const QWidget* parent = window.parentWidget()) others.prepend(parent->window());
+    for (const QWidget* other : others) {
+        if (other == &window || !other->isVisible() || !isTopLevel(*other) || !isFramed(*other)) continue;
+        const QMargins margins = knownFrame(*other);
+        if (!margins.isNull()) return margins;
+    }
+    return {};
+}
+
+void moveTopLevelIntoReach(QWidget& window) {
+    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QMargins frame = frameOf(window);
+    const QRect outer = window.geometry().marginsAdded(frame);
+    const QRect placed = withinReach(outer, screen->availableGeometry());
+    // Moved by as much as its inside must move, keeping its size as it is.
+    if (placed != outer) window.move(window.pos() + (placed.topLeft() - outer.topLeft()));
+}
+
+void moveChildIntoReach(QMdiSubWindow& frame) {
+    const QMdiArea* area = frame.mdiArea();
+    if (!area || !area->isVisible() || frame.isMinimized() || frame.isMaximized()) return;
+    const QRect placed = withinReach(frame.geometry(), area->viewport()->rect());
+    if (placed != frame.geometry()) frame.move(placed.topLeft());
+}
+
+// Places each window as it opens; a top-level window once more when it is first on the screen,
+// framed by the window system.
+class WindowsInReach : public QObject {
+  public:
+    WindowsInReach() : QObject(QCoreApplication::instance()) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window shown again by the window system (the main window restored from an icon, say)
+        // is not opening: it stays where the user left it.
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) {
+                moveChildIntoReach(*frame);
+            } else if (isTopLevel(*widget)) {
+                // A window without a place of its own is placed by the window system; it is
+                // checked once it is on the screen.
+                if (widget->testAttribute(Qt::WA_Moved)) moveTopLevelIntoReach(*widget);
+                if (!m_opening.contains(widget)) m_opening.append(widget);
+            }
+        } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            auto* window = static_cast<QWindow*>(watched);
+            if (!window->isExposed()) return false;
+            for (qsizetype i = 0; i < m_opening.size(); ++i) {
+                QWidget* widget = m_opening.at(i);
+                if (widget && widget->windowHandle() != window) continue;
+                m_opening.removeAt(i--);
+                if (widget) moveTopLevelIntoReach(*widget);
+            }
+        }
+        return false;
+    }
+
+  private:
+    QList<QPointer<QWidget>> m_opening;
+};
+
+} // namespace
+
+void moveIntoReach(QWidget* window) {
+    if (!window) return;
+    QWidget* outer = outerWindow(window);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(outer))
+        moveChildIntoReach(*frame);
+    else if (isTopLevel(*outer) && outer->isVisible())
+        moveTopLevelIntoReach(*outer);
+}
+
+void keepWindowsInReach() {
+    static QPointer<WindowsInReach> keeper; // one per application object, which owns it
+    if (keeper || !QCoreApplication::instance()) return;
+    keeper = new WindowsInReach;
+    QCoreApplication::instance()->installEventFilter(keeper);
 }
 
 // ---- printer ----

@@ -59,6 +59,20 @@ QRect freeArea(QWidget* window);
 // that its title bar and close box can be reached.
 QRect fitWithin(const QRect& wanted, const QRect& area);
 
+// ---- windows in reach ----
+
+// A rectangle of the same size, moved only as far as it must be to lie wholly inside the area;
+// one larger than the area goes to the area's top-left corner.
+QRect withinReach(const QRect& wanted, const QRect& area);
+// Moves a window into reach: a form inside the MDI area wholly inside the area's viewport (once
+// the area is on screen), a top-level window with its frame wholly on its screen's free area.
+// Neither is made smaller; minimized and maximized windows stay as they are.
+void moveIntoReach(QWidget* window);
+// Every window that opens from now on opens in reach (as moveIntoReach places it). A top-level
+// window is placed again once the window system has framed it, when its frame turns out larger
+// than guessed or the window system put it out of reach. Installed once for the application.
+void keepWindowsInReach();
+
 // ---- printer ----
 
 // The printer object: a print position, a font and drawing in twips from the top-left corner of

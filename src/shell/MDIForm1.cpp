@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "platform/Form.h"
+#include "platform/System.h"
 #include "platform/X11Windows.h"
 #include "platform/TextBoxes.h"
 
@@ -27,6 +28,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     g_instance = this;
     platform::selectNumbersWhole();
     platform::shareScreenColormap();
+    platform::keepWindowsInReach();
     setWindowTitle(QStringLiteral("Quillory"));
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));

@@ -27,6 +27,7 @@
 
 #include "platform/Events.h"
 #include "platform/Form.h"
+#include "platform/System.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -193,6 +194,8 @@ void MDIForm1::mnuWinAction_Click(int Index) {
     case ActionRestore:
         if (state[4] == 1) {
             form->Move(state[0], state[1], state[2], state[3]);
+            // The main window may have shrunk since.
+            platform::moveIntoReach(form);
             form->update();
             mnuWinAction[ActionRestore]->setEnabled(false);
             mnuWinAction[ActionMaximize]->setEnabled(true);

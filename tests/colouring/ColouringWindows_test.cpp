@@ -195,11 +195,15 @@ TEST_F(ColouringTest, GradientFilesThroughTheButtons) {
     answers.answerFile(
         addDataFile(QStringLiteral("colouring/gradient-eight.txt"), QStringLiteral("bad.txt")));
     QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
-    EXPECT_EQ(answers.lastMessage().prompt, QStringLiteral("Not a valid gradient file"));
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "Not a valid gradient file\r\n" + path(QStringLiteral("bad.txt")));
     EXPECT_EQ(w.NumColors, 3);
+    // The message names the file that was read, not the one chosen.
     answers.answerFile(path(QStringLiteral("colors.dat")));
     QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
     EXPECT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "Not a valid gradient file\r\n" + path(QStringLiteral("colors.dat.txt")));
 
     // Reset puts back the file's colours with seven colours and the default thresholds.
     QTest::mouseClick(w.cmdDefault, Qt::LeftButton);

@@ -1,5 +1,8 @@
 // Design > Examples and the life cycle the designer windows share, driven through the Koch window.
+#include "designers/DesignerFixture.h"
 #include "designers/DesignerRegistry.h"
+#include "designers/lattice/frmTiling.h"
+#include "designers/lattice/frmTilingSettings.h"
 #include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmLsystem.h"
@@ -7,7 +10,6 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Twips.h"
-#include "designers/DesignerFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 using namespace platform;
 
@@ -327,29 +331,47 @@ TEST_F(DesignerTest, EveryExampleOpensItsDesigner) {
     }
 }
 
-// The line-fractal and tree designers open their help through the main window, so a missing help
-// file gives the main window's "Help Error" text.
-TEST_F(DesignerTest, LineFractalAndTreeDesignersHelpThroughTheMainWindow) {
-    const struct {
-        int example;
-        QPushButton* (*help)();
-    } designersWithHelp[] = {
-        {0, [] { return frmLsystem::get().cmdHelp; }},
-        {7, [] { return frmBinaryTree::get().cmdHelp; }},
-        {8, [] { return frmPythagorean::get().cmdHelp; }},
+// The line-fractal, tree and tiling designers and the tiling options open their help through the
+// main window, so a missing help file gives the main window's "Help Error" text.
+TEST_F(DesignerTest, DesignersHelpThroughTheMainWindow) {
+    MDIForm1& m = main();
+    const auto example = [this](int index) {
+        return [this, index]() -> std::function<void()> {
+            openExample(index);
+            return [index] { designers::exampleWindow(index, false)->cmdCancel_Click(); };
+        };
     };
-    for (const auto& d : designersWithHelp) {
-        openExample(d.example);
+    const struct {
+        const char* name;
+        std::function<std::function<void()>()> open; // gives what closes it again
+        QPushButton* (*help)();
+    } windowsWithHelp[] = {
+        {"line fractal", example(0), [] { return frmLsystem::get().cmdHelp; }},
+        {"binary tree", example(7), [] { return frmBinaryTree::get().cmdHelp; }},
+        {"Pythagorean tree", example(8), [] { return frmPythagorean::get().cmdHelp; }},
+        {"tiling", example(6), [] { return frmTiling::get().cmdHelp; }},
+        {"tiling options",
+         [&m]() -> std::function<void()> {
+             m.mnuDrawOverlay->setEnabled(true);
+             m.mnuDrawTiling->trigger();
+             QApplication::processEvents();
+             return [] { frmTilingSettings::get().cmdCancel->click(); };
+         },
+         [] { return frmTilingSettings::get().cmdHelp; }},
+    };
+    for (const auto& w : windowsWithHelp) {
+        const std::function<void()> close = w.open();
         answers.messages.clear();
-        main().HelpShown = false;
-        click(d.help());
-        ASSERT_EQ(answers.messages.size(), 1u) << d.example;
-        EXPECT_EQ(answers.lastMessage().title, "Help Error");
-        EXPECT_EQ(answers.lastMessage().style, vbExclamation);
+        m.HelpShown = false;
+        click(w.help());
+        ASSERT_EQ(answers.messages.size(), 1u) << w.name;
+        EXPECT_EQ(answers.lastMessage().title, "Help Error") << w.name;
+        EXPECT_EQ(answers.lastMessage().style, vbExclamation) << w.name;
         EXPECT_EQ(answers.lastMessage().prompt, "The help file could not be loaded.\r\n\r\n"
                                                 "Make sure that IFS Help.chm is in the same\r\n"
-                                                "folder that contains Quillory.");
-        EXPECT_TRUE(main().HelpShown);
-        designers::exampleWindow(d.example, false)->cmdCancel_Click();
+                                                "folder that contains Quillory.")
+            << w.name;
+        EXPECT_TRUE(m.HelpShown) << w.name;
+        close();
     }
 }

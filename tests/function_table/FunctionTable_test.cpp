@@ -248,6 +248,76 @@ TEST_F(FunctionTableTest, ACountBackToTheShownEntrysLeavesTheBoundsFrames) {
     EXPECT_EQ(geo.Top(table->picWindow), geo.Bottom(table->lblProbSum) + 200);
 }
 
+// Wherever the frames stood before, a layout never leaves them over a shown row, its column lines
+// or the sum: a count back to the shown entry's, and an entry shown after a new chaos game.
+TEST_F(FunctionTableTest, TheBoundsFramesNeverCoverARow) {
+    const auto entryOf = [](int n) {
+        IfsRecord entry;
+        entry.Name = QStringLiteral("Entry");
+        entry.MapCount = std::int16_t(n);
+        for (int i = 0; i < n; ++i) {
+            entry.A[i] = entry.D[i] = 0.5f;
+            entry.E[i] = i / 8.0f;
+            entry.P[i] = 1.0f / n;
+        }
+        return entry;
+    };
+    const auto count = [this](int n) {
+        typeInto(table->txtMaps, QString::number(n));
+        QTest::keyClick(table->txtMaps, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    const auto& geo = table->geo;
+    const auto expectClear = [&](const char* step) {
+        const int n = g().CurrentIfs.MapCount;
+        ASSERT_EQ(table->txtMaps->text(), QString::number(n)) << step;
+        int lowest = geo.Bottom(table->lblProbSum);
+        for (int i = 0; i < n; ++i)
+            for (int c = 1; c <= 9; ++c)
+                lowest = std::max(lowest, geo.Bottom(table->cell(c, i)));
+        for (const auto* line :
+             {table->lineProb.get(), table->LineTranslation.get(), table->lineBottom.get()})
+            if (line->Visible()) lowest = std::max({lowest, line->Y1, line->Y2});
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{table->picWindow, table->picdesign, table->txtWin[0],
+                                             table->txtDesign[0], table->lblYmin, table->lblDesignYmin})
+            EXPECT_GT(geo.Top(w), lowest) << step << ": " << w->objectName().toStdString();
+        EXPECT_TRUE(table->picWindow->isVisible()) << step;
+    };
+
+    // A list whose first entry has three maps, then a new chaos game of one move, then the list
+    // again from the recent files: the count returns to the shown entry's.
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuOpen->trigger();
+    ASSERT_EQ(g().CurrentIfs.MapCount, 3);
+    main().mnuNewChaosGame->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(g().ChaosGameMode, 1);
+    expectClear("new chaos game");
+    answers.messages.clear();
+    main().mnuMRU[0]->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    ASSERT_EQ(g().ChaosGameMode, 0);
+    ASSERT_EQ(g().CurrentIfs.MapCount, 3);
+    expectClear("a recent list opened after a new chaos game");
+    EXPECT_TRUE(table->lineProb->Visible());
+
+    g().FractalList[1] = entryOf(5);
+    main().ShowListEntry(1);
+    expectClear("entry of 5");
+    count(3);
+    expectClear("5 -> 3");
+    count(5);
+    expectClear("5 -> 3 -> 5");
+    EXPECT_EQ(geo.Top(table->picWindow), geo.Bottom(table->lblProbSum) + 200);
+    if (const QString shots = qEnvironmentVariable("QUILLORY_SHOTS"); !shots.isEmpty()) {
+        table->frame()->resize(760, 700);
+        QApplication::processEvents();
+        table->frame()->grab().save(shots + "/bounds-5-3-5.png");
+    }
+}
+
 // Saves pictures of the table for people to look at when QUILLORY_SHOTS names a folder.
 TEST_F(FunctionTableTest, PicturesOfTheForms) {
     const QString folder = qEnvironmentVariable("QUILLORY_SHOTS");

@@ -249,15 +249,20 @@ TEST_F(DetMovieTest, BadNumbersAndUnwritableFilesAreReported) {
     EXPECT_FALSE(main().hasForm<frmWeb>()) << "no viewer after a failed movie";
 
     // 76 frames of a picture larger than the machine can hold that often are refused before the
-    // file is asked for.
+    // file is asked for; a movie the viewer is to show must fit the viewer too.
     setLevels(75);
-    fractal().picfractal->setPixelSize(3417, 3417);
+    fractal().picfractal->setPixelSize(1000, 3417);
     const std::size_t asked = answers.files.size();
-    QTest::mouseClick(det().cmdGo, Qt::LeftButton);
-    ASSERT_EQ(answers.messages.size(), 4u);
-    EXPECT_EQ(answers.messages[3].prompt,
-              "The fractal picture must be at most 3416 pixels wide for a movie of 76 "
-              "frames\r\n(a larger movie would not fit in memory)");
+    for (const auto& [viewer, largest] : {std::pair{false, "3416"}, {true, "1879"}}) {
+        det().chkViewer->setChecked(viewer);
+        QTest::mouseClick(det().cmdGo, Qt::LeftButton);
+        EXPECT_EQ(answers.lastMessage().prompt,
+                  QStringLiteral("The fractal picture must be at most %1 pixels on its "
+                                 "longer side for a movie of 76 frames\r\n(a larger "
+                                 "movie would not fit in memory)")
+                      .arg(QLatin1String(largest)));
+    }
+    ASSERT_EQ(answers.messages.size(), 5u);
     EXPECT_EQ(answers.files.size(), asked);
     EXPECT_EQ(g().IterationLevel, 0);
 }

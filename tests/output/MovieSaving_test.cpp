@@ -3,6 +3,7 @@
 #include "output/frmWeb.h"
 #include "output/MovieFiles.h"
 #include "output/MovieFixture.h"
+#include "platform/AniGif.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 
@@ -97,6 +98,9 @@ TEST(MovieFiles, TheLargestGifSideKeepsTheRecordingWithinItsBudget) {
                           Case{65536, 0, 127}}) {
         EXPECT_EQ(movie::largestGifSide(c.frames, c.designSide), c.side) << c.frames << "," << c.designSide;
     }
+    // The viewer keeps 4 bytes a pixel of every frame, and no frame above 32 Mi pixels.
+    for (const auto& [frames, side] : {std::pair{11, 4939}, {2, 5792}, {65536, 64}})
+        EXPECT_EQ(movie::largestPlayableSide(frames), side) << frames;
     EXPECT_EQ(movie::recordedFrames(50, false), 51);
     EXPECT_EQ(movie::recordedFrames(3, true), 8);
 }
@@ -332,6 +336,64 @@ TEST_F(MovieSavingTest, ARecordedMovieAndItsDesignMovieOpenInTheViewer) {
     EXPECT_TRUE(main().mnuWin[13]->isVisible());
 }
 
+// Every movie the options dialog lets through with "Start Movie Viewer" checked plays in the
+// viewer, at the largest size too; where the viewer cannot play a movie it says which and why.
+// The memory budget is made small so that the largest movie is quick to record.
+TEST_F(MovieSavingTest, TheLargestMovieTheDialogAllowsPlaysInTheViewer) {
+    frmCombinations& m = mc();
+    g().MovieMemoryBudget = 8 << 20;
+    m.txtSteps->setText("10");
+    choose(0, 1);
+    // 11 frames: the recording could hold 557 pixels, the viewer plays 436.
+    ASSERT_EQ(movie::largestGifSide(11, 0, g().MovieMemoryBudget), 557);
+    recordGif(path("refused.gif"), [this](frmAnimatedGifSize& d) {
+        ASSERT_TRUE(d.chkMovieviewer->isChecked());
+        d.txtMovieSize->setText("437");
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+        EXPECT_EQ(answers.lastMessage().prompt, "Pixel size must be at most 436 for a movie of 11 frames\r\n"
+                                                "(a larger movie would not fit in memory)");
+        d.txtMovieSize->setText("436");
+    });
+    ASSERT_EQ(answers.messages.size(), 1u);
+    frmWeb& viewer = frmWeb::get();
+    EXPECT_EQ(files(), QStringList({"refused.gif"}));
+    EXPECT_TRUE(viewer.Visible());
+    EXPECT_EQ(viewer.Caption(), "Fractal Movie Viewer [refused]");
+    EXPECT_EQ(viewer.ucAniGIF->FrameCount(), 11);
+    EXPECT_EQ(viewer.ucAniGIF->movieSize(), QSize(436, 436));
+
+    // Without the viewer the recording's own limit holds; the viewer then refuses the movie, by
+    // name and with the reason, and keeps the one it shows.
+    recordGif(path("large.gif"), [](frmAnimatedGifSize& d) {
+        check(d.chkMovieviewer);
+        d.txtMovieSize->setText("557");
+    });
+    ASSERT_EQ(answers.messages.size(), 1u);
+    answers.answerFile(path("large.gif"));
+    main().mnuFileOpenMovie->trigger();
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "Error opening file:\r\n\"large.gif\" is too large to play: its 11 frames of 557 x 557 pixels "
+              "would take 14 MB of memory, more than the 8 MB a movie may take.");
+    EXPECT_EQ(viewer.Caption(), "Fractal Movie Viewer [refused]");
+    EXPECT_EQ(viewer.ucAniGIF->FrameCount(), 11);
+
+    // A movie the viewer cannot play after the creator wrote it ends in the command's message.
+    QObject::connect(m.pgrMakeMovie, &QProgressBar::valueChanged, &m,
+                     [] { g().MovieMemoryBudget = 1 << 20; });
+    recordGif(path("smaller.gif"), [](frmAnimatedGifSize& d) {
+        check(d.chkMovieviewer);
+        d.txtMovieSize->setText("200");
+    });
+    ASSERT_EQ(answers.messages.size(), 3u);
+    EXPECT_EQ(
+        answers.lastMessage().prompt,
+        "Error saving images.\r\n\"smaller.gif\" is too large to play: its 11 frames of 200 x 200 pixels "
+        "would take 2 MB of memory, more than the 1 MB a movie may take.");
+    EXPECT_EQ(answers.lastMessage().title, "Error");
+    EXPECT_TRUE(QFile::exists(path("smaller.gif")));
+}
+
 TEST_F(MovieSavingTest, APausedRecordingKeepsItsFramesAndOpensNoViewer) {
     frmCombinations& m = mc();
     m.txtSteps->setText("10");
@@ -404,16 +466,21 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
     m.FrameDrawn = false;
     const QSize movieSize(m.picMovie->pixelWidth(), m.picMovie->pixelHeight());
     struct Case {
-        bool cycle, design;
+        bool cycle, design, viewer;
         const char* refused;
     };
-    // 5 frames, 10 when the movie cycles back; the design movie takes its share first.
-    for (const Case& c : {Case{false, false, "Pixel size must be at most 7150 for a movie of 5 frames"},
-                          Case{true, false, "Pixel size must be at most 6426 for a movie of 10 frames"},
-                          Case{true, true, "Pixel size must be at most 6419 for a movie of 10 frames"}}) {
+    // 5 frames, 10 when the movie cycles back; the design movie takes its share first. A movie
+    // the viewer is to play must fit the viewer's 32-bit frames and its largest frame too.
+    for (const Case& c :
+         {Case{false, false, false, "Pixel size must be at most 7150 for a movie of 5 frames"},
+          Case{true, false, false, "Pixel size must be at most 6426 for a movie of 10 frames"},
+          Case{true, true, false, "Pixel size must be at most 6419 for a movie of 10 frames"},
+          Case{false, false, true, "Pixel size must be at most 5792 for a movie of 5 frames"},
+          Case{true, true, true, "Pixel size must be at most 5181 for a movie of 10 frames"}}) {
         if (c.cycle != m.mnuOptionsCycle->isChecked()) m.mnuOptionsCycle->trigger();
         recordGif(QString(), [&](frmAnimatedGifSize& d) {
             if (c.design != d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
+            if (c.viewer != d.chkMovieviewer->isChecked()) check(d.chkMovieviewer);
             d.txtMovieSize->setText("99999999");
             QTest::mouseClick(d.cmdOk, Qt::LeftButton);
             ASSERT_FALSE(answers.messages.empty()) << "refused";
@@ -425,11 +492,21 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
             QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
         });
     }
+    // Where not even the smallest size the dialog takes can be held, no size is offered.
+    m.txtSteps->setText("20000");
+    recordGif(QString(), [&](frmAnimatedGifSize& d) {
+        if (!d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
+        d.txtMovieSize->setText("50");
+        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+        EXPECT_EQ(answers.lastMessage().prompt, "The movie has too many frames (40002) to be held in memory");
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    });
+    ASSERT_EQ(answers.messages.size(), 6u);
     EXPECT_TRUE(answers.files.empty()) << "no file was asked for";
     EXPECT_FALSE(m.FrameDrawn);
     EXPECT_EQ(QSize(m.picMovie->pixelWidth(), m.picMovie->pixelHeight()), movieSize);
     EXPECT_TRUE(files().isEmpty());
-    ASSERT_EQ(answers.messages.size(), 3u);
     shotOfMessage(answers.messages[0], "gif-size-refused");
 }
 

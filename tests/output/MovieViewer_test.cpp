@@ -255,7 +255,7 @@ TEST_F(MovieViewerTest, ClosingHidesTheViewerAndItsItemUntilTheNextMovie) {
     EXPECT_TRUE(viewer().Visible());
 }
 
-TEST_F(MovieViewerTest, AMovieLargerThanTheMainWindowIsShownInPartInAViewerThatFits) {
+TEST_F(MovieViewerTest, AMovieLargerThanTheMainWindowIsShownWholeInAViewerThatFits) {
     // Smaller than the screen, larger than the viewer's smallest size.
     main().resize(760, 700);
     QApplication::processEvents();
@@ -263,7 +263,20 @@ TEST_F(MovieViewerTest, AMovieLargerThanTheMainWindowIsShownInPartInAViewerThatF
     const QRect area(QPoint(0, 0), main().mdiArea->viewport()->size());
     // Left near the area's right edge, the viewer is moved in as far as it must be.
     viewer().frame()->move(area.width() - 100, 40);
-    open(writeMovie(QStringLiteral("large.gif"), QSize(1500, 1200), 2));
+    // White frames with a blue top-left and a red bottom-right corner.
+    QList<QImage> frames;
+    for (int i = 0; i < 2; ++i) {
+        QImage f(1500, 1200, QImage::Format_RGB32);
+        f.fill(Qt::white);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 150; ++x) {
+                f.setPixel(x, y, qRgb(0, 0, 255));
+                f.setPixel(1499 - x, 1199 - y, qRgb(255, 0, 0));
+            }
+        frames.append(f);
+    }
+    ASSERT_TRUE(writeAnimatedGif(out.filePath("large.gif"), frames, 250, 0).ok);
+    open(out.filePath("large.gif"));
     const QRect shown = viewer().frame()->geometry();
     EXPECT_TRUE(area.contains(shown))
         << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
@@ -272,6 +285,19 @@ TEST_F(MovieViewerTest, AMovieLargerThanTheMainWindowIsShownInPartInAViewerThatF
     // The status line and the toolbar stay inside the viewer.
     EXPECT_EQ(viewer().picRate->geometry().bottom(), viewer().height() - 1);
     EXPECT_GE(viewer().TlbrVCR->y(), 0);
+    // The whole frame is drawn smaller inside the movie area, its shape kept: both corners show.
+    const QRect movie = viewer().ucAniGIF->geometry();
+    EXPECT_TRUE(viewer().Picture2->contentsRect().contains(movie));
+    EXPECT_LT(movie.width(), 1500);
+    EXPECT_NEAR(movie.width() * 1200.0 / movie.height(), 1500, 1500.0 / movie.height() + 1);
+    const QImage seen = viewer().Picture2->grab().toImage().copy(movie);
+    for (const auto& [where, colour] : {std::pair{QPoint(2, 2), qRgb(0, 0, 255)},
+                                        {QPoint(seen.width() - 3, seen.height() - 3), qRgb(255, 0, 0)},
+                                        {QPoint(seen.width() / 2, seen.height() / 2), qRgb(255, 255, 255)}})
+        EXPECT_EQ(seen.pixel(where) & 0xFFFFFF, colour & 0xFFFFFF) << where.x() << "," << where.y();
+    // So it stays when the viewer is made smaller.
+    viewer().frame()->resize(viewer().frame()->size() - QSize(200, 100));
+    EXPECT_TRUE(viewer().Picture2->contentsRect().contains(viewer().ucAniGIF->geometry()));
 
     // A movie that fits keeps the viewer's place and its own size.
     viewer().frame()->move(20, 30);

@@ -172,3 +172,36 @@ TEST(AniGif, PlaysOnceToTheLastFrameOrLoopsUntilPaused) {
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(player.CurrentFrame(), at);
 }
+
+// A frame drawn smaller keeps its single points in view; a picture without a background shows
+// each block's average.
+TEST(AniGif, AReducedFrameKeepsItsPointsAndAveragesTheRest) {
+    QImage points(1000, 800, QImage::Format_RGB32);
+    points.fill(Qt::white);
+    points.setPixel(5, 5, qRgb(0, 0, 0));
+    points.setPixel(999, 799, qRgb(0, 0, 0));
+    points.setPixel(500, 400, qRgb(255, 0, 0));
+    points.setPixel(501, 400, qRgb(250, 240, 240)); // fainter than the red point beside it
+    for (int y = 0; y < 200; ++y)
+        for (int x = 800; x < 1000; ++x)
+            points.setPixel(x, y, qRgb(0, 0, 255));
+    const QImage reduced = reducedFrame(points, QSize(100, 80));
+    ASSERT_EQ(reduced.size(), QSize(100, 80));
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } expected[] = {{{0, 0}, qRgb(0, 0, 0)},         {{99, 79}, qRgb(0, 0, 0)},
+                    {{50, 40}, qRgb(255, 0, 0)},     {{85, 5}, qRgb(0, 0, 255)},
+                    {{30, 60}, qRgb(255, 255, 255)}, {{79, 10}, qRgb(255, 255, 255)}};
+    for (const auto& e : expected)
+        EXPECT_EQ(reduced.pixel(e.at), e.colour) << e.at.x() << "," << e.at.y();
+
+    // Greys that change from column to column: no background, every block its average.
+    QImage greys(400, 10, QImage::Format_RGB32);
+    for (int x = 0; x < 400; ++x)
+        for (int y = 0; y < 10; ++y)
+            greys.setPixel(x, y, qRgb(x % 4 * 60, x % 4 * 60, x % 4 * 60));
+    const QImage averaged = reducedFrame(greys, QSize(100, 5));
+    for (int x = 0; x < 100; ++x)
+        EXPECT_EQ(averaged.pixel(x, 2), qRgb(90, 90, 90)) << x;
+}

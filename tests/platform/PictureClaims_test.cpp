@@ -247,33 +247,35 @@ TEST(PictureClaims, DamagedPicturesAreRefusedWithoutALargeAllocation) {
         const QString path = damagedPicture(name);
         ASSERT_LT(QFileInfo(path).size(), 400) << name;
         const ChildRun run = inChild([&] { return loadPicture(path).error; });
-        const std::string refusal =
-            "\"" + std::string(name) + "\" could not be read (Unable to read image data).";
-        EXPECT_EQ(run.text, refusal);
+        EXPECT_EQ(
+            QString::fromStdString(run.text),
+            QStringLiteral("\"%1\" could not be read (Unable to read image data).").arg(QLatin1String(name)));
         EXPECT_GE(run.peakRiseMb, 0) << name;
         EXPECT_LT(run.peakRiseMb, 32) << name;
     }
     // The movie readers walk the same frame.
     const QString movie = damagedPicture("size-claim.gif");
+    const QString shownMovie = QDir::toNativeSeparators(movie);
     const struct {
         const char* reader;
         std::function<QString()> read;
-        std::string refusal;
+        QString refusal;
     } movieReaders[] = {
-        {"movie viewer", [&] { return readGifAnimation(movie).error; }, "\"size-claim.gif\" is damaged."},
+        {"movie viewer", [&] { return readGifAnimation(movie).error; },
+         QStringLiteral("\"size-claim.gif\" is damaged.")},
         {"movie frames", [&] { return readGifMovieInfo(movie).error; },
-         "\"" + QDir::toNativeSeparators(movie).toStdString() + "\" could not be read."},
+         QStringLiteral("\"%1\" could not be read.").arg(shownMovie)},
         {"animation player",
          [&] {
              AnimatedGif player;
              player.LoadFile(movie);
              return player.error();
          },
-         "\"" + QDir::toNativeSeparators(movie).toStdString() + "\" is not an animation that can be played."},
+         QStringLiteral("\"%1\" is not an animation that can be played.").arg(shownMovie)},
     };
     for (const auto& r : movieReaders) {
         const ChildRun run = inChild(r.read);
-        EXPECT_EQ(run.text, r.refusal) << r.reader;
+        EXPECT_EQ(QString::fromStdString(run.text), r.refusal) << r.reader;
         EXPECT_GE(run.peakRiseMb, 0) << r.reader;
         EXPECT_LT(run.peakRiseMb, 32) << r.reader;
     }

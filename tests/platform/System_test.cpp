@@ -116,6 +116,24 @@ TEST(WindowLimits, AFormInTheMdiAreaGetsItsMinimumInTwipsAndAMaximumOfFourScreen
     EXPECT_EQ(plain.size(), QSize(150, 150));
 }
 
+TEST(WindowsInReach, ARectangleMovesOnlyAsFarAsItMustAndGoesTopLeftWhenTooLarge) {
+    // A screen whose top 30 pixels a panel takes.
+    const QRect area(0, 30, 1600, 970);
+    const struct {
+        QRect wanted, placed;
+    } cases[] = {
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},   // in reach: left alone
+        {{0, 30, 1600, 970}, {0, 30, 1600, 970}},       // exactly the area
+        {{1400, 900, 400, 300}, {1200, 700, 400, 300}}, // past the right and bottom edges
+        {{-50, 0, 400, 300}, {0, 30, 400, 300}},        // past the left edge, under the panel
+        {{300, 200, 1700, 300}, {0, 30, 1700, 300}},    // wider than the area: its top-left corner
+        {{300, 200, 400, 1000}, {0, 30, 400, 1000}},    // higher than the area: the same
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withinReach(c.wanted, area), c.placed)
+            << c.wanted.x() << "," << c.wanted.y() << " " << c.wanted.width() << "x" << c.wanted.height();
+}
+
 namespace {
 struct PrinterTest : ::testing::Test {
     QTemporaryDir dir;

@@ -314,7 +314,7 @@ PictureBox* frmTiling::drawingPicture() {
 
 void frmTiling::cmdHelp_Click() {
     picDraw->setFocus();
-    showHelpTopic(QStringLiteral("howtoCreateFractalTilingDesign.html"));
+    MDIForm1::instance().GetHelpFile(QStringLiteral("howtoCreateFractalTilingDesign.html"));
 }
 
 // ---- text boxes ----

@@ -3,7 +3,6 @@
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "common/SelectOnFocus.h"
-#include "designers/DesignerWindow.h"
 #include "platform/Events.h"
 #include "platform/FormActivation.h"
 #include "platform/Keys.h"
@@ -211,5 +210,5 @@ void frmTilingSettings::Form_QueryUnload(bool& cancel, int) {
 
 void frmTilingSettings::cmdHelp_Click() {
     Picture1->setFocus();
-    DesignerWindow::showHelpTopic(QStringLiteral("howtoTile.html"));
+    MDIForm1::instance().GetHelpFile(QStringLiteral("howtoTile.html"));
 }
