@@ -29,19 +29,13 @@ using ftable::TextBox;
 using platform::twipsToPixels;
 
 namespace {
+constexpr int CellWidth = 900;
 constexpr int CellHeight = 330;
-// The boxes of the bounds frames keep the layout's width.
-constexpr int BoundsBoxWidth = 900;
 constexpr int RowTop = 1050;
 constexpr int RowStep = 360;
-constexpr const int (&CompactLefts)[9] = frmfunctions::CompactLefts;
-constexpr int CellWidth = frmfunctions::CellWidth;
+constexpr int CompactLefts[9] = {870, 1830, 2790, 3750, 4710, 5670, 6630, 7680, 8640};
 // Wide enough for the fixed point columns of every form.
-constexpr int TableWidth = CompactLefts[8] + CellWidth + 360;
-// Where a heading or line stands: at a column's left edge, moved by an offset.
-constexpr int column(int index, int offset) {
-    return CompactLefts[index] + offset;
-}
+constexpr int TableWidth = 9900;
 
 QFont cellFont() {
     QFont f(QStringLiteral("Courier New"), 9);
@@ -120,21 +114,20 @@ void frmfunctions::buildControls() {
     picCompact->installEventFilter(this);
 
     // Headings and lines.
-    lblA = newLabel(QStringLiteral("a"), column(0, 15), 825, 600);
-    lblB = newLabel(QStringLiteral("b"), column(1, 15), 825, 600);
-    lblC = newLabel(QStringLiteral("c"), column(2, 15), 825, 600);
-    lblD = newLabel(QStringLiteral("d"), column(3, 15), 825, 600);
-    lblE = newLabel(QStringLiteral("e"), column(4, 45), 825, 600);
-    lblF = newLabel(QStringLiteral("f"), column(5, 45), 825, 600);
-    lblScaling = newLabel(QStringLiteral("Scale"), frmfunctions::columnsMiddle(0, 1) - 495, 555);
-    lblRotation = newLabel(QStringLiteral("Rotation"), frmfunctions::columnsMiddle(2, 3) - 525, 540);
-    lblMatrix = newLabel(QStringLiteral("Matrix"), frmfunctions::columnsMiddle(0, 3) - 525, 555, 1065);
-    lblTranslate =
-        newLabel(QStringLiteral("Translation"), frmfunctions::columnsMiddle(4, 5) - 585, 555, 1200);
-    lblProbability = newLabel(QStringLiteral("Probability"), column(6, 45), 540, 1050);
-    lblFP = newLabel(QStringLiteral("Fixed Point"), column(7, 0), 540);
-    lblFPx = newLabel(QStringLiteral("x"), column(7, 0), 825, 600);
-    lblFPy = newLabel(QStringLiteral("y"), column(8, 30), 825, 600);
+    lblA = newLabel(QStringLiteral("a"), 885, 825, 600);
+    lblB = newLabel(QStringLiteral("b"), 1845, 825, 600);
+    lblC = newLabel(QStringLiteral("c"), 2805, 825, 600);
+    lblD = newLabel(QStringLiteral("d"), 3765, 825, 600);
+    lblE = newLabel(QStringLiteral("e"), 4755, 825, 600);
+    lblF = newLabel(QStringLiteral("f"), 5715, 825, 600);
+    lblScaling = newLabel(QStringLiteral("Scale"), 1305, 555);
+    lblRotation = newLabel(QStringLiteral("Rotation"), 3195, 540);
+    lblMatrix = newLabel(QStringLiteral("Matrix"), 2235, 555, 1065);
+    lblTranslate = newLabel(QStringLiteral("Translation"), 5055, 555, 1200);
+    lblProbability = newLabel(QStringLiteral("Probability"), 6675, 540, 1050);
+    lblFP = newLabel(QStringLiteral("Fixed Point"), 7680, 540);
+    lblFPx = newLabel(QStringLiteral("x"), 7680, 825, 600);
+    lblFPy = newLabel(QStringLiteral("y"), 8670, 825, 600);
     lblChaosGameCode = newLabel(
         QStringLiteral("S = scale   R = rotation   H = horizontal reflection  V = vertical reflection"), 2865,
         150);
@@ -146,7 +139,7 @@ void frmfunctions::buildControls() {
     lblFPx->hide();
     lblFPy->hide();
     lblChaosGameCode->hide();
-    lblProbSum = newLabel(QStringLiteral("1.000"), column(6, 60), 1580, 900);
+    lblProbSum = newLabel(QStringLiteral("1.000"), 6690, 1580, 900);
     lblProbSum->setFont(cellFont());
 
     auto line = [this](int x1, int y1, int x2, int y2) {
@@ -158,11 +151,11 @@ void frmfunctions::buildControls() {
         l->apply();
         return l;
     };
-    lineTitle = line(930, 780, column(6, CellWidth + 45), 780);
-    lineBottom = line(930, 4740, column(6, CellWidth + 45), 4740);
-    lineRotation = line(column(2, -30), 510, column(2, -30), 1500);
-    LineTranslation = line(column(4, -15), 510, column(4, -15), 1500);
-    lineProb = line(column(6, 30), 510, column(6, 30), 1500);
+    lineTitle = line(930, 780, 7575, 780);
+    lineBottom = line(930, 4740, 7575, 4740);
+    lineRotation = line(2760, 510, 2760, 1500);
+    LineTranslation = line(4695, 510, 4695, 1500);
+    lineProb = line(6660, 510, 6660, 1500);
     lineRotation->setVisible(false);
 
     // Number of functions.
@@ -195,7 +188,7 @@ void frmfunctions::buildControls() {
         buildRow(i);
         picVector[i] = new QLabel(picCompact);
         picVector[i]->setPixmap(vector);
-        geo.place(picVector[i], column(1, CellWidth), RowTop + i * RowStep, 750, 690);
+        geo.place(picVector[i], 2730, RowTop + i * RowStep, 750, 690);
         picVector[i]->hide();
     }
 
@@ -228,7 +221,7 @@ void frmfunctions::buildControls() {
     for (int k = 0; k < 4; ++k) {
         txtWin[k] = newBox(picCompact);
         txtWin[k]->setObjectName(QStringLiteral("txtWin%1").arg(k));
-        geo.place(txtWin[k], 0, 0, BoundsBoxWidth, CellHeight);
+        geo.place(txtWin[k], 0, 0, CellWidth, CellHeight);
         txtWin[k]->GotFocus = [this, k] { txtWin_GotFocus(k); };
         txtWin[k]->LostFocus = [this, k] { txtWin_LostFocus(k); };
         txtWin[k]->MouseDown = [this](int, int) { SelectOnFocus = false; };
@@ -238,7 +231,7 @@ void frmfunctions::buildControls() {
 
         txtDesign[k] = newBox(picCompact);
         txtDesign[k]->setObjectName(QStringLiteral("txtDesign%1").arg(k));
-        geo.place(txtDesign[k], 0, 0, BoundsBoxWidth, CellHeight);
+        geo.place(txtDesign[k], 0, 0, CellWidth, CellHeight);
         txtDesign[k]->GotFocus = [this, k] { txtDesign_GotFocus(k); };
         txtDesign[k]->LostFocus = [this, k] { txtDesign_LostFocus(k); };
         txtDesign[k]->MouseDown = [this](int, int) { SelectOnFocus = false; };

@@ -21,24 +21,6 @@ class frmfunctions : public platform::Form {
     Q_OBJECT
   public:
     static constexpr int Rows = 100;
-    // The cells' columns, in twips. A cell holds the widest number a code form writes, "-1308.000"
-    // in the cells' font with the box's frame and margins; columns stand 60 apart, the fixed
-    // point columns 150 after the probability column.
-    static constexpr int CellWidth = 1080;
-    static constexpr int ColumnStep = CellWidth + 60;
-    static constexpr int CompactLefts[9] = {870,
-                                            870 + ColumnStep,
-                                            870 + 2 * ColumnStep,
-                                            870 + 3 * ColumnStep,
-                                            870 + 4 * ColumnStep,
-                                            870 + 5 * ColumnStep,
-                                            870 + 6 * ColumnStep,
-                                            870 + 6 * ColumnStep + CellWidth + 150,
-                                            870 + 7 * ColumnStep + CellWidth + 150};
-    // The middle of the compact form's columns first .. last (0 a .. 8 fixed point y).
-    static constexpr int columnsMiddle(int first, int last) {
-        return (CompactLefts[first] + CompactLefts[last] + CellWidth) / 2;
-    }
 
     frmfunctions();
     ~frmfunctions() override;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 namespace {
-constexpr const int (&CompactLefts)[9] = frmfunctions::CompactLefts;
+constexpr int CompactLefts[9] = {870, 1830, 2790, 3750, 4710, 5670, 6630, 7680, 8640};
 // Between the probability sum and the bounds frames.
 constexpr int ScaleWindowsGap = 200;
 
@@ -58,15 +58,15 @@ void frmfunctions::arrangeMatrixCompact(int n) {
     placeProbabilityLines(50);
     for (QLabel* l : {lblA, lblB, lblC, lblD, lblE, lblF})
         l->show();
-    geo.setLeft(lblMatrix, columnsMiddle(0, 3) - 525);
-    geo.setLeft(lblTranslate, columnsMiddle(4, 5) - 585);
+    geo.setLeft(lblMatrix, 2235);
+    geo.setLeft(lblTranslate, 5055);
     centreAbove(geo, lblProbability, txtProb[0]);
     LineTranslation->Y2 = lineRotation->Y2 = lineBottom->Y1;
     LineTranslation->apply();
     lineRotation->apply();
-    geo.setLeft(lblFP, CompactLefts[7]);
-    geo.setLeft(lblFPx, CompactLefts[7]);
-    geo.setLeft(lblFPy, CompactLefts[8]);
+    geo.setLeft(lblFP, 7680);
+    geo.setLeft(lblFPx, 7680);
+    geo.setLeft(lblFPy, 8640);
 }
 
 void frmfunctions::arrangeMatrixLayout(int n) {
@@ -76,12 +76,10 @@ void frmfunctions::arrangeMatrixLayout(int n) {
     picVector[0]->show();
     geo.setLeft(txtFPx[0], geo.Right(txtProb[0]) + 300);
     geo.setLeft(txtFPy[0], geo.Right(txtFPx[0]) + 60);
-    // c and d under a and b; e and f after the vector picture.
-    const int eLeft = geo.Right(picVector[0]) + 60;
-    geo.move(txtC[0], CompactLefts[0], t0 + 360);
-    geo.move(txtD[0], CompactLefts[1], t0 + 360);
-    geo.setLeft(txtE[0], eLeft);
-    geo.move(txtF[0], eLeft, t0 + 360);
+    geo.move(txtC[0], 870, t0 + 360);
+    geo.move(txtD[0], 1830, t0 + 360);
+    geo.setLeft(txtE[0], 3540);
+    geo.move(txtF[0], 3540, t0 + 360);
     geo.move(txtProb[0], geo.Right(txtE[0]) + 300, t0);
     for (int i = 1; i < n; ++i) {
         const int d = 920 * i;
@@ -90,9 +88,9 @@ void frmfunctions::arrangeMatrixLayout(int n) {
         const int top = geo.Top(txta[i]);
         geo.setTop(picColor[i], geo.Top(picColor[0]) + d);
         geo.setTop(lblfunc[i], geo.Top(lblfunc[0]) + d);
-        geo.move(txtC[i], CompactLefts[0], top + 360);
-        geo.move(txtD[i], CompactLefts[1], top + 360);
-        geo.move(txtE[i], eLeft, top);
+        geo.move(txtC[i], 870, top + 360);
+        geo.move(txtD[i], 1830, top + 360);
+        geo.move(txtE[i], 3540, top);
         geo.move(txtF[i], geo.Left(txtE[i]), top + 360);
         for (QWidget* w : std::initializer_list<QWidget*>{txtFPx[i], txtFPy[i], picVector[i], txtProb[i]}) {
             const QWidget* first = w == txtFPx[i]      ? txtFPx[0]
@@ -125,7 +123,7 @@ void frmfunctions::arrangeMatrixLayout(int n) {
     centreAbove(geo, lblProbability, txtProb[0]);
     geo.setLeft(lblFP, geo.Left(txtFPx[0]));
     geo.setLeft(lblFPx, geo.Left(lblFP));
-    geo.setLeft(lblFPy, geo.Left(lblFPx) + ColumnStep);
+    geo.setLeft(lblFPy, geo.Left(lblFPx) + 960);
 }
 
 void frmfunctions::arrangeScaleWindows() {

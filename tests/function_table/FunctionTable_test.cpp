@@ -26,8 +26,7 @@ TEST_F(FunctionTableTest, CompactLayoutForEveryCount) {
             ASSERT_FALSE(table->txtFPx[i]->isVisible());
         }
         EXPECT_EQ(geo.Top(table->txtF[n - 1]), 1050 + 360 * (n - 1));
-        // Six columns of cells 1080 wide, 60 apart.
-        EXPECT_EQ(geo.Left(table->txtProb[n - 1]), 870 + 6 * 1140);
+        EXPECT_EQ(geo.Left(table->txtProb[n - 1]), 6630);
         EXPECT_EQ(table->lblfunc[n - 1]->text(), QString::number(n));
         EXPECT_EQ(geo.Top(table->lblProbSum), 1050 + 360 * (n - 1) + 330 + 200);
         // The bounds frames sit under the sum; the scroll range ends under their labels.
@@ -46,10 +45,8 @@ TEST_F(FunctionTableTest, FunctionFormLayoutAndItsLimit) {
     const auto& geo = table->geo;
     EXPECT_EQ(geo.Top(table->txta[34]), 1050 + 920 * 34);
     EXPECT_EQ(geo.Top(table->txtC[34]), 1050 + 920 * 34 + 360);
-    // b ends at 3090, the vector picture at 3840; e follows 60 later and p 300 after e. The fixed
-    // point columns follow 300 after the probability column of the compact form (7710 to 8790).
-    EXPECT_EQ(geo.Left(table->txtProb[0]), 3900 + 1080 + 300);
-    EXPECT_EQ(geo.Left(table->txtFPx[0]), 8790 + 300);
+    EXPECT_EQ(geo.Left(table->txtProb[0]), 4740);
+    EXPECT_EQ(geo.Left(table->txtFPx[0]), 7830);
     EXPECT_TRUE(table->picVector[34]->isVisible());
     EXPECT_FALSE(table->lblA->isVisible());
     EXPECT_EQ(geo.Top(table->lblProbSum), geo.Bottom(table->txtC[34]) + 200);
