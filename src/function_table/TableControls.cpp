@@ -4,13 +4,55 @@
 #include "platform/Twips.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace ftable {
 
 using platform::twipsToPixels;
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_font(font()) {
+    connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
+}
+
+int TextBox::textRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    // A line edit keeps two pixels on either side of its text.
+    return contents.marginsRemoved(textMargins()).width() - 2 * 2;
+}
+
+void TextBox::fitText() {
+    m_fitting = true;
+    // The text and the caret after it.
+    const auto need = [this](const QFont& f) {
+        return qRound(QFontMetricsF(f).horizontalAdvance(text())) + 1;
+    };
+    QFont shown = m_font;
+    constexpr double SmallestPoints = 6;
+    const int room = textRoom();
+    while (need(shown) > room && shown.pointSizeF() - 0.5 >= SmallestPoints)
+        shown.setPointSizeF(shown.pointSizeF() - 0.5);
+    if (shown != font()) setFont(shown);
+    m_fitting = false;
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    // A font given from outside is the box's own; one it gave itself to fit a text is not.
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_font = font();
+        fitText();
+    }
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
 
 int TextBox::SelStart() const {
     return hasSelectedText() ? selectionStart() : cursorPosition();

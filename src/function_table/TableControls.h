@@ -34,11 +34,22 @@ class TextBox : public QLineEdit {
     std::function<void(int button, int shift)> MouseDown;
     std::function<void(int button, int shift)> MouseUp;
 
+    // The room the box gives its text, in pixels: its inside less its frame and margins.
+    int textRoom() const;
+
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // A number too long for the box at its font is shown in a smaller one, so that it stays whole.
+    void fitText();
+    QFont m_font; // the font the box was given
+    bool m_fitting = false;
 };
 
 // Escape puts back `old` and Backspace goes through, as in every box of the table. True when

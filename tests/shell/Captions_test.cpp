@@ -294,6 +294,16 @@ QStringList cutCells(frmfunctions& table, const QString& form) {
                                    .arg(row),
                                cell->text(), have, need);
         }
+    // The bounds boxes under the table are boxes of the same kind.
+    for (int k = 0; k < 4; ++k)
+        for (ftable::TextBox* box :
+             {table.txtWin[static_cast<std::size_t>(k)], table.txtDesign[static_cast<std::size_t>(k)]}) {
+            if (!box->isVisibleTo(&table)) continue;
+            const int have = lineEditRoom(*box), need = lineEditNeed(*box, box->text());
+            if (need > have)
+                cut << cutText(QStringLiteral("frmfunctions (%1)/%2").arg(form, box->objectName()),
+                               box->text(), have, need);
+        }
     return cut;
 }
 
@@ -667,6 +677,9 @@ TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
     };
     for (int column = 1; column <= 6; ++column)
         type(table.cell(column, 0), column % 2 ? "-1308" : "1308");
+    type(table.txtWin[2], "-1308");
+    type(table.txtDesign[3], "-1308");
+    ASSERT_EQ(table.txtWin[2]->text(), "-1308.000");
     cut << cutCells(table, "compact");
     main().mnuRotation->trigger();
     cut << cutCells(table, "scale/rotation");
