@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -194,19 +195,27 @@ void frmWeb::resetForNewMovie() {
     if (frame() && frame()->isMinimized()) frame()->showNormal();
     Picture2->setFocus();
     showText(picLoop, QStringLiteral(" Continuous Loop: Off"));
+    // A movie of many frames widens the frame box, so that its longest text shows whole, and the
+    // viewer with it.
+    const QString longest = QStringLiteral(" Frame") + number(ucAniGIF->FrameCount()) +
+                            QStringLiteral(" of") + number(ucAniGIF->FrameCount());
+    const int frameWidth =
+        std::max(twipsToPixels(FrameWidth),
+                 static_cast<int>(std::ceil(QFontMetricsF(picFrame->font()).horizontalAdvance(longest))) + 2);
+    picFrame->resize(frameWidth, picFrame->height());
+    const double smallest = SmallestWidth + pixelsToTwips(frameWidth - twipsToPixels(FrameWidth));
     const double width = std::min(ucAniGIF->ActualWidth() + 366.0, double(LargestTwips));
     const double height =
         std::min(pixelsToTwips(TlbrVCR->height()) + ucAniGIF->ActualHeight() + StatusHeight + 700.0,
                  double(LargestTwips));
     // A movie larger than the room the viewer has is shown smaller, in a viewer whose title bar
     // and close box stay on view.
-    const QRect wanted(twipsToPixels(Left()), twipsToPixels(Top()),
-                       twipsToPixels(std::max(width, double(SmallestWidth))),
+    const QRect wanted(twipsToPixels(Left()), twipsToPixels(Top()), twipsToPixels(std::max(width, smallest)),
                        twipsToPixels(std::lround(height)));
     const QRect fitted = fitWithin(wanted, freeArea(this));
     Move(static_cast<int>(pixelsToTwips(fitted.x())), static_cast<int>(pixelsToTwips(fitted.y())),
          static_cast<int>(pixelsToTwips(fitted.width())), static_cast<int>(pixelsToTwips(fitted.height())));
-    placeMovie();
+    Form_Resize();
     ucAniGIF->Refresh();
     ucAniGIF->setLoops(1);
     ucAniGIF->setSteppedDelay(100);

@@ -716,11 +716,11 @@ TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
     type(table.txtFPy[0], "1308");
     cut << cutCells(table, "fixed point");
 
-    // The movie viewer: a movie of a hundred frames at its last frame, a big one, a slow rate.
+    // The movie viewer: a movie of ten thousand frames at its last frame, a big one, a slow rate.
     const QString movie = folder.filePath("hundred.gif"), big = folder.filePath("big.gif");
     QFile file(movie);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(onePixelMovie(100));
+    file.write(onePixelMovie(10000));
     file.close();
     ASSERT_TRUE(platform::writeAnimatedGif(big, {QImage(1000, 1000, QImage::Format_RGB32)}, 100, 0).ok);
     frmWeb& viewer = frmWeb::get();
@@ -735,7 +735,7 @@ TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
     for (int i = 0; i < 9; ++i)
         QTest::keyClick(&viewer, Qt::Key_Left, Qt::ControlModifier);
     QApplication::processEvents();
-    cut << cutStatus(*viewer.picFrame, " Frame 100 of 100", "frmWeb")
+    cut << cutStatus(*viewer.picFrame, " Frame 10000 of 10000", "frmWeb")
         << cutStatus(*viewer.picRate, " 1000 ms/frame", "frmWeb")
         << cutStatus(*viewer.picLoop, " Continuous Loop: Off", "frmWeb");
 
