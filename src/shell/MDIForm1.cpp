@@ -2,8 +2,8 @@
 
 #include "platform/Form.h"
 #include "platform/System.h"
-#include "platform/X11Windows.h"
 #include "platform/TextBoxes.h"
+#include "platform/X11Windows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
