@@ -34,9 +34,6 @@ class TextBox : public QLineEdit {
     std::function<void(int button, int shift)> MouseDown;
     std::function<void(int button, int shift)> MouseUp;
 
-    // The room the box gives its text, in pixels: its inside less its frame and margins.
-    int textRoom() const;
-
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -46,6 +43,8 @@ class TextBox : public QLineEdit {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The room the box gives its text, in pixels: its inside less its frame and margins.
+    int textRoom() const;
     // A number too long for the box at its font is shown in a smaller one, so that it stays whole.
     void fitText();
     QFont m_font; // the font the box was given

@@ -49,6 +49,15 @@ int largestPlayableSide(int frames, std::int64_t budget) {
     return viewerLimits(budget).largestSide(frames);
 }
 
+int largestMovieSide(int frames, int designSide, bool played, std::int64_t budget) {
+    const int recorded = largestGifSide(frames, designSide, budget);
+    return played ? std::min(recorded, largestPlayableSide(frames, budget)) : recorded;
+}
+
+QString tooManyFrames(int frames) {
+    return QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames);
+}
+
 platform::GifLimits viewerLimits(std::int64_t budget) {
     platform::GifLimits limits;
     limits.maxTotalBytes = budget;

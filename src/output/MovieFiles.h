@@ -47,5 +47,9 @@ int largestGifSide(int frames, int designSide, std::int64_t budget = MovieMemory
 int largestPlayableSide(int frames, std::int64_t budget = MovieMemory);
 // What the viewer may take to play a movie within the budget.
 platform::GifLimits viewerLimits(std::int64_t budget = MovieMemory);
+// The largest side of a movie that can be recorded, and played too when the viewer is to show it.
+int largestMovieSide(int frames, int designSide, bool played, std::int64_t budget);
+// The refusal of a movie that not even the smallest frames would let the budget hold.
+QString tooManyFrames(int frames);
 
 } // namespace movie

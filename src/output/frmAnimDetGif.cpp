@@ -314,13 +314,10 @@ void frmAnimDetGif::cmdGo_Click() {
     // that is to show the movie cannot, is refused before anything is asked or drawn.
     const PictureBox& picture = *frmFractal::get().picfractal;
     const int frames = levels + 1;
-    const std::int64_t budget = g().MovieMemoryBudget;
-    int largest = movie::largestGifSide(frames, 0, budget);
-    if (chkViewer->isChecked()) largest = std::min(largest, movie::largestPlayableSide(frames, budget));
+    const int largest = movie::largestMovieSide(frames, 0, chkViewer->isChecked(), g().MovieMemoryBudget);
     if (std::max(picture.pixelWidth(), picture.pixelHeight()) > largest) {
         if (largest < 1)
-            MsgBox(QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames),
-                   vbExclamation, QStringLiteral("Error"));
+            MsgBox(movie::tooManyFrames(frames), vbExclamation, QStringLiteral("Error"));
         else
             MsgBox(
                 QStringLiteral("The fractal picture must be at most %1 pixels on its longer side for a movie "

@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 using namespace platform;
@@ -172,16 +171,14 @@ void frmAnimatedGifSize::cmdOk_Click() {
     const frmCombinations& creator = frmCombinations::get();
     const int frames = movie::recordedFrames(movie::stepCount(creator.txtSteps->text()),
                                              creator.mnuOptionsCycle->isChecked());
-    const std::int64_t budget = g().MovieMemoryBudget;
-    int largest = movie::largestGifSide(
-        frames, chkDesignMovie->isChecked() ? creator.picdesign->pixelWidth() : 0, budget);
-    if (chkMovieviewer->isChecked()) largest = std::min(largest, movie::largestPlayableSide(frames, budget));
+    const int largest =
+        movie::largestMovieSide(frames, chkDesignMovie->isChecked() ? creator.picdesign->pixelWidth() : 0,
+                                chkMovieviewer->isChecked(), g().MovieMemoryBudget);
     if (Module1::leadingNumber(txtMovieSize->text()) > largest) {
         txtMovieSize->setFocus();
         txtMovieSize->selectAll();
         if (largest < SmallestSize)
-            MsgBox(QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames),
-                   vbExclamation, QStringLiteral("Error"));
+            MsgBox(movie::tooManyFrames(frames), vbExclamation, QStringLiteral("Error"));
         else
             MsgBox(QStringLiteral("Pixel size must be at most %1 for a movie of %2 frames\r\n"
                                   "(a larger movie would not fit in memory)")

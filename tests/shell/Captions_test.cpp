@@ -587,7 +587,7 @@ TEST_F(CaptionsTest, PicturesOfEveryWindow) {
 
 // The texts that status lines, lists and the function table's cells show at their widest, with
 // the fractals list of the program's own list file: the point count of a long drawing, the corners
-// of a pasted picture, the number of the last of a hundred maps, a movie of a hundred frames, the
+// of a pasted picture, the number of the last of a hundred maps, a movie of ten thousand frames, the
 // list's names, and coefficients in the thousands in every code form.
 TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
     QStringList cut;
@@ -717,7 +717,7 @@ TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
     cut << cutCells(table, "fixed point");
 
     // The movie viewer: a movie of ten thousand frames at its last frame, a big one, a slow rate.
-    const QString movie = folder.filePath("hundred.gif"), big = folder.filePath("big.gif");
+    const QString movie = folder.filePath("long.gif"), big = folder.filePath("big.gif");
     QFile file(movie);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(onePixelMovie(10000));
