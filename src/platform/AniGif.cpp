@@ -35,7 +35,9 @@ int distance(QRgb a, QRgb b) {
 
 QImage reducedFrame(const QImage& frame, QSize size) {
     if (frame.isNull() || size.isEmpty()) return QImage();
-    const QImage source = frame.convertToFormat(QImage::Format_RGB32);
+    // A frame already in 32 bits is read as it is, not copied: it may be large.
+    const bool direct = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32;
+    const QImage source = direct ? frame : frame.convertToFormat(QImage::Format_RGB32);
     const int sw = source.width(), sh = source.height();
     const int dw = std::min(size.width(), sw), dh = std::min(size.height(), sh);
     const QRgb background = backgroundOf(source) | 0xFF000000u;
@@ -104,7 +106,8 @@ void AniGif::setAnimation(GifAnimation animation) {
     m_timer.stop();
     m_error.clear();
     m_frames = std::move(animation.frames);
-    m_drawn = QList<QImage>(m_frames.size());
+    m_drawn = QImage();
+    m_drawnIndex = -1;
     m_delay = animation.firstDelayMs >= ShortestFileDelayMs ? animation.firstDelayMs : DefaultDelayMs;
     m_playsDone = 0;
     resize(m_frames.isEmpty() ? QSize(0, 0) : m_frames.front().size());
@@ -179,24 +182,33 @@ int AniGif::ActualHeight() const {
     return static_cast<int>(pixelsToTwips(m_frames.isEmpty() ? 0 : m_frames.front().height()));
 }
 
+qint64 AniGif::heldBytes() const {
+    qint64 bytes = m_drawn.sizeInBytes();
+    for (const QImage& frame : m_frames)
+        bytes += frame.sizeInBytes();
+    return bytes;
+}
+
 const QImage& AniGif::drawnFrame(int index) {
     const QImage& frame = m_frames[index];
     if (frame.size() == size()) return frame;
-    QImage& drawn = m_drawn[index];
-    if (drawn.size() != size()) {
+    if (m_drawnIndex != index || m_drawn.size() != size()) {
+        // The copy goes before the next is made, so that two are never held.
+        m_drawn = QImage();
         // A control larger than the frame stretches it; a smaller one keeps its marks in view.
-        drawn = width() >= frame.width() || height() >= frame.height()
-                    ? frame.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    : reducedFrame(frame, size());
+        m_drawn = width() >= frame.width() || height() >= frame.height()
+                      ? frame.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      : reducedFrame(frame, size());
+        m_drawnIndex = index;
     }
-    return drawn;
+    return m_drawn;
 }
 
 void AniGif::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Frames drawn at another size are of no more use.
-    for (QImage& drawn : m_drawn)
-        drawn = QImage();
+    // A frame drawn at another size is of no more use.
+    m_drawn = QImage();
+    m_drawnIndex = -1;
 }
 
 void AniGif::paintEvent(QPaintEvent*) {

@@ -52,6 +52,8 @@ class AniGif : public QWidget {
     int CurrentFrame() const { return m_frames.isEmpty() ? 0 : m_current + 1; }
     bool IsPlaying() const { return m_timer.isActive(); }
     const QImage& frameImage() const { return m_shown; }
+    // The memory the pictures held take: every frame, and the shown one as drawn.
+    qint64 heldBytes() const;
 
   signals:
     void FrameChanged(int frame);
@@ -63,11 +65,13 @@ class AniGif : public QWidget {
   private:
     void showFrame(int index);
     void nextTick();
-    // The frame as drawn at the control's size, made once per frame and size.
+    // The frame as drawn at the control's size. Only the last one drawn is kept: a copy of every
+    // frame would nearly double what a long movie takes.
     const QImage& drawnFrame(int index);
 
     QList<QImage> m_frames;
-    QList<QImage> m_drawn;
+    QImage m_drawn;
+    int m_drawnIndex = -1;
     QImage m_shown;
     int m_current = 0;
     int m_delay = 100;

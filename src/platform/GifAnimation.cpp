@@ -28,14 +28,18 @@ qint64 megabytes(qint64 bytes) {
 
 } // namespace
 
+qint64 GifLimits::bytesToPlay(qint64 width, qint64 height, qint64 frames) {
+    const qint64 pixels = std::max<qint64>(width, 1) * std::max<qint64>(height, 1);
+    return pixels * BytesPerPixel * (std::max<qint64>(frames, 1) + 1);
+}
+
 bool GifLimits::allows(qint64 width, qint64 height, qint64 frames) const {
     const qint64 pixels = std::max<qint64>(width, 1) * std::max<qint64>(height, 1);
-    return pixels <= maxFramePixels && pixels * BytesPerPixel * std::max<qint64>(frames, 1) <= maxTotalBytes;
+    return pixels <= maxFramePixels && bytesToPlay(width, height, frames) <= maxTotalBytes;
 }
 
 int GifLimits::largestSide(int frames) const {
-    return largestSquareSide(
-        std::min(maxFramePixels, maxTotalBytes / (qint64(BytesPerPixel) * std::max(frames, 1))));
+    return largestSquareSide(std::min(maxFramePixels, maxTotalBytes / bytesToPlay(1, 1, frames)));
 }
 
 int largestSquareSide(qint64 area) {
@@ -55,11 +59,15 @@ GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint,
     if (data.isEmpty()) return failed(QStringLiteral("%1 is empty.").arg(name));
     const GifOutline layout = outlineGif(data);
     switch (layout.fault) {
-    case GifOutline::Fault::NotGif: return failed(QStringLiteral("%1 is not a GIF picture.").arg(name));
+    case GifOutline::Fault::NotGif:
+        return failed(QStringLiteral("%1 is not a GIF picture.").arg(name));
     case GifOutline::Fault::CutShort:
-    case GifOutline::Fault::NoTrailer: return failed(QStringLiteral("%1 is cut short.").arg(name));
-    case GifOutline::Fault::UnknownBlock: return failed(QStringLiteral("%1 is damaged.").arg(name));
-    case GifOutline::Fault::None: break;
+    case GifOutline::Fault::NoTrailer:
+        return failed(QStringLiteral("%1 is cut short.").arg(name));
+    case GifOutline::Fault::UnknownBlock:
+        return failed(QStringLiteral("%1 is damaged.").arg(name));
+    case GifOutline::Fault::None:
+        break;
     }
     if (layout.frames == 0) return failed(QStringLiteral("%1 holds no picture.").arg(name));
     const qint64 framePixels = qint64(std::max(layout.width, 1)) * std::max(layout.height, 1);
@@ -79,7 +87,7 @@ GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint,
                 .arg(layout.frames)
                 .arg(layout.width)
                 .arg(layout.height)
-                .arg(megabytes(framePixels * GifLimits::BytesPerPixel * layout.frames))
+                .arg(megabytes(GifLimits::bytesToPlay(layout.width, layout.height, layout.frames)))
                 .arg(limits.maxTotalBytes >> 20));
     // The decoder would fill the screen for a frame whose pixels are not there.
     if (layout.pixelsBeyondData) return failed(QStringLiteral("%1 is damaged.").arg(name));
@@ -111,7 +119,8 @@ GifAnimation readGifAnimation(const QString& fileName, const GifLimits& limits) 
     if (!QFileInfo(fileName).isFile())
         return failed(QStringLiteral("The file \"%1\" does not exist.").arg(shown));
     if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("The file \"%1\" could not be opened: %2").arg(shown, file.errorString()));
+        return failed(
+            QStringLiteral("The file \"%1\" could not be opened: %2").arg(shown, file.errorString()));
     // No GIF of a size that can be played is anywhere near this.
     if (file.size() > limits.maxTotalBytes)
         return failed(QStringLiteral("\"%1\" is too large to play: the file has %2 MB, more than the %3 MB a "

@@ -13,10 +13,13 @@
 namespace platform {
 
 struct GifLimits {
-    static constexpr int BytesPerPixel = 4;       // every frame is kept decoded, in 32 bits
-    qint64 maxFramePixels = 32LL * 1024 * 1024;   // one frame (the GIF's screen) at most
-    qint64 maxTotalBytes = 1024LL * 1024 * 1024;  // all frames together
+    static constexpr int BytesPerPixel = 4;      // every frame is kept decoded, in 32 bits
+    qint64 maxFramePixels = 32LL * 1024 * 1024;  // one frame (the GIF's screen) at most
+    qint64 maxTotalBytes = 1024LL * 1024 * 1024; // all frames together
 
+    // What a movie takes while it plays: its frames, and one frame more for the shown frame as
+    // drawn at the player's size.
+    static qint64 bytesToPlay(qint64 width, qint64 height, qint64 frames);
     bool allows(qint64 width, qint64 height, qint64 frames) const;
     // The largest side of the square frames of a movie of `frames` frames that can be played.
     int largestSide(int frames) const;

@@ -1,4 +1,5 @@
 #include "output/frmWeb.h"
+#include "output/MovieFiles.h"
 #include "platform/AniGif.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
@@ -67,7 +68,9 @@ class MovieViewerTest : public ProgramFixture {
         EXPECT_EQ(v.picSize->Image(), showing(v.picSize, size)) << size;
         EXPECT_EQ(v.picRate->Image(), showing(v.picRate, rate)) << rate;
     }
-    void expectRate(const char* rate) { EXPECT_EQ(viewer().picRate->Image(), showing(viewer().picRate, rate)) << rate; }
+    void expectRate(const char* rate) {
+        EXPECT_EQ(viewer().picRate->Image(), showing(viewer().picRate, rate)) << rate;
+    }
     void expectFrame(const char* frame) {
         EXPECT_EQ(viewer().picFrame->Image(), showing(viewer().picFrame, frame)) << frame;
     }
@@ -93,8 +96,8 @@ TEST_F(MovieViewerTest, OpeningA320By200MovieOf12FramesShowsItsStatus) {
     ASSERT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
     ASSERT_EQ(answers.files.size(), 1u);
     EXPECT_EQ(answers.files[0].title, "Open Fractal Movie (Animated GIF)");
-    EXPECT_EQ(answers.files[0].filter, QStringLiteral("Animated GIF files (*.gif)") + QChar(0) + "*.gif" +
-                                           QChar(0) + QChar(0));
+    EXPECT_EQ(answers.files[0].filter,
+              QStringLiteral("Animated GIF files (*.gif)") + QChar(0) + "*.gif" + QChar(0) + QChar(0));
     EXPECT_EQ(answers.files[0].initialFolder, folder.path());
     EXPECT_FALSE(answers.files[0].save);
 
@@ -312,6 +315,35 @@ TEST_F(MovieViewerTest, AMovieLargerThanTheMainWindowIsShownWholeInAViewerThatFi
     main().grab().save(QDir(shots).filePath(QStringLiteral("viewer_bounded.png")));
 }
 
+// A long movie drawn smaller than its frames takes no more than its frames and the one frame on
+// show, however many were shown before, so a movie the viewer takes stays within its budget.
+TEST_F(MovieViewerTest, ALongMovieDrawnSmallerStaysWithinItsBudgetAsItPlays) {
+    constexpr int Frames = 150;
+    // Wider than the movie area of a viewer in a small main window.
+    const QSize size(600, 100);
+    main().resize(560, 600);
+    QApplication::processEvents();
+    // Exactly what the movie needs.
+    g().MovieMemoryBudget = GifLimits::bytesToPlay(size.width(), size.height(), Frames);
+    open(writeMovie(QStringLiteral("long.gif"), size, Frames));
+    ASSERT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    AniGif* gif = viewer().ucAniGIF;
+    ASSERT_EQ(gif->FrameCount(), Frames);
+    ASSERT_LT(gif->width(), size.width()) << "every frame is drawn smaller";
+
+    const qint64 frameBytes = qint64(size.width()) * size.height() * GifLimits::BytesPerPixel;
+    qint64 most = 0;
+    for (int i = 0; i < 2 * Frames; ++i) {
+        QTest::keyClick(keys(), i < Frames ? Qt::Key_F : Qt::Key_B);
+        gif->grab(); // drawn as the screen would draw it
+        most = std::max(most, gif->heldBytes());
+    }
+    EXPECT_LE(most, g().MovieMemoryBudget);
+    EXPECT_LE(most, (Frames + 1) * frameBytes);
+    // A movie one frame longer would not have fitted.
+    EXPECT_FALSE(movie::viewerLimits(g().MovieMemoryBudget).allows(size.width(), size.height(), Frames + 1));
+}
+
 TEST_F(MovieViewerTest, ToolTipsFollowTheEditMenuSwitch) {
     open(writeMovie(QStringLiteral("m.gif"), QSize(20, 20), 2));
     QStringList keys, tags;
@@ -319,8 +351,8 @@ TEST_F(MovieViewerTest, ToolTipsFollowTheEditMenuSwitch) {
         keys << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         if (!a->isSeparator()) tags << a->data().toString();
     }
-    EXPECT_EQ(keys, QStringList({"stop", "pause", "play", "-", "backward", "foward", "-", "loop", "-", "slower",
-                                 "faster"}));
+    EXPECT_EQ(keys, QStringList({"stop", "pause", "play", "-", "backward", "foward", "-", "loop", "-",
+                                 "slower", "faster"}));
     EXPECT_EQ(tags.first(), "Stop/Reset to First Frame");
     EXPECT_EQ(tags.last(), "Increase speed of animation");
     const bool on = main().mnuEditToolTips->isChecked();

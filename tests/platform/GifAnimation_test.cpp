@@ -39,7 +39,7 @@ QByteArray handMadeGif(int w, int h, int frames) {
     g += char(w >> 8);
     g += char(h & 0xFF);
     g += char(h >> 8);
-    g += QByteArray("\x80\x00\x00", 3);          // a global table of two colours
+    g += QByteArray("\x80\x00\x00", 3); // a global table of two colours
     g += QByteArray("\x00\x00\x00\xff\xff\xff", 6);
     for (int i = 0; i < frames; ++i) {
         g += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
@@ -95,16 +95,17 @@ TEST(GifAnimation, DamagedFilesAreRefusedWithAReason) {
         EXPECT_FALSE(movie.ok()) << c.what;
         EXPECT_TRUE(movie.frames.isEmpty()) << c.what;
         EXPECT_TRUE(movie.error.startsWith("\"m.gif\" ")) << c.what << ": " << movie.error.toStdString();
-        EXPECT_TRUE(movie.error.contains(QLatin1String(c.reason))) << c.what << ": " << movie.error.toStdString();
+        EXPECT_TRUE(movie.error.contains(QLatin1String(c.reason)))
+            << c.what << ": " << movie.error.toStdString();
     }
 }
 
 TEST(GifAnimation, HugeDeclaredSizesAreRefusedBeforeDecoding) {
     // 65535 x 65535 declared by a file of a few dozen bytes.
     EXPECT_TRUE(decodeGifAnimation(handMadeGif(65535, 65535, 1)).error.contains("too large"));
-    // Many frames of a modest screen add up.
+    // Many frames of a modest screen add up, with the one the player draws besides them.
     GifLimits limits;
-    limits.maxTotalBytes = 100 * 100 * 4 * 10;
+    limits.maxTotalBytes = 100 * 100 * 4 * (10 + 1);
     EXPECT_TRUE(decodeGifAnimation(handMadeGif(100, 100, 10), QString(), limits).ok());
     EXPECT_TRUE(decodeGifAnimation(handMadeGif(100, 100, 11), QString(), limits).error.contains("too large"));
     // A frame placed far beyond a small screen counts with its far corner.
