@@ -58,6 +58,19 @@ QString tooManyFrames(int frames) {
     return QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames);
 }
 
+bool viewerSetsLimit(int frames, int designSide, bool played, std::int64_t budget) {
+    return played && largestPlayableSide(frames, budget) < largestGifSide(frames, designSide, budget);
+}
+
+QString viewerLimitNote(const QString& viewerOption) {
+    return QStringLiteral("The limit is the movie viewer's: without \"%1\" a larger movie can be written.")
+        .arg(viewerOption);
+}
+
+QString savedButUnplayable(const QString& reason) {
+    return QStringLiteral("The movie was saved, but the movie viewer cannot show it.\r\n") + reason;
+}
+
 platform::GifLimits viewerLimits(std::int64_t budget) {
     platform::GifLimits limits;
     limits.maxTotalBytes = budget;

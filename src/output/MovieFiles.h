@@ -51,5 +51,11 @@ platform::GifLimits viewerLimits(std::int64_t budget = MovieMemory);
 int largestMovieSide(int frames, int designSide, bool played, std::int64_t budget);
 // The refusal of a movie that not even the smallest frames would let the budget hold.
 QString tooManyFrames(int frames);
+// The viewer, not the recording, sets the largest side of a movie it is to play.
+bool viewerSetsLimit(int frames, int designSide, bool played, std::int64_t budget);
+// Added to a size refusal that the viewer's limit made: the option that starts the viewer is named.
+QString viewerLimitNote(const QString& viewerOption);
+// A movie was written but the viewer cannot show it, for this reason.
+QString savedButUnplayable(const QString& reason);
 
 } // namespace movie

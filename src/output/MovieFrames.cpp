@@ -137,8 +137,14 @@ std::int32_t typedCount(const QString& text, std::int32_t lo, std::int32_t hi) {
     return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
-int stepCount(const QString& text) {
-    return typedCount(text, 1, 32767);
+std::optional<int> stepCount(const QString& text) {
+    const double steps = std::nearbyint(Module1::leadingNumber(text));
+    if (!(steps >= 1 && steps <= 32767)) return std::nullopt;
+    return static_cast<int>(steps);
+}
+
+QString stepCountRefusal() {
+    return QStringLiteral("Number of transitions must be between 1 and 32767");
 }
 
 int playKeyAction(int shift) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The IFS of every frame of a fractal transformation movie: frame k of a movie of n steps has
 // t = (k - 1) / n and lies between the initial IFS (t = 0) and the final IFS (t = 1), or, when
@@ -70,9 +71,12 @@ void ComputeFrameIfs(IfsRecord& frame, int k, int n, const FrameSource& source);
 // within lo .. hi.
 std::int32_t typedCount(const QString& text, std::int32_t lo, std::int32_t hi);
 
-// The number of steps of a movie: at least 1 (a movie of no steps has no second frame to go to)
-// and at most 32767.
-int stepCount(const QString& text);
+// The number of steps of a movie typed as text, rounded (a half to even); none when it lies
+// outside 1 .. 32767: a movie of no steps has no second frame to go to, and a larger number is
+// not a 16-bit one.
+std::optional<int> stepCount(const QString& text);
+// Why a number of steps was refused.
+QString stepCountRefusal();
 
 // The action of the P key for a modifier mask (Shift 1, Ctrl 2, Alt 4): mask / 2 + 1 rounded, a
 // half to even.

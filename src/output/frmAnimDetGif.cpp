@@ -68,13 +68,15 @@ QImage filmStrip(int width, int height) {
     // Three frames of a growing triangle.
     const double frameHeight = (strip.height() - 8) / 3;
     for (int k = 0; k < 3; ++k) {
-        const QRectF cell(strip.left() + 8, strip.top() + 4 + k * frameHeight, strip.width() - 16, frameHeight - 3);
+        const QRectF cell(strip.left() + 8, strip.top() + 4 + k * frameHeight, strip.width() - 16,
+                          frameHeight - 3);
         p.setBrush(QColor(250, 250, 245));
         p.drawRect(cell);
         p.setBrush(QColor(40, 90, 190));
         const double s = cell.height() * (0.35 + 0.2 * k);
         const QPointF c = cell.center();
-        const QPointF tri[] = {{c.x(), c.y() - s / 2}, {c.x() - s / 2, c.y() + s / 2}, {c.x() + s / 2, c.y() + s / 2}};
+        const QPointF tri[] = {
+            {c.x(), c.y() - s / 2}, {c.x() - s / 2, c.y() + s / 2}, {c.x() + s / 2, c.y() + s / 2}};
         p.drawPolygon(tri, 3);
     }
     return image;
@@ -210,8 +212,8 @@ void frmAnimDetGif::Form_Load() {
 bool frmAnimDetGif::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
-            !qobject_cast<QComboBox*>(watched)) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier && !qobject_cast<QComboBox*>(watched)) {
             pressDefaultButton();
             return true;
         }
@@ -314,17 +316,20 @@ void frmAnimDetGif::cmdGo_Click() {
     // that is to show the movie cannot, is refused before anything is asked or drawn.
     const PictureBox& picture = *frmFractal::get().picfractal;
     const int frames = levels + 1;
-    const int largest = movie::largestMovieSide(frames, 0, chkViewer->isChecked(), g().MovieMemoryBudget);
+    const bool played = chkViewer->isChecked();
+    const std::int64_t budget = g().MovieMemoryBudget;
+    const int largest = movie::largestMovieSide(frames, 0, played, budget);
     if (std::max(picture.pixelWidth(), picture.pixelHeight()) > largest) {
-        if (largest < 1)
-            MsgBox(movie::tooManyFrames(frames), vbExclamation, QStringLiteral("Error"));
-        else
-            MsgBox(
-                QStringLiteral("The fractal picture must be at most %1 pixels on its longer side for a movie "
-                               "of %2 frames\r\n(a larger movie would not fit in memory)")
-                    .arg(largest)
-                    .arg(frames),
-                vbExclamation, QStringLiteral("Error"));
+        QString refusal =
+            largest < 1
+                ? movie::tooManyFrames(frames)
+                : QStringLiteral("The fractal picture must be at most %1 pixels on its longer side for a "
+                                 "movie of %2 frames\r\n(a larger movie would not fit in memory)")
+                      .arg(largest)
+                      .arg(frames);
+        if (movie::viewerSetsLimit(frames, 0, played, budget))
+            refusal += QStringLiteral("\r\n") + movie::viewerLimitNote(chkViewer->text());
+        MsgBox(refusal, vbExclamation, QStringLiteral("Error"));
         return;
     }
     MDIForm1& m = MDIForm1::instance();
@@ -341,7 +346,8 @@ void frmAnimDetGif::cmdGo_Click() {
     const std::optional<std::int16_t> plays =
         optLoop[0]->isChecked() ? std::optional<std::int16_t>(0) : integerOf(txtLoop);
     if (!frameTime || !plays) {
-        MsgBox(QStringLiteral("Error creating or saving images.\r\nOverflow"), vbExclamation, QStringLiteral("Error"));
+        MsgBox(QStringLiteral("Error creating or saving images.\r\nOverflow"), vbExclamation,
+               QStringLiteral("Error"));
         return;
     }
     g().DetMovieFileName = listfile::trimBlanks(chosen);
@@ -391,8 +397,7 @@ void frmAnimDetGif::record(int levels, std::int16_t frameTime, std::int16_t loop
     if (!chkViewer->isChecked() || G.ProgramClosing) return;
     frmWeb& viewer = frmWeb::get();
     if (!viewer.OpenMovie(G.DetMovieFileName))
-        MsgBox(QStringLiteral("Error creating or saving images.\r\n") + viewer.LoadError(), vbExclamation,
-               QStringLiteral("Error"));
+        MsgBox(movie::savedButUnplayable(viewer.LoadError()), vbExclamation, QStringLiteral("Warning"));
 }
 
 void frmAnimDetGif::movieFailed(const QString& reason) {

@@ -169,22 +169,25 @@ void frmAnimatedGifSize::cmdOk_Click() {
     // A size whose frames the machine cannot hold is refused before a frame is drawn; a movie the
     // viewer is to show must also fit the viewer.
     const frmCombinations& creator = frmCombinations::get();
-    const int frames = movie::recordedFrames(movie::stepCount(creator.txtSteps->text()),
+    // The creator refused a number of steps it cannot make a movie of before this dialog opened.
+    const int frames = movie::recordedFrames(movie::stepCount(creator.txtSteps->text()).value_or(1),
                                              creator.mnuOptionsCycle->isChecked());
-    const int largest =
-        movie::largestMovieSide(frames, chkDesignMovie->isChecked() ? creator.picdesign->pixelWidth() : 0,
-                                chkMovieviewer->isChecked(), g().MovieMemoryBudget);
+    const int designSide = chkDesignMovie->isChecked() ? creator.picdesign->pixelWidth() : 0;
+    const bool played = chkMovieviewer->isChecked();
+    const std::int64_t budget = g().MovieMemoryBudget;
+    const int largest = movie::largestMovieSide(frames, designSide, played, budget);
     if (Module1::leadingNumber(txtMovieSize->text()) > largest) {
         txtMovieSize->setFocus();
         txtMovieSize->selectAll();
-        if (largest < SmallestSize)
-            MsgBox(movie::tooManyFrames(frames), vbExclamation, QStringLiteral("Error"));
-        else
-            MsgBox(QStringLiteral("Pixel size must be at most %1 for a movie of %2 frames\r\n"
-                                  "(a larger movie would not fit in memory)")
-                       .arg(largest)
-                       .arg(frames),
-                   vbExclamation, QStringLiteral("Error"));
+        QString refusal = largest < SmallestSize
+                              ? movie::tooManyFrames(frames)
+                              : QStringLiteral("Pixel size must be at most %1 for a movie of %2 frames\r\n"
+                                               "(a larger movie would not fit in memory)")
+                                    .arg(largest)
+                                    .arg(frames);
+        if (movie::viewerSetsLimit(frames, designSide, played, budget))
+            refusal += QStringLiteral("\r\n") + movie::viewerLimitNote(chkMovieviewer->text());
+        MsgBox(refusal, vbExclamation, QStringLiteral("Error"));
         return;
     }
     Globals& s = g();

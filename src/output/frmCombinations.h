@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -209,6 +210,8 @@ class frmCombinations : public QMainWindow {
     // Saving.
     // Reports a missing choice in either list; true when both lists have one.
     bool listCheck();
+    // The number of transitions; none, after saying why, when it cannot make a movie.
+    std::optional<int> typedSteps();
     // The save dialog with what it remembers; false when cancelled.
     bool askFile(SaveDialogRecord& record, const QString& filter, const QString& title,
                  const QString& defaultName, QString& fileName, QString& fileTitle);
@@ -251,6 +254,8 @@ class frmCombinations : public QMainWindow {
     bool m_recording = false;
     // Why the last recording pass ended in an error (empty when it did not).
     QString m_passError;
+    // Why the viewer could not show the movie the last pass wrote (empty when it could).
+    QString m_viewerRefusal;
     // The chosen row of the list clicked, before the click.
     int m_rowAtPress = -1;
 };

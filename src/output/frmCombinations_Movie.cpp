@@ -92,7 +92,10 @@ void frmCombinations::MakeMovie(int Action, bool Save) {
     // Nothing starts inside a recording: a second pass would close its movie half written. Pause
     // and the list of steps stay as they are.
     if (m_recording) return;
-    if (Save) m_passError.clear();
+    if (Save) {
+        m_passError.clear();
+        m_viewerRefusal.clear();
+    }
     picCanvas->setFocus();
     if (List1->currentRow() < 0 && List2->currentRow() < 0) {
         MsgBox(QStringLiteral("Please select the initial and final IFS."), vbExclamation,
@@ -107,7 +110,9 @@ void frmCombinations::MakeMovie(int Action, bool Save) {
         MsgBox(QStringLiteral("Please select final IFS."), vbExclamation, QStringLiteral("Error"));
         return;
     }
-    const int n = movie::stepCount(txtSteps->text());
+    const std::optional<int> steps = typedSteps();
+    if (!steps) return;
+    const int n = *steps;
     const int width = static_cast<int>(txtSteps->text().trimmed().size());
     const movie::FrameSource source = frameSource();
 
@@ -229,8 +234,8 @@ void frmCombinations::MakeMovie(int Action, bool Save) {
                 errorWithReason(QStringLiteral("Saving animated GIF failed"), canvasMovie->error());
             else if (options->chkMovieviewer->isChecked() && complete &&
                      !frmWeb::get().OpenMovie(GifFileName))
-                // Ends in the command's own message, with the file and why it cannot be played.
-                m_passError = frmWeb::get().LoadError();
+                // The command says so once the movie is counted as saved.
+                m_viewerRefusal = frmWeb::get().LoadError();
         } else {
             endRecording();
         }

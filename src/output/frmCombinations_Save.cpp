@@ -59,6 +59,16 @@ bool frmCombinations::listCheck() {
     return first && second;
 }
 
+std::optional<int> frmCombinations::typedSteps() {
+    const std::optional<int> steps = movie::stepCount(txtSteps->text());
+    if (!steps) {
+        errorBox(movie::stepCountRefusal());
+        txtSteps->setFocus();
+        txtSteps->selectAll();
+    }
+    return steps;
+}
+
 bool frmCombinations::askFile(SaveDialogRecord& record, const QString& filter, const QString& title,
                               const QString& defaultName, QString& fileName, QString& fileTitle) {
     MDIForm1& m = MDIForm1::instance();
@@ -113,7 +123,7 @@ void frmCombinations::mnuFileSaveFrame_Click() {
 }
 
 void frmCombinations::mnuFileSaveAll_Click() {
-    if (!listCheck()) return;
+    if (!listCheck() || !typedSteps()) return;
     QString fileName, title;
     if (!askFile(m_allDialog, pictureFilter(), QStringLiteral("Save All Frames"), QString(), fileName, title))
         return;
@@ -129,7 +139,7 @@ void frmCombinations::mnuFileSaveAll_Click() {
 }
 
 void frmCombinations::mnuFileSaveAnimated_Click() {
-    if (!listCheck()) return;
+    if (!listCheck() || !typedSteps()) return;
     runModal(frmAnimatedGifSize::get());
 }
 
@@ -156,4 +166,6 @@ void frmCombinations::CreateAnimatedGif() {
         return;
     }
     m_gifDialog.FolderSet = 1;
+    if (!m_viewerRefusal.isEmpty())
+        MsgBox(movie::savedButUnplayable(m_viewerRefusal), vbExclamation, QStringLiteral("Warning"));
 }

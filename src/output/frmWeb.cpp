@@ -130,7 +130,8 @@ frmWeb::frmWeb() {
     picLoop->resize(twipsToPixels(LoopWidth), twipsToPixels(StatusHeight));
     picFrame->resize(twipsToPixels(FrameWidth), twipsToPixels(StatusHeight));
     picSize->resize(twipsToPixels(SizeWidth), twipsToPixels(StatusHeight));
-    picRate->resize(twipsToPixels(InnerWidth - LoopWidth - FrameWidth - SizeWidth), twipsToPixels(StatusHeight));
+    picRate->resize(twipsToPixels(InnerWidth - LoopWidth - FrameWidth - SizeWidth),
+                    twipsToPixels(StatusHeight));
 
     // The movie area and the player leave their keys to the window.
     routeKeys(this, KeyHandlers{[this](int& code, int shift) { Form_KeyDown(code, shift); }, nullptr,
@@ -185,7 +186,8 @@ bool frmWeb::OpenMovie(const QString& fileName) {
     if (m.mnuWin.size() > WindowItem) m.mnuWin[WindowItem]->setVisible(true);
     // The name loses its last four characters, the ".gif" it usually ends in.
     const QString name = QFileInfo(fileName).fileName();
-    setCaption(QStringLiteral("Fractal Movie Viewer [%1]").arg(name.left(std::max<qsizetype>(name.size() - 4, 0))));
+    setCaption(
+        QStringLiteral("Fractal Movie Viewer [%1]").arg(name.left(std::max<qsizetype>(name.size() - 4, 0))));
     Show();
     resetForNewMovie();
     return true;
@@ -280,6 +282,8 @@ void frmWeb::Form_Activate() {
         item->setChecked(false);
     if (!(frame() && frame()->isMinimized())) {
         if (m.mnuWin.size() > WindowItem) m.mnuWin[WindowItem]->setChecked(true);
+        // The main window checks this item again whenever it is activated itself.
+        g().ActiveWindowNumber = WindowItem;
         const bool maximized = g().ChildWindowState[MaximizeNumber][4] == 1;
         if (m.mnuWinAction.size() > 3) {
             m.mnuWinAction[2]->setEnabled(!maximized);

@@ -128,7 +128,8 @@ TEST_F(DetMovieTest, ThreeLevelsGiveFourPagesAndTheViewerPlaysThem) {
     const FileRequest& dialog = answers.files[0];
     EXPECT_TRUE(dialog.save);
     EXPECT_EQ(dialog.title, "Save as Animated GIF");
-    EXPECT_EQ(dialog.filter, QStringLiteral("Animated GIF files (*.gif)") + QChar(0) + "*.gif" + QChar(0) + QChar(0));
+    EXPECT_EQ(dialog.filter,
+              QStringLiteral("Animated GIF files (*.gif)") + QChar(0) + "*.gif" + QChar(0) + QChar(0));
     EXPECT_EQ(dialog.initialFolder, folder.path());
     EXPECT_EQ(dialog.defaultName, "");
 
@@ -158,7 +159,8 @@ TEST_F(DetMovieTest, ThreeLevelsGiveFourPagesAndTheViewerPlaysThem) {
     gif->setSteppedDelay(5);
     QTest::keyClick(viewer.Picture2, Qt::Key_P);
     QTRY_COMPARE_WITH_TIMEOUT(gif->CurrentFrame(), 4, 3000);
-    EXPECT_EQ(gif->frameImage().convertToFormat(QImage::Format_RGB32), pages.frames.back().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(gif->frameImage().convertToFormat(QImage::Format_RGB32),
+              pages.frames.back().convertToFormat(QImage::Format_RGB32));
 
     // Again: the drawing at level 3 is cleared first, and the dialog proposes the last file.
     answers.fileAnswers.push_back(std::nullopt);
@@ -253,14 +255,17 @@ TEST_F(DetMovieTest, BadNumbersAndUnwritableFilesAreReported) {
     setLevels(75);
     fractal().picfractal->setPixelSize(1000, 3417);
     const std::size_t asked = answers.files.size();
-    for (const auto& [viewer, largest] : {std::pair{false, "3416"}, {true, "1879"}}) {
+    for (const auto& [viewer, largest] : {std::pair{false, "3416"}, {true, "1867"}}) {
         det().chkViewer->setChecked(viewer);
         QTest::mouseClick(det().cmdGo, Qt::LeftButton);
         EXPECT_EQ(answers.lastMessage().prompt,
                   QStringLiteral("The fractal picture must be at most %1 pixels on its "
                                  "longer side for a movie of 76 frames\r\n(a larger "
                                  "movie would not fit in memory)")
-                      .arg(QLatin1String(largest)));
+                          .arg(QLatin1String(largest)) +
+                      (viewer ? QStringLiteral("\r\nThe limit is the movie viewer's: without \"Show Movie "
+                                               "Viewer\" a larger movie can be written.")
+                              : QString()));
     }
     ASSERT_EQ(answers.messages.size(), 5u);
     EXPECT_EQ(answers.files.size(), asked);

@@ -190,11 +190,18 @@ TEST(MovieFrames, ARotationMovieTurnsOneMapAFullCircle) {
 }
 
 TEST(MovieFrames, TypedNumbersAndThePlayKey) {
-    EXPECT_EQ(stepCount("50"), 50);
-    EXPECT_EQ(stepCount("12abc"), 12);
-    EXPECT_EQ(stepCount(""), 1);
-    EXPECT_EQ(stepCount("0"), 1);
-    EXPECT_EQ(stepCount("99999"), 32767);
+    // Steps outside 1 .. 32767, after rounding, make no movie.
+    for (const auto& [typed, steps] : {std::pair<const char*, std::optional<int>>{"50", 50},
+                                       {"12abc", 12},
+                                       {"0.6", 1},
+                                       {"32767.4", 32767},
+                                       {"", std::nullopt},
+                                       {"0", std::nullopt},
+                                       {"0.4", std::nullopt},
+                                       {"-3", std::nullopt},
+                                       {"32767.5", std::nullopt},
+                                       {"99999999", std::nullopt}})
+        EXPECT_EQ(stepCount(typed), steps) << typed;
     EXPECT_EQ(typedCount("10000.5", 0, INT32_MAX), 10000);
     EXPECT_EQ(typedCount("1e12", 0, INT32_MAX), INT32_MAX);
     // Modifier mask: none 1, Shift/Ctrl/both 2, Alt 3, Alt with others 4.

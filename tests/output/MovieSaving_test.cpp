@@ -11,11 +11,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <cerrno>
@@ -98,8 +101,9 @@ TEST(MovieFiles, TheLargestGifSideKeepsTheRecordingWithinItsBudget) {
                           Case{65536, 0, 127}}) {
         EXPECT_EQ(movie::largestGifSide(c.frames, c.designSide), c.side) << c.frames << "," << c.designSide;
     }
-    // The viewer keeps 4 bytes a pixel of every frame, and no frame above 32 Mi pixels.
-    for (const auto& [frames, side] : {std::pair{11, 4939}, {2, 5792}, {65536, 64}})
+    // The viewer keeps 4 bytes a pixel of every frame and of the one it draws, and no frame above
+    // 32 Mi pixels.
+    for (const auto& [frames, side] : {std::pair{11, 4729}, {2, 5792}, {65536, 63}})
         EXPECT_EQ(movie::largestPlayableSide(frames), side) << frames;
     EXPECT_EQ(movie::recordedFrames(50, false), 51);
     EXPECT_EQ(movie::recordedFrames(3, true), 8);
@@ -336,6 +340,34 @@ TEST_F(MovieSavingTest, ARecordedMovieAndItsDesignMovieOpenInTheViewer) {
     EXPECT_TRUE(main().mnuWin[13]->isVisible());
 }
 
+// The viewer that a recording opens is the main window's active child, as when File > Open
+// Fractal Movie opens it: back in the main window, its item is checked and Maximize acts on it.
+TEST_F(MovieSavingTest, TheViewerTheCreatorOpensIsTheActiveChildOfTheMainWindow) {
+    frmCombinations& m = mc();
+    m.txtSteps->setText("2");
+    choose(0, 1);
+    main().mnuWin[0]->trigger(); // the function table is the active child before
+    ASSERT_TRUE(main().mnuWin[0]->isChecked());
+    m.activateWindow();
+    QApplication::setActiveWindow(&m);
+    QApplication::processEvents();
+    recordGif(path("movie.gif"));
+    ASSERT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    frmWeb& viewer = frmWeb::get();
+    ASSERT_TRUE(viewer.Visible());
+
+    main().activateWindow();
+    QApplication::setActiveWindow(&main());
+    QApplication::processEvents();
+    EXPECT_EQ(main().mdiArea->activeSubWindow(), viewer.frame());
+    EXPECT_EQ(main().checkedWindowItem(), 13);
+    EXPECT_FALSE(main().mnuWin[0]->isChecked());
+    EXPECT_EQ(g().ActiveWindowNumber, 13);
+    main().mnuWinAction[2]->trigger();
+    EXPECT_EQ(viewer.frame()->geometry(), QRect(QPoint(0, 0), main().mdiArea->viewport()->size()));
+    EXPECT_TRUE(main().mnuWinAction[3]->isEnabled());
+}
+
 // Every movie the options dialog lets through with "Start Movie Viewer" checked plays in the
 // viewer, at the largest size too; where the viewer cannot play a movie it says which and why.
 // The memory budget is made small so that the largest movie is quick to record.
@@ -344,15 +376,18 @@ TEST_F(MovieSavingTest, TheLargestMovieTheDialogAllowsPlaysInTheViewer) {
     g().MovieMemoryBudget = 8 << 20;
     m.txtSteps->setText("10");
     choose(0, 1);
-    // 11 frames: the recording could hold 557 pixels, the viewer plays 436.
+    // 11 frames: the recording could hold 557 pixels, the viewer plays 418.
     ASSERT_EQ(movie::largestGifSide(11, 0, g().MovieMemoryBudget), 557);
     recordGif(path("refused.gif"), [this](frmAnimatedGifSize& d) {
         ASSERT_TRUE(d.chkMovieviewer->isChecked());
-        d.txtMovieSize->setText("437");
+        d.txtMovieSize->setText("419");
         QTest::mouseClick(d.cmdOk, Qt::LeftButton);
-        EXPECT_EQ(answers.lastMessage().prompt, "Pixel size must be at most 436 for a movie of 11 frames\r\n"
-                                                "(a larger movie would not fit in memory)");
-        d.txtMovieSize->setText("436");
+        EXPECT_EQ(answers.lastMessage().prompt,
+                  "Pixel size must be at most 418 for a movie of 11 frames\r\n"
+                  "(a larger movie would not fit in memory)\r\n"
+                  "The limit is the movie viewer's: without \"Start Movie Viewer when finished\" a larger "
+                  "movie can be written.");
+        d.txtMovieSize->setText("418");
     });
     ASSERT_EQ(answers.messages.size(), 1u);
     frmWeb& viewer = frmWeb::get();
@@ -360,7 +395,7 @@ TEST_F(MovieSavingTest, TheLargestMovieTheDialogAllowsPlaysInTheViewer) {
     EXPECT_TRUE(viewer.Visible());
     EXPECT_EQ(viewer.Caption(), "Fractal Movie Viewer [refused]");
     EXPECT_EQ(viewer.ucAniGIF->FrameCount(), 11);
-    EXPECT_EQ(viewer.ucAniGIF->movieSize(), QSize(436, 436));
+    EXPECT_EQ(viewer.ucAniGIF->movieSize(), QSize(418, 418));
 
     // Without the viewer the recording's own limit holds; the viewer then refuses the movie, by
     // name and with the reason, and keeps the one it shows.
@@ -374,24 +409,31 @@ TEST_F(MovieSavingTest, TheLargestMovieTheDialogAllowsPlaysInTheViewer) {
     ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(answers.lastMessage().prompt,
               "Error opening file:\r\n\"large.gif\" is too large to play: its 11 frames of 557 x 557 pixels "
-              "would take 14 MB of memory, more than the 8 MB a movie may take.");
+              "would take 15 MB of memory, more than the 8 MB a movie may take.");
     EXPECT_EQ(viewer.Caption(), "Fractal Movie Viewer [refused]");
     EXPECT_EQ(viewer.ucAniGIF->FrameCount(), 11);
 
-    // A movie the viewer cannot play after the creator wrote it ends in the command's message.
+    // A movie the viewer cannot play after the creator wrote it is saved all the same: the message
+    // says so, and the next dialog opens in its folder.
     QObject::connect(m.pgrMakeMovie, &QProgressBar::valueChanged, &m,
                      [] { g().MovieMemoryBudget = 1 << 20; });
-    recordGif(path("smaller.gif"), [](frmAnimatedGifSize& d) {
+    ASSERT_TRUE(QDir(out.path()).mkdir("kept"));
+    recordGif(path("kept/smaller.gif"), [](frmAnimatedGifSize& d) {
         check(d.chkMovieviewer);
         d.txtMovieSize->setText("200");
     });
     ASSERT_EQ(answers.messages.size(), 3u);
-    EXPECT_EQ(
-        answers.lastMessage().prompt,
-        "Error saving images.\r\n\"smaller.gif\" is too large to play: its 11 frames of 200 x 200 pixels "
-        "would take 2 MB of memory, more than the 1 MB a movie may take.");
-    EXPECT_EQ(answers.lastMessage().title, "Error");
-    EXPECT_TRUE(QFile::exists(path("smaller.gif")));
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "The movie was saved, but the movie viewer cannot show it.\r\n\"smaller.gif\" is too large to "
+              "play: its 11 frames of 200 x 200 pixels would take 2 MB of memory, more than the 1 MB a movie "
+              "may take.");
+    EXPECT_EQ(answers.lastMessage().title, "Warning");
+    EXPECT_EQ(answers.lastMessage().style, vbExclamation);
+    EXPECT_TRUE(QFile::exists(path("kept/smaller.gif")));
+    g().MovieMemoryBudget = 8 << 20;
+    answers.fileAnswers.push_back(std::nullopt);
+    recordGif(QString());
+    EXPECT_EQ(answers.files.back().initialFolder, path("kept"));
 }
 
 TEST_F(MovieSavingTest, APausedRecordingKeepsItsFramesAndOpensNoViewer) {
@@ -470,13 +512,16 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
         const char* refused;
     };
     // 5 frames, 10 when the movie cycles back; the design movie takes its share first. A movie
-    // the viewer is to play must fit the viewer's 32-bit frames and its largest frame too.
+    // the viewer is to play must fit the viewer's 32-bit frames (and the one it draws) and its
+    // largest frame too, and the refusal says where that limit comes from.
+    const QString viewerNote = QStringLiteral("\r\nThe limit is the movie viewer's: without \"Start Movie "
+                                              "Viewer when finished\" a larger movie can be written.");
     for (const Case& c :
          {Case{false, false, false, "Pixel size must be at most 7150 for a movie of 5 frames"},
           Case{true, false, false, "Pixel size must be at most 6426 for a movie of 10 frames"},
           Case{true, true, false, "Pixel size must be at most 6419 for a movie of 10 frames"},
           Case{false, false, true, "Pixel size must be at most 5792 for a movie of 5 frames"},
-          Case{true, true, true, "Pixel size must be at most 5181 for a movie of 10 frames"}}) {
+          Case{true, true, true, "Pixel size must be at most 4939 for a movie of 10 frames"}}) {
         if (c.cycle != m.mnuOptionsCycle->isChecked()) m.mnuOptionsCycle->trigger();
         recordGif(QString(), [&](frmAnimatedGifSize& d) {
             if (c.design != d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
@@ -484,8 +529,9 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
             d.txtMovieSize->setText("99999999");
             QTest::mouseClick(d.cmdOk, Qt::LeftButton);
             ASSERT_FALSE(answers.messages.empty()) << "refused";
-            EXPECT_EQ(answers.lastMessage().prompt,
-                      QString::fromLatin1(c.refused) + "\r\n(a larger movie would not fit in memory)");
+            EXPECT_EQ(answers.lastMessage().prompt, QString::fromLatin1(c.refused) +
+                                                        "\r\n(a larger movie would not fit in memory)" +
+                                                        (c.viewer ? viewerNote : QString()));
             EXPECT_EQ(answers.lastMessage().title, "Error");
             EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
             EXPECT_EQ(d.txtMovieSize->selectedText(), "99999999");
@@ -508,6 +554,52 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
     EXPECT_EQ(QSize(m.picMovie->pixelWidth(), m.picMovie->pixelHeight()), movieSize);
     EXPECT_TRUE(files().isEmpty());
     shotOfMessage(answers.messages[0], "gif-size-refused");
+}
+
+// A number of transitions that makes no movie is refused by every command that reads it, before
+// a frame is drawn, a file asked for or a dialog opened; the box then takes the focus to be typed again.
+TEST_F(MovieSavingTest, ANumberOfTransitionsOutsideItsRangeMakesNothing) {
+    frmCombinations& m = mc();
+    m.txtSteps->setText("4");
+    choose(0, 1);
+    ASSERT_EQ(m.CurrentFrame, 1);
+    for (const char* typed : {"99999999", "0"}) {
+        m.txtSteps->setFocus();
+        m.txtSteps->selectAll();
+        QTest::keyClicks(m.txtSteps, QLatin1String(typed));
+        m.picCanvas->setFocus();
+        const QImage shown = m.picCanvas->Image();
+        answers.messages.clear();
+        const std::function<void()> commands[] = {
+            [&] { key(Qt::Key_F); },
+            [&] { key(Qt::Key_P); },
+            [&] { m.mnuMovieAction[0]->trigger(); },
+            [&] { QTest::mouseClick(m.cmdplay[2], Qt::LeftButton); },
+            [&] { clickEntry(m.List1, 2); },
+            [&] { m.mnuFileSaveAll->trigger(); },
+            [&] { m.mnuFileSaveAnimated->trigger(); },
+        };
+        for (const auto& command : commands) {
+            command();
+            ASSERT_FALSE(answers.messages.empty()) << typed;
+            EXPECT_EQ(answers.lastMessage().prompt, "Number of transitions must be between 1 and 32767");
+            EXPECT_EQ(answers.lastMessage().title, "Error");
+            EXPECT_EQ(answers.lastMessage().style, vbExclamation);
+            EXPECT_EQ(QApplication::focusWidget(), m.txtSteps) << typed;
+            EXPECT_EQ(m.txtSteps->selectedText(), typed);
+            m.picCanvas->setFocus();
+            EXPECT_EQ(m.picCanvas->Image(), shown) << typed << ": nothing is drawn";
+        }
+        EXPECT_EQ(answers.messages.size(), std::size(commands)) << typed;
+        EXPECT_EQ(m.txtFrame->text(), " 1");
+        EXPECT_TRUE(answers.files.empty()) << "no file asked for";
+        EXPECT_EQ(answers.modalCount, 0) << "no options dialog";
+        EXPECT_TRUE(files().isEmpty());
+    }
+    // A number in range plays again.
+    m.txtSteps->setText("3");
+    key(Qt::Key_P);
+    EXPECT_EQ(m.CurrentFrame, 4);
 }
 
 TEST_F(MovieSavingTest, AFrameTimeBeyondSixteenBitsEndsTheCommandBeforeWriting) {
