@@ -13,11 +13,13 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -30,7 +32,23 @@ namespace {
 // Layout sizes of the status boxes, in twips.
 constexpr int CoordHeightTwips = 315;
 constexpr int TransWidthTwips = 795;
-constexpr int ButtonPixels = 24;
+// The toolbar's buttons are narrow enough that one row holds all fifteen wherever the layout
+// reserves one row, and two rows do at the window's minimum width.
+constexpr int ButtonPixels = 24; // a button's height, and a row's
+constexpr int ButtonWidthPixels = 20;
+constexpr int ArrowPixels = 10; // the drop-down part of buttons 6, 7 and 12
+constexpr int GapPixels = 3;    // before buttons 8, 13 and 15
+constexpr int ToolbarMarginPixels = 2;
+
+// The style's own drop-down part is wider than this toolbar can spare.
+class DropDownStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_MenuButtonIndicator) return ArrowPixels;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 struct ButtonSpec {
     const char* key;
@@ -154,7 +172,7 @@ void frmDesign::buildToolbar() {
         button->setDefaultAction(action);
         button->setAutoRaise(true);
         button->setIconSize(QSize(16, 16));
-        button->setFixedSize(ButtonPixels, ButtonPixels);
+        button->setFixedSize(ButtonWidthPixels, ButtonPixels);
         button->setFocusPolicy(Qt::NoFocus);
         connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
         Toolbar1Buttons[i] = button;
@@ -179,7 +197,6 @@ void frmDesign::buildToolbar() {
         other->setData(left ? QStringLiteral("Left") : QStringLiteral("Right"));
         Toolbar1Buttons[b]->setMenu(menu);
         Toolbar1Buttons[b]->setPopupMode(QToolButton::MenuButtonPopup);
-        Toolbar1Buttons[b]->setFixedSize(ButtonPixels + 12, ButtonPixels);
         Toolbar1Menus[b] = menu;
     }
     {
@@ -190,11 +207,17 @@ void frmDesign::buildToolbar() {
             menu->addAction(QString::fromLatin1(texts[k]))->setObjectName(QString::fromLatin1(keys[k]));
         Toolbar1Buttons[12]->setMenu(menu);
         Toolbar1Buttons[12]->setPopupMode(QToolButton::MenuButtonPopup);
-        Toolbar1Buttons[12]->setFixedSize(ButtonPixels + 12, ButtonPixels);
         Toolbar1Menus[12] = menu;
     }
-    for (int b : {6, 7, 12})
-        connect(Toolbar1Menus[b], &QMenu::triggered, this, [this](QAction* item) { Toolbar1_ButtonMenuClick(item); });
+    // Made after the buttons, so that it outlives them.
+    auto* dropDownStyle = new DropDownStyle(QApplication::style()->name());
+    dropDownStyle->setParent(Toolbar1);
+    for (int b : {6, 7, 12}) {
+        Toolbar1Buttons[b]->setStyle(dropDownStyle);
+        Toolbar1Buttons[b]->setFixedSize(ButtonWidthPixels + ArrowPixels, ButtonPixels);
+        connect(Toolbar1Menus[b], &QMenu::triggered, this,
+                [this](QAction* item) { Toolbar1_ButtonMenuClick(item); });
+    }
 }
 
 QToolButton* frmDesign::toolbarButton(const QString& key) const {
@@ -206,13 +229,12 @@ QToolButton* frmDesign::toolbarButton(const QString& key) const {
 // The buttons flow left to right and wrap onto a second row in a narrow window.
 void frmDesign::layoutToolbar(int topPixels, int heightPixels) {
     Toolbar1->setGeometry(0, topPixels, width(), std::max(heightPixels, ButtonPixels));
-    int x = 2, y = 0;
+    int x = ToolbarMarginPixels, y = 0;
     for (int i = 1; i <= 15; ++i) {
         QToolButton* b = Toolbar1Buttons[i];
-        const bool gapBefore = i == 8 || i == 13 || i == 15;
-        if (gapBefore) x += 6;
-        if (x + b->width() > width() && x > 2) {
-            x = 2;
+        if (i == 8 || i == 13 || i == 15) x += GapPixels;
+        if (x + b->width() > width() && x > ToolbarMarginPixels) {
+            x = ToolbarMarginPixels;
             y += ButtonPixels;
         }
         b->move(x, y);

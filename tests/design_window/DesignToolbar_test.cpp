@@ -16,9 +16,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -135,6 +136,19 @@ TEST_F(DesignToolbarTest, LinesCyclesThinMediumThickAndItsMenuChooses) {
     menuItem(12, "thin")->trigger();
     EXPECT_EQ(d->ExtraLineWidth, 0);
     EXPECT_FALSE(d->ToolbarBusy);
+}
+
+TEST_F(DesignToolbarTest, TheArrowPartOfADropDownButtonOpensItsMenu) {
+    QToolButton* lines = button("lines");
+    QMenu* menu = d->Toolbar1Menus[12];
+    bool shown = false;
+    QTimer::singleShot(0, menu, [&] {
+        shown = menu->isVisible();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menuItem(12, "thick")).center());
+    });
+    QTest::mouseClick(lines, Qt::LeftButton, {}, QPoint(lines->width() - 3, lines->height() / 2));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(d->ExtraLineWidth, 4);
 }
 
 TEST_F(DesignToolbarTest, ZoomButtonsWidenAndNarrowTheView) {

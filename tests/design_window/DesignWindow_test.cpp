@@ -374,6 +374,8 @@ TEST_F(DesignWindowTest, LayoutCentresASquarePictureAboveTheStatusBoxes) {
     EXPECT_EQ(design->picCoord->y(), 350);
     EXPECT_EQ(design->picCoord->x(), 29);
     EXPECT_EQ(design->picTrans->x(), design->picCoord->geometry().right() + 1);
+    // The toolbar gets its 360 twips along the bottom edge.
+    EXPECT_EQ(design->Toolbar1->geometry(), QRect(0, 376, 400, 24));
     // The pictures carry the design extents after the layout.
     EXPECT_DOUBLE_EQ(design->picdesign->ScaleLeft(), g().DesignXMin);
 
