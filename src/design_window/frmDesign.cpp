@@ -226,20 +226,26 @@ QToolButton* frmDesign::toolbarButton(const QString& key) const {
     return nullptr;
 }
 
-// The buttons flow left to right and wrap onto a second row in a narrow window.
-void frmDesign::layoutToolbar(int topPixels, int heightPixels) {
-    Toolbar1->setGeometry(0, topPixels, width(), std::max(heightPixels, ButtonPixels));
+std::array<QPoint, 16> frmDesign::toolbarFlow() const {
+    std::array<QPoint, 16> places{};
     int x = ToolbarMarginPixels, y = 0;
     for (int i = 1; i <= 15; ++i) {
-        QToolButton* b = Toolbar1Buttons[i];
+        const QToolButton* b = Toolbar1Buttons[i];
         if (i == 8 || i == 13 || i == 15) x += GapPixels;
         if (x + b->width() > width() && x > ToolbarMarginPixels) {
             x = ToolbarMarginPixels;
             y += ButtonPixels;
         }
-        b->move(x, y);
+        places[i] = QPoint(x, y);
         x += b->width();
     }
+    return places;
+}
+
+void frmDesign::layoutToolbar(int topPixels, int heightPixels, const std::array<QPoint, 16>& places) {
+    Toolbar1->setGeometry(0, topPixels, width(), std::max(heightPixels, ButtonPixels));
+    for (int i = 1; i <= 15; ++i)
+        Toolbar1Buttons[i]->move(places[i]);
 }
 
 void frmDesign::resizeEvent(QResizeEvent* event) {
@@ -258,7 +264,12 @@ void frmDesign::Form_Resize() {
         return;
     }
     picdesign->Cls();
-    const int toolbarAllowance = Width() < 5265 ? 720 : 360;
+    // One row is reserved, two in a narrow window; a window narrower still gets the rows its
+    // buttons need, and the picture takes what is left.
+    const std::array<QPoint, 16> toolbarPlaces = toolbarFlow();
+    const int toolbarRows = toolbarPlaces[15].y() / ButtonPixels + 1;
+    const int toolbarAllowance =
+        std::max(Width() < 5265 ? 720 : 360, static_cast<int>(pixelsToTwips(toolbarRows * ButtonPixels)));
     const double clientWidth = ScaleWidthTwips();
     const double clientHeight = ScaleHeightTwips();
     const double freeHeight = clientHeight - CoordHeightTwips - toolbarAllowance;
@@ -289,7 +300,8 @@ void frmDesign::Form_Resize() {
         picTrans->hide();
         picCoord->setGeometry(square.left(), coordTop, square.width(), coordHeight);
     }
-    layoutToolbar(twipsToPixels(clientHeight - toolbarAllowance), twipsToPixels(toolbarAllowance));
+    layoutToolbar(twipsToPixels(clientHeight - toolbarAllowance), twipsToPixels(toolbarAllowance),
+                  toolbarPlaces);
 
     if (!s.ProgramClosing) ScaleDesignWindows();
 
