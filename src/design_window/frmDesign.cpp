@@ -13,11 +13,13 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -30,7 +32,23 @@ namespace {
 // Layout sizes of the status boxes, in twips.
 constexpr int CoordHeightTwips = 315;
 constexpr int TransWidthTwips = 795;
-constexpr int ButtonPixels = 24;
+// The toolbar's buttons are narrow enough that one row holds all fifteen wherever the layout
+// reserves one row, and two rows do at the window's minimum width.
+constexpr int ButtonPixels = 24; // a button's height, and a row's
+constexpr int ButtonWidthPixels = 20;
+constexpr int ArrowPixels = 10; // the drop-down part of buttons 6, 7 and 12
+constexpr int GapPixels = 3;    // before buttons 8, 13 and 15
+constexpr int ToolbarMarginPixels = 2;
+
+// The style's own drop-down part is wider than this toolbar can spare.
+class DropDownStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_MenuButtonIndicator) return ArrowPixels;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 struct ButtonSpec {
     const char* key;
@@ -154,7 +172,7 @@ void frmDesign::buildToolbar() {
         button->setDefaultAction(action);
         button->setAutoRaise(true);
         button->setIconSize(QSize(16, 16));
-        button->setFixedSize(ButtonPixels, ButtonPixels);
+        button->setFixedSize(ButtonWidthPixels, ButtonPixels);
         button->setFocusPolicy(Qt::NoFocus);
         connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
         Toolbar1Buttons[i] = button;
@@ -179,7 +197,6 @@ void frmDesign::buildToolbar() {
         other->setData(left ? QStringLiteral("Left") : QStringLiteral("Right"));
         Toolbar1Buttons[b]->setMenu(menu);
         Toolbar1Buttons[b]->setPopupMode(QToolButton::MenuButtonPopup);
-        Toolbar1Buttons[b]->setFixedSize(ButtonPixels + 12, ButtonPixels);
         Toolbar1Menus[b] = menu;
     }
     {
@@ -190,11 +207,17 @@ void frmDesign::buildToolbar() {
             menu->addAction(QString::fromLatin1(texts[k]))->setObjectName(QString::fromLatin1(keys[k]));
         Toolbar1Buttons[12]->setMenu(menu);
         Toolbar1Buttons[12]->setPopupMode(QToolButton::MenuButtonPopup);
-        Toolbar1Buttons[12]->setFixedSize(ButtonPixels + 12, ButtonPixels);
         Toolbar1Menus[12] = menu;
     }
-    for (int b : {6, 7, 12})
-        connect(Toolbar1Menus[b], &QMenu::triggered, this, [this](QAction* item) { Toolbar1_ButtonMenuClick(item); });
+    // Made after the buttons, so that it outlives them.
+    auto* dropDownStyle = new DropDownStyle(QApplication::style()->name());
+    dropDownStyle->setParent(Toolbar1);
+    for (int b : {6, 7, 12}) {
+        Toolbar1Buttons[b]->setStyle(dropDownStyle);
+        Toolbar1Buttons[b]->setFixedSize(ButtonWidthPixels + ArrowPixels, ButtonPixels);
+        connect(Toolbar1Menus[b], &QMenu::triggered, this,
+                [this](QAction* item) { Toolbar1_ButtonMenuClick(item); });
+    }
 }
 
 QToolButton* frmDesign::toolbarButton(const QString& key) const {
@@ -203,21 +226,26 @@ QToolButton* frmDesign::toolbarButton(const QString& key) const {
     return nullptr;
 }
 
-// The buttons flow left to right and wrap onto a second row in a narrow window.
-void frmDesign::layoutToolbar(int topPixels, int heightPixels) {
-    Toolbar1->setGeometry(0, topPixels, width(), std::max(heightPixels, ButtonPixels));
-    int x = 2, y = 0;
+std::array<QPoint, 16> frmDesign::toolbarFlow() const {
+    std::array<QPoint, 16> places{};
+    int x = ToolbarMarginPixels, y = 0;
     for (int i = 1; i <= 15; ++i) {
-        QToolButton* b = Toolbar1Buttons[i];
-        const bool gapBefore = i == 8 || i == 13 || i == 15;
-        if (gapBefore) x += 6;
-        if (x + b->width() > width() && x > 2) {
-            x = 2;
+        const QToolButton* b = Toolbar1Buttons[i];
+        if (i == 8 || i == 13 || i == 15) x += GapPixels;
+        if (x + b->width() > width() && x > ToolbarMarginPixels) {
+            x = ToolbarMarginPixels;
             y += ButtonPixels;
         }
-        b->move(x, y);
+        places[i] = QPoint(x, y);
         x += b->width();
     }
+    return places;
+}
+
+void frmDesign::layoutToolbar(int topPixels, int heightPixels, const std::array<QPoint, 16>& places) {
+    Toolbar1->setGeometry(0, topPixels, width(), std::max(heightPixels, ButtonPixels));
+    for (int i = 1; i <= 15; ++i)
+        Toolbar1Buttons[i]->move(places[i]);
 }
 
 void frmDesign::resizeEvent(QResizeEvent* event) {
@@ -236,7 +264,12 @@ void frmDesign::Form_Resize() {
         return;
     }
     picdesign->Cls();
-    const int toolbarAllowance = Width() < 5265 ? 720 : 360;
+    // One row is reserved, two in a narrow window; a window narrower still gets the rows its
+    // buttons need, and the picture takes what is left.
+    const std::array<QPoint, 16> toolbarPlaces = toolbarFlow();
+    const int toolbarRows = toolbarPlaces[15].y() / ButtonPixels + 1;
+    const int toolbarAllowance =
+        std::max(Width() < 5265 ? 720 : 360, static_cast<int>(pixelsToTwips(toolbarRows * ButtonPixels)));
     const double clientWidth = ScaleWidthTwips();
     const double clientHeight = ScaleHeightTwips();
     const double freeHeight = clientHeight - CoordHeightTwips - toolbarAllowance;
@@ -267,7 +300,8 @@ void frmDesign::Form_Resize() {
         picTrans->hide();
         picCoord->setGeometry(square.left(), coordTop, square.width(), coordHeight);
     }
-    layoutToolbar(twipsToPixels(clientHeight - toolbarAllowance), twipsToPixels(toolbarAllowance));
+    layoutToolbar(twipsToPixels(clientHeight - toolbarAllowance), twipsToPixels(toolbarAllowance),
+                  toolbarPlaces);
 
     if (!s.ProgramClosing) ScaleDesignWindows();
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <QIcon>
+#include <QPoint>
 
 #include <array>
 #include <cstdint>
@@ -251,7 +252,9 @@ class frmDesign : public platform::Form {
     void redrawDrawnPolygon();
 
     void buildToolbar();
-    void layoutToolbar(int topPixels, int heightPixels);
+    // Where each button goes when the buttons flow left to right in rows as wide as the window.
+    std::array<QPoint, 16> toolbarFlow() const;
+    void layoutToolbar(int topPixels, int heightPixels, const std::array<QPoint, 16>& places);
     void DrawInitialPolygon();
     void drawAxes(platform::PictureBox* box);
     void writeSizeBox();

@@ -2,6 +2,7 @@
 #include "design_window/frmRotate.h"
 #include "fractal_window/frmShortcuts.h"
 #include "function_table/frmfunctions.h"
+#include "platform/Twips.h"
 #include "shell/HelpWindow.h"
 #include "support/ProgramFixture.h"
 
@@ -10,15 +11,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
-#include <QToolButton>
 
 using namespace platform;
 
@@ -135,6 +138,19 @@ TEST_F(DesignToolbarTest, LinesCyclesThinMediumThickAndItsMenuChooses) {
     menuItem(12, "thin")->trigger();
     EXPECT_EQ(d->ExtraLineWidth, 0);
     EXPECT_FALSE(d->ToolbarBusy);
+}
+
+TEST_F(DesignToolbarTest, TheArrowPartOfADropDownButtonOpensItsMenu) {
+    QToolButton* lines = button("lines");
+    QMenu* menu = d->Toolbar1Menus[12];
+    bool shown = false;
+    QTimer::singleShot(0, menu, [&] {
+        shown = menu->isVisible();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menuItem(12, "thick")).center());
+    });
+    QTest::mouseClick(lines, Qt::LeftButton, {}, QPoint(lines->width() - 3, lines->height() / 2));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(d->ExtraLineWidth, 4);
 }
 
 TEST_F(DesignToolbarTest, ZoomButtonsWidenAndNarrowTheView) {
@@ -279,4 +295,63 @@ TEST_F(DesignToolbarTest, PictureOfTheToolbar) {
     d->frame()->grab().save(shots + "/design-toolbar.png");
     QImage strip = d->Toolbar1->grab().toImage();
     strip.scaled(strip.size() * 3).save(shots + "/design-toolbar-zoomed.png");
+}
+
+// The program as it opens, its design window in front, its minimum size in force.
+class DesignToolbarReachTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        main().show();
+        main().MDIForm_Load();
+        d = &frmDesign::get();
+        main().mdiArea->setActiveSubWindow(d->frame());
+        QApplication::processEvents();
+    }
+    void setOuterWidth(int pixels) {
+        d->frame()->resize(pixels, d->frame()->height());
+        QApplication::processEvents();
+    }
+    // Every button lies whole inside the toolbar, the toolbar inside the window, below the
+    // status boxes.
+    void expectButtonsWhole() const {
+        EXPECT_TRUE(d->rect().contains(d->Toolbar1->geometry()));
+        EXPECT_LE(d->picCoord->geometry().bottom(), d->Toolbar1->y());
+        for (int i = 1; i <= 15; ++i) {
+            const QToolButton* b = d->Toolbar1Buttons[i];
+            EXPECT_TRUE(b->isVisibleTo(d)) << i;
+            EXPECT_TRUE(d->Toolbar1->rect().contains(b->geometry())) << i;
+        }
+    }
+
+    frmDesign* d = nullptr;
+};
+
+TEST_F(DesignToolbarReachTest, EveryButtonIsWholeAtEveryWidthDownToTheMinimum) {
+    ASSERT_EQ(d->Width(), 5955);
+    EXPECT_EQ(d->Toolbar1->height(), 24);
+    expectButtonsWhole();
+    // One row is reserved from 5265 twips (351 pixels) up, two below; 1 pixel gives the minimum.
+    const struct {
+        int outerPixels;
+        int reservedRows;
+    } widths[] = {{600, 1}, {351, 1}, {350, 2}, {300, 2}, {250, 2}, {1, 2}};
+    for (const auto& w : widths) {
+        SCOPED_TRACE(w.outerPixels);
+        setOuterWidth(w.outerPixels);
+        EXPECT_EQ(d->Toolbar1->height(), 24 * w.reservedRows);
+        expectButtonsWhole();
+    }
+    EXPECT_EQ(d->frame()->width(), twipsToPixels(3350));
+}
+
+TEST_F(DesignToolbarReachTest, HelpIsClickedAtTheMinimumWidth) {
+    setOuterWidth(1);
+    QToolButton* help = d->toolbarButton(QStringLiteral("help"));
+    const QPoint at = help->mapTo(&main(), help->rect().center());
+    ASSERT_EQ(main().childAt(at), help);
+    answers.messages.clear();
+    QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().title, "Help Error");
 }

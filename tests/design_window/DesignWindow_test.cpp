@@ -374,6 +374,8 @@ TEST_F(DesignWindowTest, LayoutCentresASquarePictureAboveTheStatusBoxes) {
     EXPECT_EQ(design->picCoord->y(), 350);
     EXPECT_EQ(design->picCoord->x(), 29);
     EXPECT_EQ(design->picTrans->x(), design->picCoord->geometry().right() + 1);
+    // The toolbar gets its 360 twips along the bottom edge.
+    EXPECT_EQ(design->Toolbar1->geometry(), QRect(0, 376, 400, 24));
     // The pictures carry the design extents after the layout.
     EXPECT_DOUBLE_EQ(design->picdesign->ScaleLeft(), g().DesignXMin);
 
@@ -383,6 +385,21 @@ TEST_F(DesignWindowTest, LayoutCentresASquarePictureAboveTheStatusBoxes) {
     EXPECT_LE(design->picdesign->width(), 158);
     EXPECT_FALSE(design->picTrans->isVisibleTo(design));
     EXPECT_EQ(design->picCoord->width(), design->picdesign->width());
+}
+
+TEST_F(DesignWindowTest, ButtonsNeedingMoreRowsThanReservedTakeThemFromThePicture) {
+    // 150 x 150 pixels: the buttons wrap onto three rows, 1080 twips where 720 are reserved.
+    QMdiSubWindow* frame = design->frame();
+    frame->resize(150 + frame->width() - design->width(), 150 + frame->height() - design->height());
+    QApplication::processEvents();
+    ASSERT_EQ(design->size(), QSize(150, 150));
+    EXPECT_EQ(design->Toolbar1->geometry(), QRect(0, 78, 150, 72));
+    // H = 2250 - 315 - 1080 = 855, s = 655: the picture at top 100, picCoord at 775 twips.
+    EXPECT_EQ(design->picdesign->geometry(), QRect(53, 7, 44, 44));
+    EXPECT_EQ(design->picCoord->y(), 52);
+    EXPECT_LE(design->picCoord->geometry().bottom(), design->Toolbar1->y());
+    for (int i = 1; i <= 15; ++i)
+        EXPECT_TRUE(design->Toolbar1->rect().contains(design->Toolbar1Buttons[i]->geometry())) << i;
 }
 
 TEST_F(DesignWindowTest, ClosingHidesTheWindowAndTheToolbarHasItsFifteenButtons) {

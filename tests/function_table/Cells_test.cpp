@@ -408,6 +408,9 @@ TEST_F(CellsTest, UndoTextEntryRefreshesWhatTheCellChanged) {
     // The design window shows the map as it was before the entry.
     g().InitialPolygon = polygons::orientedSquare();
     frmDesign::get().Show();
+    // Shown without the start-up's placing, the window would have its least size, where the
+    // toolbar leaves the picture next to no room.
+    frmDesign::get().frame()->resize(480, 560);
     main().DesignScale();
     platform::PictureBox* design = frmDesign::get().picdesign;
     table->txtE[1]->setFocus();
