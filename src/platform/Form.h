@@ -28,12 +28,16 @@ class Form : public QWidget {
     void Hide();
     bool Visible() const;
 
-    // Outer geometry of the window in twips, relative to the MDI area.
+    // Outer geometry of the window in twips, relative to the MDI area's contents: scrolling the
+    // area changes none of them.
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
     void Move(int left, int top, int width = -1, int height = -1);
+    // The point of the area at the top-left corner of its view, in twips as Left and Top count:
+    // where a window placed on view counts from.
+    QPoint viewOrigin() const;
     // Inner size in twips.
     int ScaleWidthTwips() const;
     int ScaleHeightTwips() const;

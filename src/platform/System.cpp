@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryFile>
 #include <QWindow>
 
@@ -144,6 +145,10 @@ void limitWindowSize(QWidget* window, int minWidthTwips, int minHeightTwips) {
     limitWindowSizePixels(window, twipsToPixels(minWidthTwips), twipsToPixels(minHeightTwips));
 }
 
+QPoint scrolledBy(const QMdiArea& area) {
+    return {area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()};
+}
+
 QRect freeArea(QWidget* window) {
     QWidget* outer = outerWindow(window);
     const QScreen* screen = outer->screen() ? outer->screen() : QGuiApplication::primaryScreen();
@@ -151,7 +156,8 @@ QRect freeArea(QWidget* window) {
     const auto* frame = qobject_cast<QMdiSubWindow*>(outer);
     // Before the main window is on screen its area has no size worth going by.
     if (!frame || !frame->mdiArea() || !frame->mdiArea()->isVisible()) return available;
-    return QRect(QPoint(0, 0), frame->mdiArea()->viewport()->size().boundedTo(available.size()));
+    const QMdiArea& area = *frame->mdiArea();
+    return QRect(scrolledBy(area), area.viewport()->size().boundedTo(available.size()));
 }
 
 QRect fitWithin(const QRect& wanted, const QRect& area) {
