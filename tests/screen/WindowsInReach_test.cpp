@@ -1,8 +1,11 @@
 // Windows open within reach: child windows inside the main window's area, top-level windows with
-// their frames on the screen. The test registration gives the program a screen of 1600 x 1000.
+// their frames on the screen; a main window too small for its windows scrolls to them. The test
+// registration gives the program a screen of 1600 x 1000.
 #include "design_window/frmDesign.h"
 #include "designers/DesignerFixture.h"
 #include "designers/game/frmSierpG.h"
+#include "designers/lattice/frmModSier.h"
+#include "designers/lattice/frmSymmetric.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "output/frmCombinations.h"
@@ -13,12 +16,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
 
 #include <ostream>
 
 // Rectangles in failure messages as a person reads them.
 void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.width() << "x" << r.height() << " at " << r.x() << "," << r.y();
+}
+void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << p.x() << "," << p.y();
 }
 
 namespace {
@@ -49,6 +59,50 @@ class WindowsInReachTest : public DesignerFixture {
         main().mnuFileNewMovie->trigger();
         QApplication::processEvents();
         return frmCombinations::get();
+    }
+
+    QScrollBar& across() { return *main().mdiArea->horizontalScrollBar(); }
+    QScrollBar& down() { return *main().mdiArea->verticalScrollBar(); }
+    // Clicks a scroll bar's page area next to one of its arrows until the bar is at that end.
+    static void scrollToEnd(QScrollBar& bar, bool far = true) {
+        const bool horizontal = bar.orientation() == Qt::Horizontal;
+        const int arrow = horizontal ? bar.height() : bar.width();
+        const int along = far ? (horizontal ? bar.width() : bar.height()) - arrow - 2 : arrow + 2;
+        const QPoint at = horizontal ? QPoint(along, bar.height() / 2) : QPoint(bar.width() / 2, along);
+        for (int i = 0; i < 20 && bar.value() != (far ? bar.maximum() : bar.minimum()); ++i)
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    }
+    // A button of a frame's title bar, in the frame.
+    static QRect titleButton(const QMdiSubWindow& frame, QStyle::SubControl button) {
+        QStyleOptionTitleBar option;
+        option.initFrom(&frame);
+        option.titleBarFlags = frame.windowFlags();
+        option.titleBarState = static_cast<int>(frame.windowState());
+        option.subControls = QStyle::SC_All;
+        option.rect = QRect(0, 0, frame.width(),
+                            frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
+        return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
+    }
+    // The title bar's buttons, in the area's view.
+    static QRect titleButtons(const QMdiSubWindow& frame) {
+        QRect buttons;
+        for (QStyle::SubControl button :
+             {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton})
+            buttons |= titleButton(frame, button);
+        return buttons.translated(frame.pos());
+    }
+    // The four windows of a user's layout: the three main windows and a designer of Design > Examples.
+    std::vector<platform::Form*> openFourWindows() {
+        openExample(9);
+        EXPECT_TRUE(frmSymmetric::get().Visible());
+        return {&frmfunctions::get(), &frmFractal::get(), &frmDesign::get(), &frmSymmetric::get()};
+    }
+    static std::vector<QPoint> placesOf(const std::vector<platform::Form*>& forms) {
+        std::vector<QPoint> places;
+        for (const platform::Form* form : forms)
+            places.emplace_back(form->Left(), form->Top());
+        return places;
     }
 };
 
@@ -138,4 +192,58 @@ TEST_F(WindowsInReachTest, TheMovieCreatorOpensWithItsFrameOnTheScreen) {
     EXPECT_EQ(frame.bottomRight(), screenArea().bottomRight());
     // The frame is the window's, beyond its inside.
     EXPECT_NE(frame, movie.geometry());
+}
+
+// ---- the main window's area scrolls to the windows that pass its edges ----
+
+TEST_F(WindowsInReachTest, ASmallMainWindowScrollsToTheWindowsPassingItsEdges) {
+    const std::vector<platform::Form*> forms = openFourWindows();
+    const std::vector<QPoint> places = placesOf(forms);
+    EXPECT_FALSE(across().isVisible());
+    EXPECT_FALSE(down().isVisible());
+
+    sizeMainWindow(600, 400);
+    ASSERT_TRUE(across().isVisible());
+    ASSERT_TRUE(down().isVisible());
+    // The title bars' buttons of the windows further right are out of view ...
+    const auto buttonsInView = [&](const platform::Form& form) {
+        return area().contains(titleButtons(*form.frame()));
+    };
+    EXPECT_FALSE(buttonsInView(frmFractal::get()));
+    EXPECT_FALSE(buttonsInView(frmDesign::get()));
+    // ... and scrolling brings them in.
+    scrollToEnd(across());
+    EXPECT_GT(across().value(), 0);
+    for (const platform::Form* form : {forms[1], forms[2], forms[3]})
+        EXPECT_TRUE(buttonsInView(*form)) << form->Caption().toStdString();
+    // Scrolled down to its end, the area shows the lowest window's bottom edge.
+    scrollToEnd(down());
+    int lowest = 0;
+    for (const platform::Form* form : forms)
+        lowest = std::max(lowest, form->frame()->geometry().bottom());
+    EXPECT_EQ(lowest, area().bottom());
+    // Scrolling moves no window within the area.
+    EXPECT_EQ(placesOf(forms), places);
+
+    // Grown back, the main window holds them all where they were, and needs no scroll bar.
+    sizeMainWindow(1384, 840);
+    EXPECT_FALSE(across().isVisible());
+    EXPECT_FALSE(down().isVisible());
+    EXPECT_EQ(placesOf(forms), places);
+    for (const platform::Form* form : forms)
+        EXPECT_EQ(form->frame()->pos(),
+                  QPoint(platform::twipsToPixels(form->Left()), platform::twipsToPixels(form->Top())));
+}
+
+TEST_F(WindowsInReachTest, ADesignerOpensCentredInTheViewOfAScrolledArea) {
+    sizeMainWindow(700, 560);
+    scrollToEnd(across());
+    scrollToEnd(down());
+    ASSERT_GT(across().value(), 0);
+    ASSERT_GT(down().value(), 0);
+    // Centred across the main window as if 4770 twips wide, 100 twips from the top of the view.
+    openExample(9);
+    const QRect opened = outer(frmSymmetric::get());
+    EXPECT_NEAR(opened.x(), (main().frameGeometry().width() - platform::twipsToPixels(4770)) / 2, 1);
+    EXPECT_EQ(opened.y(), platform::twipsToPixels(100));
 }
