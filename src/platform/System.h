@@ -14,6 +14,7 @@
 #include <memory>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QPainter;
 class QPrinter;
 
@@ -61,6 +62,9 @@ QPoint scrolledBy(const QMdiArea& area);
 // of its screen that task bars and docks leave free, in screen coordinates. Never larger than
 // that free part of the screen.
 QRect freeArea(QWidget* window);
+// The size at which a child window fills the area's view: the whole view, less the scroll bars
+// that the other windows need for passing its edges, so that the child itself needs none.
+QSize roomToFill(const QMdiSubWindow& frame);
 // A geometry no larger than the area, moved in only as far as it must be to lie inside it, so
 // that its title bar and close box can be reached.
 QRect fitWithin(const QRect& wanted, const QRect& area);

@@ -235,6 +235,34 @@ TEST_F(WindowsInReachTest, ASmallMainWindowScrollsToTheWindowsPassingItsEdges) {
                   QPoint(platform::twipsToPixels(form->Left()), platform::twipsToPixels(form->Top())));
 }
 
+TEST_F(WindowsInReachTest, AWindowMaximizedFromTheWindowMenuNeedsNoScrollBarOfItsOwn) {
+    frmFractal& f = frmFractal::get();
+    frmDesign& d = frmDesign::get();
+    frmfunctions::get().frame()->close();
+    d.frame()->close();
+    sizeMainWindow(600, 400);
+    // The fractal window alone passes the edges; maximized, it fills the whole area.
+    ASSERT_TRUE(across().isVisible());
+    main().mnuWin[1]->trigger();
+    main().mnuWinAction[2]->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(across().isVisible());
+    EXPECT_FALSE(down().isVisible());
+    EXPECT_EQ(f.frame()->geometry(), main().mdiArea->rect());
+    main().mnuWinAction[3]->trigger();
+
+    // Beside a window passing the right edge, it fills what the scroll bar leaves.
+    main().mnuWin[2]->trigger();
+    d.Move(f.Left() + 3000, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(across().isVisible());
+    main().mnuWin[1]->trigger();
+    main().mnuWinAction[2]->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(across().isVisible());
+    EXPECT_EQ(f.frame()->geometry(), area());
+}
+
 TEST_F(WindowsInReachTest, ADesignerOpensCentredInTheViewOfAScrolledArea) {
     sizeMainWindow(700, 560);
     scrollToEnd(across());
