@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QWindowStateChangeEvent>
 
 #include <cmath>
 
@@ -38,6 +39,15 @@ void Form::attachTo(QMdiArea* area) {
     m_frame = area->addSubWindow(this);
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
     m_frame->installEventFilter(this);
+    // The frame restores itself to where it stood on view, which scrolling the area meanwhile
+    // has moved; it goes back to its place in the area instead.
+    connect(m_frame, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates, Qt::WindowStates now) {
+                if (!m_normalPlace || (now & (Qt::WindowMinimized | Qt::WindowMaximized))) return;
+                m_frame->move(*m_normalPlace - contentsOffset(m_frame));
+                m_normalPlace.reset();
+                moveIntoReach(this);
+            });
     m_frame->hide();
     Form_Attached();
 }
@@ -122,6 +132,14 @@ void Form::Move(int left, int top, int width, int height) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && watched == m_frame) {
+        // Seen before the frame acts on it, the frame still stands where it stood. (The frame's
+        // own corrections of its state come as overrides.)
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        constexpr Qt::WindowStates Away = Qt::WindowMinimized | Qt::WindowMaximized;
+        if (!change->isOverride() && !(change->oldState() & Away) && (m_frame->windowState() & Away))
+            m_normalPlace = m_frame->pos() + contentsOffset(m_frame);
+    }
     // The type is tested first: other events arrive while the frame is being destroyed, when it
     // can no longer be seen as a QMdiSubWindow.
     if (event->type() == QEvent::Close && watched == m_frame) {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QMdiArea;
 
 namespace platform {
@@ -57,6 +59,9 @@ class Form : public QWidget {
   private:
     QPointer<QMdiSubWindow> m_frame;
     bool m_allowClose = false;
+    // Where the frame stood in the area before it was minimized or maximized (pixels, counted
+    // as Left and Top count).
+    std::optional<QPoint> m_normalPlace;
 };
 
 } // namespace platform

@@ -10,9 +10,11 @@
 #include "function_table/frmfunctions.h"
 #include "output/frmCombinations.h"
 #include "platform/Twips.h"
+#include "shell/SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -233,6 +235,72 @@ TEST_F(WindowsInReachTest, ASmallMainWindowScrollsToTheWindowsPassingItsEdges) {
     for (const platform::Form* form : forms)
         EXPECT_EQ(form->frame()->pos(),
                   QPoint(platform::twipsToPixels(form->Left()), platform::twipsToPixels(form->Top())));
+}
+
+TEST_F(WindowsInReachTest, WindowsKeepTheirPlacesInTheAreaWhileItScrolls) {
+    const std::vector<platform::Form*> forms = openFourWindows();
+    const std::vector<QPoint> places = placesOf(forms);
+    sizeMainWindow(800, 560);
+    const auto scrollAway = [&] {
+        scrollToEnd(across());
+        scrollToEnd(down());
+        ASSERT_GT(across().value(), 0);
+        ASSERT_GT(down().value(), 0);
+    };
+    scrollAway();
+    frmFractal& f = frmFractal::get();
+    const auto placeOf = [](const platform::Form& form) {
+        return QRect(form.Left(), form.Top(), form.Width(), form.Height());
+    };
+    const QRect fractal = placeOf(f);
+
+    // Window > Maximize fills the view as it is scrolled; Restore, after scrolling back, puts the
+    // window back in its place.
+    main().mnuWin[1]->trigger();
+    main().mnuWinAction[2]->trigger();
+    EXPECT_EQ(f.frame()->geometry(), area());
+    scrollToEnd(across(), false);
+    scrollToEnd(down(), false);
+    main().mnuWinAction[3]->trigger();
+    EXPECT_EQ(placeOf(f), fractal);
+
+    // The frame's own maximize fills the whole area, without scroll bars, and brings the area back
+    // to its origin; restored, the window is back in its place, not shifted by that scrolling.
+    scrollToEnd(across());
+    ASSERT_GT(across().value(), 0);
+    const QPoint maximize = titleButton(*f.frame(), QStyle::SC_TitleBarMaxButton).center();
+    QTest::mouseMove(f.frame(), maximize);
+    QTest::mouseClick(f.frame(), Qt::LeftButton, {}, maximize);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.frame()->isMaximized());
+    EXPECT_FALSE(across().isVisible());
+    EXPECT_FALSE(down().isVisible());
+    EXPECT_EQ(f.frame()->geometry(), main().mdiArea->rect());
+    f.frame()->showNormal(); // the restore button, which the menu bar holds while it is maximized
+    QApplication::processEvents();
+    EXPECT_EQ(placeOf(f), fractal);
+
+    // Minimized while scrolled, restored from the Window menu after the area has come back to its origin.
+    scrollAway();
+    main().mnuWinAction[1]->trigger();
+    ASSERT_TRUE(f.frame()->isMinimized());
+    sizeMainWindow(1384, 840);
+    main().mnuWin[1]->trigger();
+    EXPECT_FALSE(f.frame()->isMinimized());
+    EXPECT_EQ(placeOf(f), fractal);
+
+    // The places written at exit are those of the unscrolled area.
+    sizeMainWindow(800, 560);
+    scrollAway();
+    main().mnuExit->trigger();
+    settings::Values written;
+    settings::readSettingsFile(QDir(folder.path()).filePath("Quillory.ini"), {0, 0, 18000, 12000},
+                               {g().BuiltInMapColors, g().BuiltInTilingColors}, written);
+    const std::pair<const ShellState::WindowPos&, QPoint> stored[] = {{written.FunctionsWindowPos, places[0]},
+                                                                      {written.FractalWindowPos, places[1]},
+                                                                      {written.DesignWindowPos, places[2]}};
+    for (const auto& [pos, place] : stored)
+        EXPECT_EQ(QPoint(pos[1], pos[2]), place);
 }
 
 TEST_F(WindowsInReachTest, AWindowMaximizedFromTheWindowMenuNeedsNoScrollBarOfItsOwn) {
