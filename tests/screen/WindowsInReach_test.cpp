@@ -343,3 +343,32 @@ TEST_F(WindowsInReachTest, ADesignerOpensCentredInTheViewOfAScrolledArea) {
     EXPECT_NEAR(opened.x(), (main().frameGeometry().width() - platform::twipsToPixels(4770)) / 2, 1);
     EXPECT_EQ(opened.y(), platform::twipsToPixels(100));
 }
+
+// ---- the movie creator, a window of its own, grows on the screen ----
+
+TEST_F(WindowsInReachTest, TheMovieCreatorKeepsItsFrameOnTheScreenWhenItGrows) {
+    frmCombinations& movie = openMovieCreator();
+    const struct {
+        const char* command;
+        QAction* before; // makes it small
+        QAction* grow;
+    } cases[] = {
+        {"Options > Show Designs", nullptr, movie.mnuOptionsShowDesigns},
+        {"View > a larger size", movie.mnuSizeDim[0], movie.mnuSizeDim[2]},
+    };
+    for (const auto& c : cases) {
+        if (c.before) c.before->trigger();
+        // Placed in the screen's bottom-right corner ...
+        movie.move(movie.pos() + (screenArea().bottomRight() - movie.frameGeometry().bottomRight()));
+        QApplication::processEvents();
+        ASSERT_EQ(movie.frameGeometry().bottomRight(), screenArea().bottomRight());
+        const QSize size = movie.size();
+        // ... it grows into the screen, its frame whole.
+        c.grow->trigger();
+        QApplication::processEvents();
+        EXPECT_GT(movie.width(), size.width()) << c.command;
+        EXPECT_TRUE(screenArea().contains(movie.frameGeometry()))
+            << c.command << ": " << ::testing::PrintToString(movie.frameGeometry());
+        EXPECT_EQ(movie.frameGeometry().bottomRight(), screenArea().bottomRight()) << c.command;
+    }
+}
