@@ -381,8 +381,12 @@ void frmCombinations::layOut() {
         right = std::max(right + Margin + picdesign->width(), lblgreenbox->geometry().right());
         bottom = std::max(bottom, legendTop + lblgreenbox->height());
     }
+    const QSize before = size();
     central->setFixedSize(right + Margin, bottom + Margin);
     adjustSize();
+    // Grown on the screen, it keeps its frame on the screen's free area, as it opened there.
+    if (isVisible() && (width() > before.width() || height() > before.height()))
+        platform::moveIntoReach(this);
 }
 
 // ---- life cycle ----

@@ -146,7 +146,8 @@ void frmWeb::Form_Load() {
         f->resize(size() + (f->size() - f->contentsRect().size()));
         Module2::Hook(this);
         const int mainWidth = static_cast<int>(pixelsToTwips(m.mdiArea->viewport()->width()));
-        Move((mainWidth - Width()) / 2, 100);
+        const QPoint view = viewOrigin();
+        Move(view.x() + (mainWidth - Width()) / 2, view.y() + 100);
         platform::onActivation(*this, [this] { Form_Activate(); });
     }
     applyToolTips(m.mnuEditToolTips && m.mnuEditToolTips->isChecked());

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Events.h"
+#include "platform/System.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -10,10 +11,23 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QWindowStateChangeEvent>
 
 #include <cmath>
 
 namespace platform {
+
+namespace {
+const QWidget& outer(const Form& form, const QMdiSubWindow* frame) {
+    return frame ? static_cast<const QWidget&>(*frame) : static_cast<const QWidget&>(form);
+}
+
+// Where the area's contents start within its view: Left and Top count from there.
+QPoint contentsOffset(const QMdiSubWindow* frame) {
+    const QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    return area ? scrolledBy(*area) : QPoint();
+}
+} // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent) {
     watchMousePresses();
@@ -25,6 +39,15 @@ void Form::attachTo(QMdiArea* area) {
     m_frame = area->addSubWindow(this);
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
     m_frame->installEventFilter(this);
+    // The frame restores itself to where it stood on view, which scrolling the area meanwhile
+    // has moved; it goes back to its place in the area instead.
+    connect(m_frame, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates, Qt::WindowStates now) {
+                if (!m_normalPlace || (now & (Qt::WindowMinimized | Qt::WindowMaximized))) return;
+                m_frame->move(*m_normalPlace - contentsOffset(m_frame));
+                m_normalPlace.reset();
+                moveIntoReach(this);
+            });
     m_frame->hide();
     Form_Attached();
 }
@@ -84,27 +107,39 @@ void Form::Hide() {
 // The window's own visibility, whether or not the main window is on screen yet.
 bool Form::Visible() const { return m_frame ? !m_frame->isHidden() : !isHidden(); }
 
-namespace {
-const QWidget& outer(const Form& form, const QMdiSubWindow* frame) {
-    return frame ? static_cast<const QWidget&>(*frame) : static_cast<const QWidget&>(form);
+int Form::Left() const {
+    return static_cast<int>(pixelsToTwips(outer(*this, m_frame).x() + contentsOffset(m_frame).x()));
 }
-} // namespace
-
-int Form::Left() const { return static_cast<int>(pixelsToTwips(outer(*this, m_frame).x())); }
-int Form::Top() const { return static_cast<int>(pixelsToTwips(outer(*this, m_frame).y())); }
+int Form::Top() const {
+    return static_cast<int>(pixelsToTwips(outer(*this, m_frame).y() + contentsOffset(m_frame).y()));
+}
 int Form::Width() const { return static_cast<int>(pixelsToTwips(outer(*this, m_frame).width())); }
 int Form::Height() const { return static_cast<int>(pixelsToTwips(outer(*this, m_frame).height())); }
 int Form::ScaleWidthTwips() const { return static_cast<int>(pixelsToTwips(width())); }
 int Form::ScaleHeightTwips() const { return static_cast<int>(pixelsToTwips(height())); }
 
+QPoint Form::viewOrigin() const {
+    const QPoint offset = contentsOffset(m_frame);
+    return {static_cast<int>(pixelsToTwips(offset.x())), static_cast<int>(pixelsToTwips(offset.y()))};
+}
+
 void Form::Move(int left, int top, int width, int height) {
     QWidget* w = m_frame ? static_cast<QWidget*>(m_frame.data()) : this;
     const int pw = width < 0 ? w->width() : twipsToPixels(width);
     const int ph = height < 0 ? w->height() : twipsToPixels(height);
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), pw, ph);
+    const QPoint offset = contentsOffset(m_frame);
+    w->setGeometry(twipsToPixels(left) - offset.x(), twipsToPixels(top) - offset.y(), pw, ph);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && watched == m_frame) {
+        // Seen before the frame acts on it, the frame still stands where it stood. (The frame's
+        // own corrections of its state come as overrides.)
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        constexpr Qt::WindowStates Away = Qt::WindowMinimized | Qt::WindowMaximized;
+        if (!change->isOverride() && !(change->oldState() & Away) && (m_frame->windowState() & Away))
+            m_normalPlace = m_frame->pos() + contentsOffset(m_frame);
+    }
     // The type is tested first: other events arrive while the frame is being destroyed, when it
     // can no longer be seen as a QMdiSubWindow.
     if (event->type() == QEvent::Close && watched == m_frame) {

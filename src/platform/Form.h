@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QMdiArea;
 
 namespace platform {
@@ -28,12 +30,16 @@ class Form : public QWidget {
     void Hide();
     bool Visible() const;
 
-    // Outer geometry of the window in twips, relative to the MDI area.
+    // Outer geometry of the window in twips, relative to the MDI area's contents: scrolling the
+    // area changes none of them.
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
     void Move(int left, int top, int width = -1, int height = -1);
+    // The point of the area at the top-left corner of its view, in twips as Left and Top count:
+    // where a window placed on view counts from.
+    QPoint viewOrigin() const;
     // Inner size in twips.
     int ScaleWidthTwips() const;
     int ScaleHeightTwips() const;
@@ -53,6 +59,9 @@ class Form : public QWidget {
   private:
     QPointer<QMdiSubWindow> m_frame;
     bool m_allowClose = false;
+    // Where the frame stood in the area before it was minimized or maximized (pixels, counted
+    // as Left and Top count).
+    std::optional<QPoint> m_normalPlace;
 };
 
 } // namespace platform

@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryFile>
 #include <QWindow>
 
@@ -144,6 +145,10 @@ void limitWindowSize(QWidget* window, int minWidthTwips, int minHeightTwips) {
     limitWindowSizePixels(window, twipsToPixels(minWidthTwips), twipsToPixels(minHeightTwips));
 }
 
+QPoint scrolledBy(const QMdiArea& area) {
+    return {area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()};
+}
+
 QRect freeArea(QWidget* window) {
     QWidget* outer = outerWindow(window);
     const QScreen* screen = outer->screen() ? outer->screen() : QGuiApplication::primaryScreen();
@@ -151,7 +156,30 @@ QRect freeArea(QWidget* window) {
     const auto* frame = qobject_cast<QMdiSubWindow*>(outer);
     // Before the main window is on screen its area has no size worth going by.
     if (!frame || !frame->mdiArea() || !frame->mdiArea()->isVisible()) return available;
-    return QRect(QPoint(0, 0), frame->mdiArea()->viewport()->size().boundedTo(available.size()));
+    const QMdiArea& area = *frame->mdiArea();
+    return QRect(scrolledBy(area), area.viewport()->size().boundedTo(available.size()));
+}
+
+QSize roomToFill(const QMdiSubWindow& frame) {
+    const QMdiArea* area = frame.mdiArea();
+    if (!area) return frame.size();
+    QRect others;
+    for (const QMdiSubWindow* w : area->subWindowList())
+        if (w != &frame && w->isVisible()) others |= w->geometry();
+    // The area shows a bar for the windows passing an edge of its view; a bar on one side takes
+    // room from the other direction and may call for the second bar.
+    QSize room = area->maximumViewportSize();
+    const int barHeight = area->horizontalScrollBar()->sizeHint().height();
+    const int barWidth = area->verticalScrollBar()->sizeHint().width();
+    const auto passesAcross = [&](int width) { return others.left() < 0 || others.right() >= width; };
+    const auto passesDown = [&](int height) { return others.top() < 0 || others.bottom() >= height; };
+    bool across = !others.isNull() && passesAcross(room.width());
+    bool down = !others.isNull() && passesDown(room.height());
+    if (across && !down) down = passesDown(room.height() - barHeight);
+    if (down && !across) across = passesAcross(room.width() - barWidth);
+    if (across) room.rheight() -= barHeight;
+    if (down) room.rwidth() -= barWidth;
+    return room;
 }
 
 QRect fitWithin(const QRect& wanted, const QRect& area) {

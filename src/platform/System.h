@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QMdiArea;
+class QMdiSubWindow;
 class QPainter;
 class QPrinter;
 
@@ -51,10 +53,18 @@ void limitWindowSize(QWidget* window, int minWidthTwips, int minHeightTwips);
 // The same with a minimum in pixels (the plain windows: 150 x 150).
 void limitWindowSizePixels(QWidget* window, int minWidth, int minHeight);
 
-// The room a window has to open in, in the coordinates of its outer geometry: for a form inside
-// the MDI area the part of the area on view (once the area is on screen), otherwise the part of
-// its screen that task bars and docks leave free; never more than that free part of the screen.
+// How far the MDI area is scrolled: the point of its contents at the top-left corner of its view,
+// in pixels. A child window's Left and Top count from the contents' origin, so that scrolling
+// moves no window within the area.
+QPoint scrolledBy(const QMdiArea& area);
+// The room a window has to open in: for a form inside the MDI area the part of the area on view
+// (once the area is on screen), in the coordinates its Left and Top count in; otherwise the part
+// of its screen that task bars and docks leave free, in screen coordinates. Never larger than
+// that free part of the screen.
 QRect freeArea(QWidget* window);
+// The size at which a child window fills the area's view: the whole view, less the scroll bars
+// that the other windows need for passing its edges, so that the child itself needs none.
+QSize roomToFill(const QMdiSubWindow& frame);
 // A geometry no larger than the area, moved in only as far as it must be to lie inside it, so
 // that its title bar and close box can be reached.
 QRect fitWithin(const QRect& wanted, const QRect& area);

@@ -32,6 +32,9 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     setWindowTitle(QStringLiteral("Quillory"));
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // A child window passing an edge of the area is brought on view by scrolling.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
     Toolbar = addToolBar(QStringLiteral("Toolbar"));
     Toolbar->setObjectName(QStringLiteral("Toolbar"));

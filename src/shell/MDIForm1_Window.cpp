@@ -1,6 +1,6 @@
 // The Window menu: the list of the program's windows, and Minimize, Maximize and Restore of the
-// active child window. Maximize fills the main window's client area with the window and keeps its
-// former rectangle for Restore.
+// active child window. Maximize fills the part of the main window's client area on view with the
+// window and keeps its former rectangle for Restore.
 #include "shell/MDIForm1.h"
 
 #include "colouring/frmColorStealing.h"
@@ -176,13 +176,15 @@ void MDIForm1::mnuWinAction_Click(int Index) {
         for (IsForm fixed : FixedSizeWindows)
             if (fixed(form)) return;
         if (state[4] == 1 || active->isMinimized()) return;
-        const int width = static_cast<int>(platform::pixelsToTwips(mdiArea->viewport()->width()));
-        const int height = static_cast<int>(platform::pixelsToTwips(mdiArea->viewport()->height()));
+        // The part of the area on view, which the window fills without a scroll bar of its own.
+        const QSize room = platform::roomToFill(*active);
+        const QPoint view = form->viewOrigin();
         state[0] = form->Left();
         state[1] = form->Top();
         state[2] = form->Width();
         state[3] = form->Height();
-        form->Move(0, 0, width, height);
+        form->Move(view.x(), view.y(), static_cast<int>(platform::pixelsToTwips(room.width())),
+                   static_cast<int>(platform::pixelsToTwips(room.height())));
         form->update();
         // The flag is set after the move: the window's own resize handling clears it.
         state[4] = 1;

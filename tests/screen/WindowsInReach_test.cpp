@@ -1,24 +1,36 @@
 // Windows open within reach: child windows inside the main window's area, top-level windows with
-// their frames on the screen. The test registration gives the program a screen of 1600 x 1000.
+// their frames on the screen; a main window too small for its windows scrolls to them. The test
+// registration gives the program a screen of 1600 x 1000.
 #include "design_window/frmDesign.h"
 #include "designers/DesignerFixture.h"
 #include "designers/game/frmSierpG.h"
+#include "designers/lattice/frmModSier.h"
+#include "designers/lattice/frmSymmetric.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "output/frmCombinations.h"
 #include "platform/Twips.h"
+#include "shell/SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
 
 #include <ostream>
 
 // Rectangles in failure messages as a person reads them.
 void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.width() << "x" << r.height() << " at " << r.x() << "," << r.y();
+}
+void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << p.x() << "," << p.y();
 }
 
 namespace {
@@ -49,6 +61,50 @@ class WindowsInReachTest : public DesignerFixture {
         main().mnuFileNewMovie->trigger();
         QApplication::processEvents();
         return frmCombinations::get();
+    }
+
+    QScrollBar& across() { return *main().mdiArea->horizontalScrollBar(); }
+    QScrollBar& down() { return *main().mdiArea->verticalScrollBar(); }
+    // Clicks a scroll bar's page area next to one of its arrows until the bar is at that end.
+    static void scrollToEnd(QScrollBar& bar, bool far = true) {
+        const bool horizontal = bar.orientation() == Qt::Horizontal;
+        const int arrow = horizontal ? bar.height() : bar.width();
+        const int along = far ? (horizontal ? bar.width() : bar.height()) - arrow - 2 : arrow + 2;
+        const QPoint at = horizontal ? QPoint(along, bar.height() / 2) : QPoint(bar.width() / 2, along);
+        for (int i = 0; i < 20 && bar.value() != (far ? bar.maximum() : bar.minimum()); ++i)
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    }
+    // A button of a frame's title bar, in the frame.
+    static QRect titleButton(const QMdiSubWindow& frame, QStyle::SubControl button) {
+        QStyleOptionTitleBar option;
+        option.initFrom(&frame);
+        option.titleBarFlags = frame.windowFlags();
+        option.titleBarState = static_cast<int>(frame.windowState());
+        option.subControls = QStyle::SC_All;
+        option.rect = QRect(0, 0, frame.width(),
+                            frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
+        return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
+    }
+    // The title bar's buttons, in the area's view.
+    static QRect titleButtons(const QMdiSubWindow& frame) {
+        QRect buttons;
+        for (QStyle::SubControl button :
+             {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton})
+            buttons |= titleButton(frame, button);
+        return buttons.translated(frame.pos());
+    }
+    // The four windows of a user's layout: the three main windows and a designer of Design > Examples.
+    std::vector<platform::Form*> openFourWindows() {
+        openExample(9);
+        EXPECT_TRUE(frmSymmetric::get().Visible());
+        return {&frmfunctions::get(), &frmFractal::get(), &frmDesign::get(), &frmSymmetric::get()};
+    }
+    static std::vector<QPoint> placesOf(const std::vector<platform::Form*>& forms) {
+        std::vector<QPoint> places;
+        for (const platform::Form* form : forms)
+            places.emplace_back(form->Left(), form->Top());
+        return places;
     }
 };
 
@@ -138,4 +194,181 @@ TEST_F(WindowsInReachTest, TheMovieCreatorOpensWithItsFrameOnTheScreen) {
     EXPECT_EQ(frame.bottomRight(), screenArea().bottomRight());
     // The frame is the window's, beyond its inside.
     EXPECT_NE(frame, movie.geometry());
+}
+
+// ---- the main window's area scrolls to the windows that pass its edges ----
+
+TEST_F(WindowsInReachTest, ASmallMainWindowScrollsToTheWindowsPassingItsEdges) {
+    const std::vector<platform::Form*> forms = openFourWindows();
+    const std::vector<QPoint> places = placesOf(forms);
+    EXPECT_FALSE(across().isVisible());
+    EXPECT_FALSE(down().isVisible());
+
+    sizeMainWindow(600, 400);
+    ASSERT_TRUE(across().isVisible());
+    ASSERT_TRUE(down().isVisible());
+    // The title bars' buttons of the windows further right are out of view ...
+    const auto buttonsInView = [&](const platform::Form& form) {
+        return area().contains(titleButtons(*form.frame()));
+    };
+    EXPECT_FALSE(buttonsInView(frmFractal::get()));
+    EXPECT_FALSE(buttonsInView(frmDesign::get()));
+    // ... and scrolling brings them in.
+    scrollToEnd(across());
+    EXPECT_GT(across().value(), 0);
+    for (const platform::Form* form : {forms[1], forms[2], forms[3]})
+        EXPECT_TRUE(buttonsInView(*form)) << form->Caption().toStdString();
+    // Scrolled down to its end, the area shows the lowest window's bottom edge.
+    scrollToEnd(down());
+    int lowest = 0;
+    for (const platform::Form* form : forms)
+        lowest = std::max(lowest, form->frame()->geometry().bottom());
+    EXPECT_EQ(lowest, area().bottom());
+    // Scrolling moves no window within the area.
+    EXPECT_EQ(placesOf(forms), places);
+
+    // Grown back, the main window holds them all where they were, and needs no scroll bar.
+    sizeMainWindow(1384, 840);
+    EXPECT_FALSE(across().isVisible());
+    EXPECT_FALSE(down().isVisible());
+    EXPECT_EQ(placesOf(forms), places);
+    for (const platform::Form* form : forms)
+        EXPECT_EQ(form->frame()->pos(),
+                  QPoint(platform::twipsToPixels(form->Left()), platform::twipsToPixels(form->Top())));
+}
+
+TEST_F(WindowsInReachTest, WindowsKeepTheirPlacesInTheAreaWhileItScrolls) {
+    const std::vector<platform::Form*> forms = openFourWindows();
+    const std::vector<QPoint> places = placesOf(forms);
+    sizeMainWindow(800, 560);
+    const auto scrollAway = [&] {
+        scrollToEnd(across());
+        scrollToEnd(down());
+        ASSERT_GT(across().value(), 0);
+        ASSERT_GT(down().value(), 0);
+    };
+    scrollAway();
+    frmFractal& f = frmFractal::get();
+    const auto placeOf = [](const platform::Form& form) {
+        return QRect(form.Left(), form.Top(), form.Width(), form.Height());
+    };
+    const QRect fractal = placeOf(f);
+
+    // Window > Maximize fills the view as it is scrolled; Restore, after scrolling back, puts the
+    // window back in its place.
+    main().mnuWin[1]->trigger();
+    main().mnuWinAction[2]->trigger();
+    EXPECT_EQ(f.frame()->geometry(), area());
+    scrollToEnd(across(), false);
+    scrollToEnd(down(), false);
+    main().mnuWinAction[3]->trigger();
+    EXPECT_EQ(placeOf(f), fractal);
+
+    // The frame's own maximize fills the whole area, without scroll bars, and brings the area back
+    // to its origin; restored, the window is back in its place, not shifted by that scrolling.
+    scrollToEnd(across());
+    ASSERT_GT(across().value(), 0);
+    const QPoint maximize = titleButton(*f.frame(), QStyle::SC_TitleBarMaxButton).center();
+    QTest::mouseMove(f.frame(), maximize);
+    QTest::mouseClick(f.frame(), Qt::LeftButton, {}, maximize);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.frame()->isMaximized());
+    EXPECT_FALSE(across().isVisible());
+    EXPECT_FALSE(down().isVisible());
+    EXPECT_EQ(f.frame()->geometry(), main().mdiArea->rect());
+    f.frame()->showNormal(); // the restore button, which the menu bar holds while it is maximized
+    QApplication::processEvents();
+    EXPECT_EQ(placeOf(f), fractal);
+
+    // Minimized while scrolled, restored from the Window menu after the area has come back to its origin.
+    scrollAway();
+    main().mnuWinAction[1]->trigger();
+    ASSERT_TRUE(f.frame()->isMinimized());
+    sizeMainWindow(1384, 840);
+    main().mnuWin[1]->trigger();
+    EXPECT_FALSE(f.frame()->isMinimized());
+    EXPECT_EQ(placeOf(f), fractal);
+
+    // The places written at exit are those of the unscrolled area.
+    sizeMainWindow(800, 560);
+    scrollAway();
+    main().mnuExit->trigger();
+    settings::Values written;
+    settings::readSettingsFile(QDir(folder.path()).filePath("Quillory.ini"), {0, 0, 18000, 12000},
+                               {g().BuiltInMapColors, g().BuiltInTilingColors}, written);
+    const std::pair<const ShellState::WindowPos&, QPoint> stored[] = {{written.FunctionsWindowPos, places[0]},
+                                                                      {written.FractalWindowPos, places[1]},
+                                                                      {written.DesignWindowPos, places[2]}};
+    for (const auto& [pos, place] : stored)
+        EXPECT_EQ(QPoint(pos[1], pos[2]), place);
+}
+
+TEST_F(WindowsInReachTest, AWindowMaximizedFromTheWindowMenuNeedsNoScrollBarOfItsOwn) {
+    frmFractal& f = frmFractal::get();
+    frmDesign& d = frmDesign::get();
+    frmfunctions::get().frame()->close();
+    d.frame()->close();
+    sizeMainWindow(600, 400);
+    // The fractal window alone passes the edges; maximized, it fills the whole area.
+    ASSERT_TRUE(across().isVisible());
+    main().mnuWin[1]->trigger();
+    main().mnuWinAction[2]->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(across().isVisible());
+    EXPECT_FALSE(down().isVisible());
+    EXPECT_EQ(f.frame()->geometry(), main().mdiArea->rect());
+    main().mnuWinAction[3]->trigger();
+
+    // Beside a window passing the right edge, it fills what the scroll bar leaves.
+    main().mnuWin[2]->trigger();
+    d.Move(f.Left() + 3000, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(across().isVisible());
+    main().mnuWin[1]->trigger();
+    main().mnuWinAction[2]->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(across().isVisible());
+    EXPECT_EQ(f.frame()->geometry(), area());
+}
+
+TEST_F(WindowsInReachTest, ADesignerOpensCentredInTheViewOfAScrolledArea) {
+    sizeMainWindow(700, 560);
+    scrollToEnd(across());
+    scrollToEnd(down());
+    ASSERT_GT(across().value(), 0);
+    ASSERT_GT(down().value(), 0);
+    // Centred across the main window as if 4770 twips wide, 100 twips from the top of the view.
+    openExample(9);
+    const QRect opened = outer(frmSymmetric::get());
+    EXPECT_NEAR(opened.x(), (main().frameGeometry().width() - platform::twipsToPixels(4770)) / 2, 1);
+    EXPECT_EQ(opened.y(), platform::twipsToPixels(100));
+}
+
+// ---- the movie creator, a window of its own, grows on the screen ----
+
+TEST_F(WindowsInReachTest, TheMovieCreatorKeepsItsFrameOnTheScreenWhenItGrows) {
+    frmCombinations& movie = openMovieCreator();
+    const struct {
+        const char* command;
+        QAction* before; // makes it small
+        QAction* grow;
+    } cases[] = {
+        {"Options > Show Designs", nullptr, movie.mnuOptionsShowDesigns},
+        {"View > a larger size", movie.mnuSizeDim[0], movie.mnuSizeDim[2]},
+    };
+    for (const auto& c : cases) {
+        if (c.before) c.before->trigger();
+        // Placed in the screen's bottom-right corner ...
+        movie.move(movie.pos() + (screenArea().bottomRight() - movie.frameGeometry().bottomRight()));
+        QApplication::processEvents();
+        ASSERT_EQ(movie.frameGeometry().bottomRight(), screenArea().bottomRight());
+        const QSize size = movie.size();
+        // ... it grows into the screen, its frame whole.
+        c.grow->trigger();
+        QApplication::processEvents();
+        EXPECT_GT(movie.width(), size.width()) << c.command;
+        EXPECT_TRUE(screenArea().contains(movie.frameGeometry()))
+            << c.command << ": " << ::testing::PrintToString(movie.frameGeometry());
+        EXPECT_EQ(movie.frameGeometry().bottomRight(), screenArea().bottomRight()) << c.command;
+    }
 }

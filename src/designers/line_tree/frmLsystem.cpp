@@ -286,7 +286,8 @@ void frmLsystem::Form_Attached() {
     DesignerWindow::Form_Attached();
     Module2::Hook(frame());
     const int mainWidth = static_cast<int>(pixelsToTwips(MDIForm1::instance().frameGeometry().width()));
-    Move((mainWidth - Width()) / 2, 100, 10680, 8760);
+    const QPoint view = viewOrigin();
+    Move(view.x() + (mainWidth - Width()) / 2, view.y() + 100, 10680, 8760);
 }
 
 // ---- layout ----
