@@ -54,17 +54,17 @@ int largestMovieSide(int frames, int designSide, bool played, std::int64_t budge
     return played ? std::min(recorded, largestPlayableSide(frames, budget)) : recorded;
 }
 
-QString tooManyFrames(int frames) {
-    return QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames);
-}
-
-bool viewerSetsLimit(int frames, int designSide, bool played, std::int64_t budget) {
-    return played && largestPlayableSide(frames, budget) < largestGifSide(frames, designSide, budget);
-}
-
-QString viewerLimitNote(const QString& viewerOption) {
-    return QStringLiteral("The limit is the movie viewer's: without \"%1\" a larger movie can be written.")
-        .arg(viewerOption);
+QString sizeRefusal(const QString& atMost, int frames, int designSide, bool played, std::int64_t budget,
+                    const QString& viewerOption) {
+    QString refusal =
+        atMost.isEmpty()
+            ? QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames)
+            : atMost + QStringLiteral("\r\n(a larger movie would not fit in memory)");
+    if (played && largestPlayableSide(frames, budget) < largestGifSide(frames, designSide, budget))
+        refusal += QStringLiteral("\r\nThe limit is the movie viewer's: without \"%1\" a larger movie can be "
+                                  "written.")
+                       .arg(viewerOption);
+    return refusal;
 }
 
 QString savedButUnplayable(const QString& reason) {

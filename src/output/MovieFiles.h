@@ -49,12 +49,11 @@ int largestPlayableSide(int frames, std::int64_t budget = MovieMemory);
 platform::GifLimits viewerLimits(std::int64_t budget = MovieMemory);
 // The largest side of a movie that can be recorded, and played too when the viewer is to show it.
 int largestMovieSide(int frames, int designSide, bool played, std::int64_t budget);
-// The refusal of a movie that not even the smallest frames would let the budget hold.
-QString tooManyFrames(int frames);
-// The viewer, not the recording, sets the largest side of a movie it is to play.
-bool viewerSetsLimit(int frames, int designSide, bool played, std::int64_t budget);
-// Added to a size refusal that the viewer's limit made: the option that starts the viewer is named.
-QString viewerLimitNote(const QString& viewerOption);
+// The refusal of a movie too large for the budget. `atMost` states the largest size in the asking
+// window's words; empty, when no size can be offered, the movie has too many frames. Where the
+// viewer's limit refused it, the option that starts the viewer (`viewerOption`) is named.
+QString sizeRefusal(const QString& atMost, int frames, int designSide, bool played, std::int64_t budget,
+                    const QString& viewerOption);
 // A movie was written but the viewer cannot show it, for this reason.
 QString savedButUnplayable(const QString& reason);
 

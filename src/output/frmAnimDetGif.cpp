@@ -320,16 +320,14 @@ void frmAnimDetGif::cmdGo_Click() {
     const std::int64_t budget = g().MovieMemoryBudget;
     const int largest = movie::largestMovieSide(frames, 0, played, budget);
     if (std::max(picture.pixelWidth(), picture.pixelHeight()) > largest) {
-        QString refusal =
-            largest < 1
-                ? movie::tooManyFrames(frames)
-                : QStringLiteral("The fractal picture must be at most %1 pixels on its longer side for a "
-                                 "movie of %2 frames\r\n(a larger movie would not fit in memory)")
-                      .arg(largest)
-                      .arg(frames);
-        if (movie::viewerSetsLimit(frames, 0, played, budget))
-            refusal += QStringLiteral("\r\n") + movie::viewerLimitNote(chkViewer->text());
-        MsgBox(refusal, vbExclamation, QStringLiteral("Error"));
+        const QString atMost = largest < 1
+                                   ? QString()
+                                   : QStringLiteral("The fractal picture must be at most %1 pixels on "
+                                                    "its longer side for a movie of %2 frames")
+                                         .arg(largest)
+                                         .arg(frames);
+        MsgBox(movie::sizeRefusal(atMost, frames, 0, played, budget, chkViewer->text()), vbExclamation,
+               QStringLiteral("Error"));
         return;
     }
     MDIForm1& m = MDIForm1::instance();

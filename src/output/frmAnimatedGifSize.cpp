@@ -179,15 +179,13 @@ void frmAnimatedGifSize::cmdOk_Click() {
     if (Module1::leadingNumber(txtMovieSize->text()) > largest) {
         txtMovieSize->setFocus();
         txtMovieSize->selectAll();
-        QString refusal = largest < SmallestSize
-                              ? movie::tooManyFrames(frames)
-                              : QStringLiteral("Pixel size must be at most %1 for a movie of %2 frames\r\n"
-                                               "(a larger movie would not fit in memory)")
-                                    .arg(largest)
-                                    .arg(frames);
-        if (movie::viewerSetsLimit(frames, designSide, played, budget))
-            refusal += QStringLiteral("\r\n") + movie::viewerLimitNote(chkMovieviewer->text());
-        MsgBox(refusal, vbExclamation, QStringLiteral("Error"));
+        const QString atMost = largest < SmallestSize
+                                   ? QString()
+                                   : QStringLiteral("Pixel size must be at most %1 for a movie of %2 frames")
+                                         .arg(largest)
+                                         .arg(frames);
+        MsgBox(movie::sizeRefusal(atMost, frames, designSide, played, budget, chkMovieviewer->text()),
+               vbExclamation, QStringLiteral("Error"));
         return;
     }
     Globals& s = g();
