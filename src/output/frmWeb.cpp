@@ -146,8 +146,7 @@ void frmWeb::Form_Load() {
         f->resize(size() + (f->size() - f->contentsRect().size()));
         Module2::Hook(this);
         const int mainWidth = static_cast<int>(pixelsToTwips(m.mdiArea->viewport()->width()));
-        const QPoint view = viewOrigin();
-        Move(view.x() + (mainWidth - Width()) / 2, view.y() + 100);
+        MoveOnView((mainWidth - Width()) / 2, 100);
         platform::onActivation(*this, [this] { Form_Activate(); });
     }
     applyToolTips(m.mnuEditToolTips && m.mnuEditToolTips->isChecked());

@@ -118,16 +118,18 @@ int Form::Height() const { return static_cast<int>(pixelsToTwips(outer(*this, m_
 int Form::ScaleWidthTwips() const { return static_cast<int>(pixelsToTwips(width())); }
 int Form::ScaleHeightTwips() const { return static_cast<int>(pixelsToTwips(height())); }
 
-QPoint Form::viewOrigin() const {
-    const QPoint offset = contentsOffset(m_frame);
-    return {static_cast<int>(pixelsToTwips(offset.x())), static_cast<int>(pixelsToTwips(offset.y()))};
+void Form::Move(int left, int top, int width, int height) {
+    moveBy(contentsOffset(m_frame), left, top, width, height);
 }
 
-void Form::Move(int left, int top, int width, int height) {
+void Form::MoveOnView(int left, int top, int width, int height) {
+    moveBy(QPoint(), left, top, width, height);
+}
+
+void Form::moveBy(QPoint offset, int left, int top, int width, int height) {
     QWidget* w = m_frame ? static_cast<QWidget*>(m_frame.data()) : this;
     const int pw = width < 0 ? w->width() : twipsToPixels(width);
     const int ph = height < 0 ? w->height() : twipsToPixels(height);
-    const QPoint offset = contentsOffset(m_frame);
     w->setGeometry(twipsToPixels(left) - offset.x(), twipsToPixels(top) - offset.y(), pw, ph);
 }
 

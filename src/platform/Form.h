@@ -37,9 +37,9 @@ class Form : public QWidget {
     int Width() const;
     int Height() const;
     void Move(int left, int top, int width = -1, int height = -1);
-    // The point of the area at the top-left corner of its view, in twips as Left and Top count:
-    // where a window placed on view counts from.
-    QPoint viewOrigin() const;
+    // The same with left and top counted from the top-left corner of the area's view, for a window
+    // placed where the user is looking.
+    void MoveOnView(int left, int top, int width = -1, int height = -1);
     // Inner size in twips.
     int ScaleWidthTwips() const;
     int ScaleHeightTwips() const;
@@ -57,6 +57,9 @@ class Form : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Moves the outer window to left, top less `offset` (pixels).
+    void moveBy(QPoint offset, int left, int top, int width, int height);
+
     QPointer<QMdiSubWindow> m_frame;
     bool m_allowClose = false;
     // Where the frame stood in the area before it was minimized or maximized (pixels, counted

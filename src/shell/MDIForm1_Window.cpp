@@ -178,13 +178,12 @@ void MDIForm1::mnuWinAction_Click(int Index) {
         if (state[4] == 1 || active->isMinimized()) return;
         // The part of the area on view, which the window fills without a scroll bar of its own.
         const QSize room = platform::roomToFill(*active);
-        const QPoint view = form->viewOrigin();
         state[0] = form->Left();
         state[1] = form->Top();
         state[2] = form->Width();
         state[3] = form->Height();
-        form->Move(view.x(), view.y(), static_cast<int>(platform::pixelsToTwips(room.width())),
-                   static_cast<int>(platform::pixelsToTwips(room.height())));
+        form->MoveOnView(0, 0, static_cast<int>(platform::pixelsToTwips(room.width())),
+                         static_cast<int>(platform::pixelsToTwips(room.height())));
         form->update();
         // The flag is set after the move: the window's own resize handling clears it.
         state[4] = 1;

@@ -175,8 +175,7 @@ void frmTiling::Form_Load() {
     MDIForm1& m = MDIForm1::instance();
     Module2::Hook(this);
     const int inner = static_cast<int>(pixelsToTwips(m.mdiArea->viewport()->width()));
-    const QPoint view = viewOrigin();
-    Move(view.x() + (inner - 9990) / 2, view.y() + 100, 9990, 6840);
+    MoveOnView((inner - 9990) / 2, 100, 9990, 6840);
     ShowMatrixProperties();
     lblB->hide();
     for (QLineEdit* box : txtb)

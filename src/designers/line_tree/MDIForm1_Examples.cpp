@@ -24,8 +24,7 @@ void place(MDIForm1& m, platform::Form& window, const designers::Placement& p) {
     const int width = p.kind == Placement::InOuterWidth ? across->frameGeometry().width() : across->width();
     const int total = static_cast<int>(platform::pixelsToTwips(width));
     const int w = p.centreWidth > 0 ? p.centreWidth : window.Width();
-    const QPoint view = window.viewOrigin();
-    window.Move(view.x() + std::max(0, (total - w) / 2), view.y() + 100, p.width, p.height);
+    window.MoveOnView(std::max(0, (total - w) / 2), 100, p.width, p.height);
 }
 
 } // namespace

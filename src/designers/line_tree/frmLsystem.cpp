@@ -286,8 +286,7 @@ void frmLsystem::Form_Attached() {
     DesignerWindow::Form_Attached();
     Module2::Hook(frame());
     const int mainWidth = static_cast<int>(pixelsToTwips(MDIForm1::instance().frameGeometry().width()));
-    const QPoint view = viewOrigin();
-    Move(view.x() + (mainWidth - Width()) / 2, view.y() + 100, 10680, 8760);
+    MoveOnView((mainWidth - Width()) / 2, 100, 10680, 8760);
 }
 
 // ---- layout ----
