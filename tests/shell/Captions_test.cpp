@@ -62,6 +62,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,6 +95,13 @@ QString shownText(QString text) {
     text.remove(QLatin1Char('&'));
     text.replace(QChar(1), QLatin1Char('&'));
     return text;
+}
+
+// The face a font resolved to on this machine: another family's face, with other metrics, is the
+// usual reason for a cut caption.
+QString inFace(const QFont& font) {
+    const QFontInfo face(font);
+    return QStringLiteral(" (in %1 %2, %3 px)").arg(face.family(), face.styleName()).arg(face.pixelSize());
 }
 
 struct Room {
@@ -196,11 +204,12 @@ QStringList cutCaptions(QWidget& window, const QString& name) {
         QString text = w->property("text").toString();
         if (auto* group = qobject_cast<QGroupBox*>(w)) text = group->title();
         cut << QStringLiteral("%1/%2 \"%3\": %4x%5 < %6x%7")
-                   .arg(name, controlName(w), text.left(40))
-                   .arg(room->have.width())
-                   .arg(room->have.height())
-                   .arg(room->need.width())
-                   .arg(room->need.height());
+                       .arg(name, controlName(w), text.left(40))
+                       .arg(room->have.width())
+                       .arg(room->have.height())
+                       .arg(room->need.width())
+                       .arg(room->need.height()) +
+                   inFace(w->font());
     }
     return cut;
 }
@@ -230,8 +239,8 @@ int lineEditNeed(QLineEdit& box, const QString& text) {
     return qRound(QFontMetricsF(box.font()).horizontalAdvance(text)) + 1;
 }
 
-QString cutText(const QString& where, const QString& text, int have, int need) {
-    return QStringLiteral("%1 \"%2\": %3 < %4").arg(where, text).arg(have).arg(need);
+QString cutText(const QString& where, const QString& text, int have, int need, const QFont& font) {
+    return QStringLiteral("%1 \"%2\": %3 < %4").arg(where, text).arg(have).arg(need) + inFace(font);
 }
 
 // "window/list "item": have < need" for every item of a list or combo box that the box cannot
@@ -260,7 +269,7 @@ QStringList cutItems(QWidget& window, const QString& name) {
                 int need =
                     combo->lineEdit() ? lineEditNeed(*combo->lineEdit(), text) : advance(combo->font(), text);
                 if (!combo->itemIcon(i).isNull()) need += combo->iconSize().width() + 4;
-                if (need > have) cut << cutText(where, text, have, need);
+                if (need > have) cut << cutText(where, text, have, need, combo->font());
             }
         } else if (auto* list = qobject_cast<QListView*>(w)) {
             const QAbstractItemModel* model = list->model();
@@ -270,7 +279,7 @@ QStringList cutItems(QWidget& window, const QString& name) {
                 const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
                 const int need = list->sizeHintForIndex(index).width() + 2 * list->spacing();
                 const int have = list->viewport()->width();
-                if (need > have) cut << cutText(where, index.data().toString(), have, need);
+                if (need > have) cut << cutText(where, index.data().toString(), have, need, list->font());
             }
         }
     }
@@ -292,7 +301,7 @@ QStringList cutCells(frmfunctions& table, const QString& form) {
                 cut << cutText(QStringLiteral("frmfunctions (%1)/%2(%3)")
                                    .arg(form, QLatin1String(columns[column - 1]))
                                    .arg(row),
-                               cell->text(), have, need);
+                               cell->text(), have, need, cell->font());
         }
     // The bounds boxes under the table are boxes of the same kind.
     for (int k = 0; k < 4; ++k)
@@ -302,7 +311,7 @@ QStringList cutCells(frmfunctions& table, const QString& form) {
             const int have = lineEditRoom(*box), need = lineEditNeed(*box, box->text());
             if (need > have)
                 cut << cutText(QStringLiteral("frmfunctions (%1)/%2").arg(form, box->objectName()),
-                               box->text(), have, need);
+                               box->text(), have, need, box->font());
         }
     return cut;
 }
@@ -343,7 +352,8 @@ QStringList cutStatus(platform::PictureBox& box, const QString& text, const QStr
                 .arg(have)
                 .arg(box.height())
                 .arg(need)
-                .arg(height)};
+                .arg(height) +
+            inFace(box.font())};
 }
 
 // Beside its title a window manager draws the window's icon and three buttons.
@@ -380,7 +390,8 @@ QStringList cutTitle(QWidget& w, const QString& name) {
         need = QFontMetrics(bold).horizontalAdvance(title) + TitleBarButtonsRoom;
     }
     if (have >= need) return {};
-    return {QStringLiteral("%1 title \"%2\": %3 < %4").arg(name, title).arg(have).arg(need)};
+    return {QStringLiteral("%1 title \"%2\": %3 < %4").arg(name, title).arg(have).arg(need) +
+            inFace(QApplication::font("QMdiSubWindowTitleBar"))};
 }
 
 struct Window {
