@@ -4,6 +4,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Twips.h"
 #include "shell/HelpWindow.h"
+#include "support/CallSoon.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -144,7 +144,7 @@ TEST_F(DesignToolbarTest, TheArrowPartOfADropDownButtonOpensItsMenu) {
     QToolButton* lines = button("lines");
     QMenu* menu = d->Toolbar1Menus[12];
     bool shown = false;
-    QTimer::singleShot(0, menu, [&] {
+    const CallSoon chooseThick([&] {
         shown = menu->isVisible();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menuItem(12, "thick")).center());
     });

@@ -4,6 +4,7 @@
 #include "function_table/frmfunctions.h"
 #include "function_table/TableControls.h"
 #include "platform/System.h"
+#include "support/CallSoon.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <functional>
 
@@ -141,7 +141,7 @@ TEST_F(DeterministicTest, QDuringALevelKeepsThePreviousLevel) {
     const QImage sourceBefore = f().picImage3->Image().copy();
     bool barSeen = false;
     // The Q key of the fractal window, pressed while the first row yields.
-    QTimer::singleShot(0, [&] {
+    const CallSoon pressQ([&] {
         barSeen = f().pgrIterate->isVisible();
         g().IsDrawing = false;
         g().StopIterating = true;
@@ -318,7 +318,7 @@ TEST_F(DeterministicTest, ResizeClearAndOpenDuringALevelEndIt) {
         ASSERT_EQ(g().IterationLevel, 1);
         const QImage before = f().picfractal->Image().copy();
         bool ran = false;
-        QTimer::singleShot(0, [&] {
+        const CallSoon command([&] {
             ran = g().LevelRunning;
             c.command();
         });
@@ -357,7 +357,7 @@ TEST_F(DeterministicTest, NoLevelStartsInsideARunningOne) {
     int level = g().IterationLevel;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QTimer::singleShot(0, c.command);
+        const CallSoon command(c.command);
         QThread::msleep(20);
         main().Iterate(-1);
         EXPECT_EQ(answers.modalCount, 0);
