@@ -40,13 +40,13 @@ void Form::attachTo(QMdiArea* area) {
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
     m_frame->installEventFilter(this);
     // The frame restores itself to where it stood on view, which scrolling the area meanwhile
-    // has moved; it goes back to its place in the area instead.
+    // has moved; it goes back to its place in the area instead, and the view comes to it.
     connect(m_frame, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates, Qt::WindowStates now) {
                 if (!m_normalPlace || (now & (Qt::WindowMinimized | Qt::WindowMaximized))) return;
                 m_frame->move(*m_normalPlace - contentsOffset(m_frame));
                 m_normalPlace.reset();
-                moveIntoReach(this);
+                scrollIntoView(this);
             });
     m_frame->hide();
     Form_Attached();

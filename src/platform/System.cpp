@@ -149,6 +149,34 @@ QPoint scrolledBy(const QMdiArea& area) {
     return {area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()};
 }
 
+void scrollToOrigin(QMdiArea& area) {
+    area.horizontalScrollBar()->setValue(0);
+    area.verticalScrollBar()->setValue(0);
+}
+
+void scrollIntoView(QWidget* window) {
+    if (!window) return;
+    auto* frame = qobject_cast<QMdiSubWindow*>(outerWindow(window));
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area || !area->isVisible() || frame->isHidden() || frame->isMinimized() || frame->isMaximized())
+        return;
+    // A window passing an edge shows a scroll bar, which narrows the view and may call for the
+    // other bar: the bars settle first.
+    for (int pass = 0; pass < 2; ++pass)
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect view = area->viewport()->rect();
+    const QRect placed = frame->geometry();
+    // Along each side: wholly in view where it fits, else from its start, with the title bar.
+    const auto by = [](int start, int end, int viewStart, int viewEnd) {
+        if (start < viewStart || end - start > viewEnd - viewStart) return start - viewStart;
+        return end > viewEnd ? end - viewEnd : 0;
+    };
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    across->setValue(across->value() + by(placed.left(), placed.right(), view.left(), view.right()));
+    down->setValue(down->value() + by(placed.top(), placed.bottom(), view.top(), view.bottom()));
+}
+
 QRect freeArea(QWidget* window) {
     QWidget* outer = outerWindow(window);
     const QScreen* screen = outer->screen() ? outer->screen() : QGuiApplication::primaryScreen();

@@ -57,6 +57,12 @@ void limitWindowSizePixels(QWidget* window, int minWidth, int minHeight);
 // in pixels. A child window's Left and Top count from the contents' origin, so that scrolling
 // moves no window within the area.
 QPoint scrolledBy(const QMdiArea& area);
+// Brings the area's view back to the origin of its contents.
+void scrollToOrigin(QMdiArea& area);
+// Scrolls the MDI area's view as little as it must to bring a child window wholly into view; of a
+// window larger than the view, its top-left corner with its title bar. The window keeps its place
+// in the area: the view comes to it.
+void scrollIntoView(QWidget* window);
 // The room a window has to open in: for a form inside the MDI area the part of the area on view
 // (once the area is on screen), in the coordinates its Left and Top count in; otherwise the part
 // of its screen that task bars and docks leave free, in screen coordinates. Never larger than

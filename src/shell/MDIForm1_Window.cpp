@@ -1,6 +1,6 @@
 // The Window menu: the list of the program's windows, and Minimize, Maximize and Restore of the
-// active child window. Maximize fills the part of the main window's client area on view with the
-// window and keeps its former rectangle for Restore.
+// active child window. Maximize fills the main window's client area with the window and keeps its
+// former rectangle for Restore.
 #include "shell/MDIForm1.h"
 
 #include "colouring/frmColorStealing.h"
@@ -176,14 +176,16 @@ void MDIForm1::mnuWinAction_Click(int Index) {
         for (IsForm fixed : FixedSizeWindows)
             if (fixed(form)) return;
         if (state[4] == 1 || active->isMinimized()) return;
-        // The part of the area on view, which the window fills without a scroll bar of its own.
-        const QSize room = platform::roomToFill(*active);
         state[0] = form->Left();
         state[1] = form->Top();
         state[2] = form->Width();
         state[3] = form->Height();
-        form->MoveOnView(0, 0, static_cast<int>(platform::pixelsToTwips(room.width())),
-                         static_cast<int>(platform::pixelsToTwips(room.height())));
+        // The window fills the area from its origin, brought into view, less the scroll bars the
+        // other windows need: so it needs none of its own, and no bar covers it.
+        platform::scrollToOrigin(*mdiArea);
+        const QSize room = platform::roomToFill(*active);
+        form->Move(0, 0, static_cast<int>(platform::pixelsToTwips(room.width())),
+                   static_cast<int>(platform::pixelsToTwips(room.height())));
         form->update();
         // The flag is set after the move: the window's own resize handling clears it.
         state[4] = 1;
@@ -195,8 +197,8 @@ void MDIForm1::mnuWinAction_Click(int Index) {
     case ActionRestore:
         if (state[4] == 1) {
             form->Move(state[0], state[1], state[2], state[3]);
-            // The main window may have shrunk since.
-            platform::moveIntoReach(form);
+            // Back in its place in the area; the view comes to it where the area scrolls.
+            platform::scrollIntoView(form);
             form->update();
             mnuWinAction[ActionRestore]->setEnabled(false);
             mnuWinAction[ActionMaximize]->setEnabled(true);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -100,6 +101,10 @@ class WindowsInReachTest : public DesignerFixture {
         EXPECT_TRUE(frmSymmetric::get().Visible());
         return {&frmfunctions::get(), &frmFractal::get(), &frmDesign::get(), &frmSymmetric::get()};
     }
+    // A window's place in the area and its size, in twips.
+    static QRect placeOf(const platform::Form& form) {
+        return QRect(form.Left(), form.Top(), form.Width(), form.Height());
+    }
     static std::vector<QPoint> placesOf(const std::vector<platform::Form*>& forms) {
         std::vector<QPoint> places;
         for (const platform::Form* form : forms)
@@ -151,9 +156,10 @@ TEST_F(WindowsInReachTest, AChildWindowMovesOnlyAsFarAsItMustAndGoesTopLeftWhenT
     EXPECT_EQ(openAt({50, 50}, large), QRect(QPoint(0, 0), large));
 }
 
-TEST_F(WindowsInReachTest, RestoreDoesNotPutTheGameBackOutOfReach) {
+TEST_F(WindowsInReachTest, RestoreGivesTheGameBackItsPlaceAndTheViewComesToIt) {
     frmSierpG& game = openGame();
     const QRect opened = outer(game);
+    const QRect place = placeOf(game);
     main().mnuWin[10]->trigger();
     main().mnuWinAction[2]->trigger();
     EXPECT_EQ(outer(game).topLeft(), QPoint(0, 0));
@@ -161,19 +167,20 @@ TEST_F(WindowsInReachTest, RestoreDoesNotPutTheGameBackOutOfReach) {
     main().mnuWinAction[3]->trigger();
     EXPECT_EQ(outer(game), opened);
 
-    // Shrunk meanwhile, it gets the game back whole, as far in as it must come.
+    // Shrunk meanwhile, the main window scrolls to show the game whole in its place.
     main().mnuWinAction[2]->trigger();
     sizeMainWindow(900, 800);
     main().mnuWinAction[3]->trigger();
-    EXPECT_EQ(outer(game).size(), opened.size());
-    EXPECT_TRUE(area().contains(outer(game)));
+    EXPECT_EQ(placeOf(game), place);
+    EXPECT_TRUE(area().contains(outer(game))) << ::testing::PrintToString(outer(game));
     EXPECT_EQ(outer(game).right(), area().right());
 
     // Too small for it, the main window shows the game's top-left corner with its title bar.
     main().mnuWinAction[2]->trigger();
     sizeMainWindow(500, 400);
     main().mnuWinAction[3]->trigger();
-    EXPECT_EQ(outer(game), QRect(QPoint(0, 0), opened.size()));
+    EXPECT_EQ(placeOf(game), place);
+    EXPECT_EQ(outer(game).topLeft(), QPoint(0, 0));
 }
 
 TEST_F(WindowsInReachTest, TheMovieCreatorOpensWithItsFrameOnTheScreen) {
@@ -249,13 +256,10 @@ TEST_F(WindowsInReachTest, WindowsKeepTheirPlacesInTheAreaWhileItScrolls) {
     };
     scrollAway();
     frmFractal& f = frmFractal::get();
-    const auto placeOf = [](const platform::Form& form) {
-        return QRect(form.Left(), form.Top(), form.Width(), form.Height());
-    };
     const QRect fractal = placeOf(f);
 
-    // Window > Maximize fills the view as it is scrolled; Restore, after scrolling back, puts the
-    // window back in its place.
+    // Window > Maximize fills the view; Restore, after scrolling back, puts the window back in its
+    // place.
     main().mnuWin[1]->trigger();
     main().mnuWinAction[2]->trigger();
     EXPECT_EQ(f.frame()->geometry(), area());
@@ -329,6 +333,124 @@ TEST_F(WindowsInReachTest, AWindowMaximizedFromTheWindowMenuNeedsNoScrollBarOfIt
     QApplication::processEvents();
     EXPECT_TRUE(across().isVisible());
     EXPECT_EQ(f.frame()->geometry(), area());
+}
+
+// The three ends a scrolled area can be at: across, down, and both.
+struct ScrollEnd {
+    const char* name;
+    bool across, down;
+};
+constexpr ScrollEnd ScrollEnds[] = {{"scrolled across", true, false},
+                                    {"scrolled down", false, true},
+                                    {"scrolled across and down", true, true}};
+
+TEST_F(WindowsInReachTest, MaximizeInAScrolledAreaLeavesTheWindowWhollyInTheViewFillingIt) {
+    const auto scrollTo = [&](const ScrollEnd& end) {
+        scrollToEnd(across(), end.across);
+        scrollToEnd(down(), end.down);
+    };
+    const auto maximizeAndRestore = [&](int item, platform::Form& form, const char* layout) {
+        for (const ScrollEnd& end : ScrollEnds) {
+            SCOPED_TRACE(::testing::Message()
+                         << layout << ", " << form.Caption().toStdString() << ", " << end.name);
+            const QRect place = placeOf(form);
+            main().mnuWin[static_cast<std::size_t>(item)]->trigger();
+            scrollTo(end);
+            main().mnuWinAction[2]->trigger();
+            QApplication::processEvents();
+            const QRect maximized = outer(form);
+            EXPECT_EQ(maximized, area())
+                << ::testing::PrintToString(maximized) << " in " << ::testing::PrintToString(area());
+            // No bar has been left for the window alone to need.
+            const QSize room = main().mdiArea->maximumViewportSize();
+            EXPECT_EQ(across().isVisible(), maximized.height() < room.height());
+            EXPECT_EQ(down().isVisible(), maximized.width() < room.width());
+            main().mnuWinAction[3]->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(placeOf(form), place);
+        }
+    };
+
+    // Several windows pass the edges.
+    const std::vector<platform::Form*> forms = openFourWindows();
+    sizeMainWindow(600, 400);
+    maximizeAndRestore(1, frmFractal::get(), "four windows");
+    maximizeAndRestore(2, frmDesign::get(), "four windows");
+    // The design window's toolbar, at the window's bottom, is in view.
+    main().mnuWin[2]->trigger();
+    scrollTo(ScrollEnds[2]);
+    main().mnuWinAction[2]->trigger();
+    QApplication::processEvents();
+    const QWidget& toolbar = *frmDesign::get().Toolbar1;
+    EXPECT_TRUE(area().contains(QRect(toolbar.mapTo(main().mdiArea->viewport(), QPoint()), toolbar.size())));
+    main().mnuWinAction[3]->trigger();
+
+    // The fractal window alone passes them.
+    for (platform::Form* form : forms)
+        if (form != &frmFractal::get()) form->frame()->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(across().isVisible());
+    ASSERT_TRUE(down().isVisible());
+    maximizeAndRestore(1, frmFractal::get(), "one window");
+}
+
+TEST_F(WindowsInReachTest, RestoreWithBothBarsAtTheirEndsGivesBackThePlaceOnView) {
+    frmFractal& f = frmFractal::get();
+    sizeMainWindow(600, 400);
+    const auto scrollAway = [&] {
+        scrollToEnd(across());
+        scrollToEnd(down());
+        ASSERT_GT(across().value(), 0);
+        ASSERT_GT(down().value(), 0);
+    };
+    // In its place, and on view along each side: wholly where it fits, else from its start.
+    const auto expectBackOnView = [&](const QRect& place, const char* how) {
+        EXPECT_EQ(placeOf(f), place) << how;
+        const QRect shown = outer(f), view = area();
+        const auto onView = [](int start, int size, int viewSize) {
+            return size > viewSize ? start == 0 : start >= 0 && start + size <= viewSize;
+        };
+        EXPECT_TRUE(onView(shown.x(), shown.width(), view.width()) &&
+                    onView(shown.y(), shown.height(), view.height()))
+            << how << ": " << ::testing::PrintToString(shown) << " in " << ::testing::PrintToString(view);
+    };
+
+    // The Window menu, the fractal window larger than the view.
+    scrollAway();
+    const QRect place = placeOf(f);
+    main().mnuWin[1]->trigger();
+    main().mnuWinAction[2]->trigger();
+    main().mnuWinAction[3]->trigger();
+    QApplication::processEvents();
+    expectBackOnView(place, "Window > Restore");
+
+    // The frame's own buttons: maximize on its title bar, in view at both ends, and restore in the
+    // menu bar's corner.
+    f.frame()->resize(280, 200);
+    f.Move(f.Left() + 6000, f.Top() + 6000);
+    QApplication::processEvents();
+    scrollAway();
+    const QRect small = placeOf(f);
+    ASSERT_TRUE(area().contains(titleButtons(*f.frame())));
+    const QPoint maximize = titleButton(*f.frame(), QStyle::SC_TitleBarMaxButton).center();
+    QTest::mouseMove(f.frame(), maximize);
+    QTest::mouseClick(f.frame(), Qt::LeftButton, {}, maximize);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.frame()->isMaximized());
+    QWidget* controls = main().menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_TRUE(controls && controls->isVisible());
+    QStyleOptionComplex option;
+    option.initFrom(controls);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    const QPoint restore =
+        controls->style()
+            ->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, controls)
+            .center();
+    QTest::mouseMove(controls, restore);
+    QTest::mouseClick(controls, Qt::LeftButton, {}, restore);
+    QApplication::processEvents();
+    ASSERT_FALSE(f.frame()->isMaximized());
+    expectBackOnView(small, "the frame's restore button");
 }
 
 TEST_F(WindowsInReachTest, ADesignerOpensCentredInTheViewOfAScrolledArea) {
