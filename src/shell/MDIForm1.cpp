@@ -4,7 +4,9 @@
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
 #include "platform/X11Windows.h"
+#include "shell/ProgramIcon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -30,6 +32,8 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::shareScreenColormap();
     platform::keepWindowsInReach();
     setWindowTitle(QStringLiteral("Quillory"));
+    // Set before any window exists: every window, the child windows' frames among them, takes it.
+    QApplication::setWindowIcon(shell::programIcon());
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     // A child window passing an edge of the area is brought on view by scrolling.
