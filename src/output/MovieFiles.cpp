@@ -56,15 +56,20 @@ int largestMovieSide(int frames, int designSide, bool played, std::int64_t budge
 
 QString sizeRefusal(const QString& atMost, int frames, int designSide, bool played, std::int64_t budget,
                     const QString& viewerOption) {
-    QString refusal =
+    // The reason given is that of the limit that set the size offered.
+    const bool viewerLimit =
+        played && largestPlayableSide(frames, budget) < largestGifSide(frames, designSide, budget);
+    if (!viewerLimit)
+        return atMost.isEmpty()
+                   ? QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames)
+                   : atMost + QStringLiteral("\r\n(a larger movie would not fit in memory)");
+    const QString refusal =
         atMost.isEmpty()
-            ? QStringLiteral("The movie has too many frames (%1) to be held in memory").arg(frames)
-            : atMost + QStringLiteral("\r\n(a larger movie would not fit in memory)");
-    if (played && largestPlayableSide(frames, budget) < largestGifSide(frames, designSide, budget))
-        refusal += QStringLiteral("\r\nThe limit is the movie viewer's: without \"%1\" a larger movie can be "
-                                  "written.")
-                       .arg(viewerOption);
-    return refusal;
+            ? QStringLiteral("The movie has too many frames (%1) to be shown in the movie viewer").arg(frames)
+            : atMost + QStringLiteral("\r\n(a larger movie could not be shown in the movie viewer)");
+    return refusal + QStringLiteral("\r\nThe limit is the movie viewer's: without \"%1\" a larger movie can "
+                                    "be written.")
+                         .arg(viewerOption);
 }
 
 QString savedButUnplayable(const QString& reason) {

@@ -50,8 +50,9 @@ platform::GifLimits viewerLimits(std::int64_t budget = MovieMemory);
 // The largest side of a movie that can be recorded, and played too when the viewer is to show it.
 int largestMovieSide(int frames, int designSide, bool played, std::int64_t budget);
 // The refusal of a movie too large for the budget. `atMost` states the largest size in the asking
-// window's words; empty, when no size can be offered, the movie has too many frames. Where the
-// viewer's limit refused it, the option that starts the viewer (`viewerOption`) is named.
+// window's words; empty, when no size can be offered, the movie has too many frames. The reason
+// given is memory's, or the viewer's where the viewer's limit refused it, and then the option that
+// starts the viewer (`viewerOption`) is named.
 QString sizeRefusal(const QString& atMost, int frames, int designSide, bool played, std::int64_t budget,
                     const QString& viewerOption);
 // A movie was written but the viewer cannot show it, for this reason.

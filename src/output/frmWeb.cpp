@@ -171,7 +171,17 @@ QString frmWeb::LoadError() const {
 }
 
 bool frmWeb::loadMovie(const QString& fileName) {
-    return ucAniGIF->LoadFile(fileName, movie::viewerLimits(g().MovieMemoryBudget));
+    if (ucAniGIF->LoadFile(fileName, movie::viewerLimits(g().MovieMemoryBudget))) return true;
+    // The movie shown was let go before the new one's frames were found damaged.
+    if (ucAniGIF->FrameCount() == 0) showNoMovie();
+    return false;
+}
+
+void frmWeb::showNoMovie() {
+    setCaption(QStringLiteral("Fractal Movie Viewer"));
+    picFrame->Cls();
+    picSize->Cls();
+    placeMovie();
 }
 
 bool frmWeb::ShowNewMovie(const QString& fileName) {

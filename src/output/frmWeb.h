@@ -34,14 +34,16 @@ class frmWeb : public platform::Form {
     // Set while continuous looping is off (the loop button then shows its mixed state).
     bool LoopMixedState = true;
 
-    // Loads a movie and resets the viewer to it: first frame, 100 ms a frame, looping off. A file
-    // that cannot be played leaves the viewer as it was: false, and LoadError() tells why.
+    // Loads a movie and resets the viewer to it: first frame, 100 ms a frame, looping off. On
+    // failure, false and LoadError() tells why: a file refused before its frames are decoded
+    // leaves the viewer as it was; one whose frames turn out damaged leaves it with no movie,
+    // its caption plain and its frame and size boxes empty.
     bool ShowNewMovie(const QString& fileName);
     QString LoadError() const;
     // What every command that opens a movie does: the movie is loaded, the viewer's Window-menu
     // item shown, the caption "Fractal Movie Viewer [name]" set, the viewer shown and restored
-    // when minimised, and the viewer reset to the movie. False (and nothing changed) when the
-    // file cannot be played.
+    // when minimised, and the viewer reset to the movie. False when the file cannot be played,
+    // the viewer then left as ShowNewMovie leaves it.
     bool OpenMovie(const QString& fileName);
 
     // The toolbar button with this key.
@@ -64,6 +66,7 @@ class frmWeb : public platform::Form {
   private:
     void Form_Load();
     bool loadMovie(const QString& fileName);
+    void showNoMovie();
     void resetForNewMovie();
     void placeMovie();
     void showRate();

@@ -93,13 +93,36 @@ AniGif::AniGif(QWidget* parent) : QWidget(parent) {
 }
 
 bool AniGif::LoadFile(const QString& fileName, const GifLimits& limits) {
-    GifAnimation animation = readGifAnimation(fileName, limits);
+    qint64 decoded = 0;
+    GifDecoding decoding;
+    // The limits are what one movie may take: the one shown goes before the next is decoded.
+    decoding.accepted = [this] { clear(); };
+    decoding.decoded = [this, &decoded](const QImage& frame) {
+        decoded += frame.sizeInBytes();
+        noteHeld(decoded);
+    };
+    GifAnimation animation = readGifAnimation(fileName, limits, decoding);
     if (!animation.ok()) {
         m_error = animation.error;
         return false;
     }
     setAnimation(std::move(animation));
     return true;
+}
+
+void AniGif::clear() {
+    m_timer.stop();
+    m_frames.clear();
+    // The frame shown shares its pixels with one of the frames, and would keep them.
+    m_shown = QImage();
+    m_drawn = QImage();
+    m_drawnIndex = -1;
+    m_current = 0;
+    update();
+}
+
+void AniGif::noteHeld(qint64 decoding) {
+    m_mostHeld = std::max(m_mostHeld, heldBytes() + decoding);
 }
 
 void AniGif::setAnimation(GifAnimation animation) {
@@ -112,6 +135,7 @@ void AniGif::setAnimation(GifAnimation animation) {
     m_playsDone = 0;
     resize(m_frames.isEmpty() ? QSize(0, 0) : m_frames.front().size());
     showFrame(0);
+    noteHeld();
 }
 
 void AniGif::setSteppedDelay(int ms) {
@@ -200,6 +224,7 @@ const QImage& AniGif::drawnFrame(int index) {
                       ? frame.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       : reducedFrame(frame, size());
         m_drawnIndex = index;
+        noteHeld();
     }
     return m_drawn;
 }

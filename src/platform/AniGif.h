@@ -24,8 +24,10 @@ class AniGif : public QWidget {
 
     explicit AniGif(QWidget* parent = nullptr);
 
-    // Loads a GIF file and shows its first frame, paused. On failure the movie shown stays and
-    // LastError() tells why.
+    // Loads a GIF file and shows its first frame, paused. The movie shown is let go once the file
+    // has passed its checks and before its frames are decoded, so that two movies are never held.
+    // On failure LastError() tells why: a file refused by its checks leaves the movie shown as it
+    // is; one whose frames then cannot be decoded leaves no movie (FrameCount() 0).
     bool LoadFile(const QString& fileName, const GifLimits& limits = GifLimits());
     // The same from an animation decoded elsewhere (it must hold frames).
     void setAnimation(GifAnimation animation);
@@ -54,6 +56,8 @@ class AniGif : public QWidget {
     const QImage& frameImage() const { return m_shown; }
     // The memory the pictures held take: every frame, and the shown one as drawn.
     qint64 heldBytes() const;
+    // The most the pictures have taken at any one time, frames being decoded included.
+    qint64 mostHeldBytes() const { return m_mostHeld; }
 
   signals:
     void FrameChanged(int frame);
@@ -64,6 +68,8 @@ class AniGif : public QWidget {
 
   private:
     void showFrame(int index);
+    void clear();
+    void noteHeld(qint64 decoding = 0);
     void nextTick();
     // The frame as drawn at the control's size. Only the last one drawn is kept: a copy of every
     // frame would nearly double what a long movie takes.
@@ -79,6 +85,7 @@ class AniGif : public QWidget {
     int m_playsDone = 0;
     QTimer m_timer;
     QString m_error;
+    qint64 m_mostHeld = 0;
 };
 
 } // namespace platform

@@ -53,7 +53,8 @@ int largestSquareSide(qint64 area) {
     return static_cast<int>(std::min<qint64>(side, std::numeric_limits<int>::max()));
 }
 
-GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint, const GifLimits& limits) {
+GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint, const GifLimits& limits,
+                                const GifDecoding& decoding) {
     const QString name =
         nameHint.isEmpty() ? QStringLiteral("The file") : QStringLiteral("\"%1\"").arg(nameHint);
     if (data.isEmpty()) return failed(QStringLiteral("%1 is empty.").arg(name));
@@ -91,6 +92,7 @@ GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint,
                 .arg(limits.maxTotalBytes >> 20));
     // The decoder would fill the screen for a frame whose pixels are not there.
     if (layout.pixelsBeyondData) return failed(QStringLiteral("%1 is damaged.").arg(name));
+    if (decoding.accepted) decoding.accepted();
 
     QBuffer buffer;
     buffer.setData(data);
@@ -109,11 +111,12 @@ GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint,
         }
         if (i == 0) movie.firstDelayMs = std::max(reader.nextImageDelay(), 0);
         movie.frames.append(frame);
+        if (decoding.decoded) decoding.decoded(frame);
     }
     return movie;
 }
 
-GifAnimation readGifAnimation(const QString& fileName, const GifLimits& limits) {
+GifAnimation readGifAnimation(const QString& fileName, const GifLimits& limits, const GifDecoding& decoding) {
     const QString shown = QDir::toNativeSeparators(fileName);
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile())
@@ -128,7 +131,7 @@ GifAnimation readGifAnimation(const QString& fileName, const GifLimits& limits) 
                           .arg(QFileInfo(fileName).fileName())
                           .arg(megabytes(file.size()))
                           .arg(limits.maxTotalBytes >> 20));
-    return decodeGifAnimation(file.readAll(), QFileInfo(fileName).fileName(), limits);
+    return decodeGifAnimation(file.readAll(), QFileInfo(fileName).fileName(), limits, decoding);
 }
 
 } // namespace platform

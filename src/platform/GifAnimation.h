@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // Every frame of an animated GIF, decoded once for a player that steps both ways. Outside files
 // may be damaged or built to exhaust memory: the file's structure is walked first, and a file
 // whose frames would need more memory than the limits allow is refused before anything is
@@ -36,9 +38,18 @@ struct GifAnimation {
     QSize size() const { return frames.isEmpty() ? QSize() : frames.front().size(); }
 };
 
+// What a reader is told while the frames are made. `accepted` comes once the file has passed every
+// check, just before the first frame is decoded: a player frees the movie it shows there, so that
+// it never holds two. `decoded` comes after each frame.
+struct GifDecoding {
+    std::function<void()> accepted;
+    std::function<void(const QImage& frame)> decoded;
+};
+
 // nameHint names the file in the error text.
 GifAnimation decodeGifAnimation(const QByteArray& data, const QString& nameHint = QString(),
-                                const GifLimits& limits = GifLimits());
-GifAnimation readGifAnimation(const QString& fileName, const GifLimits& limits = GifLimits());
+                                const GifLimits& limits = GifLimits(), const GifDecoding& decoding = {});
+GifAnimation readGifAnimation(const QString& fileName, const GifLimits& limits = GifLimits(),
+                              const GifDecoding& decoding = {});
 
 } // namespace platform

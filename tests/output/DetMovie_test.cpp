@@ -1,6 +1,7 @@
 #include "fractal_window/frmFractal.h"
 #include "output/frmAnimDetGif.h"
 #include "output/frmWeb.h"
+#include "output/MovieFiles.h"
 #include "platform/AniGif.h"
 #include "platform/GifAnimation.h"
 #include "platform/PictureBox.h"
@@ -251,23 +252,45 @@ TEST_F(DetMovieTest, BadNumbersAndUnwritableFilesAreReported) {
     EXPECT_FALSE(main().hasForm<frmWeb>()) << "no viewer after a failed movie";
 
     // 76 frames of a picture larger than the machine can hold that often are refused before the
-    // file is asked for; a movie the viewer is to show must fit the viewer too.
-    setLevels(75);
+    // file is asked for; a movie the viewer is to show must fit the viewer too. The refusal gives
+    // the reason of the limit that set the size offered: memory's or the viewer's.
     fractal().picfractal->setPixelSize(1000, 3417);
     const std::size_t asked = answers.files.size();
-    for (const auto& [viewer, largest] : {std::pair{false, "3416"}, {true, "1867"}}) {
-        det().chkViewer->setChecked(viewer);
+    const QString viewerNote =
+        QStringLiteral("\r\nThe limit is the movie viewer's: without \"Show Movie Viewer\" "
+                       "a larger movie can be written.");
+    struct Case {
+        int levels;
+        std::int64_t budget;
+        bool viewer;
+        const char* refused;
+        bool viewerLimit;
+    };
+    for (const Case& c :
+         {Case{75, movie::MovieMemory, false,
+               "at most 3416 pixels on its longer side for a movie of 76 frames", false},
+          Case{75, movie::MovieMemory, true,
+               "at most 1867 pixels on its longer side for a movie of 76 frames", true},
+          // Two frames take less of the viewer than of a recording.
+          Case{1, 128 << 20, true, "at most 2730 pixels on its longer side for a movie of 2 frames", false},
+          // No size at all: a budget of a few bytes.
+          Case{75, 256, true, "The movie has too many frames (76) to be shown in the movie viewer", true},
+          Case{75, 64, true, "The movie has too many frames (76) to be held in memory", false}}) {
+        setLevels(c.levels);
+        g().MovieMemoryBudget = c.budget;
+        det().chkViewer->setChecked(c.viewer);
         QTest::mouseClick(det().cmdGo, Qt::LeftButton);
-        EXPECT_EQ(answers.lastMessage().prompt,
-                  QStringLiteral("The fractal picture must be at most %1 pixels on its "
-                                 "longer side for a movie of 76 frames\r\n(a larger "
-                                 "movie would not fit in memory)")
-                          .arg(QLatin1String(largest)) +
-                      (viewer ? QStringLiteral("\r\nThe limit is the movie viewer's: without \"Show Movie "
-                                               "Viewer\" a larger movie can be written.")
-                              : QString()));
+        const QString refused = QLatin1String(c.refused);
+        const QString reason =
+            c.viewerLimit ? QStringLiteral("\r\n(a larger movie could not be shown in the movie viewer)")
+                          : QStringLiteral("\r\n(a larger movie would not fit in memory)");
+        EXPECT_EQ(
+            answers.lastMessage().prompt,
+            (refused.startsWith("at most") ? "The fractal picture must be " + refused + reason : refused) +
+                (c.viewerLimit ? viewerNote : QString()))
+            << c.refused;
     }
-    ASSERT_EQ(answers.messages.size(), 5u);
+    ASSERT_EQ(answers.messages.size(), 8u);
     EXPECT_EQ(answers.files.size(), asked);
     EXPECT_EQ(g().IterationLevel, 0);
 }

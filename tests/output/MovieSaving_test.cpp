@@ -384,7 +384,7 @@ TEST_F(MovieSavingTest, TheLargestMovieTheDialogAllowsPlaysInTheViewer) {
         QTest::mouseClick(d.cmdOk, Qt::LeftButton);
         EXPECT_EQ(answers.lastMessage().prompt,
                   "Pixel size must be at most 418 for a movie of 11 frames\r\n"
-                  "(a larger movie would not fit in memory)\r\n"
+                  "(a larger movie could not be shown in the movie viewer)\r\n"
                   "The limit is the movie viewer's: without \"Start Movie Viewer when finished\" a larger "
                   "movie can be written.");
         d.txtMovieSize->setText("418");
@@ -508,20 +508,40 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
     m.FrameDrawn = false;
     const QSize movieSize(m.picMovie->pixelWidth(), m.picMovie->pixelHeight());
     struct Case {
+        const char* steps;
         bool cycle, design, viewer;
+        int budgetMb;
         const char* refused;
+        bool viewerLimit; // the viewer's limit, not memory's, set the size offered
     };
     // 5 frames, 10 when the movie cycles back; the design movie takes its share first. A movie
     // the viewer is to play must fit the viewer's 32-bit frames (and the one it draws) and its
-    // largest frame too, and the refusal says where that limit comes from.
+    // largest frame too, and the refusal gives the reason of the limit that set the size offered.
+    // Where not even the smallest size the dialog takes fits, no size is offered.
+    const QString memoryReason = QStringLiteral("\r\n(a larger movie would not fit in memory)");
     const QString viewerNote = QStringLiteral("\r\nThe limit is the movie viewer's: without \"Start Movie "
                                               "Viewer when finished\" a larger movie can be written.");
+    const QString viewerReason =
+        QStringLiteral("\r\n(a larger movie could not be shown in the movie viewer)") + viewerNote;
     for (const Case& c :
-         {Case{false, false, false, "Pixel size must be at most 7150 for a movie of 5 frames"},
-          Case{true, false, false, "Pixel size must be at most 6426 for a movie of 10 frames"},
-          Case{true, true, false, "Pixel size must be at most 6419 for a movie of 10 frames"},
-          Case{false, false, true, "Pixel size must be at most 5792 for a movie of 5 frames"},
-          Case{true, true, true, "Pixel size must be at most 4939 for a movie of 10 frames"}}) {
+         {Case{"4", false, false, false, 1024, "Pixel size must be at most 7150 for a movie of 5 frames",
+               false},
+          Case{"4", true, false, false, 1024, "Pixel size must be at most 6426 for a movie of 10 frames",
+               false},
+          Case{"4", true, true, false, 1024, "Pixel size must be at most 6419 for a movie of 10 frames",
+               false},
+          Case{"4", false, false, true, 1024, "Pixel size must be at most 5792 for a movie of 5 frames",
+               true},
+          Case{"4", true, true, true, 1024, "Pixel size must be at most 4939 for a movie of 10 frames", true},
+          // Many frames beside a design movie leave less room than the viewer has.
+          Case{"5000", true, true, true, 1024, "Pixel size must be at most 121 for a movie of 10002 frames",
+               false},
+          Case{"20000", true, true, true, 1024, "The movie has too many frames (40002) to be held in memory",
+               false},
+          Case{"1000", true, false, true, 8,
+               "The movie has too many frames (2002) to be shown in the movie viewer", true}}) {
+        m.txtSteps->setText(QLatin1String(c.steps));
+        g().MovieMemoryBudget = std::int64_t(c.budgetMb) << 20;
         if (c.cycle != m.mnuOptionsCycle->isChecked()) m.mnuOptionsCycle->trigger();
         recordGif(QString(), [&](frmAnimatedGifSize& d) {
             if (c.design != d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
@@ -529,26 +549,18 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
             d.txtMovieSize->setText("99999999");
             QTest::mouseClick(d.cmdOk, Qt::LeftButton);
             ASSERT_FALSE(answers.messages.empty()) << "refused";
-            EXPECT_EQ(answers.lastMessage().prompt, QString::fromLatin1(c.refused) +
-                                                        "\r\n(a larger movie would not fit in memory)" +
-                                                        (c.viewer ? viewerNote : QString()));
+            const QString refused = QLatin1String(c.refused);
+            EXPECT_EQ(answers.lastMessage().prompt,
+                      refused.startsWith("The movie has too many frames")
+                          ? refused + (c.viewerLimit ? viewerNote : QString())
+                          : refused + (c.viewerLimit ? viewerReason : memoryReason));
             EXPECT_EQ(answers.lastMessage().title, "Error");
             EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
             EXPECT_EQ(d.txtMovieSize->selectedText(), "99999999");
             QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
         });
     }
-    // Where not even the smallest size the dialog takes can be held, no size is offered.
-    m.txtSteps->setText("20000");
-    recordGif(QString(), [&](frmAnimatedGifSize& d) {
-        if (!d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
-        d.txtMovieSize->setText("50");
-        QTest::mouseClick(d.cmdOk, Qt::LeftButton);
-        EXPECT_EQ(answers.lastMessage().prompt, "The movie has too many frames (40002) to be held in memory");
-        EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
-        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
-    });
-    ASSERT_EQ(answers.messages.size(), 6u);
+    ASSERT_EQ(answers.messages.size(), 8u);
     EXPECT_TRUE(answers.files.empty()) << "no file was asked for";
     EXPECT_FALSE(m.FrameDrawn);
     EXPECT_EQ(QSize(m.picMovie->pixelWidth(), m.picMovie->pixelHeight()), movieSize);

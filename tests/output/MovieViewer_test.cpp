@@ -46,6 +46,27 @@ class MovieViewerTest : public ProgramFixture {
         return path;
     }
 
+    // A whole file of `frames` one-pixel frames on a screen of `size`, the last of which cannot be
+    // decoded: its codes are said to be wider than a GIF's codes can be.
+    QString writeDamagedMovie(const QString& name, QSize size, int frames) {
+        QByteArray gif("GIF89a");
+        for (int side : {size.width(), size.height()}) {
+            gif += char(side & 0xFF);
+            gif += char(side >> 8);
+        }
+        gif += QByteArray("\x80\x00\x00\x00\x00\x00\xff\xff\xff", 9); // two colours
+        for (int i = 0; i < frames; ++i) {
+            gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
+            gif += char(i + 1 < frames ? 2 : 13); // the code size
+            gif += QByteArray("\x02\x44\x01\x00", 4);
+        }
+        gif += ';';
+        QFile file(out.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(gif);
+        return file.fileName();
+    }
+
     void open(const QString& path) {
         answers.answerFile(path);
         main().mnuFileOpenMovie->trigger();
@@ -342,6 +363,89 @@ TEST_F(MovieViewerTest, ALongMovieDrawnSmallerStaysWithinItsBudgetAsItPlays) {
     EXPECT_LE(most, (Frames + 1) * frameBytes);
     // A movie one frame longer would not have fitted.
     EXPECT_FALSE(movie::viewerLimits(g().MovieMemoryBudget).allows(size.width(), size.height(), Frames + 1));
+}
+
+// A movie opened while another is shown takes its place within the budget of one: the movie shown
+// is let go once the new one passed its checks, before its frames are decoded. One refused by
+// those checks leaves the movie shown as it was.
+TEST_F(MovieViewerTest, AMovieReplacingAnotherStaysWithinTheBudgetOfOne) {
+    constexpr int Frames = 40;
+    const QSize size(600, 100);
+    // Drawn smaller, so that the viewer holds a drawn frame besides the movie's.
+    main().resize(560, 600);
+    QApplication::processEvents();
+    g().MovieMemoryBudget = GifLimits::bytesToPlay(size.width(), size.height(), Frames);
+    open(writeMovie(QStringLiteral("first.gif"), size, Frames));
+    ASSERT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    AniGif* gif = viewer().ucAniGIF;
+    QTest::keyClick(keys(), Qt::Key_F);
+    gif->grab();
+    const qint64 held = gif->heldBytes();
+    ASSERT_GT(held, Frames * qint64(size.width()) * size.height() * GifLimits::BytesPerPixel);
+
+    open(writeMovie(QStringLiteral("longer.gif"), size, Frames + 1));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].prompt,
+              "Error opening file:\r\n\"longer.gif\" is too large to play: its 41 frames of 600 x 100 pixels "
+              "would take 10 MB of memory, more than the 9 MB a movie may take.");
+    EXPECT_EQ(viewer().Caption(), "Fractal Movie Viewer [first]");
+    EXPECT_EQ(gif->FrameCount(), Frames);
+    EXPECT_EQ(gif->CurrentFrame(), 2);
+    EXPECT_FALSE(gif->frameImage().isNull());
+    EXPECT_EQ(gif->heldBytes(), held);
+    expectFrame(" Frame 2 of 40");
+
+    open(writeMovie(QStringLiteral("second.gif"), size, Frames));
+    ASSERT_EQ(answers.messages.size(), 1u) << answers.lastMessage().prompt.toStdString();
+    EXPECT_EQ(viewer().Caption(), "Fractal Movie Viewer [second]");
+    EXPECT_EQ(gif->FrameCount(), Frames);
+    QTest::keyClick(keys(), Qt::Key_B);
+    gif->grab();
+    EXPECT_LE(gif->mostHeldBytes(), g().MovieMemoryBudget);
+}
+
+// A file that passes every check but whose frames cannot all be decoded has taken the place of
+// the movie shown: the viewer is left with no movie, and says nothing of the one it had.
+TEST_F(MovieViewerTest, AMovieWhoseFramesTurnOutDamagedLeavesTheViewerEmpty) {
+    open(writeMovie(QStringLiteral("good.gif"), QSize(60, 40), 4));
+    QTest::keyClick(keys(), Qt::Key_F);
+    open(writeDamagedMovie(QStringLiteral("damaged.gif"), QSize(60, 40), 3));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    const MessageRequest& m = answers.messages[0];
+    EXPECT_EQ(m.title, "Error");
+    EXPECT_EQ(m.style, vbExclamation);
+    EXPECT_TRUE(m.prompt.startsWith("Error opening file:\r\nFrame 3 of \"damaged.gif\" could not be read ("))
+        << m.prompt.toStdString();
+
+    frmWeb& v = viewer();
+    AniGif* gif = v.ucAniGIF;
+    EXPECT_TRUE(v.Visible());
+    EXPECT_EQ(v.Caption(), "Fractal Movie Viewer");
+    EXPECT_EQ(gif->FrameCount(), 0);
+    EXPECT_EQ(gif->heldBytes(), 0);
+    EXPECT_TRUE(gif->frameImage().isNull());
+    EXPECT_EQ(gif->size(), QSize(0, 0));
+    expectFrame("");
+    EXPECT_EQ(v.picSize->Image(), showing(v.picSize, ""));
+
+    // Every key and button, and a new size, find nothing to show.
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_B, Qt::Key_Space, Qt::Key_P, Qt::Key_S})
+        QTest::keyClick(keys(), key);
+    for (const char* key : {"stop", "play", "backward", "foward", "pause", "loop", "slower"})
+        click(key);
+    v.frame()->resize(v.frame()->size() + QSize(40, 30));
+    v.grab();
+    EXPECT_FALSE(gif->IsPlaying());
+    EXPECT_EQ(gif->CurrentFrame(), 0);
+    expectFrame("");
+    if (const QString shots = qEnvironmentVariable("QUILLORY_SHOTS"); !shots.isEmpty())
+        main().grab().save(QDir(shots).filePath(QStringLiteral("viewer_no_movie.png")));
+
+    // The next movie is shown as ever.
+    open(out.filePath("good.gif"));
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(v.Caption(), "Fractal Movie Viewer [good]");
+    expectStatus(" Continuous Loop: Off", " Frame 1 of 4", " 60 x 40", " 100 ms/frame");
 }
 
 TEST_F(MovieViewerTest, ToolTipsFollowTheEditMenuSwitch) {
