@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +29,8 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace platform;
 
@@ -69,6 +72,12 @@ QIcon buttonIcon(int kind) {
         break;
     }
     return QIcon(pixmap);
+}
+
+// The focus went to another control, not for a while to a menu or to another window.
+bool movedFocus(const QEvent* event) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 // A small square picture that only shows a colour: it takes neither the focus nor the mouse.
@@ -660,14 +669,24 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
         Form_KeyUp(code, shiftOf(*key));
         break;
     }
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         if (watched == picCanvas) picCanvas_GotFocus();
         if (watched == picdesign) picdesign_GotFocus();
+        // Back from a menu or another window: the control never lost the focus.
+        if (watched == m_heldFocus && !movedFocus(event)) break;
+        // Given to another control meanwhile, the box lost it then.
+        if (std::exchange(m_heldFocus, nullptr) == txtSteps && watched != txtSteps) txtSteps_LostFocus();
         if (watched == txtSteps) txtSteps_GotFocus();
         if ((watched == txtIterations || watched == txtSteps) && SelectOnFocus)
             static_cast<QLineEdit*>(watched)->selectAll();
         break;
+    }
     case QEvent::FocusOut:
+        if (!movedFocus(event)) {
+            m_heldFocus = watched;
+            break;
+        }
+        m_heldFocus = nullptr;
         if (watched == txtSteps) txtSteps_LostFocus();
         break;
     case QEvent::MouseButtonPress:

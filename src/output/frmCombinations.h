@@ -258,4 +258,6 @@ class frmCombinations : public QMainWindow {
     QString m_viewerRefusal;
     // The chosen row of the list clicked, before the click.
     int m_rowAtPress = -1;
+    // The control that had the focus when a menu or another window took it for a while.
+    QObject* m_heldFocus = nullptr;
 };
