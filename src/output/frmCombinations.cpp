@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,10 +25,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace platform;
 
@@ -69,6 +74,12 @@ QIcon buttonIcon(int kind) {
         break;
     }
     return QIcon(pixmap);
+}
+
+// The focus went to another control, not for a while to a menu or to another window.
+bool movedFocus(const QEvent* event) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 // A small square picture that only shows a colour: it takes neither the focus nor the mouse.
@@ -512,6 +523,7 @@ void frmCombinations::FillIfsLists() {
         for (int k = 1; k <= m.listEntryCount(); ++k)
             list->addItem(m.entryCaption(k));
     }
+    m_takenRows = {-1, -1};
     StopFlag = true;
     FrameDrawn = false;
     CurrentFrame = 1;
@@ -539,9 +551,31 @@ void frmCombinations::List2_Click() {
     listClick(false);
 }
 
+bool frmCombinations::choiceRefused(const QListWidget* list) {
+    const QListWidget* other = list == List1 ? List2 : List1;
+    return other->currentRow() >= 0 && !listsStale() && !typedSteps();
+}
+
 void frmCombinations::listClick(bool first) {
+    QListWidget* list = first ? List1 : List2;
     QListWidget* other = first ? List2 : List1;
-    if (other->currentRow() < 0) return;
+    int& taken = m_takenRows[first ? 0 : 1];
+    if (other->currentRow() < 0) {
+        taken = list->currentRow();
+        return;
+    }
+    // Refused, the list shows again the entry whose frame is shown, and the frame stays.
+    if (choiceRefused(list)) {
+        const auto chooseTaken = [list](int row) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(row);
+        };
+        chooseTaken(taken);
+        // A key selects the entry it moved to after the new row was answered: the entry shown is
+        // chosen again once the key is done.
+        QTimer::singleShot(0, list, [list, chooseTaken] { chooseTaken(list->currentRow()); });
+        return;
+    }
     StopFlag = true;
     // Entries added, removed or renamed in the main window since the lists were filled: the
     // rows no longer name the entries they stand for, so nothing is built from them.
@@ -549,6 +583,7 @@ void frmCombinations::listClick(bool first) {
         FillIfsLists();
         return;
     }
+    taken = list->currentRow();
     ListChanged = true;
     FrameDrawn = false;
     CurrentFrame = 1;
@@ -616,17 +651,18 @@ void frmCombinations::mnuMovieAction_Click(int Index) {
 
 void frmCombinations::Form_KeyDown(int& KeyCode, int Shift) {
     switch (KeyCode) {
+    // A refused key goes no further: the list or box it was pressed in does not act on it too.
     case vbKeyPageUp:
-        ZoomCanvas(-5);
+        if (!ZoomCanvas(-5)) KeyCode = 0;
         break;
     case vbKeyPageDown:
-        ZoomCanvas(5);
+        if (!ZoomCanvas(5)) KeyCode = 0;
         break;
     case vbKeyLeft:
     case vbKeyUp:
     case vbKeyRight:
     case vbKeyDown:
-        ShiftCanvas(KeyCode);
+        if (!ShiftCanvas(KeyCode)) KeyCode = 0;
         break;
     default:
         break;
@@ -649,7 +685,9 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         int code = keyCodeOf(*key);
+        if (code == 0) break;
         Form_KeyDown(code, shiftOf(*key));
+        if (code == 0) return true;
         break;
     }
     case QEvent::KeyRelease: {
@@ -660,22 +698,48 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
         Form_KeyUp(code, shiftOf(*key));
         break;
     }
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         if (watched == picCanvas) picCanvas_GotFocus();
         if (watched == picdesign) picdesign_GotFocus();
+        // Back from a menu or another window: the control never lost the focus.
+        if (watched == m_heldFocus && !movedFocus(event)) break;
+        // Given to another control meanwhile, the box lost it then.
+        if (std::exchange(m_heldFocus, nullptr) == txtSteps && watched != txtSteps) txtSteps_LostFocus();
         if (watched == txtSteps) txtSteps_GotFocus();
         if ((watched == txtIterations || watched == txtSteps) && SelectOnFocus)
             static_cast<QLineEdit*>(watched)->selectAll();
         break;
+    }
     case QEvent::FocusOut:
+        if (!movedFocus(event)) {
+            m_heldFocus = watched;
+            break;
+        }
+        m_heldFocus = nullptr;
         if (watched == txtSteps) txtSteps_LostFocus();
         break;
     case QEvent::MouseButtonPress:
-        if (watched == List1->viewport()) m_rowAtPress = List1->currentRow();
-        if (watched == List2->viewport()) m_rowAtPress = List2->currentRow();
+    case QEvent::MouseButtonDblClick:
+        if (watched == List1->viewport() || watched == List2->viewport()) {
+            QListWidget* list = watched == List1->viewport() ? List1 : List2;
+            m_rowAtPress = list->currentRow();
+            // A release that a refusal's message took never comes.
+            m_pressRefused = nullptr;
+            // The press on another entry would choose it before the choice is answered.
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const QModelIndex entry = list->indexAt(at);
+            if (entry.isValid() && entry.row() != m_rowAtPress && choiceRefused(list)) {
+                m_pressRefused = watched;
+                return true;
+            }
+        }
         if (watched == txtIterations || watched == txtSteps) SelectOnFocus = false;
         break;
     case QEvent::MouseButtonRelease:
+        if (watched == m_pressRefused) {
+            m_pressRefused = nullptr;
+            return true;
+        }
         if (watched == txtIterations || watched == txtSteps) SelectOnFocus = true;
         break;
     default:
@@ -717,6 +781,8 @@ void frmCombinations::mnuOptionsAngles_Click() {
 }
 
 void frmCombinations::mnuOptionsRotDir_Click(int Index) {
+    // The direction stays as it is while the frame it would reset to cannot be drawn.
+    if (CurrentFrame != 1 && redrawRefused()) return;
     for (int i : {Index, (Index + 1) % 2})
         mnuOptionsRotDir[static_cast<std::size_t>(i)]->setChecked(
             !mnuOptionsRotDir[static_cast<std::size_t>(i)]->isChecked());

@@ -206,6 +206,9 @@ class frmCombinations : public QMainWindow {
     // The list entries no longer match the fractals list (entries added, removed or renamed).
     bool listsStale() const;
     void listClick(bool first);
+    // A new choice in the list would draw a frame for a number of transitions that cannot make
+    // the movie (said before this returns true).
+    bool choiceRefused(const QListWidget* list);
 
     // Saving.
     // Reports a missing choice in either list; true when both lists have one.
@@ -239,8 +242,12 @@ class frmCombinations : public QMainWindow {
     void SetDesignScale();
     void DrawFrameDesigns(const IfsRecord& record);
     void ResetMovie();
-    void ZoomCanvas(int percent);
-    void ShiftCanvas(int keyCode);
+    // A command about to draw the frame shown again asks first for the number of transitions;
+    // true, after saying why, when it is refused and the command must change nothing.
+    bool redrawRefused();
+    // False when the number of transitions refused the canvas's redraw and nothing moved.
+    bool ZoomCanvas(int percent);
+    bool ShiftCanvas(int keyCode);
     void redrawView();
     void setViewMenus(bool enabled);
     void scaleCanvas();
@@ -258,4 +265,10 @@ class frmCombinations : public QMainWindow {
     QString m_viewerRefusal;
     // The chosen row of the list clicked, before the click.
     int m_rowAtPress = -1;
+    // The control that had the focus when a menu or another window took it for a while.
+    QObject* m_heldFocus = nullptr;
+    // The list pressed on another entry was refused: its release is not a click either.
+    QObject* m_pressRefused = nullptr;
+    // The rows of List1 and List2 whose choice was taken last: a refused choice goes back to them.
+    std::array<int, 2> m_takenRows{-1, -1};
 };

@@ -140,8 +140,13 @@ void frmCombinations::DrawFrameDesigns(const IfsRecord& record) {
     picdesign->setDrawWidth(1);
 }
 
+bool frmCombinations::redrawRefused() {
+    // Without both IFS nothing is drawn, and the number is not needed.
+    return bothSelected() && !typedSteps();
+}
+
 void frmCombinations::ResetMovie() {
-    if (CurrentFrame == 1) return;
+    if (CurrentFrame == 1 || redrawRefused()) return;
     picCanvas->clearPicture();
     picCanvas->Cls();
     picCanvas->setFocus();
@@ -166,6 +171,8 @@ void frmCombinations::mnuSizeDim_Click(int Index) {
     DoEventsNow();
     const auto index = static_cast<std::size_t>(Index);
     if (Index < 3 && mnuSizeDim[index]->isChecked()) return;
+    // Before the size is asked for: a frame that cannot be drawn again keeps the canvas it has.
+    if (redrawRefused()) return;
     int width = 0;
     if (Index < 3) {
         width = static_cast<int>(CanvasBorder) + CanvasSizes[index];
@@ -274,16 +281,21 @@ void frmCombinations::redrawView() {
 
 // Before the views are first fitted (and after the lists were refreshed) there is nothing to
 // zoom, shift or restore.
-void frmCombinations::ZoomCanvas(int percent) {
-    if (!StopFlag || !mnuZoom->menuAction()->isEnabled()) return;
+bool frmCombinations::ZoomCanvas(int percent) {
+    if (!StopFlag || !mnuZoom->menuAction()->isEnabled()) return true;
+    // The design view is drawn from the frame's IFS alone.
+    if (!DesignActive && redrawRefused()) return false;
     movie::zoomWindow(DesignActive ? DesignViewWindow : CanvasWindow, percent);
     redrawView();
+    return true;
 }
 
-void frmCombinations::ShiftCanvas(int keyCode) {
-    if (!StopFlag || !mnuShift->menuAction()->isEnabled()) return;
+bool frmCombinations::ShiftCanvas(int keyCode) {
+    if (!StopFlag || !mnuShift->menuAction()->isEnabled()) return true;
+    if (!DesignActive && redrawRefused()) return false;
     movie::shiftWindow(DesignActive ? DesignViewWindow : CanvasWindow, keyCode);
     redrawView();
+    return true;
 }
 
 void frmCombinations::mnuViewZoom_Click(int Index) {
@@ -298,7 +310,7 @@ void frmCombinations::mnuShiftDir_Click(int Index) {
 void frmCombinations::mnuViewRestore_Click() {
     if (!StopFlag || !mnuViewRestore->isEnabled()) return;
     if (!DesignActive) {
-        if (movie::windowDifference(CanvasWindow, FittedCanvasWindow) == 0) return;
+        if (movie::windowDifference(CanvasWindow, FittedCanvasWindow) == 0 || redrawRefused()) return;
         CanvasWindow = FittedCanvasWindow;
         scaleCanvas();
         setViewMenus(true);
