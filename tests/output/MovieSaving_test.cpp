@@ -6,6 +6,7 @@
 #include "platform/AniGif.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
+#include "support/CallSoon.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -637,7 +638,7 @@ TEST_F(MovieSavingTest, TheGifOptionsStandOverTheMovieCreator) {
     QtResponder real;
     Responder* previous = setResponder(&real);
     QWindow* owner = nullptr;
-    QTimer::singleShot(0, [&owner] {
+    const CallSoon answer([&owner] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         owner = dialog->windowHandle()->transientParent();
