@@ -76,6 +76,13 @@ class WindowsInReachTest : public DesignerFixture {
             QTest::mouseClick(&bar, Qt::LeftButton, {}, at);
         QApplication::processEvents();
     }
+    // Both bars at their far ends.
+    void scrollAway() {
+        scrollToEnd(across());
+        scrollToEnd(down());
+        ASSERT_GT(across().value(), 0);
+        ASSERT_GT(down().value(), 0);
+    }
     // A button of a frame's title bar, in the frame.
     static QRect titleButton(const QMdiSubWindow& frame, QStyle::SubControl button) {
         QStyleOptionTitleBar option;
@@ -248,12 +255,6 @@ TEST_F(WindowsInReachTest, WindowsKeepTheirPlacesInTheAreaWhileItScrolls) {
     const std::vector<platform::Form*> forms = openFourWindows();
     const std::vector<QPoint> places = placesOf(forms);
     sizeMainWindow(800, 560);
-    const auto scrollAway = [&] {
-        scrollToEnd(across());
-        scrollToEnd(down());
-        ASSERT_GT(across().value(), 0);
-        ASSERT_GT(down().value(), 0);
-    };
     scrollAway();
     frmFractal& f = frmFractal::get();
     const QRect fractal = placeOf(f);
@@ -397,12 +398,6 @@ TEST_F(WindowsInReachTest, MaximizeInAScrolledAreaLeavesTheWindowWhollyInTheView
 TEST_F(WindowsInReachTest, RestoreWithBothBarsAtTheirEndsGivesBackThePlaceOnView) {
     frmFractal& f = frmFractal::get();
     sizeMainWindow(600, 400);
-    const auto scrollAway = [&] {
-        scrollToEnd(across());
-        scrollToEnd(down());
-        ASSERT_GT(across().value(), 0);
-        ASSERT_GT(down().value(), 0);
-    };
     // In its place, and on view along each side: wholly where it fits, else from its start.
     const auto expectBackOnView = [&](const QRect& place, const char* how) {
         EXPECT_EQ(placeOf(f), place) << how;
