@@ -126,11 +126,9 @@ void AniGif::noteHeld(qint64 decoding) {
 }
 
 void AniGif::setAnimation(GifAnimation animation) {
-    m_timer.stop();
+    clear();
     m_error.clear();
     m_frames = std::move(animation.frames);
-    m_drawn = QImage();
-    m_drawnIndex = -1;
     m_delay = animation.firstDelayMs >= ShortestFileDelayMs ? animation.firstDelayMs : DefaultDelayMs;
     m_playsDone = 0;
     resize(m_frames.isEmpty() ? QSize(0, 0) : m_frames.front().size());
