@@ -553,3 +553,32 @@ TEST_F(WindowsInReachTest, RestoreWhereTheBarsComeBackLeavesTheWindowWhollyInVie
             << ::testing::PrintToString(outer(f)) << " in " << ::testing::PrintToString(area());
     }
 }
+
+TEST_F(WindowsInReachTest, AMaximizedStatePassedOnFillsTheAreaAndRestoreGivesBackTheNormalPlace) {
+    frmFractal& f = frmFractal::get();
+    frmDesign& d = frmDesign::get();
+    const QRect fractal = placeOf(f), design = placeOf(d);
+    // Maximized, a window lies at the area's origin with the whole view, and the area needs no bar.
+    const auto expectFilling = [&](const platform::Form& form, const char* when) {
+        EXPECT_TRUE(form.frame()->isMaximized()) << when;
+        EXPECT_EQ(outer(form), main().mdiArea->rect()) << when << ": " << ::testing::PrintToString(outer(form));
+        EXPECT_FALSE(across().isVisible() || down().isVisible()) << when;
+    };
+    clickMaximize(*f.frame());
+    pause();
+    expectFilling(f, "the fractal window, by its frame");
+    choose(main().mnuWin[2]);
+    pause();
+    expectFilling(d, "Window > Design");
+    EXPECT_EQ(placeOf(f), fractal);
+    choose(main().mnuWin[1]);
+    pause();
+    expectFilling(f, "Window > Fractal");
+    EXPECT_EQ(placeOf(d), design);
+
+    clickRestore();
+    pause();
+    EXPECT_FALSE(f.frame()->isMaximized());
+    EXPECT_EQ(placeOf(f), fractal);
+}
+
