@@ -517,7 +517,6 @@ TEST_F(WindowsInReachTest, TheMovieCreatorKeepsItsFrameOnTheScreenWhenItGrows) {
     }
 }
 
-
 TEST_F(WindowsInReachTest, RestoreWhereTheBarsComeBackLeavesTheWindowWhollyInView) {
     frmFractal& f = frmFractal::get();
     frmfunctions::get().frame()->close();
@@ -536,7 +535,8 @@ TEST_F(WindowsInReachTest, RestoreWhereTheBarsComeBackLeavesTheWindowWhollyInVie
         // view at its origin.
         scrollToEnd(across(), false);
         scrollToEnd(down(), false);
-        f.frame()->setGeometry(QRect(main().mdiArea->rect().bottomRight() - QPoint(270, 150), QSize(280, 200)));
+        f.frame()->setGeometry(
+            QRect(main().mdiArea->rect().bottomRight() - QPoint(270, 150), QSize(280, 200)));
         choose(main().mnuWin[1]);
         pause();
         ASSERT_TRUE(across().isVisible() && down().isVisible());
@@ -561,7 +561,8 @@ TEST_F(WindowsInReachTest, AMaximizedStatePassedOnFillsTheAreaAndRestoreGivesBac
     // Maximized, a window lies at the area's origin with the whole view, and the area needs no bar.
     const auto expectFilling = [&](const platform::Form& form, const char* when) {
         EXPECT_TRUE(form.frame()->isMaximized()) << when;
-        EXPECT_EQ(outer(form), main().mdiArea->rect()) << when << ": " << ::testing::PrintToString(outer(form));
+        EXPECT_EQ(outer(form), main().mdiArea->rect())
+            << when << ": " << ::testing::PrintToString(outer(form));
         EXPECT_FALSE(across().isVisible() || down().isVisible()) << when;
     };
     clickMaximize(*f.frame());
@@ -581,4 +582,3 @@ TEST_F(WindowsInReachTest, AMaximizedStatePassedOnFillsTheAreaAndRestoreGivesBac
     EXPECT_FALSE(f.frame()->isMaximized());
     EXPECT_EQ(placeOf(f), fractal);
 }
-
