@@ -204,7 +204,9 @@ bool frmWeb::OpenMovie(const QString& fileName) {
 }
 
 void frmWeb::resetForNewMovie() {
-    if (frame() && frame()->isMinimized()) frame()->showNormal();
+    // The viewer takes the movie's size at its own place, which only a normal window has: one
+    // left minimized or maximized comes back to normal first.
+    if (frame() && (frame()->isMinimized() || frame()->isMaximized())) frame()->showNormal();
     Picture2->setFocus();
     showText(picLoop, QStringLiteral(" Continuous Loop: Off"));
     // A movie of many frames widens the frame box, so that its longest text shows whole, and the

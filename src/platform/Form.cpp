@@ -40,14 +40,15 @@ void Form::attachTo(QMdiArea* area) {
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
     m_frame->installEventFilter(this);
     // The frame restores itself to where it stood on view, which scrolling the area meanwhile
-    // has moved; it goes back to its place in the area instead, and the view comes to it.
-    connect(m_frame, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates, Qt::WindowStates now) {
-                if (!m_normalPlace || (now & (Qt::WindowMinimized | Qt::WindowMaximized))) return;
-                m_frame->move(*m_normalPlace - contentsOffset(m_frame));
-                m_normalPlace.reset();
-                scrollIntoView(this);
-            });
+    // has moved; it goes back to its place in the area instead, and the view comes to it. The
+    // frame's own state decides, not the signal's: a window that the area maximizes as it
+    // activates it signals its activation afterwards, with the state it had before.
+    connect(m_frame, &QMdiSubWindow::windowStateChanged, this, [this] {
+        if (!m_normalPlace || (m_frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) return;
+        m_frame->move(*m_normalPlace - contentsOffset(m_frame));
+        m_normalPlace.reset();
+        scrollIntoView(this);
+    });
     m_frame->hide();
     Form_Attached();
 }

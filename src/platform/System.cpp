@@ -161,9 +161,12 @@ void scrollIntoView(QWidget* window) {
     if (!area || !area->isVisible() || frame->isHidden() || frame->isMinimized() || frame->isMaximized())
         return;
     // A window passing an edge shows a scroll bar, which narrows the view and may call for the
-    // other bar: the bars settle first.
-    for (int pass = 0; pass < 2; ++pass)
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // other bar: the bars settle first. The area shows and hides them from a queued call, which
+    // comes only after the view is measured; it is laid out now instead, once for each bar.
+    for (int pass = 0; pass < 2; ++pass) {
+        QEvent layout(QEvent::LayoutRequest);
+        QApplication::sendEvent(area, &layout);
+    }
     const QRect view = area->viewport()->rect();
     const QRect placed = frame->geometry();
     // Along each side: wholly in view where it fits, else from its start, with the title bar.

@@ -13,6 +13,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -71,6 +74,17 @@ class MovieViewerTest : public ProgramFixture {
         answers.answerFile(path);
         main().mnuFileOpenMovie->trigger();
         QApplication::processEvents();
+    }
+
+    // File > Open Fractal Movie chosen with the mouse, the dialog answered with the file.
+    void openFromMenu(const QString& path) {
+        answers.answerFile(path);
+        QMenuBar* bar = main().menuBar();
+        QMenu* file = main().mnuFile;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        ASSERT_TRUE(file->isVisible());
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(main().mnuFileOpenMovie).center());
+        QTest::qWait(30);
     }
 
     // The status picture shows exactly this text when a fresh picture of its size shows it.
@@ -334,6 +348,44 @@ TEST_F(MovieViewerTest, AMovieLargerThanTheMainWindowIsShownWholeInAViewerThatFi
     open(out.filePath(QStringLiteral("large.gif")));
     QApplication::processEvents();
     main().grab().save(QDir(shots).filePath(QStringLiteral("viewer_bounded.png")));
+}
+
+TEST_F(MovieViewerTest, AViewerMaximizedByItsFrameComesBackNormalWithTheNextMovie) {
+    const QString small = writeMovie(QStringLiteral("small.gif"), QSize(300, 200), 2);
+    open(small);
+    QMdiSubWindow& frame = *viewer().frame();
+    const QSize smallViewer = frame.size();
+    open(writeMovie(QStringLiteral("large.gif"), QSize(700, 500), 2));
+    const QPoint place = frame.pos();
+    ASSERT_NE(frame.size(), smallViewer);
+
+    // The frame's own maximize button: the viewer fills the area.
+    QStyleOptionTitleBar option;
+    option.initFrom(&frame);
+    option.titleBarFlags = frame.windowFlags();
+    option.subControls = QStyle::SC_All;
+    option.rect =
+        QRect(0, 0, frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
+    const QPoint maximize =
+        frame.style()
+            ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMaxButton, &frame)
+            .center();
+    QTest::mouseMove(&frame, maximize);
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, maximize);
+    QTest::qWait(30);
+    ASSERT_TRUE(frame.isMaximized());
+    ASSERT_EQ(frame.geometry(), main().mdiArea->viewport()->rect());
+
+    // The next movie gives it its own size, at its place, as a normal window.
+    openFromMenu(small);
+    EXPECT_EQ(viewer().Caption(), "Fractal Movie Viewer [small]");
+    EXPECT_FALSE(frame.isMaximized());
+    const QRect shown = frame.geometry();
+    EXPECT_EQ(shown, QRect(place, smallViewer))
+        << shown.width() << "x" << shown.height() << " at " << shown.x() << "," << shown.y();
+    const QWidget* controls = main().menuBar()->cornerWidget(Qt::TopRightCorner);
+    EXPECT_FALSE(controls && controls->isVisible()) << "the maximized window's buttons left the menu bar";
+    expectStatus(" Continuous Loop: Off", " Frame 1 of 2", " 300 x 200", " 100 ms/frame");
 }
 
 // A long movie drawn smaller than its frames takes no more than its frames and the one frame on

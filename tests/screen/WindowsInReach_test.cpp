@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 
+#include <functional>
 #include <ostream>
 
 // Rectangles in failure messages as a person reads them.
@@ -102,6 +104,26 @@ class WindowsInReachTest : public DesignerFixture {
             buttons |= titleButton(frame, button);
         return buttons.translated(frame.pos());
     }
+    // The frame's own maximize button, on its title bar.
+    static void clickMaximize(QMdiSubWindow& frame) {
+        const QPoint maximize = titleButton(frame, QStyle::SC_TitleBarMaxButton).center();
+        QTest::mouseMove(&frame, maximize);
+        QTest::mouseClick(&frame, Qt::LeftButton, {}, maximize);
+    }
+    // The restore button of a maximized frame, which the menu bar's corner holds.
+    void clickRestore() {
+        QWidget* controls = main().menuBar()->cornerWidget(Qt::TopRightCorner);
+        ASSERT_TRUE(controls && controls->isVisible());
+        QStyleOptionComplex option;
+        option.initFrom(controls);
+        option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        const QPoint restore =
+            controls->style()
+                ->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, controls)
+                .center();
+        QTest::mouseMove(controls, restore);
+        QTest::mouseClick(controls, Qt::LeftButton, {}, restore);
+    }
     // The four windows of a user's layout: the three main windows and a designer of Design > Examples.
     std::vector<platform::Form*> openFourWindows() {
         openExample(9);
@@ -112,6 +134,19 @@ class WindowsInReachTest : public DesignerFixture {
     static QRect placeOf(const platform::Form& form) {
         return QRect(form.Left(), form.Top(), form.Width(), form.Height());
     }
+    // A Window-menu item chosen with the mouse: the menu opened from the menu bar, the item
+    // clicked, which closes the menu before the item acts.
+    void choose(QAction* item) {
+        QMenuBar* bar = main().menuBar();
+        QMenu* menu = main().mnuWindow;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        ASSERT_FALSE(menu->isVisible());
+    }
+    // A user's pause between two commands: the loop turns until the events that laying out posts
+    // meanwhile have come in too.
+    static void pause() { QTest::qWait(30); }
     static std::vector<QPoint> placesOf(const std::vector<platform::Form*>& forms) {
         std::vector<QPoint> places;
         for (const platform::Form* form : forms)
@@ -273,9 +308,7 @@ TEST_F(WindowsInReachTest, WindowsKeepTheirPlacesInTheAreaWhileItScrolls) {
     // to its origin; restored, the window is back in its place, not shifted by that scrolling.
     scrollToEnd(across());
     ASSERT_GT(across().value(), 0);
-    const QPoint maximize = titleButton(*f.frame(), QStyle::SC_TitleBarMaxButton).center();
-    QTest::mouseMove(f.frame(), maximize);
-    QTest::mouseClick(f.frame(), Qt::LeftButton, {}, maximize);
+    clickMaximize(*f.frame());
     QApplication::processEvents();
     ASSERT_TRUE(f.frame()->isMaximized());
     EXPECT_FALSE(across().isVisible());
@@ -397,6 +430,9 @@ TEST_F(WindowsInReachTest, MaximizeInAScrolledAreaLeavesTheWindowWhollyInTheView
 
 TEST_F(WindowsInReachTest, RestoreWithBothBarsAtTheirEndsGivesBackThePlaceOnView) {
     frmFractal& f = frmFractal::get();
+    // Alone, so that the bars go while it is maximized and come back with Restore.
+    frmfunctions::get().frame()->close();
+    frmDesign::get().frame()->close();
     sizeMainWindow(600, 400);
     // In its place, and on view along each side: wholly where it fits, else from its start.
     const auto expectBackOnView = [&](const QRect& place, const char* how) {
@@ -413,10 +449,13 @@ TEST_F(WindowsInReachTest, RestoreWithBothBarsAtTheirEndsGivesBackThePlaceOnView
     // The Window menu, the fractal window larger than the view.
     scrollAway();
     const QRect place = placeOf(f);
-    main().mnuWin[1]->trigger();
-    main().mnuWinAction[2]->trigger();
-    main().mnuWinAction[3]->trigger();
-    QApplication::processEvents();
+    choose(main().mnuWin[1]);
+    pause();
+    choose(main().mnuWinAction[2]);
+    pause();
+    ASSERT_FALSE(across().isVisible());
+    choose(main().mnuWinAction[3]);
+    pause();
     expectBackOnView(place, "Window > Restore");
 
     // The frame's own buttons: maximize on its title bar, in view at both ends, and restore in the
@@ -427,23 +466,11 @@ TEST_F(WindowsInReachTest, RestoreWithBothBarsAtTheirEndsGivesBackThePlaceOnView
     scrollAway();
     const QRect small = placeOf(f);
     ASSERT_TRUE(area().contains(titleButtons(*f.frame())));
-    const QPoint maximize = titleButton(*f.frame(), QStyle::SC_TitleBarMaxButton).center();
-    QTest::mouseMove(f.frame(), maximize);
-    QTest::mouseClick(f.frame(), Qt::LeftButton, {}, maximize);
-    QApplication::processEvents();
+    clickMaximize(*f.frame());
+    pause();
     ASSERT_TRUE(f.frame()->isMaximized());
-    QWidget* controls = main().menuBar()->cornerWidget(Qt::TopRightCorner);
-    ASSERT_TRUE(controls && controls->isVisible());
-    QStyleOptionComplex option;
-    option.initFrom(controls);
-    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-    const QPoint restore =
-        controls->style()
-            ->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, controls)
-            .center();
-    QTest::mouseMove(controls, restore);
-    QTest::mouseClick(controls, Qt::LeftButton, {}, restore);
-    QApplication::processEvents();
+    clickRestore();
+    pause();
     ASSERT_FALSE(f.frame()->isMaximized());
     expectBackOnView(small, "the frame's restore button");
 }
@@ -488,4 +515,70 @@ TEST_F(WindowsInReachTest, TheMovieCreatorKeepsItsFrameOnTheScreenWhenItGrows) {
             << c.command << ": " << ::testing::PrintToString(movie.frameGeometry());
         EXPECT_EQ(movie.frameGeometry().bottomRight(), screenArea().bottomRight()) << c.command;
     }
+}
+
+TEST_F(WindowsInReachTest, RestoreWhereTheBarsComeBackLeavesTheWindowWhollyInView) {
+    frmFractal& f = frmFractal::get();
+    frmfunctions::get().frame()->close();
+    frmDesign::get().frame()->close();
+    sizeMainWindow(600, 400);
+    const struct {
+        const char* how;
+        std::function<void()> maximize, restore;
+    } ways[] = {
+        {"the Window menu", [&] { choose(main().mnuWinAction[2]); }, [&] { choose(main().mnuWinAction[3]); }},
+        {"the frame's buttons", [&] { clickMaximize(*f.frame()); }, [&] { clickRestore(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        // Alone, passing the view's bottom-right corner with its title bar's buttons in view, the
+        // view at its origin.
+        scrollToEnd(across(), false);
+        scrollToEnd(down(), false);
+        f.frame()->setGeometry(
+            QRect(main().mdiArea->rect().bottomRight() - QPoint(270, 150), QSize(280, 200)));
+        choose(main().mnuWin[1]);
+        pause();
+        ASSERT_TRUE(across().isVisible() && down().isVisible());
+        ASSERT_EQ(across().value() + down().value(), 0);
+        const QRect place = placeOf(f);
+
+        way.maximize();
+        pause();
+        ASSERT_FALSE(across().isVisible() || down().isVisible());
+        way.restore();
+        pause();
+        EXPECT_EQ(placeOf(f), place);
+        EXPECT_TRUE(area().contains(outer(f)))
+            << ::testing::PrintToString(outer(f)) << " in " << ::testing::PrintToString(area());
+    }
+}
+
+TEST_F(WindowsInReachTest, AMaximizedStatePassedOnFillsTheAreaAndRestoreGivesBackTheNormalPlace) {
+    frmFractal& f = frmFractal::get();
+    frmDesign& d = frmDesign::get();
+    const QRect fractal = placeOf(f), design = placeOf(d);
+    // Maximized, a window lies at the area's origin with the whole view, and the area needs no bar.
+    const auto expectFilling = [&](const platform::Form& form, const char* when) {
+        EXPECT_TRUE(form.frame()->isMaximized()) << when;
+        EXPECT_EQ(outer(form), main().mdiArea->rect())
+            << when << ": " << ::testing::PrintToString(outer(form));
+        EXPECT_FALSE(across().isVisible() || down().isVisible()) << when;
+    };
+    clickMaximize(*f.frame());
+    pause();
+    expectFilling(f, "the fractal window, by its frame");
+    choose(main().mnuWin[2]);
+    pause();
+    expectFilling(d, "Window > Design");
+    EXPECT_EQ(placeOf(f), fractal);
+    choose(main().mnuWin[1]);
+    pause();
+    expectFilling(f, "Window > Fractal");
+    EXPECT_EQ(placeOf(d), design);
+
+    clickRestore();
+    pause();
+    EXPECT_FALSE(f.frame()->isMaximized());
+    EXPECT_EQ(placeOf(f), fractal);
 }
