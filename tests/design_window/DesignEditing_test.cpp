@@ -897,6 +897,48 @@ TEST_F(EditEndingTest, EscDuringADragKeepsTheEditForUndo) {
         click(0.6, 0.75 - 0.1); // empty space: nothing selected for the next case
     }
 }
+// Esc, or a press on another map, ends a key series whose modifier is still held: the series is
+// one edit, and nothing of it is left for a later click.
+TEST_F(EditEndingTest, EscOrAPressEndsAKeySeries) {
+    Globals& s = g();
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "press");
+        tap(Qt::Key_1);
+        main().ResetUndoMenu();
+        const int edits = s.EditCount;
+        const std::array<float, 6> map1 = rowOf(1);
+        hold(Qt::Key_Shift);
+        tap(Qt::Key_Right, Qt::ShiftModifier);
+        tap(Qt::Key_Right, Qt::ShiftModifier);
+        const std::array<float, 6> moved = rowOf(0);
+        if (esc)
+            tap(Qt::Key_Escape, Qt::ShiftModifier);
+        else
+            click(0.75, 0, Qt::ShiftModifier); // map 1's bottom edge
+        letGo(Qt::Key_Shift);
+        EXPECT_EQ(s.EditCount, edits + 1);
+        EXPECT_EQ(s.IsMapSelected, !esc);
+        if (esc) {
+            EXPECT_TRUE(main().mnuUndo->isEnabled());
+            click(0.75, 0); // a plain click afterwards records nothing
+            EXPECT_EQ(s.EditCount, edits + 1);
+            EXPECT_EQ(rowOf(0), moved);
+        } else {
+            // The undo belonged to the map selected before.
+            EXPECT_FALSE(main().mnuUndo->isEnabled());
+        }
+        EXPECT_EQ(rowOf(1), map1);
+        // A series on map 1 is undone to map 1's own coefficients.
+        hold(Qt::Key_Shift);
+        tap(Qt::Key_Up, Qt::ShiftModifier);
+        letGo(Qt::Key_Shift);
+        chooseUndo();
+        EXPECT_EQ(rowOf(1), map1);
+        EXPECT_EQ(rowOf(0), moved);
+        EXPECT_EQ(s.EditCount, edits + 1);
+    }
+}
+
 // A committed table entry takes a before-copy of its row; a key series on another map afterwards
 // takes its own.
 TEST_F(EditEndingTest, AKeySeriesAfterATableEntryTakesItsOwnBeforeCopy) {
