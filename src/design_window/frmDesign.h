@@ -124,6 +124,9 @@ class frmDesign : public platform::Form {
     void Form_KeyDown(int& KeyCode, int Shift);
     void Form_KeyUp(int& KeyCode, int Shift);
     void picCGDesign_KeyUp(int& KeyCode, int Shift);
+    // Every key series under way ends as if its modifier were let go: for when this window will
+    // not see that key (the focus left it) or the series' map stops being the selected one.
+    void endKeySeries();
 
     // ---- drawing the initial polygon with the mouse ----
     void FinishPolygon();
@@ -240,6 +243,15 @@ class frmDesign : public platform::Form {
     void selectMapNumber(int n, bool chaosGame);
     void gridKey(bool plus);
     void redrawSelection();
+    // A key series (Ctrl rotation, Shift move, Alt shear) ends when its modifier (the key code) is
+    // let go: the map is drawn with its box, a series that changed it counts as one edit, and the
+    // next series takes its own before-copy.
+    void endSeriesOf(int modifier);
+    // The arrow-key move of a chaos-game fixed point counts as one edit.
+    void endCGKeyMove();
+    // The end of a press in the IFS view: the selected map is drawn with its new box, and a move,
+    // resize, rotation or shear made since the press counts as one edit.
+    void endMouseEdit();
     void rubberBand(double X, double Y);
     void vertexClick(int Shift, double X, double Y);
     void polygonKey(int KeyCode);

@@ -49,6 +49,11 @@ class KeyPreview : public QObject {
                                 reason == Qt::BacktabFocusReason || reason == Qt::ActiveWindowFocusReason ||
                                 reason == Qt::ShortcutFocusReason;
             if (watched == m_form->picdesign && byUser && MDIForm1::exists()) m_form->picdesign_LostFocus();
+            // Keys now go elsewhere (a menu takes them while the focus widget stays), so this window
+            // would never see a modifier let go: its key series ends here.
+            QWidget* now = QApplication::focusWidget();
+            const bool left = reason == Qt::PopupFocusReason || !now || !m_form->isAncestorOf(now);
+            if (left && MDIForm1::exists()) m_form->endKeySeries();
             return false;
         }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
@@ -103,6 +108,12 @@ void frmDesign::Form_KeyDown(int& KeyCode, int Shift) {
             return;
         }
         if (s.ChaosGameMode == 0 && s.IsMapSelected) {
+            // The edit made so far stays one edit that Undo takes back; nothing of it is left for
+            // a later press or series.
+            if (MouseButtonDown && !PolyDrawing)
+                endMouseEdit();
+            else
+                endKeySeries();
             s.IsMapSelected = false;
             DrawDesign(false);
             picTrans->Cls();
@@ -195,7 +206,10 @@ void frmDesign::IFSKeyDown(int KeyCode, int Shift) {
     if (isArrow(KeyCode) && s.IsMapSelected) {
         const bool rotate = mods == vbCtrlMask && (KeyCode == vbKeyUp || KeyCode == vbKeyDown);
         if (rotate || mods == vbShiftMask || mods == vbAltMask) {
-            if (!OriginalSaved) SaveOriginalIFS();
+            // The first key of a series takes the before-copy: a copy left by an edit that is over
+            // (a committed table entry) is not this series' own.
+            const bool underWay = MouseButtonDown || KeyRotated || KeySheared || s.MovePending;
+            if (!OriginalSaved || !underWay) SaveOriginalIFS();
             if (rotate)
                 ArrowKeyRotate(KeyCode);
             else if (mods == vbShiftMask)
@@ -250,8 +264,11 @@ void frmDesign::selectByDigit(int KeyCode, int Shift, bool chaosGame) {
 
 void frmDesign::selectMapNumber(int n, bool chaosGame) {
     Globals& s = g();
-    // The pending undo belongs to the map selected before.
-    if (n != s.SelectedMap) MDIForm1::instance().ResetUndoMenu();
+    // The pending undo, and a key series under way, belong to the map selected before.
+    if (n != s.SelectedMap) {
+        endKeySeries();
+        MDIForm1::instance().ResetUndoMenu();
+    }
     if (!chaosGame) {
         s.IsMapSelected = true;
         s.SelectedMap = static_cast<std::int16_t>(n);
@@ -338,7 +355,6 @@ void frmDesign::redrawSelection() {
 }
 
 void frmDesign::Form_KeyUp(int& KeyCode, int Shift) {
-    Globals& s = g();
     const bool modifier = KeyCode == vbKeyShift || KeyCode == vbKeyControl || KeyCode == vbKeyMenu;
     if (modifier && Shift == 0 && ArrowKeyDown) {
         KeyHeld = true;
@@ -348,35 +364,51 @@ void frmDesign::Form_KeyUp(int& KeyCode, int Shift) {
     }
     DeleteKeyHeld = false;
 
-    if (s.ChaosGameMode == 0 && !MouseButtonDown && s.IsMapSelected && Shift == 0) {
-        if (KeyCode == vbKeyControl) {
-            redrawSelection();
-            KeyRotationTotal = 0;
-            if (KeyRotated) commitEdit();
-            KeyRotated = false;
-            OriginalSaved = false;
-        } else if (KeyCode == vbKeyShift) {
-            redrawSelection();
-            if (s.MovePending) commitEdit();
-            s.MovePending = false;
-            OriginalSaved = false;
-        } else if (KeyCode == vbKeyMenu) {
-            redrawSelection();
-            if (KeySheared) commitEdit();
-            OriginalSaved = false;
-            KeySheared = false;
-            KeyShearVertical = 0;
-            KeyShearHorizontal = 0;
-        }
-    }
-    if (s.ChaosGameMode != 0 && s.MovePending) {
-        MDIForm1::instance().mnuUndo->setText(QStringLiteral("&Undo Move"));
-        commitEdit();
+    if (modifier && Shift == 0) endSeriesOf(KeyCode);
+    if (g().ChaosGameMode != 0 && g().MovePending) endCGKeyMove();
+}
+
+void frmDesign::endSeriesOf(int modifier) {
+    Globals& s = g();
+    if (s.ChaosGameMode != 0 || MouseButtonDown || !s.IsMapSelected) return;
+    redrawSelection();
+    if (modifier == vbKeyControl) {
+        KeyRotationTotal = 0;
+        if (KeyRotated) commitEdit();
+        KeyRotated = false;
+    } else if (modifier == vbKeyShift) {
+        if (s.MovePending) commitEdit();
         s.MovePending = false;
-        OriginalSaved = false;
-        // A drag of the reference point may have unselected the map in between.
-        if (IfsRecord::validRow(s.SelectedMap)) frmfunctions::get().CGMatrix(s.SelectedMap);
+    } else {
+        if (KeySheared) commitEdit();
+        KeySheared = false;
+        KeyShearVertical = 0;
+        KeyShearHorizontal = 0;
     }
+    OriginalSaved = false;
+}
+
+void frmDesign::endKeySeries() {
+    const Globals& s = g();
+    if (s.ChaosGameMode != 0) {
+        if (s.MovePending) endCGKeyMove();
+        return;
+    }
+    // A mouse edit owns the pending move and the before-copy until its release.
+    if (MouseButtonDown) return;
+    if (KeyRotated) endSeriesOf(vbKeyControl);
+    if (s.MovePending) endSeriesOf(vbKeyShift);
+    if (KeySheared) endSeriesOf(vbKeyMenu);
+}
+
+void frmDesign::endCGKeyMove() {
+    Globals& s = g();
+    MDIForm1::instance().mnuUndo->setText(QStringLiteral("&Undo Move"));
+    commitEdit();
+    s.MovePending = false;
+    OriginalSaved = false;
+    // A drag of the reference point may have unselected the map in between.
+    if (IfsRecord::validRow(s.SelectedMap)) frmfunctions::get().CGMatrix(s.SelectedMap);
 }
 
 void frmDesign::picCGDesign_KeyUp(int&, int) {

@@ -144,6 +144,8 @@ void frmDesign::setRotationCentre() {
 void frmDesign::picdesign_MouseDown(int Button, int Shift, double X, double Y) {
     Globals& s = g();
     if (Button == vbRightButton || s.ChaosGameMode == 1) return;
+    // A press begins its own edit or selection; a key series still under way is over.
+    if (!PolyDrawing) endKeySeries();
     MouseButtonDown = true;
     if (Shift == vbShiftMask) ShiftDrag = true;
     if (PolyDrawing) return;
@@ -414,13 +416,16 @@ void frmDesign::picdesign_MouseUp(int Button, int Shift, double X, double Y) {
         MDIForm1::instance().mnuDesign->popup(QCursor::pos());
         return;
     }
+    endMouseEdit();
+    if (!s.IsMapSelected && PolyDrawing && !PolyFinished) vertexClick(Shift, X, Y);
+}
+
+void frmDesign::endMouseEdit() {
+    Globals& s = g();
     MouseButtonDown = false;
     ShiftDrag = false;
     setMousePointer(0);
-    if (!s.IsMapSelected) {
-        if (PolyDrawing && !PolyFinished) vertexClick(Shift, X, Y);
-        return;
-    }
+    if (!s.IsMapSelected) return;
     const int i = s.SelectedMap;
     DrawDesign(false);
     DrawIFS(i, 3);

@@ -9,10 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 
 using namespace platform;
@@ -702,4 +706,259 @@ TEST_F(DesignEditingTest, UndoReopeningAndNewClearTheReadOuts) {
     expectShows(*design->picCoord, QString());
     expectShows(*f.picCount, QString());
     EXPECT_EQ(main().PointCount, 0);
+}
+
+// ---- key series whose modifier is let go out of the window's sight, and drags ended by Esc ----
+
+namespace {
+
+// The coefficients a to f of map i.
+std::array<float, 6> rowOf(int i) {
+    const IfsRecord& ifs = g().CurrentIfs;
+    return {ifs.A[i], ifs.B[i], ifs.C[i], ifs.D[i], ifs.E[i], ifs.F[i]};
+}
+
+} // namespace
+
+class EditEndingTest : public DesignEditingTest {
+  protected:
+    // Edit > Undo chosen with the mouse: the Edit menu opened from the menu bar, the item clicked.
+    void chooseUndo() {
+        QMenuBar* bar = main().menuBar();
+        QMenu* edit = main().mnuEdit;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+        ASSERT_TRUE(edit->isVisible());
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(main().mnuUndo).center());
+        EXPECT_FALSE(edit->isVisible());
+        QApplication::processEvents();
+    }
+    // A key as the keyboard sends it to whatever has the focus now.
+    static void keyToFocus(QEvent::Type type, int k, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                            : QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent event(type, k, mods);
+        QCoreApplication::sendEvent(target, &event);
+    }
+    // The window chosen in the main window, which is the active one.
+    void activate(platform::Form& form) {
+        main().activateWindow();
+        main().mdiArea->setActiveSubWindow(form.frame());
+        QApplication::processEvents();
+    }
+};
+
+// How the focus leaves the design window in the middle of a key series; the modifier is let go
+// where the focus went (or nowhere this program sees).
+enum class Away { OtherWindow, OtherProgram, Menu };
+
+TEST_F(EditEndingTest, AKeySeriesEndsWhenTheFocusLeavesWithItsModifierHeld) {
+    Globals& s = g();
+    frmFractal& fractal = frmFractal::get();
+    fractal.Show();
+    QWidget otherProgram;
+    struct Case {
+        Away away;
+        Qt::Key modifier;
+        Qt::Key key;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {Away::OtherWindow, Qt::Key_Control, Qt::Key_Up, "&Undo Rotation"},
+        {Away::OtherWindow, Qt::Key_Shift, Qt::Key_Right, "&Undo Move"},
+        {Away::OtherWindow, Qt::Key_Alt, Qt::Key_Up, "&Undo Shear"},
+        {Away::OtherProgram, Qt::Key_Control, Qt::Key_Down, "&Undo Rotation"},
+        {Away::Menu, Qt::Key_Alt, Qt::Key_Left, "&Undo Shear"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " away " + std::to_string(int(c.away)));
+        activate(*design);
+        box()->setFocus(Qt::MouseFocusReason);
+        const Qt::KeyboardModifiers mods = own(c.modifier);
+        const int edits = s.EditCount;
+        tap(Qt::Key_2);
+        const std::array<float, 6> map1 = rowOf(1);
+        hold(c.modifier);
+        tap(c.key, mods);
+        tap(c.key, mods);
+        ASSERT_NE(rowOf(1), map1);
+
+        switch (c.away) {
+        case Away::OtherWindow:
+            activate(fractal);
+            ASSERT_TRUE(fractal.isAncestorOf(QApplication::focusWidget()));
+            keyToFocus(QEvent::KeyRelease, c.modifier);
+            activate(*design);
+            break;
+        case Away::OtherProgram:
+            otherProgram.show();
+            otherProgram.activateWindow();
+            QApplication::processEvents();
+            ASSERT_FALSE(box()->hasFocus());
+            main().activateWindow();
+            QApplication::processEvents();
+            break;
+        case Away::Menu: {
+            QMenuBar* bar = main().menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, mods,
+                              bar->actionGeometry(main().mnuEdit->menuAction()).center());
+            ASSERT_TRUE(main().mnuEdit->isVisible());
+            keyToFocus(QEvent::KeyRelease, c.modifier);
+            keyToFocus(QEvent::KeyPress, Qt::Key_Escape);
+            keyToFocus(QEvent::KeyPress, Qt::Key_Escape);
+            ASSERT_FALSE(main().mnuEdit->isVisible());
+            main().activateWindow(); // the test platform gives no window back its activation
+            QApplication::processEvents();
+            break;
+        }
+        }
+        // The series counted as if its modifier had been let go here.
+        ASSERT_TRUE(box()->hasFocus());
+        EXPECT_EQ(s.EditCount, edits + 1);
+        EXPECT_TRUE(main().mnuUndo->isEnabled());
+        EXPECT_EQ(undoCaption(), QLatin1String(c.caption));
+
+        // Another map's series takes its own before-copy, so Undo gives that map back its own.
+        tap(Qt::Key_1);
+        const std::array<float, 6> map0 = rowOf(0);
+        const std::array<float, 6> map1Edited = rowOf(1);
+        hold(c.modifier);
+        tap(c.key, mods);
+        letGo(c.modifier);
+        ASSERT_NE(rowOf(0), map0);
+        EXPECT_EQ(s.EditCount, edits + 2);
+        chooseUndo();
+        EXPECT_EQ(rowOf(0), map0);
+        EXPECT_EQ(rowOf(1), map1Edited);
+        EXPECT_EQ(s.EditCount, edits + 1);
+    }
+}
+
+// Esc while the button is still down ends the selection; the edit made so far stays one edit that
+// Undo takes back, and nothing of the drag is left over for a later plain click.
+TEST_F(EditEndingTest, EscDuringADragKeepsTheEditForUndo) {
+    Globals& s = g();
+    struct Case {
+        const char* caption;
+        QPointF select; // a point of the map's outline, clicked first when the map is to be selected
+        bool selectFirst;
+        QPointF from, to;
+        Qt::KeyboardModifiers mods;
+        int map;
+    };
+    const Case cases[] = {
+        {"Move", {0.75, 0}, false, {0.6, 0}, {0.8, 0.3}, {}, 1},
+        {"Resize", {0.25, 0}, true, {0.5, 0.25}, {0.75, 0.25}, {}, 0},
+        {"Rotation", {0.25, 0}, true, {0.5, 0.5}, {0, 0.5}, Qt::ControlModifier, 0},
+        {"Shear", {0.25, 0}, true, {0.5, 0.25}, {0.5, 0.4}, Qt::ControlModifier, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const QString undo = QStringLiteral("&Undo ") + QLatin1String(c.caption);
+        const QString redo = QStringLiteral("&Redo ") + QLatin1String(c.caption);
+        if (c.selectFirst) click(c.select.x(), c.select.y());
+        main().ResetUndoMenu();
+        const int edits = s.EditCount;
+        const std::array<float, 6> before = rowOf(c.map);
+        const QPoint from = pixel(c.from.x(), c.from.y()), to = pixel(c.to.x(), c.to.y());
+        if (c.mods) hold(Qt::Key_Control);
+        press(from, c.mods);
+        moveTo((from + to) / 2);
+        moveTo(to);
+        tap(Qt::Key_Escape, c.mods);
+        EXPECT_FALSE(s.IsMapSelected);
+        release(to, c.mods);
+        if (c.mods) letGo(Qt::Key_Control);
+        const std::array<float, 6> edited = rowOf(c.map);
+        ASSERT_NE(edited, before);
+        EXPECT_EQ(s.EditCount, edits + 1);
+        EXPECT_TRUE(starred());
+        EXPECT_TRUE(main().mnuUndo->isEnabled());
+        EXPECT_EQ(undoCaption(), undo);
+
+        chooseUndo();
+        EXPECT_EQ(rowOf(c.map), before);
+        EXPECT_EQ(undoCaption(), redo);
+        EXPECT_EQ(s.EditCount, edits);
+
+        // A plain click selects the map again and records nothing.
+        click(c.select.x(), c.select.y());
+        EXPECT_TRUE(s.IsMapSelected);
+        EXPECT_EQ(s.SelectedMap, c.map);
+        EXPECT_EQ(rowOf(c.map), before);
+        EXPECT_EQ(s.EditCount, edits);
+        EXPECT_EQ(undoCaption(), redo);
+        EXPECT_TRUE(main().mnuUndo->isEnabled());
+        // Redo still puts the edit back.
+        chooseUndo();
+        EXPECT_EQ(rowOf(c.map), edited);
+        EXPECT_EQ(s.EditCount, edits + 1);
+        chooseUndo();
+        click(0.6, 0.75 - 0.1); // empty space: nothing selected for the next case
+    }
+}
+// Esc, or a press on another map, ends a key series whose modifier is still held: the series is
+// one edit, and nothing of it is left for a later click.
+TEST_F(EditEndingTest, EscOrAPressEndsAKeySeries) {
+    Globals& s = g();
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "press");
+        tap(Qt::Key_1);
+        main().ResetUndoMenu();
+        const int edits = s.EditCount;
+        const std::array<float, 6> map1 = rowOf(1);
+        hold(Qt::Key_Shift);
+        tap(Qt::Key_Right, Qt::ShiftModifier);
+        tap(Qt::Key_Right, Qt::ShiftModifier);
+        const std::array<float, 6> moved = rowOf(0);
+        if (esc)
+            tap(Qt::Key_Escape, Qt::ShiftModifier);
+        else
+            click(0.75, 0, Qt::ShiftModifier); // map 1's bottom edge
+        letGo(Qt::Key_Shift);
+        EXPECT_EQ(s.EditCount, edits + 1);
+        EXPECT_EQ(s.IsMapSelected, !esc);
+        if (esc) {
+            EXPECT_TRUE(main().mnuUndo->isEnabled());
+            click(0.75, 0); // a plain click afterwards records nothing
+            EXPECT_EQ(s.EditCount, edits + 1);
+            EXPECT_EQ(rowOf(0), moved);
+        } else {
+            // The undo belonged to the map selected before.
+            EXPECT_FALSE(main().mnuUndo->isEnabled());
+        }
+        EXPECT_EQ(rowOf(1), map1);
+        // A series on map 1 is undone to map 1's own coefficients.
+        hold(Qt::Key_Shift);
+        tap(Qt::Key_Up, Qt::ShiftModifier);
+        letGo(Qt::Key_Shift);
+        chooseUndo();
+        EXPECT_EQ(rowOf(1), map1);
+        EXPECT_EQ(rowOf(0), moved);
+        EXPECT_EQ(s.EditCount, edits + 1);
+    }
+}
+
+// A committed table entry takes a before-copy of its row; a key series on another map afterwards
+// takes its own.
+TEST_F(EditEndingTest, AKeySeriesAfterATableEntryTakesItsOwnBeforeCopy) {
+    Globals& s = g();
+    table().Show();
+    table().txta[0]->setFocus();
+    table().txta[0]->selectAll();
+    QTest::keyClicks(table().txta[0], "0.4");
+    QTest::keyClick(table().txta[0], Qt::Key_Return);
+    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Text Entry"));
+    activate(*design);
+    box()->setFocus(Qt::MouseFocusReason);
+    tap(Qt::Key_2);
+    const std::array<float, 6> map1 = rowOf(1);
+    hold(Qt::Key_Control);
+    tap(Qt::Key_Up, Qt::ControlModifier);
+    letGo(Qt::Key_Control);
+    EXPECT_EQ(s.EditCount, 2);
+    chooseUndo();
+    EXPECT_EQ(rowOf(1), map1);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.A[0], 0.4f);
+    EXPECT_EQ(s.EditCount, 1);
 }
