@@ -130,7 +130,7 @@ int MDIForm1::checkedWindowItem() const {
 }
 
 int MDIForm1::activeMaximizeNumber() const {
-    const QMdiSubWindow* active = mdiArea->currentSubWindow();
+    const QMdiSubWindow* active = activeChildFrame();
     if (!active || !active->widget()) return -1;
     for (int n = 0; n < static_cast<int>(std::size(MaximizeWindows)); ++n)
         if (MaximizeWindows[n](active->widget())) return n;
@@ -161,9 +161,15 @@ void MDIForm1::mnuWin_Click(int Index) {
     if (Index != ItemPreview) mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);
 }
 
+QMdiSubWindow* MDIForm1::activeChildFrame() const {
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    // With no window shown, the area still names the last one active.
+    return active && !active->isHidden() ? active : nullptr;
+}
+
 void MDIForm1::mnuWinAction_Click(int Index) {
     Globals& s = globals;
-    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    QMdiSubWindow* active = activeChildFrame();
     auto* form = active ? qobject_cast<platform::Form*>(active->widget()) : nullptr;
     if (!form) return;
     const int n = activeMaximizeNumber();
