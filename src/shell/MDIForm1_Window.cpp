@@ -23,6 +23,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "output/frmAnimDetGif.h"
+#include "output/frmCombinations.h"
 #include "output/frmWeb.h"
 
 #include "platform/Events.h"
@@ -142,6 +143,9 @@ void MDIForm1::mnuWin_Click(int Index) {
         item->setChecked(false);
     // The movie creator is a window of its own, outside the child windows.
     if (Index == ItemMovieCreator) {
+        // Chosen here, a minimized creator comes back at its place, as the child windows do.
+        if (hasForm<frmCombinations>() && frmCombinations::get().isMinimized())
+            frmCombinations::get().showNormal();
         mnuFileNewMovie_Click();
         return;
     }
