@@ -26,8 +26,6 @@
 #include <QTest>
 #include <QToolBar>
 
-#include <functional>
-
 namespace {
 
 class WindowSequencesTest : public DesignerFixture {
@@ -76,7 +74,7 @@ class WindowSequencesTest : public DesignerFixture {
                             frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
         return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
     }
-    // The pointer comes over the close box before it presses it, as the frame wants to see.
+    // A frame acts on a press where it last saw the pointer move.
     static void hover(QWidget* widget, QPoint at) {
         QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
         QApplication::sendEvent(widget, &move);
