@@ -200,6 +200,13 @@ void frmFractal::resizeEvent(QResizeEvent* event) {
     ResizeFractalWin();
 }
 
+void frmFractal::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    // Any layout that showing brings has come before this; every resize from now on is the
+    // user's and is laid out.
+    g().FractalJustHidden = false;
+}
+
 bool frmFractal::eventFilter(QObject* watched, QEvent* event) {
     // The corners of a floating picture have the room they need while it shows.
     if (watched == picPaste && event->type() == QEvent::ShowToParent) showPasteCorners();

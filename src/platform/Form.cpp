@@ -84,14 +84,14 @@ int Form::captionWidth() const {
 
 void Form::Show() {
     if (m_frame) {
-        const bool wasHidden = m_frame->isHidden();
+        QMdiArea* area = m_frame->mdiArea();
+        // A hidden window can stay the area's active one; shown again it is activated anew, as
+        // any window that comes back on screen is.
+        const bool staleActive = m_frame->isHidden() && area && area->activeSubWindow() == m_frame;
         m_frame->show();
         m_frame->raise();
-        if (QMdiArea* area = m_frame->mdiArea()) {
-            // A hidden window can stay the area's active one; shown again it is activated anew, as
-            // any window that comes back on screen is.
-            if (wasHidden && area->activeSubWindow() == m_frame)
-                area->setActiveSubWindow(nullptr);
+        if (area) {
+            if (staleActive) area->setActiveSubWindow(nullptr);
             area->setActiveSubWindow(m_frame);
         }
     }
@@ -99,10 +99,28 @@ void Form::Show() {
 }
 
 void Form::Hide() {
-    if (m_frame)
+    if (m_frame) {
         m_frame->hide();
-    else
+        handOverActivation();
+    } else {
         hide();
+    }
+}
+
+// The area leaves a hidden window active; the activation goes on to the next window shown below
+// it instead, so that the Window menu's commands and the keys reach a window on screen, or none.
+void Form::handOverActivation() {
+    QMdiArea* area = m_frame ? m_frame->mdiArea() : nullptr;
+    if (!area || m_allowClose || area->currentSubWindow() != m_frame) return;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder); // bottom first
+    const auto n = stack.size();
+    const auto at = stack.indexOf(m_frame);
+    QMdiSubWindow* next = nullptr;
+    for (qsizetype i = 1; i < n && !next; ++i) {
+        QMdiSubWindow* below = stack[(at - i + n) % n];
+        if (!below->isHidden() && below->isEnabled()) next = below;
+    }
+    area->setActiveSubWindow(next);
 }
 
 // The window's own visibility, whether or not the main window is on screen yet.
@@ -152,6 +170,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             event->ignore();
             if (!cancel) {
                 m_frame->hide();
+                handOverActivation();
                 Form_Hidden();
             }
             return true;

@@ -57,6 +57,8 @@ class Form : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Called once the frame is hidden.
+    void handOverActivation();
     // Moves the outer window to left, top less `offset` (pixels).
     void moveBy(QPoint offset, int left, int top, int width, int height);
 

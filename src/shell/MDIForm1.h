@@ -16,6 +16,7 @@
 #include <vector>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class QAction;
@@ -214,6 +215,8 @@ class MDIForm1 : public QMainWindow {
     platform::Form* windowOfItem(int index) const;
     // The maximize number (0 to 8) of the active child window, -1 when there is none.
     int activeMaximizeNumber() const;
+    // The active child window, none when no child window is shown.
+    QMdiSubWindow* activeChildFrame() const;
     // The index of the checked Window-menu item (the highest when several are), -1 when none.
     int checkedWindowItem() const;
 

@@ -23,6 +23,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "output/frmAnimDetGif.h"
+#include "output/frmCombinations.h"
 #include "output/frmWeb.h"
 
 #include "platform/Events.h"
@@ -130,7 +131,7 @@ int MDIForm1::checkedWindowItem() const {
 }
 
 int MDIForm1::activeMaximizeNumber() const {
-    const QMdiSubWindow* active = mdiArea->currentSubWindow();
+    const QMdiSubWindow* active = activeChildFrame();
     if (!active || !active->widget()) return -1;
     for (int n = 0; n < static_cast<int>(std::size(MaximizeWindows)); ++n)
         if (MaximizeWindows[n](active->widget())) return n;
@@ -142,6 +143,9 @@ void MDIForm1::mnuWin_Click(int Index) {
         item->setChecked(false);
     // The movie creator is a window of its own, outside the child windows.
     if (Index == ItemMovieCreator) {
+        // Chosen here, a minimized creator comes back at its place, as the child windows do.
+        if (hasForm<frmCombinations>() && frmCombinations::get().isMinimized())
+            frmCombinations::get().showNormal();
         mnuFileNewMovie_Click();
         return;
     }
@@ -161,9 +165,15 @@ void MDIForm1::mnuWin_Click(int Index) {
     if (Index != ItemPreview) mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);
 }
 
+QMdiSubWindow* MDIForm1::activeChildFrame() const {
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    // With no window shown, the area still names the last one active.
+    return active && !active->isHidden() ? active : nullptr;
+}
+
 void MDIForm1::mnuWinAction_Click(int Index) {
     Globals& s = globals;
-    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    QMdiSubWindow* active = activeChildFrame();
     auto* form = active ? qobject_cast<platform::Form*>(active->widget()) : nullptr;
     if (!form) return;
     const int n = activeMaximizeNumber();

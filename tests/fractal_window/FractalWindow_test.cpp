@@ -312,11 +312,8 @@ TEST_F(FractalWindowTest, ClosingHidesAndStopsAndShowingAgainKeepsThePicture) {
     EXPECT_EQ(f().picfractal->pixelWidth(), width);
     EXPECT_EQ(f().picfractal->Point(0.5, 0.5), vbRed);
     EXPECT_EQ(&f(), &frmFractal::get());
-
-    // The next layout is skipped once, then a resize lays out afresh.
-    f().ResizeFractalWin();
+    // Shown again, the window lays out the resizes that follow.
     EXPECT_FALSE(g().FractalJustHidden);
-    EXPECT_EQ(f().picfractal->Point(0.5, 0.5), vbRed);
 }
 
 TEST_F(FractalWindowTest, ActivationChecksTheWindowAndWritesTheSizeOnlyAfterStartUp) {

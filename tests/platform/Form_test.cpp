@@ -79,6 +79,25 @@ TEST_F(MdiForms, AWindowShownAgainIsActivatedAgain) {
     EXPECT_EQ(activations, 1);
 }
 
+TEST_F(MdiForms, AHiddenActiveWindowPassesTheActivationToTheNextShownBelowIt) {
+    TestForm below, middle, hidden;
+    for (TestForm* f : {&below, &middle, &hidden})
+        f->attachTo(&area);
+    for (TestForm* f : {&form, &below, &hidden, &middle})
+        f->Show();
+    hidden.Hide();
+    // Top down: middle (active), below, form.
+    middle.frame()->close();
+    EXPECT_EQ(area.activeSubWindow(), below.frame());
+    EXPECT_FALSE(middle.Visible());
+    // Hiding a window that is not active leaves the activation where it is.
+    form.Hide();
+    EXPECT_EQ(area.activeSubWindow(), below.frame());
+    // With none left shown, none is active.
+    below.Hide();
+    EXPECT_EQ(area.activeSubWindow(), nullptr);
+}
+
 TEST_F(MdiForms, AQueryUnloadCancelKeepsTheWindowAndExitClosesIt) {
     form.Show();
     form.refuseClose = true;
