@@ -147,6 +147,8 @@ void MDIForm1::mnuWin_Click(int Index) {
         if (hasForm<frmCombinations>() && frmCombinations::get().isMinimized())
             frmCombinations::get().showNormal();
         mnuFileNewMovie_Click();
+        platform::DoEventsNow();
+        mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);
         return;
     }
     platform::Form* form = windowOfItem(Index);

@@ -325,4 +325,7 @@ TEST_F(WindowSequencesTest, AMinimizedMovieCreatorChosenFromTheWindowMenuComesBa
     EXPECT_TRUE(creator.isVisible());
     EXPECT_EQ(creator.geometry(), place);
     EXPECT_EQ(QApplication::activeWindow(), &creator);
+    EXPECT_EQ(main().checkedWindowItem(), 11);
+    for (std::size_t i = 0; i < main().mnuWin.size(); ++i)
+        EXPECT_EQ(main().mnuWin[i]->isChecked(), i == 11) << "item " << i;
 }
