@@ -238,7 +238,10 @@ void MDIForm1::mnuExit_Click() {
 void MDIForm1::Finish() {
     Globals& s = globals;
     s.ProgramClosing = true;
+    // Every drawing stops: the deterministic levels and their loops watch StopIterating only, and
+    // the program ends only when the drawing that yielded to this exit returns.
     s.IsDrawing = false;
+    s.StopIterating = true;
     if (HelpShown) CloseHelpWindows();
     frmFractal& f = frmFractal::get();
     frmDesign& d = frmDesign::get();
