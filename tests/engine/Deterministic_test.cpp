@@ -447,9 +447,14 @@ TEST_F(DeterministicTest, NoLevelStartsInsideARunningOne) {
     int level = g().IterationLevel;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CallSoon command(c.command);
-        QThread::msleep(20);
+        bool ran = false;
+        const CallSoon command([&] {
+            ran = g().LevelRunning;
+            c.command();
+        });
+        QThread::msleep(20); // the first yield lets the command run
         main().Iterate(-1);
+        EXPECT_TRUE(ran) << "the command came while the level ran";
         EXPECT_EQ(answers.modalCount, 0);
         EXPECT_FALSE(g().LevelRunning);
         // One level at most: the one that was running.
