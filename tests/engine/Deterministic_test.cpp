@@ -361,6 +361,7 @@ TEST_F(DeterministicTest, ExitWhileLevelsAreDrawnStopsTheLevels) {
             ASSERT_EQ(frmHowMany::get().Iterations, 100);
             start = g().IterationLevel;
             atCommand = -1;
+            QApplication::processEvents(); // a user's pause between the two commands
         }
         command = [&] {
             c.exit();
@@ -439,7 +440,8 @@ TEST_F(DeterministicTest, NoLevelStartsInsideARunningOne) {
          [&] { QTest::keyClick(f().picfractal, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier); }},
         {"Draw This Many", [&] { main().mnuDrawFixedNumber->trigger(); }},
         {"digit key", [&] { QTest::keyClick(f().picfractal, Qt::Key_1); }},
-        {"Q, then Draw", [&] {
+        {"Q, then Draw",
+         [&] {
              QTest::keyClick(f().picfractal, Qt::Key_Q);
              main().mnuRun->trigger();
          }},

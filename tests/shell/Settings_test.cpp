@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTest>
 
 #include <functional>
 #include <ostream>
