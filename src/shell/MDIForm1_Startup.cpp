@@ -3,6 +3,7 @@
 #include "shell/MDIForm1.h"
 
 #include "colouring/ColouringLinks.h"
+#include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
 #include "design_window/frmPreview.h"
 #include "designers/lattice/frmTilingSettings.h"
@@ -74,6 +75,16 @@ void growToHold(QMainWindow& window, const QMdiArea& area, const std::vector<She
     if (outer.right() > free.right()) outer.moveRight(free.right());
     if (outer.bottom() > free.bottom()) outer.moveBottom(free.bottom());
     window.move(std::max(outer.left(), free.left()), std::max(outer.top(), free.top()));
+}
+
+// A window left minimized or maximized goes back to its normal place and size; one closed while
+// minimized stays closed.
+void backToNormalState(platform::Form& form) {
+    QMdiSubWindow* frame = form.frame();
+    if (!frame || !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) return;
+    const bool hidden = frame->isHidden();
+    frame->showNormal();
+    if (hidden) frame->hide();
 }
 
 } // namespace
@@ -227,15 +238,24 @@ void MDIForm1::mnuExit_Click() {
 void MDIForm1::Finish() {
     Globals& s = globals;
     s.ProgramClosing = true;
+    // Every drawing stops: the deterministic levels and their loops watch StopIterating only, and
+    // the program ends only when the drawing that yielded to this exit returns.
     s.IsDrawing = false;
+    s.StopIterating = true;
     if (HelpShown) CloseHelpWindows();
     frmFractal& f = frmFractal::get();
     frmDesign& d = frmDesign::get();
     frmfunctions& t = frmfunctions::get();
-    for (platform::Form* form : {static_cast<platform::Form*>(&d), static_cast<platform::Form*>(&f),
-                                 static_cast<platform::Form*>(&t)})
-        if (form->frame() && (form->frame()->isMinimized() || form->frame()->isMaximized()))
-            form->frame()->showNormal();
+    // Every window whose place the settings keep is compared and written at its normal place. A
+    // window restored here is activated, which must not pass on another window's maximized state.
+    mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    std::vector<platform::Form*> placed{&d, &f, &t};
+    if (hasForm<frmPreview>()) placed.push_back(&frmPreview::get());
+    if (hasForm<frmColorStealing>() && frmColorStealing::get().FormLoaded)
+        placed.push_back(&frmColorStealing::get());
+    if (frmTilingSettings* options = frmTilingSettings::loaded()) placed.push_back(options);
+    for (platform::Form* form : placed)
+        backToNormalState(*form);
     // A moved window, or a main window shown or hidden since the last exit, is worth a new file.
     if (!s.SettingsChanged)
         s.SettingsChanged = f.Top() != s.FractalStartTop || f.Left() != s.FractalStartLeft ||

@@ -1,3 +1,4 @@
+#include "engine/frmHowMany.h"
 #include "figures/FigureDialog.h"
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/frmFractal.h"
@@ -5,6 +6,7 @@
 #include "function_table/TableControls.h"
 #include "platform/System.h"
 #include "support/CallSoon.h"
+#include "support/MenuChoice.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 
@@ -25,6 +28,20 @@ class DeterministicTest : public ProgramFixture {
   protected:
     void SetUp() override {
         ProgramFixture::SetUp();
+        prepare();
+    }
+
+    // A fresh program over the same folder.
+    void restart() {
+        // The window system takes the focus from a program that has ended; the offscreen one
+        // leaves it in place, where the window's end would run its boxes' LostFocus.
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        window.reset();
+        window = std::make_unique<MDIForm1>(folder.path());
+        prepare();
+    }
+
+    void prepare() {
         main().show();
         f().Show();
         QMdiSubWindow* frame = f().frame();
@@ -289,6 +306,80 @@ TEST_F(DeterministicTest, SierpinskiFromTheFilledSquare) {
         f().grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/deterministic_level5.png"));
 }
 
+// Exit while levels are drawn stops them: at most the level in progress ends after it, by File > Exit
+// and by the main window's close box, during Draw This Many and its Ctrl+Alt+D repeat.
+TEST_F(DeterministicTest, ExitWhileLevelsAreDrawnStopsTheLevels) {
+    struct Case {
+        const char* name;
+        bool repeat; // Ctrl+Alt+D, after a Draw This Many of 100 levels stopped by Q
+        std::function<void()> exit;
+    } cases[] = {
+        {"File > Exit during Draw This Many", false,
+         [this] { ASSERT_TRUE(chooseFromMenu(*main().menuBar(), main().mnuExit)); }},
+        {"close box during Draw This Many", false, [this] { main().close(); }},
+        {"File > Exit during Ctrl+Alt+D", true,
+         [this] { ASSERT_TRUE(chooseFromMenu(*main().menuBar(), main().mnuExit)); }},
+        {"close box during Ctrl+Alt+D", true, [this] { main().close(); }},
+    };
+    const auto drawHundred = [this] {
+        answers.modalDrivers.push_back([](QDialog& d) {
+            auto& dialog = static_cast<frmHowMany&>(d);
+            dialog.txtPlay->selectAll();
+            QTest::keyClicks(dialog.txtPlay, "100");
+            QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        });
+        ASSERT_TRUE(chooseFromMenu(*main().menuBar(), main().mnuDrawFixedNumber));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        deterministic();
+        // Wherever the drawing lets events run: the command once a level is drawn, and the test's
+        // own stop (as the Q key) once the levels run two past it, so that a loop that would never
+        // stop ends the case instead of the run.
+        std::function<void()> command;
+        int start = 0, atCommand = -1;
+        bool ranOn = false;
+        QTimer between;
+        QObject::connect(&between, &QTimer::timeout, [&] {
+            if (!command) return;
+            if (atCommand < 0 && g().IterationLevel > start) {
+                atCommand = g().IterationLevel;
+                const std::function<void()> run = command;
+                run();
+            } else if (atCommand >= 0 && g().IterationLevel > atCommand + 1 && !ranOn) {
+                ranOn = true;
+                g().StopIterating = true;
+            }
+        });
+        between.start(0);
+        if (c.repeat) {
+            command = [&] { QTest::keyClick(f().picfractal, Qt::Key_Q); };
+            drawHundred();
+            ASSERT_GE(atCommand, 1) << "Q came during the levels";
+            ASSERT_FALSE(ranOn);
+            ASSERT_EQ(frmHowMany::get().Iterations, 100);
+            start = g().IterationLevel;
+            atCommand = -1;
+            QApplication::processEvents(); // a user's pause between the two commands
+        }
+        command = [&] {
+            c.exit();
+            ASSERT_TRUE(g().ProgramClosing);
+        };
+        if (c.repeat)
+            QTest::keyClick(f().picfractal, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        else
+            drawHundred();
+        between.stop();
+        ASSERT_GE(atCommand, start + 1) << "the exit came during the levels";
+        EXPECT_FALSE(ranOn) << "levels went on after the exit";
+        EXPECT_LE(g().IterationLevel, atCommand + 1);
+        EXPECT_FALSE(g().LevelRunning);
+        EXPECT_FALSE(main().isVisible());
+    }
+}
+
 // A command chosen while a level yields: the level ends unfinished and uncounted, and nothing is
 // written into the pictures the command made anew (the sanitizer build sees any such write).
 TEST_F(DeterministicTest, ResizeClearAndOpenDuringALevelEndIt) {
@@ -349,7 +440,8 @@ TEST_F(DeterministicTest, NoLevelStartsInsideARunningOne) {
          [&] { QTest::keyClick(f().picfractal, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier); }},
         {"Draw This Many", [&] { main().mnuDrawFixedNumber->trigger(); }},
         {"digit key", [&] { QTest::keyClick(f().picfractal, Qt::Key_1); }},
-        {"Q, then Draw", [&] {
+        {"Q, then Draw",
+         [&] {
              QTest::keyClick(f().picfractal, Qt::Key_Q);
              main().mnuRun->trigger();
          }},
@@ -357,9 +449,14 @@ TEST_F(DeterministicTest, NoLevelStartsInsideARunningOne) {
     int level = g().IterationLevel;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CallSoon command(c.command);
-        QThread::msleep(20);
+        bool ran = false;
+        const CallSoon command([&] {
+            ran = g().LevelRunning;
+            c.command();
+        });
+        QThread::msleep(20); // the first yield lets the command run
         main().Iterate(-1);
+        EXPECT_TRUE(ran) << "the command came while the level ran";
         EXPECT_EQ(answers.modalCount, 0);
         EXPECT_FALSE(g().LevelRunning);
         // One level at most: the one that was running.

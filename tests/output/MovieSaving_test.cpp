@@ -547,17 +547,20 @@ TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {
         recordGif(QString(), [&](frmAnimatedGifSize& d) {
             if (c.design != d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
             if (c.viewer != d.chkMovieviewer->isChecked()) check(d.chkMovieviewer);
-            d.txtMovieSize->setText("99999999");
-            QTest::mouseClick(d.cmdOk, Qt::LeftButton);
-            ASSERT_FALSE(answers.messages.empty()) << "refused";
             const QString refused = QLatin1String(c.refused);
+            const bool noSize = refused.startsWith("The movie has too many frames");
+            // With no size offered, even the smallest size the dialog takes is refused.
+            const QString typed = noSize ? QStringLiteral("50") : QStringLiteral("99999999");
+            d.txtMovieSize->setText(typed);
+            const std::size_t before = answers.messages.size();
+            QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+            ASSERT_EQ(answers.messages.size(), before + 1) << "refused";
             EXPECT_EQ(answers.lastMessage().prompt,
-                      refused.startsWith("The movie has too many frames")
-                          ? refused + (c.viewerLimit ? viewerNote : QString())
-                          : refused + (c.viewerLimit ? viewerReason : memoryReason));
+                      noSize ? refused + (c.viewerLimit ? viewerNote : QString())
+                             : refused + (c.viewerLimit ? viewerReason : memoryReason));
             EXPECT_EQ(answers.lastMessage().title, "Error");
             EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
-            EXPECT_EQ(d.txtMovieSize->selectedText(), "99999999");
+            EXPECT_EQ(d.txtMovieSize->selectedText(), typed);
             QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
         });
     }

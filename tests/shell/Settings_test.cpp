@@ -1,15 +1,32 @@
 // The settings file as the running program uses it: read and applied at start-up, written at exit.
+#include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
+#include "design_window/frmPreview.h"
+#include "designers/lattice/frmTilingSettings.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Twips.h"
 #include "shell/RecentFiles.h"
 #include "shell/SettingsFile.h"
+#include "support/MenuChoice.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+
+// Places in failure messages as a person reads them.
+static void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.width() << "x" << r.height() << " at " << r.x() << "," << r.y();
+}
 
 namespace {
 
@@ -22,6 +39,9 @@ class SettingsTest : public ProgramFixture {
     }
     // A fresh program over the same folder.
     void restart() {
+        // The window system takes the focus from a program that has ended; the offscreen one
+        // leaves it in place, where the window's end would run its boxes' LostFocus.
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
         window.reset();
         window = std::make_unique<MDIForm1>(folder.path());
         start();
@@ -33,6 +53,32 @@ class SettingsTest : public ProgramFixture {
         return v;
     }
     settings::ReadReport lastReport;
+
+    void choose(QAction* item) {
+        ASSERT_TRUE(chooseFromMenu(*main().menuBar(), item)) << item->text().toStdString();
+        QApplication::processEvents();
+    }
+    // A button of a frame's title bar, clicked.
+    static void clickTitleButton(QMdiSubWindow& frame, QStyle::SubControl button) {
+        QStyleOptionTitleBar option;
+        option.initFrom(&frame);
+        option.titleBarFlags = frame.windowFlags();
+        option.titleBarState = static_cast<int>(frame.windowState());
+        option.subControls = QStyle::SC_All;
+        option.rect = QRect(0, 0, frame.width(),
+                            frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
+        const QRect at = frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
+        // A frame just resized finds its buttons only after it has settled (a fifth of a second),
+        // as a person's click always comes; and it acts on the button the pointer came to.
+        QTest::qWait(250);
+        QTest::mouseMove(&frame, frame.rect().center());
+        QTest::mouseMove(&frame, at.center());
+        QTest::mouseClick(&frame, Qt::LeftButton, {}, at.center());
+        QApplication::processEvents();
+    }
+    static QRect placeOf(const platform::Form& form) {
+        return QRect(form.Left(), form.Top(), form.Width(), form.Height());
+    }
 };
 
 } // namespace
@@ -164,4 +210,104 @@ TEST_F(SettingsTest, AnInvalidFileIsReportedOnceAndReplacedAtExit) {
     main().mnuExit->trigger();
     readBack();
     EXPECT_FALSE(lastReport.defaulted);
+}
+
+// Every window whose place the file keeps comes back where it stood as a normal window, also when
+// it was left minimized or maximized at the exit.
+TEST_F(SettingsTest, WindowsLeftMinimizedOrMaximizedComeBackAtTheirNormalPlaces) {
+    struct Window {
+        const char* name;
+        std::function<platform::Form&()> form;
+        std::function<QAction*()> item; // shows the window in front, as a user does
+        QRect place;                    // where it is put, in twips; no size: its own
+        bool main;                      // a main window, whose closing the file keeps
+    };
+    const Window windows[] = {
+        {"code",
+         []() -> platform::Form& { return frmfunctions::get(); },
+         [this] { return main().mnuWin[0]; },
+         {450, 300, 9000, 6000},
+         true},
+        {"fractal",
+         []() -> platform::Form& { return frmFractal::get(); },
+         [this] { return main().mnuWin[1]; },
+         {3000, 450, 4500, 5250},
+         true},
+        {"design",
+         []() -> platform::Form& { return frmDesign::get(); },
+         [this] { return main().mnuWin[2]; },
+         {2400, 900, 6000, 4500},
+         true},
+        {"preview",
+         []() -> platform::Form& { return frmPreview::get(); },
+         [this] { return main().mnuDesignPreview; },
+         {6000, 1200, 3300, 3600},
+         false},
+        {"colour stealing",
+         []() -> platform::Form& { return frmColorStealing::get(); },
+         [this] { return main().mnuCodeColorStealingOptions; },
+         {1500, 750, 9600, 6300},
+         false},
+        {"tiling options",
+         []() -> platform::Form& { return frmTilingSettings::get(); },
+         [this] { return main().mnuDrawTiling; },
+         {2100, 1650, 0, 0},
+         false},
+    };
+    enum class Left { Minimized, Maximized, ClosedMinimized };
+    for (const Window& w : windows) {
+        QFile::remove(ini());
+        restart();
+        choose(w.item());
+        // Each run leaves the window somewhere else, so that each exit has a place to write.
+        int shift = 0;
+        for (const Left left : {Left::Minimized, Left::Maximized, Left::ClosedMinimized}) {
+            SCOPED_TRACE(std::string(w.name) + (left == Left::Minimized   ? ", minimized"
+                                                : left == Left::Maximized ? ", maximized"
+                                                                          : ", closed while minimized"));
+            platform::Form& form = w.form();
+            ASSERT_TRUE(form.Visible());
+            shift += 300;
+            form.Move(w.place.x() + shift, w.place.y() + shift, w.place.width() > 0 ? w.place.width() : -1,
+                      w.place.height() > 0 ? w.place.height() : -1);
+            const QRect normal = placeOf(form);
+            clickTitleButton(*form.frame(), left == Left::Maximized ? QStyle::SC_TitleBarMaxButton
+                                                                    : QStyle::SC_TitleBarMinButton);
+            ASSERT_EQ(form.frame()->isMaximized(), left == Left::Maximized);
+            ASSERT_EQ(form.frame()->isMinimized(), left != Left::Maximized);
+            if (left == Left::ClosedMinimized) {
+                clickTitleButton(*form.frame(), QStyle::SC_TitleBarCloseButton);
+                ASSERT_FALSE(form.Visible());
+            }
+            choose(main().mnuExit);
+
+            restart();
+            if (w.main) {
+                // A closed main window stays closed until it is chosen again.
+                EXPECT_EQ(w.form().Visible(), left != Left::ClosedMinimized);
+            }
+            // Shown again, in front.
+            choose(w.item());
+            EXPECT_EQ(placeOf(w.form()), normal);
+        }
+    }
+}
+
+// Restoring a minimized window at the exit activates it, which must not hand it the maximized state
+// of the window that was active.
+TEST_F(SettingsTest, AWindowMinimizedBesideAMaximizedOneComesBackAtItsNormalPlace) {
+    start();
+    choose(main().mnuWin[2]);
+    const QRect design = placeOf(frmDesign::get());
+    clickTitleButton(*frmDesign::get().frame(), QStyle::SC_TitleBarMinButton);
+    choose(main().mnuWin[1]);
+    const QRect fractal = placeOf(frmFractal::get());
+    clickTitleButton(*frmFractal::get().frame(), QStyle::SC_TitleBarMaxButton);
+    ASSERT_TRUE(frmDesign::get().frame()->isMinimized());
+    ASSERT_TRUE(frmFractal::get().frame()->isMaximized());
+    choose(main().mnuExit);
+
+    restart();
+    EXPECT_EQ(placeOf(frmDesign::get()), design);
+    EXPECT_EQ(placeOf(frmFractal::get()), fractal);
 }
