@@ -1,5 +1,6 @@
 #include "function_table/TableControls.h"
 
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/Twips.h"
 
@@ -81,9 +82,6 @@ bool escapeOrBackspace(TextBox& box, const QString& old, int& keyAscii) {
 }
 
 namespace {
-bool isEventReason(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 int buttonOf(Qt::MouseButton b) {
     switch (b) {
     case Qt::LeftButton:
@@ -104,12 +102,12 @@ int shiftOf(Qt::KeyboardModifiers m) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (isEventReason(event->reason()) && GotFocus) GotFocus();
+    if (platform::focusMoved(*event) && GotFocus) GotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (isEventReason(event->reason()) && LostFocus) LostFocus();
+    if (platform::focusMoved(*event) && LostFocus) LostFocus();
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {

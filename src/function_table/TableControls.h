@@ -12,7 +12,8 @@ class QFocusEvent;
 namespace ftable {
 
 // A text box of the table with the classic focus and mouse events. Focus changes that only
-// come from activating another program window or opening a pop-up menu are not events.
+// come from activating another window or from a menu, opened by the mouse or the keyboard, are
+// not events.
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
