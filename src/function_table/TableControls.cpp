@@ -10,12 +10,24 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <utility>
+
 namespace ftable {
 
 using platform::twipsToPixels;
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_font(font()) {
-    connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
+    // A change the user makes is announced as edited just before it is announced as changed.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        fitText();
+        if (!std::exchange(m_edited, false) && Rewritten) Rewritten();
+    });
+}
+
+void TextBox::typeText(const QString& text) {
+    selectAll();
+    insert(text);
 }
 
 int TextBox::textRoom() const {
