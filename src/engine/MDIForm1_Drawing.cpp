@@ -275,8 +275,12 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
                         colour.refreshMapColours(mapColours(run.maps.count), run.maps.count, pic.BackColor());
                     else if (colourMode == engine::ColourStealingMode)
                         engine::nb::updateTraceDisplay();
-                    else if (engine::nb::chosenColourMode(gradient) == colourMode)
+                    else {
+                        // The drawing keeps the method it started with, whatever is chosen now; its
+                        // colours are the window's of the moment.
+                        engine::nb::readGradientSettings(gradient);
                         colour.refreshGradient(gradient);
+                    }
                     if (tiled) {
                         readMapPixels();
                         // The tile colours are read as the tiles are drawn.
