@@ -32,7 +32,10 @@ void disableClearAtOneMap() {
 void MDIForm1::connectMapCommands() {
     const auto wire = [this](QAction* item, QKeySequence key, void (MDIForm1::*handler)()) {
         item->setShortcut(key);
-        connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        // From the menu, its key or the design toolbar: the maps as the table shows them.
+        connect(item, &QAction::triggered, this, [this, handler] {
+            if (commitTypedValue()) (this->*handler)();
+        });
     };
     wire(mnuDesignNew, QKeySequence(Qt::CTRL | Qt::Key_N), &MDIForm1::mnuDesignNew_Click);
     wire(mnuDesignDuplicate, QKeySequence(Qt::CTRL | Qt::Key_U), &MDIForm1::mnuDesignDuplicate_Click);

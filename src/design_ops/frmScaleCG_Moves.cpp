@@ -75,6 +75,8 @@ void frmScaleCG::Form_Load() {
 void frmScaleCG::Form_Activate() {
     Globals& s = g();
     MDIForm1& m = MDIForm1::instance();
+    // One item per map, whatever changed the maps while the window was away.
+    if (cmbFP->count() != std::clamp<int>(s.CurrentIfs.MapCount, 1, IfsRecord::MaxMaps)) SetFPSettings(true);
     Updating = true;
     picFP->setFocus();
     frmfunctions::get().setEnabled(false);
@@ -501,5 +503,7 @@ void frmScaleCG::cmdCancel_Click() {
         design.DrawSelectedCGFixedPoint(s.SelectedMap);
     }
     m.ResetUndoMenu();
+    // The map list follows the maps brought back; a map taken away is chosen no more.
+    SetFPSettings(true);
     closeEditor();
 }

@@ -25,6 +25,8 @@ void refocus(frmDesign& d) {
 // Turns the selected map (IFS) or move (chaos game) counter-clockwise by degrees.
 void rotateSelected(float degrees) {
     MDIForm1& m = MDIForm1::instance();
+    // The maps as the table shows them, a value being typed there included.
+    if (!m.commitTypedValue()) return;
     if (g().ChaosGameMode != 0)
         m.RotateCGDesign(degrees);
     else

@@ -117,6 +117,8 @@ void MDIForm1::checkListEntry(int k) {
 
 void MDIForm1::mnuNames_Click(std::int16_t index) {
     globals.IsDrawing = false;
+    // Saving or adding the current IFS to the list takes it as the table shows it.
+    if (index <= 1 && !commitTypedValue()) return;
     switch (index) {
     case 0:
         if (globals.CurrentListEntry > 0 && globals.CurrentListEntry <= listEntryCount())
@@ -157,6 +159,7 @@ void MDIForm1::clearList() {
 
 void MDIForm1::showEntryFromMenu(std::int16_t k) {
     Globals& s = globals;
+    if (!commitTypedValue()) return;
     if (s.currentIfsUnsaved() && CheckSave() == platform::vbCancel) return;
     if (s.FractalList[static_cast<size_t>(k)].MapCount == 0) {
         platform::MsgBox(QStringLiteral("This IFS has no functions.   "), 48, QStringLiteral("Error"));

@@ -442,6 +442,7 @@ void MDIForm1::mnuOpen_Click() {
     Globals& s = globals;
     s.IsDrawing = false;
     s.StopIterating = true;
+    if (!commitTypedValue()) return;
     if ((s.ListModified || s.IfsModified) && CheckSave() == 2) return;
     if (s.ChaosGameMode != 0)
         OpenChgFile(0, QString());
@@ -466,6 +467,7 @@ void MDIForm1::mnuFileAppend_Click() {
 
 void MDIForm1::mnuSaveIFS_Click() {
     Globals& s = globals;
+    if (!commitTypedValue()) return;
     if (s.currentIfsUnsaved() && CheckSave() == 2) return;
     bool ok;
     if (s.ChaosGameMode != 0)
@@ -477,6 +479,7 @@ void MDIForm1::mnuSaveIFS_Click() {
 
 void MDIForm1::mnuSaveIFSas_Click() {
     Globals& s = globals;
+    if (!commitTypedValue()) return;
     if (s.currentIfsUnsaved() && CheckSave() == 2) return;
     if (SaveListAs()) listSaved();
 }
@@ -492,6 +495,7 @@ void MDIForm1::listSaved() {
 
 void MDIForm1::mnuSaveCurrent_Click() {
     Globals& s = globals;
+    if (!commitTypedValue()) return;
     const bool ok = s.ChaosGameMode != 0 ? SaveCurrentChgFile() : SaveCurrentIfsFile();
     if (ok) {
         s.IfsModified = false;

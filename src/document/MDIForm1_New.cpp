@@ -64,6 +64,7 @@ void MDIForm1::buildNewMenu() {
 
 bool MDIForm1::unsavedQuestionCancelled() {
     Globals& s = globals;
+    if (!commitTypedValue()) return true;
     return s.currentIfsUnsaved() && CheckSave() == 2;
 }
 

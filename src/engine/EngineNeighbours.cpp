@@ -51,6 +51,21 @@ bool deterministicActive() {
     return deterministic->isChecked() && deterministic->isEnabled();
 }
 
+void readGradientSettings(GradientSettings& settings) {
+    if (!MDIForm1::instance().hasForm<frmPixelColoring>()) return;
+    const frmPixelColoring& w = frmPixelColoring::get();
+    settings.numColors = w.NumColors;
+    for (std::size_t i = 0; i < settings.base.size(); ++i)
+        settings.base[i] = w.picColors[i]->BackColor();
+    for (std::size_t j = 0; j < settings.strip.size(); ++j)
+        settings.strip[j] = w.picGradient[j]->BackColor();
+    settings.thresholds[0] = 0;
+    for (std::size_t i = 1; i < settings.thresholds.size(); ++i) {
+        const double v = std::nearbyint(palette::leadingNumber(w.txtCount[i]->text()));
+        settings.thresholds[i] = static_cast<int>(std::clamp(v, -32768.0, 32767.0));
+    }
+}
+
 int chosenColourMode(GradientSettings& settings) {
     MDIForm1& m = MDIForm1::instance();
     std::array<bool, 7> options{};
@@ -58,17 +73,8 @@ int chosenColourMode(GradientSettings& settings) {
         const frmPixelColoring& w = frmPixelColoring::get();
         for (std::size_t i = 1; i < options.size(); ++i)
             options[i] = w.optColoring[i]->isChecked();
-        settings.numColors = w.NumColors;
-        for (std::size_t i = 0; i < settings.base.size(); ++i)
-            settings.base[i] = w.picColors[i]->BackColor();
-        for (std::size_t j = 0; j < settings.strip.size(); ++j)
-            settings.strip[j] = w.picGradient[j]->BackColor();
-        settings.thresholds[0] = 0;
-        for (std::size_t i = 1; i < settings.thresholds.size(); ++i) {
-            const double v = std::nearbyint(palette::leadingNumber(w.txtCount[i]->text()));
-            settings.thresholds[i] = static_cast<int>(std::clamp(v, -32768.0, 32767.0));
-        }
     }
+    readGradientSettings(settings);
     const std::vector<QAction*>& schemes = m.mnuColors;
     const auto scheme = [&schemes](std::size_t i) { return i < schemes.size() && itemChecked(schemes[i]); };
     return chooseColourMode(scheme(0), scheme(1), scheme(2), options);

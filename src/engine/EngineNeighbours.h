@@ -25,6 +25,8 @@ bool deterministicActive();
 // The colour mode the IFS Color Scheme items and the gradient options choose, with the gradient's
 // settings as the options window shows them now.
 int chosenColourMode(GradientSettings& settings);
+// The gradient's settings as the options window shows them now.
+void readGradientSettings(GradientSettings& settings);
 // The gradient option "Pixel Count" is selected (whatever the scheme).
 bool pixelCountSelected();
 // Colour stealing: the colour-stealing window is shown; its list of colouring IFS refilled; the

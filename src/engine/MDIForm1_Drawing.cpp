@@ -100,7 +100,9 @@ void MDIForm1::buildDrawMenu() {
     connect(mnuRun, &QAction::triggered, this, [this] { mnuRun_Click(); });
     connect(mnuStop, &QAction::triggered, this, [this] { mnuStop_Click(); });
     connect(mnuDrawFixedNumber, &QAction::triggered, this, [this] { mnuDrawFixedNumber_Click(); });
-    connect(mnuCalcScale, &QAction::triggered, this, [this] { mnuCalcScale_Click(); });
+    connect(mnuCalcScale, &QAction::triggered, this, [this] {
+        if (commitTypedValue()) mnuCalcScale_Click();
+    });
     connect(mnuDrawFreezeScale, &QAction::triggered, this, [this] { mnuDrawFreezeScale_Click(); });
     connect(mnuZoom, &QAction::triggered, this, [this] { mnuZoom_Click(); });
     for (int i = 1; i <= 6; ++i)
@@ -273,8 +275,12 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
                         colour.refreshMapColours(mapColours(run.maps.count), run.maps.count, pic.BackColor());
                     else if (colourMode == engine::ColourStealingMode)
                         engine::nb::updateTraceDisplay();
-                    else if (engine::nb::chosenColourMode(gradient) == colourMode)
+                    else {
+                        // The drawing keeps the method it started with, whatever is chosen now; its
+                        // colours are the window's of the moment.
+                        engine::nb::readGradientSettings(gradient);
                         colour.refreshGradient(gradient);
+                    }
                     if (tiled) {
                         readMapPixels();
                         // The tile colours are read as the tiles are drawn.
@@ -322,6 +328,7 @@ void MDIForm1::PlayGame(std::int16_t mode, std::int32_t count) {
 void MDIForm1::mnuRun_Click() {
     Globals& s = globals;
     if (engine::nb::polygonBeingDrawn() || s.IsDrawing) return;
+    if (!commitTypedValue()) return;
     frmFractal& fr = frmFractal::get();
     if (fr.frame() && fr.frame()->isMinimized()) return;
     if (fr.picPaste && fr.picPaste->isVisible()) engine::nb::placeFractalSelection();
@@ -349,6 +356,7 @@ void MDIForm1::mnuDrawFixedNumber_Click() {
     Globals& s = globals;
     // Levels are drawn one after another, never one inside another.
     if (s.LevelRunning) return;
+    if (!commitTypedValue()) return;
     platform::runModal(frmHowMany::get());
     platform::DoEventsNow();
     if (s.DialogResult != 1) return;

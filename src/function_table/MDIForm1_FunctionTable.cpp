@@ -85,7 +85,10 @@ void MDIForm1::buildFunctionTableMenu() {
     auto item = [this](const QString& caption, const char* name, void (MDIForm1::*handler)()) {
         QAction* a = mnuCode->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        // Each of them reads or rewrites the maps the table shows.
+        connect(a, &QAction::triggered, this, [this, handler] {
+            if (commitTypedValue()) (this->*handler)();
+        });
         return a;
     };
     mnuMatrix = item(QStringLiteral("Matrix &Compact Form"), "mnuMatrix", &MDIForm1::mnuMatrix_Click);
@@ -109,7 +112,8 @@ void MDIForm1::buildFunctionTableMenu() {
         const auto handler = form.second;
         connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
             a->setChecked(!checked);
-            (this->*handler)();
+            // The value typed in the form shown is read in that form.
+            if (commitTypedValue()) (this->*handler)();
         });
     }
     mnuMatrix->setChecked(true);
@@ -122,7 +126,13 @@ void MDIForm1::buildFunctionTableMenu() {
     mnuCodeArrangeFP =
         item(QStringLiteral("Arrange Fi&xed Points"), "mnuCodeArrangeFP", &MDIForm1::mnuCodeArrangeFP_Click);
     mnuCodeArrangeFP->setEnabled(false);
-    connect(mnuDesignSwap, &QAction::triggered, this, [this] { mnuDesignSwap_Click(); });
+    connect(mnuDesignSwap, &QAction::triggered, this, [this] {
+        if (commitTypedValue()) mnuDesignSwap_Click();
+    });
+}
+
+bool MDIForm1::commitTypedValue() {
+    return !hasForm<frmfunctions>() || frmfunctions::get().commitTypedValue();
 }
 
 // ---- table set-up ----

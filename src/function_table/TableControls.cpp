@@ -1,5 +1,6 @@
 #include "function_table/TableControls.h"
 
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/Twips.h"
 
@@ -9,12 +10,24 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <utility>
+
 namespace ftable {
 
 using platform::twipsToPixels;
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_font(font()) {
-    connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
+    // A change the user makes is announced as edited just before it is announced as changed.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        fitText();
+        if (!std::exchange(m_edited, false) && Rewritten) Rewritten();
+    });
+}
+
+void TextBox::typeText(const QString& text) {
+    selectAll();
+    insert(text);
 }
 
 int TextBox::textRoom() const {
@@ -81,9 +94,6 @@ bool escapeOrBackspace(TextBox& box, const QString& old, int& keyAscii) {
 }
 
 namespace {
-bool isEventReason(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 int buttonOf(Qt::MouseButton b) {
     switch (b) {
     case Qt::LeftButton:
@@ -104,12 +114,12 @@ int shiftOf(Qt::KeyboardModifiers m) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (isEventReason(event->reason()) && GotFocus) GotFocus();
+    if (platform::focusMoved(*event) && GotFocus) GotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (isEventReason(event->reason()) && LostFocus) LostFocus();
+    if (platform::focusMoved(*event) && LostFocus) LostFocus();
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {

@@ -12,7 +12,8 @@ class QFocusEvent;
 namespace ftable {
 
 // A text box of the table with the classic focus and mouse events. Focus changes that only
-// come from activating another program window or opening a pop-up menu are not events.
+// come from activating another window or from a menu, opened by the mouse or the keyboard, are
+// not events.
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -28,9 +29,13 @@ class TextBox : public QLineEdit {
     void selectWhole();
     // The caret to the end of the text.
     void caretToEnd() { setCursorPosition(text().size()); }
+    // Replaces the whole text as typing it would: an edit of the user's, not a rewrite.
+    void typeText(const QString& text);
 
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
+    // The program wrote the text; typing, pasting and the box's own undo are the user's edits.
+    std::function<void()> Rewritten;
     std::function<void(int button, int shift)> MouseDown;
     std::function<void(int button, int shift)> MouseUp;
 
@@ -49,6 +54,7 @@ class TextBox : public QLineEdit {
     void fitText();
     QFont m_font; // the font the box was given
     bool m_fitting = false;
+    bool m_edited = false; // the text change under way is the user's
 };
 
 // Escape puts back `old` and Backspace goes through, as in every box of the table. True when

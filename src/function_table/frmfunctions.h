@@ -94,6 +94,11 @@ class frmfunctions : public platform::Form {
     // not the probability.
     void showMoveRow(int i);
 
+    // The box of the table that the user is typing into, if any, commits its value as leaving it
+    // would, and keeps the focus: a command given meanwhile works on what the table shows. False
+    // when the box refused the value, with its own message; the command then stops.
+    bool commitTypedValue();
+
     // ---- events (public so that the program and tests can raise them as the runtime would) ----
     void Form_Activate();
     void Form_Resize();
@@ -128,18 +133,20 @@ class frmfunctions : public platform::Form {
     // Number of functions and bounds boxes.
     void txtMaps_GotFocus();
     void txtMaps_KeyPress(int& keyAscii);
-    void txtMaps_LostFocus();
+    // The LostFocus handlers of the boxes that can refuse a value: false when they did.
+    bool txtMaps_LostFocus();
     void applyMapCount(int n, bool enterVariant);
     void txtWin_Change(int index);
     void txtWin_GotFocus(int index);
     void txtWin_KeyPress(int index, int& keyAscii);
-    void txtWin_LostFocus(int index);
+    bool txtWin_LostFocus(int index);
     void txtDesign_Change(int index);
     void txtDesign_GotFocus(int index);
     void txtDesign_KeyPress(int index, int& keyAscii);
-    void txtDesign_LostFocus(int index);
+    bool txtDesign_LostFocus(int index);
 
     bool m_keepOldCellText = false;
+    bool m_committingTypedValue = false;
     bool m_activationHooked = false;
     std::array<QString, 4> m_oldDesignText;
     QWidget* m_comments = nullptr;

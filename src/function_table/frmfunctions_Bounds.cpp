@@ -7,6 +7,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <cmath>
@@ -64,19 +65,20 @@ void frmfunctions::txtMaps_KeyPress(int& keyAscii) {
     applyMapCount(int(n), true);
 }
 
-void frmfunctions::txtMaps_LostFocus() {
+bool frmfunctions::txtMaps_LostFocus() {
     // The table is laid out again while a count is applied, which can take the focus from the
     // box: that count is not applied a second time.
-    if (g().MapCountChanging) return;
+    if (g().MapCountChanging) return true;
     const double n = typedCount(txtMaps->text());
-    if (n == g().CurrentIfs.MapCount) return;
+    if (n == g().CurrentIfs.MapCount) return true;
     if (n < 1 || n > Rows) {
         QApplication::beep();
         txtMaps->setText(QString::number(OldMapCount));
         refocus(txtMaps);
-        return;
+        return false;
     }
     applyMapCount(int(n), false);
+    return true;
 }
 
 void frmfunctions::applyMapCount(int n, bool enterVariant) {
@@ -162,8 +164,9 @@ void frmfunctions::txtWin_KeyPress(int index, int& keyAscii) {
     boundsKeyPress(txtWin, index, g().OldWinText[index], keyAscii);
 }
 
-void frmfunctions::txtWin_LostFocus(int index) {
+bool frmfunctions::txtWin_LostFocus(int index) {
     Globals& gl = g();
+    bool taken = true;
     using ftable::nb::FractalBound;
     txtWin[index]->setText(ftable::format3(FractalBound(index)));
     if (txtWin[index]->text() != gl.OldWinText[index]) {
@@ -174,12 +177,14 @@ void frmfunctions::txtWin_LostFocus(int index) {
             for (int k = 0; k < 4; ++k)
                 txtWin_Change(k);
             refocus(txtWin[index]);
+            taken = false;
         } else {
             ftable::nb::ScalefrmFractalWindows(false);
             ftable::nb::ResetFractalAfterBoundsChange();
         }
     }
     gl.OldWinText[index] = txtWin[index]->text();
+    return taken;
 }
 
 // ---- design-space bounds ----
@@ -201,20 +206,45 @@ void frmfunctions::txtDesign_KeyPress(int index, int& keyAscii) {
     boundsKeyPress(txtDesign, index, m_oldDesignText[index], keyAscii);
 }
 
-void frmfunctions::txtDesign_LostFocus(int index) {
+bool frmfunctions::txtDesign_LostFocus(int index) {
     using ftable::nb::DesignBound;
     txtDesign[index]->setText(ftable::format3(DesignBound(index)));
-    if (txtDesign[index]->text() == m_oldDesignText[index]) return;
+    if (txtDesign[index]->text() == m_oldDesignText[index]) return true;
     if (DesignBound(2) < DesignBound(3) && DesignBound(1) < DesignBound(0)) {
         ftable::nb::ScaleDesignWindows();
         ftable::nb::DrawDesign(false);
         if (g().ChaosGameMode == 1) ftable::nb::DrawCGDesign(-1, false);
         ftable::nb::ResetUndoMenu();
+        return true;
     } else {
         platform::MsgBox(QStringLiteral("Invalid number"), platform::vbExclamation, QStringLiteral("Error"));
         txtDesign[index]->setText(m_oldDesignText[index]);
         for (int k = 0; k < 4; ++k)
             txtDesign_Change(k);
         refocus(txtDesign[index]);
+        return false;
     }
+}
+
+bool frmfunctions::commitTypedValue() {
+    auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
+    // A commit that runs a command itself finds its box committed already.
+    if (!box || !isAncestorOf(box) || m_committingTypedValue) return true;
+    const QScopedValueRollback committing(m_committingTypedValue, true);
+    int row = 0;
+    if (const int column = columnOf(box, &row)) {
+        CellLostFocus(box, column, row);
+        return true;
+    }
+    if (box == txtMaps) return txtMaps_LostFocus();
+    for (int k = 0; k < 4; ++k) {
+        if (box == txtWin[k]) return txtWin_LostFocus(k);
+        if (box == txtDesign[k]) {
+            if (!txtDesign_LostFocus(k)) return false;
+            // The box keeps the focus: leaving it later finds nothing new.
+            m_oldDesignText[k] = box->text();
+            return true;
+        }
+    }
+    return true;
 }

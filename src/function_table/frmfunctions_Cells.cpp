@@ -25,6 +25,11 @@ void frmfunctions::wireCell(TextBox* box, int column, int row) {
     else
         box->GotFocus = [this, box, column, row] { CellGotFocus(box, column, row); };
     box->LostFocus = [this, box, column, row] { CellLostFocus(box, column, row); };
+    // A command that rewrites the cell the user is in takes along what leaving the cell compares
+    // with: only what the user typed is committed as an edit.
+    box->Rewritten = [this, box, column, row] {
+        if (box == focusWidget()) g().OldCellText[row][column] = box->text();
+    };
     box->MouseDown = [this](int, int) { SelectOnFocus = false; };
     box->MouseUp = [this](int, int) { SelectOnFocus = true; };
     platform::routeKeys(
@@ -60,7 +65,7 @@ void frmfunctions::CellKeyPress(int& keyAscii, TextBox* box, int column, int row
     if (g().ChaosGameMode == 1) {
         if (column <= 4) {
             const QChar letter = QChar(keyAscii).toUpper();
-            if (!box->Locked() && QStringLiteral("SRHV").contains(letter)) box->setText(QString(letter));
+            if (!box->Locked() && QStringLiteral("SRHV").contains(letter)) box->typeText(QString(letter));
             keyAscii = 0;
             return;
         }
@@ -111,7 +116,7 @@ void frmfunctions::EvaluateCell(TextBox* box, int column, int row) {
     const std::optional<float> value = ftable::nb::EvaluateExpression();
     m_keepOldCellText = true;
     if (value) {
-        box->setText(ftable::singleText(*value));
+        box->typeText(ftable::singleText(*value));
         HandleTextBoxChange(box, column, row);
     }
     SelectOnFocus = true;

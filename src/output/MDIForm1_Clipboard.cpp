@@ -114,7 +114,9 @@ void MDIForm1::mnuEditPaste_Click() {
         const QString text = clipboardText();
         // The function table takes numbers only.
         if (isForm<frmfunctions>(window) && !pasterules::isNumericText(text)) return;
-        box->setText(text);
+        // Pasted as typed: the user's edit, which leaving the box commits.
+        box->selectAll();
+        box->insert(text);
         return;
     }
 

@@ -206,6 +206,8 @@ void MDIForm1::mnuPopupSave_Click() {
 // ---- printing and movies ----
 
 void MDIForm1::mnuFilePrint_Click() {
+    // The code printed or written is the table's.
+    if (!commitTypedValue()) return;
     runModal(frmPrint::get());
 }
 

@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Form.h"
 #include "platform/Keys.h"
 #include "platform/System.h"
@@ -74,12 +75,6 @@ QIcon buttonIcon(int kind) {
         break;
     }
     return QIcon(pixmap);
-}
-
-// The focus went to another control, not for a while to a menu or to another window.
-bool movedFocus(const QEvent* event) {
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 // A small square picture that only shows a colour: it takes neither the focus nor the mouse.
@@ -701,8 +696,12 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
         if (watched == picCanvas) picCanvas_GotFocus();
         if (watched == picdesign) picdesign_GotFocus();
+        const bool moved = platform::focusMoved(*static_cast<QFocusEvent*>(event));
         // Back from a menu or another window: the control never lost the focus.
-        if (watched == m_heldFocus && !movedFocus(event)) break;
+        if (watched == m_heldFocus && !moved) {
+            m_heldFocus = nullptr;
+            break;
+        }
         // Given to another control meanwhile, the box lost it then.
         if (std::exchange(m_heldFocus, nullptr) == txtSteps && watched != txtSteps) txtSteps_LostFocus();
         if (watched == txtSteps) txtSteps_GotFocus();
@@ -711,7 +710,7 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusOut:
-        if (!movedFocus(event)) {
+        if (!platform::focusMoved(*static_cast<QFocusEvent*>(event))) {
             m_heldFocus = watched;
             break;
         }

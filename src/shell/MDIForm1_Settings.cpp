@@ -188,6 +188,7 @@ void MDIForm1::mnuMRU_Click(int Index) {
         return;
     }
     // The same question as File > Open asks.
+    if (!commitTypedValue()) return;
     if ((s.ListModified || s.IfsModified) && CheckSave() == 2) return;
     s.IfsModified = false;
     s.EditCount = 0;

@@ -222,7 +222,7 @@ void MDIForm1::MDIForm_Load() {
 
 void MDIForm1::MDIForm_QueryUnload(bool& cancel) {
     if (ExitConfirmed) return;
-    if ((globals.currentIfsUnsaved() || globals.listUnsaved()) && CheckSave() == 2) {
+    if (!commitTypedValue() || ((globals.currentIfsUnsaved() || globals.listUnsaved()) && CheckSave() == 2)) {
         cancel = true;
         return;
     }
@@ -230,6 +230,7 @@ void MDIForm1::MDIForm_QueryUnload(bool& cancel) {
 }
 
 void MDIForm1::mnuExit_Click() {
+    if (!commitTypedValue()) return;
     if ((globals.currentIfsUnsaved() || globals.listUnsaved()) && CheckSave() == 2) return;
     ExitConfirmed = true;
     Finish();

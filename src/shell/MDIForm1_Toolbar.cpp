@@ -181,6 +181,7 @@ void MDIForm1::Toolbar_ButtonClick(QAction* Button) {
         s.IsDrawing = false;
         mnuEditPaste_Click();
     } else if (key == QLatin1String("matrix")) {
+        if (!commitTypedValue()) return;
         if (s.CodeForm > 0) {
             if (s.MatrixFunctionForm != 0)
                 mnuCodeMatrixFormat_Click();
@@ -195,6 +196,7 @@ void MDIForm1::Toolbar_ButtonClick(QAction* Button) {
         // the offer where it was.
         setMatrixTip(s.MatrixFunctionForm == 1 ? MatrixCompactTip : MatrixFunctionTip);
     } else if (key == QLatin1String("rotation") || key == QLatin1String("fixed point")) {
+        if (!commitTypedValue()) return;
         if (key == QLatin1String("rotation"))
             mnuRotation_Click();
         else

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using platform::RGB;
@@ -576,6 +578,76 @@ TEST_F(ColouringTest, StealingDrawsThePictureColours) {
     ASSERT_TRUE(cs.TraceStep(2, 3, colour));
     EXPECT_EQ(colour, RGB(0, 0, 255));
     EXPECT_FALSE(cs.TraceStep(3, 3, colour));
+}
+
+// A gradient drawing keeps the method it started with, but the colours are the window's of the
+// moment: after a switch to another method and new base colours, the points drawn are in those.
+TEST_F(ColouringTest, GradientColoursChangedAfterAMethodSwitchTakeEffectAtOnce) {
+    useSierpinski();
+    frmFractal& fr = frmFractal::get();
+    fr.Show();
+    fr.frame()->resize(420, 460);
+    QApplication::processEvents();
+    fr.ResizeFractalWin();
+    main().setscale(true);
+    main().mnuColorsGradient->trigger();
+    frmPixelColoring& w = frmPixelColoring::get();
+    clickOption(w, 1);
+    w.cmbColors->setFocus();
+    QTest::keyClick(w.cmbColors, Qt::Key_Home);
+    ASSERT_EQ(w.NumColors, 2);
+    const auto paintBaseColours = [this, &w](platform::ColorLong colour) {
+        for (int i = 0; i < 2; ++i) {
+            answers.colourAnswers.push_back(platform::ColorAnswer{colour, {}});
+            QTest::mouseClick(w.picColors[static_cast<std::size_t>(i)], Qt::LeftButton);
+        }
+    };
+    paintBaseColours(RGB(255, 0, 0));
+
+    // While the drawing runs: Horizontal, then both base colours blue; as soon as the drawing has
+    // read the window again (a first blue point, or at the latest half a second later), the picture;
+    // then enough points to draw most of it again.
+    const QImage& image = fr.picfractal->Image();
+    const auto hasBlue = [&image] {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) | 0xFF000000u) == qRgb(0, 0, 255)) return true;
+        return false;
+    };
+    QImage seen;
+    std::int64_t seenAt = -1;
+    QElapsedTimer sinceChange;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!g().IsDrawing) return;
+        if (!sinceChange.isValid()) {
+            if (main().PointCount < 1000) return;
+            clickOption(w, 2);
+            paintBaseColours(RGB(0, 0, 255));
+            sinceChange.start();
+        } else if (seenAt < 0) {
+            if (!hasBlue() && sinceChange.elapsed() < 500) return;
+            seen = image.copy();
+            seenAt = main().PointCount;
+        } else if (main().PointCount > seenAt + 300000) {
+            main().mnuStop->trigger();
+        }
+    });
+    watch.start(1);
+    main().mnuRun->trigger();
+    ASSERT_GE(seenAt, 0);
+    ASSERT_FALSE(g().IsDrawing);
+
+    // Every pixel drawn since is blue.
+    int changed = 0, notBlue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == seen.pixel(x, y)) continue;
+            ++changed;
+            notBlue += (image.pixel(x, y) | 0xFF000000u) != qRgb(0, 0, 255);
+        }
+    EXPECT_GT(changed, 100);
+    EXPECT_EQ(notBlue, 0);
 }
 
 TEST_F(ColouringTest, TheStealingPictureHasItsPopUpSaveReasonsAndAMinimumSize) {

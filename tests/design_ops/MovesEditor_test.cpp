@@ -340,6 +340,27 @@ TEST_F(MovesEditorTest, OkAndTheCloseBoxCountOneEditOnceMovesChanged) {
     EXPECT_EQ(g().EditCount, 2);
 }
 
+// The map list follows the maps Cancel brought back: reopened, it holds one item per map, keeps to
+// a map that exists, and a ticked step changes that map.
+TEST_F(MovesEditorTest, AfterCancelTheListHoldsTheMapsThatAre) {
+    MDIForm1& m = main();
+    m.mnuDesignNew->trigger();
+    ASSERT_EQ(editor().cmbFP->count(), 4);
+    ASSERT_EQ(g().SelectedMap, 3);
+    QTest::mouseClick(editor().cmdCancel, Qt::LeftButton);
+    m.mnuDesignCGMoves->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(g().CurrentIfs.MapCount, 3);
+    EXPECT_EQ(editor().cmbFP->count(), 3);
+    const int chosen = editor().cmbFP->currentIndex();
+    ASSERT_GE(chosen, 0);
+    ASSERT_LT(chosen, 3);
+    EXPECT_EQ(g().SelectedMap, chosen);
+    clickStepBox(2);
+    EXPECT_EQ(steps(chosen), (Steps{"S", "R", "", ""}));
+    EXPECT_EQ(shownSteps(chosen), (Steps{"S", "R", "", ""}));
+}
+
 TEST_F(MovesEditorTest, TheMapListChoosesTheEditedMove) {
     IfsRecord& ifs = g().CurrentIfs;
     ifs.Move2[2] = QStringLiteral("R");

@@ -1,5 +1,6 @@
 #include "output/MovieFixture.h"
 #include "platform/Dialogs.h"
+#include "support/Menus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,27 +29,7 @@ class MovieStepsTest : public MovieCreatorTest {
 
     // An item chosen with the mouse: its menu opened from the menu bar, a submenu from its item,
     // then the item clicked, which closes the menus before the item acts.
-    void fromMenu(QAction* item) {
-        QMenuBar* bar = mc().menuBar();
-        std::vector<QMenu*> menus;
-        for (QAction* a = item; !bar->actions().contains(a);) {
-            QMenu* menu = nullptr;
-            for (QObject* o : a->associatedObjects())
-                if ((menu = qobject_cast<QMenu*>(o))) break;
-            ASSERT_NE(menu, nullptr) << item->text().toStdString();
-            menus.insert(menus.begin(), menu);
-            a = menu->menuAction();
-        }
-        ASSERT_FALSE(menus.empty());
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menus.front()->menuAction()).center());
-        ASSERT_TRUE(menus.front()->isVisible());
-        for (std::size_t i = 1; i < menus.size(); ++i) {
-            menus[i - 1]->setActiveAction(menus[i]->menuAction());
-            ASSERT_TRUE(menus[i]->isVisible());
-        }
-        QTest::mouseClick(menus.back(), Qt::LeftButton, {}, menus.back()->actionGeometry(item).center());
-        EXPECT_FALSE(menus.front()->isVisible()) << "the menus closed";
-    }
+    void fromMenu(QAction* item) { chooseByMouse(mc().menuBar(), item); }
 
   protected:
     void SetUp() override {
@@ -287,3 +268,66 @@ TEST_F(MovieStepsTest, AMenuLeavesTheNumberBeingTypedItsFocus) {
     EXPECT_EQ(m.CurrentFrame, 1);
     EXPECT_EQ(m.txtFrame->text(), " 1");
 }
+
+namespace {
+
+// A new number of transitions, then a way out of the box or a command that starts the movie again.
+struct LeavingCase {
+    const char* name;
+    std::function<void(MovieStepsTest&, frmCombinations&)> act;
+    // Frame 1 of the new movie is shown at once; otherwise the movie only starts from it.
+    bool drawsFrameOne;
+};
+
+void PrintTo(const LeavingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LeavingTheNumber : public MovieStepsTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+} // namespace
+
+// A menu opened by the mouse or reached by the keyboard leaves the focus in the box, so the command
+// chosen there sees the movie it was given for; the focus going to another control is leaving the
+// box, which starts the new movie at frame 1.
+TEST_P(LeavingTheNumber, TheNextFrameIsTheSecondOfTheNewMovie) {
+    const LeavingCase& c = GetParam();
+    frmCombinations& m = mc();
+    typeSteps("6");
+    c.act(*this, m);
+    QApplication::processEvents();
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(m.CurrentFrame, 1);
+    EXPECT_EQ(m.txtFrame->text(), c.drawsFrameOne ? " 1" : " 3");
+    key(Qt::Key_F);
+    EXPECT_EQ(m.CurrentFrame, 2);
+    EXPECT_EQ(m.txtFrame->text(), " 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MovieCreator, LeavingTheNumber,
+    ::testing::Values(
+        LeavingCase{"ResetByMouse", [](MovieStepsTest& t, frmCombinations& m) { t.fromMenu(m.mnuEditClear); },
+                    true},
+        LeavingCase{"ResetByKeys",
+                    [](MovieStepsTest&, frmCombinations& m) { chooseByKeys(m.menuBar(), m.mnuEditClear); },
+                    true},
+        LeavingCase{"ClockwiseByMouse",
+                    [](MovieStepsTest& t, frmCombinations& m) { t.fromMenu(m.mnuOptionsRotDir[1]); }, true},
+        LeavingCase{
+            "ClockwiseByKeys",
+            [](MovieStepsTest&, frmCombinations& m) { chooseByKeys(m.menuBar(), m.mnuOptionsRotDir[1]); },
+            true},
+        LeavingCase{"Tab",
+                    [](MovieStepsTest&, frmCombinations& m) { QTest::keyClick(m.txtSteps, Qt::Key_Tab); },
+                    false},
+        LeavingCase{
+            "ClickInTheList",
+            [](MovieStepsTest& t, frmCombinations& m) { t.clickEntry(m.List1, m.List1->currentRow()); },
+            true},
+        LeavingCase{"ClickOnTheCanvas",
+                    [](MovieStepsTest&, frmCombinations& m) {
+                        QTest::mouseClick(m.picCanvas, Qt::LeftButton, {}, QPoint(5, 5));
+                    },
+                    false}),
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });

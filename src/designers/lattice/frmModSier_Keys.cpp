@@ -4,6 +4,7 @@
 
 #include "common/Module1.h"
 #include "function_table/Conversions.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 
 #include <QCheckBox>
@@ -51,12 +52,10 @@ bool frmModSier::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::FocusIn:
                 box_GotFocus(group, i);
                 break;
-            case QEvent::FocusOut: {
+            case QEvent::FocusOut:
                 // Menus and other programs taking the focus for a moment do not leave the box.
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) box_LostFocus(group, i);
+                if (platform::focusMoved(*static_cast<QFocusEvent*>(event))) box_LostFocus(group, i);
                 break;
-            }
             default:
                 break;
             }

@@ -46,6 +46,7 @@ void MDIForm1::buildExamplesMenu() {
 void MDIForm1::mnuDesignExample_Click(std::int16_t Index) {
     if (Index < 0 || Index >= designers::ExampleCount) return;
     Globals& s = globals;
+    if (!commitTypedValue()) return;
     if (s.currentIfsUnsaved() && CheckSave() == platform::vbCancel) return;
     designers::setExampleItemsEnabled(false);
 

@@ -9,6 +9,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Gdi.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
@@ -226,11 +227,9 @@ void frmPythagorean::sliTheta_Scroll() {
 
 bool frmPythagorean::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtTheta && event->type() == QEvent::FocusOut) {
-        // Only a move to another control of the program; a message box or another application
-        // taking the activation is not leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
-            txtTheta_LostFocus();
+        // Only a move to another control of the program; a menu, a message box or another
+        // application borrowing the focus is not leaving the box.
+        if (platform::focusMoved(*static_cast<QFocusEvent*>(event)) && isVisible()) txtTheta_LostFocus();
     }
     return DesignerWindow::eventFilter(watched, event);
 }
