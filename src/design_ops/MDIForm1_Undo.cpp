@@ -97,6 +97,9 @@ void MDIForm1::undoFinished(const QString& kind, bool redone, bool documentEdit)
 void MDIForm1::mnuUndo_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;
+    // A value still being typed into the table is the last edit: it is counted first, and is the
+    // one undone.
+    if (!commitTypedValue()) return;
     const QString caption = mnuUndo->text().toLower();
     if (undoMapCommand(caption)) return;
     const auto is = [&caption](const char* kind, bool& redo) {

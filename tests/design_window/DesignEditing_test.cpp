@@ -962,3 +962,27 @@ TEST_F(EditEndingTest, AKeySeriesAfterATableEntryTakesItsOwnBeforeCopy) {
     EXPECT_FLOAT_EQ(s.CurrentIfs.A[0], 0.4f);
     EXPECT_EQ(s.EditCount, 1);
 }
+
+// Edit > Undo chosen while a value is still being typed into the table takes back that value,
+// the last edit, rather than the edit before it.
+TEST_F(EditEndingTest, UndoWhileAValueIsTypedTakesBackTheValue) {
+    Globals& s = g();
+    tap(Qt::Key_1);
+    hold(Qt::Key_Shift);
+    tap(Qt::Key_Right, Qt::ShiftModifier);
+    letGo(Qt::Key_Shift);
+    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    const std::array<float, 6> moved = rowOf(0);
+    const int edits = s.EditCount;
+    table().Show();
+    table().txta[0]->setFocus();
+    table().txta[0]->selectAll();
+    QTest::keyClicks(table().txta[0], "0.3");
+    chooseUndo();
+    EXPECT_EQ(rowOf(0), moved);
+    EXPECT_FLOAT_EQ(table().txta[0]->text().toFloat(), moved[0]);
+    EXPECT_EQ(s.EditCount, edits);
+    // Text entries have no redo.
+    EXPECT_EQ(undoCaption(), QStringLiteral("&Undo"));
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+}
