@@ -6,7 +6,7 @@
 #include "function_table/TableControls.h"
 #include "platform/System.h"
 #include "support/CallSoon.h"
-#include "support/MenuChoice.h"
+#include "support/Menus.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -315,10 +315,10 @@ TEST_F(DeterministicTest, ExitWhileLevelsAreDrawnStopsTheLevels) {
         std::function<void()> exit;
     } cases[] = {
         {"File > Exit during Draw This Many", false,
-         [this] { ASSERT_TRUE(chooseFromMenu(*main().menuBar(), main().mnuExit)); }},
+         [this] { chooseByMouse(main().menuBar(), main().mnuExit); }},
         {"close box during Draw This Many", false, [this] { main().close(); }},
         {"File > Exit during Ctrl+Alt+D", true,
-         [this] { ASSERT_TRUE(chooseFromMenu(*main().menuBar(), main().mnuExit)); }},
+         [this] { chooseByMouse(main().menuBar(), main().mnuExit); }},
         {"close box during Ctrl+Alt+D", true, [this] { main().close(); }},
     };
     const auto drawHundred = [this] {
@@ -328,7 +328,7 @@ TEST_F(DeterministicTest, ExitWhileLevelsAreDrawnStopsTheLevels) {
             QTest::keyClicks(dialog.txtPlay, "100");
             QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
         });
-        ASSERT_TRUE(chooseFromMenu(*main().menuBar(), main().mnuDrawFixedNumber));
+        chooseByMouse(main().menuBar(), main().mnuDrawFixedNumber);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,8 @@
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
+#include "support/FrameButtons.h"
+#include "support/Menus.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -15,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -79,11 +80,7 @@ class MovieViewerTest : public ProgramFixture {
     // File > Open Fractal Movie chosen with the mouse, the dialog answered with the file.
     void openFromMenu(const QString& path) {
         answers.answerFile(path);
-        QMenuBar* bar = main().menuBar();
-        QMenu* file = main().mnuFile;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
-        ASSERT_TRUE(file->isVisible());
-        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(main().mnuFileOpenMovie).center());
+        chooseByMouse(main().menuBar(), main().mnuFileOpenMovie);
         QTest::qWait(30);
     }
 
@@ -360,16 +357,7 @@ TEST_F(MovieViewerTest, AViewerMaximizedByItsFrameComesBackNormalWithTheNextMovi
     ASSERT_NE(frame.size(), smallViewer);
 
     // The frame's own maximize button: the viewer fills the area.
-    QStyleOptionTitleBar option;
-    option.initFrom(&frame);
-    option.titleBarFlags = frame.windowFlags();
-    option.subControls = QStyle::SC_All;
-    option.rect =
-        QRect(0, 0, frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
-    const QPoint maximize =
-        frame.style()
-            ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMaxButton, &frame)
-            .center();
+    const QPoint maximize = titleButton(frame, QStyle::SC_TitleBarMaxButton).center();
     QTest::mouseMove(&frame, maximize);
     QTest::mouseClick(&frame, Qt::LeftButton, {}, maximize);
     QTest::qWait(30);

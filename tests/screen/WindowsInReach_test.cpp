@@ -11,6 +11,8 @@
 #include "output/frmCombinations.h"
 #include "platform/Twips.h"
 #include "shell/SettingsFile.h"
+#include "support/FrameButtons.h"
+#include "support/Menus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +24,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <functional>
@@ -85,17 +86,6 @@ class WindowsInReachTest : public DesignerFixture {
         ASSERT_GT(across().value(), 0);
         ASSERT_GT(down().value(), 0);
     }
-    // A button of a frame's title bar, in the frame.
-    static QRect titleButton(const QMdiSubWindow& frame, QStyle::SubControl button) {
-        QStyleOptionTitleBar option;
-        option.initFrom(&frame);
-        option.titleBarFlags = frame.windowFlags();
-        option.titleBarState = static_cast<int>(frame.windowState());
-        option.subControls = QStyle::SC_All;
-        option.rect = QRect(0, 0, frame.width(),
-                            frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
-        return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
-    }
     // The title bar's buttons, in the area's view.
     static QRect titleButtons(const QMdiSubWindow& frame) {
         QRect buttons;
@@ -136,14 +126,7 @@ class WindowsInReachTest : public DesignerFixture {
     }
     // A Window-menu item chosen with the mouse: the menu opened from the menu bar, the item
     // clicked, which closes the menu before the item acts.
-    void choose(QAction* item) {
-        QMenuBar* bar = main().menuBar();
-        QMenu* menu = main().mnuWindow;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        ASSERT_FALSE(menu->isVisible());
-    }
+    void choose(QAction* item) { chooseByMouse(main().menuBar(), item); }
     // A user's pause between two commands: the loop turns until the events that laying out posts
     // meanwhile have come in too.
     static void pause() { QTest::qWait(30); }

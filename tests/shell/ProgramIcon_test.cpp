@@ -3,12 +3,12 @@
 #include "fractal_window/frmFractal.h"
 #include "output/frmCombinations.h"
 #include "shell/ProgramIcon.h"
+#include "support/FrameButtons.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 
 #include <gtest/gtest.h>
 
@@ -62,14 +62,7 @@ TEST_F(ProgramIconWindowsTest, TheMainWindowTheChildWindowsAndTheMovieCreatorSho
 
     // The child window's title bar draws it, not the toolkit's own picture.
     QMdiSubWindow& frame = *frmFractal::get().frame();
-    QStyleOptionTitleBar option;
-    option.initFrom(&frame);
-    option.titleBarFlags = frame.windowFlags();
-    option.subControls = QStyle::SC_All;
-    option.rect =
-        QRect(0, 0, frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
-    const QRect place =
-        frame.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarSysMenu, &frame);
+    const QRect place = titleButton(frame, QStyle::SC_TitleBarSysMenu);
     ASSERT_FALSE(place.isEmpty());
     const QImage shown = frame.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
     int red = 0;

@@ -8,7 +8,8 @@
 #include "platform/Twips.h"
 #include "shell/RecentFiles.h"
 #include "shell/SettingsFile.h"
-#include "support/MenuChoice.h"
+#include "support/FrameButtons.h"
+#include "support/Menus.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <functional>
@@ -55,19 +55,12 @@ class SettingsTest : public ProgramFixture {
     settings::ReadReport lastReport;
 
     void choose(QAction* item) {
-        ASSERT_TRUE(chooseFromMenu(*main().menuBar(), item)) << item->text().toStdString();
+        chooseByMouse(main().menuBar(), item);
         QApplication::processEvents();
     }
     // A button of a frame's title bar, clicked.
     static void clickTitleButton(QMdiSubWindow& frame, QStyle::SubControl button) {
-        QStyleOptionTitleBar option;
-        option.initFrom(&frame);
-        option.titleBarFlags = frame.windowFlags();
-        option.titleBarState = static_cast<int>(frame.windowState());
-        option.subControls = QStyle::SC_All;
-        option.rect = QRect(0, 0, frame.width(),
-                            frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
-        const QRect at = frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
+        const QRect at = titleButton(frame, button);
         // A frame just resized finds its buttons only after it has settled (a fifth of a second),
         // as a person's click always comes; and it acts on the button the pointer came to.
         QTest::qWait(250);

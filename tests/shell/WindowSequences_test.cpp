@@ -13,6 +13,8 @@
 #include "output/frmCombinations.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "support/FrameButtons.h"
+#include "support/Menus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +24,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -39,23 +40,7 @@ class WindowSequencesTest : public DesignerFixture {
     // An item chosen with the mouse: its menu opened from the menu bar, a submenu from its item,
     // then the item clicked; the event loop turns before the next command, as it does for a user.
     void choose(QAction* item) {
-        QMenuBar* bar = main().menuBar();
-        std::vector<QMenu*> menus;
-        for (QAction* a = item; !bar->actions().contains(a);) {
-            QMenu* menu = nullptr;
-            for (QObject* o : a->associatedObjects())
-                if ((menu = qobject_cast<QMenu*>(o))) break;
-            ASSERT_NE(menu, nullptr) << item->text().toStdString();
-            menus.insert(menus.begin(), menu);
-            a = menu->menuAction();
-        }
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menus.front()->menuAction()).center());
-        ASSERT_TRUE(menus.front()->isVisible());
-        for (std::size_t i = 1; i < menus.size(); ++i) {
-            menus[i - 1]->setActiveAction(menus[i]->menuAction());
-            ASSERT_TRUE(menus[i]->isVisible());
-        }
-        QTest::mouseClick(menus.back(), Qt::LeftButton, {}, menus.back()->actionGeometry(item).center());
+        chooseByMouse(main().menuBar(), item);
         QApplication::processEvents();
         // The test platform can leave the closed menu active; a desktop gives the main window
         // back its activation.
@@ -64,16 +49,6 @@ class WindowSequencesTest : public DesignerFixture {
         QApplication::processEvents();
     }
 
-    static QRect titleButton(const QMdiSubWindow& frame, QStyle::SubControl button) {
-        QStyleOptionTitleBar option;
-        option.initFrom(&frame);
-        option.titleBarFlags = frame.windowFlags();
-        option.titleBarState = static_cast<int>(frame.windowState());
-        option.subControls = QStyle::SC_All;
-        option.rect = QRect(0, 0, frame.width(),
-                            frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
-        return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
-    }
     // A frame acts on a press where it last saw the pointer move.
     static void hover(QWidget* widget, QPoint at) {
         QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});

@@ -41,7 +41,10 @@ inline void chooseByMouse(QMenuBar* bar, QAction* item) {
         ASSERT_TRUE(menus[i]->isVisible());
     }
     QTest::mouseClick(menus.back(), Qt::LeftButton, {}, menus.back()->actionGeometry(item).center());
-    EXPECT_FALSE(menus.front()->isVisible()) << "the menus closed";
+    // A greyed item takes no click: the menus stay open, as they do for a user.
+    if (item->isEnabled()) {
+        EXPECT_FALSE(menus.front()->isVisible()) << "the menus closed";
+    }
 }
 
 // The letter a caption marks with "&".
