@@ -60,6 +60,18 @@ class ColouringTest : public ProgramFixture {
         main().SetUpFunctions(3);
     }
 
+    // The Sierpinski triangle fitted to a fractal window of a fixed size, ready to draw.
+    frmFractal& showSierpinski() {
+        useSierpinski();
+        frmFractal& fr = frmFractal::get();
+        fr.Show();
+        fr.frame()->resize(420, 460);
+        QApplication::processEvents();
+        fr.ResizeFractalWin();
+        main().setscale(true);
+        return fr;
+    }
+
     QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
     static platform::PictureBox& mapBox(int i) {
@@ -505,13 +517,7 @@ TEST_F(ColouringTest, ADamagedDefaultPictureLeavesTheBuiltInOne) {
 }
 
 TEST_F(ColouringTest, StealingDrawsThePictureColours) {
-    useSierpinski();
-    frmFractal& fr = frmFractal::get();
-    fr.Show();
-    fr.frame()->resize(420, 460);
-    QApplication::processEvents();
-    fr.ResizeFractalWin();
-    main().setscale(true);
+    frmFractal& fr = showSierpinski();
     main().mnuCodeColorStealingOptions_Click();
     frmColorStealing& cs = frmColorStealing::get();
 
@@ -583,13 +589,7 @@ TEST_F(ColouringTest, StealingDrawsThePictureColours) {
 // A gradient drawing keeps the method it started with, but the colours are the window's of the
 // moment: after a switch to another method and new base colours, the points drawn are in those.
 TEST_F(ColouringTest, GradientColoursChangedAfterAMethodSwitchTakeEffectAtOnce) {
-    useSierpinski();
-    frmFractal& fr = frmFractal::get();
-    fr.Show();
-    fr.frame()->resize(420, 460);
-    QApplication::processEvents();
-    fr.ResizeFractalWin();
-    main().setscale(true);
+    frmFractal& fr = showSierpinski();
     main().mnuColorsGradient->trigger();
     frmPixelColoring& w = frmPixelColoring::get();
     clickOption(w, 1);

@@ -4,6 +4,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
+#include "support/Menus.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -724,12 +725,8 @@ class EditEndingTest : public DesignEditingTest {
   protected:
     // Edit > Undo chosen with the mouse: the Edit menu opened from the menu bar, the item clicked.
     void chooseUndo() {
-        QMenuBar* bar = main().menuBar();
-        QMenu* edit = main().mnuEdit;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
-        ASSERT_TRUE(edit->isVisible());
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(main().mnuUndo).center());
-        EXPECT_FALSE(edit->isVisible());
+        chooseByMouse(main().menuBar(), main().mnuUndo);
+        EXPECT_FALSE(main().mnuEdit->isVisible());
         QApplication::processEvents();
     }
     // A key as the keyboard sends it to whatever has the focus now.
