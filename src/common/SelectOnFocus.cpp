@@ -1,8 +1,12 @@
 #include "common/SelectOnFocus.h"
 
+#include "platform/Focus.h"
+
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+
+#include <utility>
 
 void SelectOnFocus::watch(std::initializer_list<QLineEdit*> boxes) {
     for (QLineEdit* box : boxes)
@@ -28,10 +32,17 @@ bool SelectOnFocus::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         armed = true;
         break;
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        // Back from a menu or another window, the box was never left: it keeps its selection.
+        const auto& focus = *static_cast<QFocusEvent*>(event);
+        const bool back = std::exchange(m_lent, nullptr) == box && !platform::focusMoved(focus);
         // The focus comes before the button press that clears the flag: a click is known by its
         // reason, and places the caret.
-        if (armed && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) box->selectAll();
+        if (armed && !back && focus.reason() != Qt::MouseFocusReason) box->selectAll();
+        break;
+    }
+    case QEvent::FocusOut:
+        m_lent = platform::focusMoved(*static_cast<QFocusEvent*>(event)) ? nullptr : box;
         break;
     default:
         break;

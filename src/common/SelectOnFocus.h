@@ -31,4 +31,6 @@ class SelectOnFocus : public QObject {
 
   private:
     QDialog* m_dialog = nullptr;
+    // The box whose focus a menu or another window has borrowed.
+    const QLineEdit* m_lent = nullptr;
 };

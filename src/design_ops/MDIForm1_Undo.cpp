@@ -98,8 +98,8 @@ void MDIForm1::mnuUndo_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;
     // A value still being typed into the table is the last edit: it is counted first, and is the
-    // one undone.
-    if (!commitTypedValue()) return;
+    // one undone. A bound is no edit to undo, and taking it would drop the one there is.
+    if (!commitTypedValue(false)) return;
     const QString caption = mnuUndo->text().toLower();
     if (undoMapCommand(caption)) return;
     const auto is = [&caption](const char* kind, bool& redo) {

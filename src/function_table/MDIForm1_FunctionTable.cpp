@@ -131,8 +131,10 @@ void MDIForm1::buildFunctionTableMenu() {
     });
 }
 
-bool MDIForm1::commitTypedValue() {
-    return !hasForm<frmfunctions>() || frmfunctions::get().commitTypedValue();
+bool MDIForm1::commitTypedValue(bool withBounds) {
+    return !hasForm<frmfunctions>() ||
+           frmfunctions::get().commitTypedValue(withBounds ? frmfunctions::TypedBounds::Commit
+                                                           : frmfunctions::TypedBounds::Wait);
 }
 
 // ---- table set-up ----

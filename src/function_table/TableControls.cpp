@@ -4,7 +4,6 @@
 #include "platform/Keys.h"
 #include "platform/Twips.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QStyle>
@@ -23,6 +22,12 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_font(font()) {
         fitText();
         if (!std::exchange(m_edited, false) && Rewritten) Rewritten();
     });
+    platform::followFocus(this, {[this] {
+                                     if (GotFocus) GotFocus();
+                                 },
+                                 [this] {
+                                     if (LostFocus) LostFocus();
+                                 }});
 }
 
 void TextBox::typeText(const QString& text) {
@@ -111,16 +116,6 @@ int shiftOf(Qt::KeyboardModifiers m) {
            ((m & Qt::AltModifier) ? 4 : 0);
 }
 } // namespace
-
-void TextBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    if (platform::focusMoved(*event) && GotFocus) GotFocus();
-}
-
-void TextBox::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    if (platform::focusMoved(*event) && LostFocus) LostFocus();
-}
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
     if (MouseDown) MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()));

@@ -7,13 +7,10 @@
 #include <unordered_map>
 
 class QMouseEvent;
-class QFocusEvent;
 
 namespace ftable {
 
-// A text box of the table with the classic focus and mouse events. Focus changes that only
-// come from activating another window or from a menu, opened by the mouse or the keyboard, are
-// not events.
+// A text box of the table with the classic focus and mouse events.
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -40,8 +37,6 @@ class TextBox : public QLineEdit {
     std::function<void(int button, int shift)> MouseUp;
 
   protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;

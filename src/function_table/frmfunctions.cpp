@@ -224,6 +224,11 @@ void frmfunctions::buildControls() {
         geo.place(txtWin[k], 0, 0, CellWidth, CellHeight);
         txtWin[k]->GotFocus = [this, k] { txtWin_GotFocus(k); };
         txtWin[k]->LostFocus = [this, k] { txtWin_LostFocus(k); };
+        // As in a cell: a command that rewrites the box the user is in takes along what leaving
+        // it compares with.
+        txtWin[k]->Rewritten = [this, k] {
+            if (txtWin[k] == focusWidget()) g().OldWinText[k] = txtWin[k]->text();
+        };
         txtWin[k]->MouseDown = [this](int, int) { SelectOnFocus = false; };
         txtWin[k]->MouseUp = [this](int, int) { SelectOnFocus = true; };
         connect(txtWin[k], &QLineEdit::textChanged, this, [this, k] { txtWin_Change(k); });
@@ -234,6 +239,9 @@ void frmfunctions::buildControls() {
         geo.place(txtDesign[k], 0, 0, CellWidth, CellHeight);
         txtDesign[k]->GotFocus = [this, k] { txtDesign_GotFocus(k); };
         txtDesign[k]->LostFocus = [this, k] { txtDesign_LostFocus(k); };
+        txtDesign[k]->Rewritten = [this, k] {
+            if (txtDesign[k] == focusWidget()) m_oldDesignText[k] = txtDesign[k]->text();
+        };
         txtDesign[k]->MouseDown = [this](int, int) { SelectOnFocus = false; };
         txtDesign[k]->MouseUp = [this](int, int) { SelectOnFocus = true; };
         connect(txtDesign[k], &QLineEdit::textChanged, this, [this, k] { txtDesign_Change(k); });

@@ -96,8 +96,10 @@ class frmfunctions : public platform::Form {
 
     // The box of the table that the user is typing into, if any, commits its value as leaving it
     // would, and keeps the focus: a command given meanwhile works on what the table shows. False
-    // when the box refused the value, with its own message; the command then stops.
-    bool commitTypedValue();
+    // when the box refused the value, with its own message; the command then stops. With Wait, a
+    // bound being typed is left for the box to take when it is left.
+    enum class TypedBounds { Commit, Wait };
+    bool commitTypedValue(TypedBounds bounds = TypedBounds::Commit);
 
     // ---- events (public so that the program and tests can raise them as the runtime would) ----
     void Form_Activate();

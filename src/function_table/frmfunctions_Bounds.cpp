@@ -4,6 +4,7 @@
 #include "function_table/frmfunctions.h"
 #include "function_table/Neighbours.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "shell/MDIForm1.h"
 
 #include <QApplication>
@@ -168,12 +169,13 @@ bool frmfunctions::txtWin_LostFocus(int index) {
     Globals& gl = g();
     bool taken = true;
     using ftable::nb::FractalBound;
+    const QString old = gl.OldWinText[index];
     txtWin[index]->setText(ftable::format3(FractalBound(index)));
-    if (txtWin[index]->text() != gl.OldWinText[index]) {
+    if (txtWin[index]->text() != old) {
         if (!(FractalBound(2) < FractalBound(3) && FractalBound(1) < FractalBound(0))) {
             platform::MsgBox(QStringLiteral("Invalid number"), platform::vbExclamation,
                              QStringLiteral("Error"));
-            txtWin[index]->setText(gl.OldWinText[index]);
+            txtWin[index]->setText(old);
             for (int k = 0; k < 4; ++k)
                 txtWin_Change(k);
             refocus(txtWin[index]);
@@ -208,8 +210,9 @@ void frmfunctions::txtDesign_KeyPress(int index, int& keyAscii) {
 
 bool frmfunctions::txtDesign_LostFocus(int index) {
     using ftable::nb::DesignBound;
+    const QString old = m_oldDesignText[index];
     txtDesign[index]->setText(ftable::format3(DesignBound(index)));
-    if (txtDesign[index]->text() == m_oldDesignText[index]) return true;
+    if (txtDesign[index]->text() == old) return true;
     if (DesignBound(2) < DesignBound(3) && DesignBound(1) < DesignBound(0)) {
         ftable::nb::ScaleDesignWindows();
         ftable::nb::DrawDesign(false);
@@ -218,7 +221,7 @@ bool frmfunctions::txtDesign_LostFocus(int index) {
         return true;
     } else {
         platform::MsgBox(QStringLiteral("Invalid number"), platform::vbExclamation, QStringLiteral("Error"));
-        txtDesign[index]->setText(m_oldDesignText[index]);
+        txtDesign[index]->setText(old);
         for (int k = 0; k < 4; ++k)
             txtDesign_Change(k);
         refocus(txtDesign[index]);
@@ -226,8 +229,8 @@ bool frmfunctions::txtDesign_LostFocus(int index) {
     }
 }
 
-bool frmfunctions::commitTypedValue() {
-    auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
+bool frmfunctions::commitTypedValue(TypedBounds bounds) {
+    auto* box = qobject_cast<TextBox*>(platform::typingControl());
     // A commit that runs a command itself finds its box committed already.
     if (!box || !isAncestorOf(box) || m_committingTypedValue) return true;
     const QScopedValueRollback committing(m_committingTypedValue, true);
@@ -237,6 +240,7 @@ bool frmfunctions::commitTypedValue() {
         return true;
     }
     if (box == txtMaps) return txtMaps_LostFocus();
+    if (bounds == TypedBounds::Wait) return true;
     for (int k = 0; k < 4; ++k) {
         if (box == txtWin[k]) return txtWin_LostFocus(k);
         if (box == txtDesign[k]) {

@@ -245,6 +245,11 @@ void frmCombinations::buildControls() {
     for (QObject* watched : std::initializer_list<QObject*>{picCanvas, picdesign, txtIterations, txtSteps,
                                                             List1->viewport(), List2->viewport()})
         watched->installEventFilter(this);
+    platform::followFocus(txtSteps, {[this] {
+                                         txtSteps_GotFocus();
+                                         if (SelectOnFocus) txtSteps->selectAll();
+                                     },
+                                     [this] { txtSteps_LostFocus(); }});
 }
 
 void frmCombinations::buildMenus() {
@@ -693,29 +698,12 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
         Form_KeyUp(code, shiftOf(*key));
         break;
     }
-    case QEvent::FocusIn: {
+    case QEvent::FocusIn:
         if (watched == picCanvas) picCanvas_GotFocus();
         if (watched == picdesign) picdesign_GotFocus();
-        const bool moved = platform::focusMoved(*static_cast<QFocusEvent*>(event));
-        // Back from a menu or another window: the control never lost the focus.
-        if (watched == m_heldFocus && !moved) {
-            m_heldFocus = nullptr;
-            break;
-        }
-        // Given to another control meanwhile, the box lost it then.
-        if (std::exchange(m_heldFocus, nullptr) == txtSteps && watched != txtSteps) txtSteps_LostFocus();
-        if (watched == txtSteps) txtSteps_GotFocus();
-        if ((watched == txtIterations || watched == txtSteps) && SelectOnFocus)
-            static_cast<QLineEdit*>(watched)->selectAll();
-        break;
-    }
-    case QEvent::FocusOut:
-        if (!platform::focusMoved(*static_cast<QFocusEvent*>(event))) {
-            m_heldFocus = watched;
-            break;
-        }
-        m_heldFocus = nullptr;
-        if (watched == txtSteps) txtSteps_LostFocus();
+        // Back from a menu or another window, the box keeps its selection as it was.
+        if (watched == txtIterations && SelectOnFocus && platform::focusMoved(*static_cast<QFocusEvent*>(event)))
+            txtIterations->selectAll();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

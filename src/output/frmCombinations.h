@@ -265,8 +265,6 @@ class frmCombinations : public QMainWindow {
     QString m_viewerRefusal;
     // The chosen row of the list clicked, before the click.
     int m_rowAtPress = -1;
-    // The control that had the focus when a menu or another window took it for a while.
-    QObject* m_heldFocus = nullptr;
     // The list pressed on another entry was refused: its release is not a click either.
     QObject* m_pressRefused = nullptr;
     // The rows of List1 and List2 whose choice was taken last: a refused choice goes back to them.

@@ -1,6 +1,15 @@
 #include "platform/Focus.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +22,109 @@ bool focusMoved(const QFocusEvent& event) {
     default:
         return true;
     }
+}
+
+namespace {
+
+bool isMenu(const QWidget* w) {
+    return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
+}
+
+// One for the application: which controls follow the rule, and which of them are held. It sees
+// every focus change first, so a held control is left before the next one hears it got the focus.
+class FocusRule : public QObject {
+  public:
+    static FocusRule& get() {
+        static QPointer<FocusRule> rule; // owned by the application object
+        if (!rule) {
+            rule = new FocusRule;
+            rule->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(rule);
+        }
+        return *rule;
+    }
+
+    void follow(QWidget* control, FocusHandlers handlers) {
+        if (m_controls.find(control) == m_controls.end())
+            connect(control, &QObject::destroyed, this, [this, control] { m_controls.erase(control); });
+        m_controls[control] = std::move(handlers);
+    }
+
+    QWidget* typingControl() const {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && !isMenu(focus)) return focus;
+        // The menu bar has the focus of its own window; a menu has none of its own.
+        const QWidget* window = focus && qobject_cast<QMenuBar*>(focus) ? focus->window() : QApplication::activeWindow();
+        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
+            if (*it && (*it)->window() == window) return *it;
+        return nullptr;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const auto& focus = *static_cast<QFocusEvent*>(event);
+        if (type == QEvent::FocusIn) {
+            if (!isMenu(widget)) leaveHeldBesides(widget);
+            const auto it = m_controls.find(widget);
+            if (it == m_controls.end() || takeHeld(widget)) return false;
+            const FocusHandlers handlers = it->second;
+            if (handlers.GotFocus) handlers.GotFocus();
+            return false;
+        }
+        const auto it = m_controls.find(widget);
+        if (it == m_controls.end()) return false;
+        if (!focusMoved(focus)) {
+            if (!isHeld(widget)) m_held.emplace_back(widget);
+            return false;
+        }
+        takeHeld(widget);
+        const FocusHandlers handlers = it->second;
+        if (handlers.LostFocus) handlers.LostFocus();
+        return false;
+    }
+
+  private:
+    bool isHeld(const QWidget* control) const {
+        return std::any_of(m_held.begin(), m_held.end(), [control](const auto& h) { return h == control; });
+    }
+
+    bool takeHeld(const QWidget* control) {
+        const auto it = std::find_if(m_held.begin(), m_held.end(), [control](const auto& h) { return h == control; });
+        if (it == m_held.end()) return false;
+        m_held.erase(it);
+        return true;
+    }
+
+    // The focus lands on `now`: the controls of its window that lent their focus were left.
+    void leaveHeldBesides(const QWidget* now) {
+        std::erase_if(m_held, [](const auto& h) { return !h; });
+        std::vector<QPointer<QWidget>> left;
+        for (const auto& h : m_held)
+            if (h != now && h->window() == now->window()) left.push_back(h);
+        for (const auto& h : left) {
+            takeHeld(h);
+            const auto it = m_controls.find(h.data());
+            if (!h || it == m_controls.end()) continue;
+            const FocusHandlers handlers = it->second;
+            if (handlers.LostFocus) handlers.LostFocus();
+        }
+    }
+
+    std::unordered_map<const QWidget*, FocusHandlers> m_controls;
+    std::vector<QPointer<QWidget>> m_held; // oldest first
+};
+
+} // namespace
+
+void followFocus(QWidget* control, FocusHandlers handlers) {
+    FocusRule::get().follow(control, std::move(handlers));
+}
+
+QWidget* typingControl() {
+    return FocusRule::get().typingControl();
 }
 
 } // namespace platform

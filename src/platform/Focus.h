@@ -1,13 +1,31 @@
 #pragma once
 
+#include <functional>
+
 class QFocusEvent;
+class QWidget;
 
 namespace platform {
 
 // Whether a focus change moves the user from one control to another, which the forms see as the
 // LostFocus of the one and the GotFocus of the other. A menu, opened by the mouse or reached by the
-// keyboard (Alt, an Alt key, F10), and another window taking the activation only borrow the focus:
-// it comes back to the same control, which was never left.
+// keyboard (Alt, an Alt key, F10), and another window taking the activation only borrow the focus.
 bool focusMoved(const QFocusEvent& event);
+
+// The classic focus events of a control.
+struct FocusHandlers {
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+};
+
+// Gives a control GotFocus and LostFocus as the forms know them. A control whose focus a menu or
+// another window borrows is held: when the focus comes back to it, it was never left (no
+// GotFocus); when the focus next lands on another control of its window, it is left then (its
+// LostFocus runs first), as after Tab or a click. The handlers live as long as the control.
+void followFocus(QWidget* control, FocusHandlers handlers);
+
+// The control the user is typing into: the one with the focus or, while the focus is borrowed by
+// the menu bar or a menu, the control it was borrowed from. Null when there is none.
+QWidget* typingControl();
 
 } // namespace platform

@@ -316,7 +316,8 @@ class MDIForm1 : public QMainWindow {
     void SetUpFunctions(std::int16_t n);
     // A value being typed into the function table joins the current IFS before a command that
     // reads, writes or replaces it. False when the box refused the value: the command stops.
-    bool commitTypedValue();
+    // Without bounds, a bound being typed waits for its box to be left.
+    bool commitTypedValue(bool withBounds = true);
     // Column headings for an IFS (0) or a chaos-game definition (any other value).
     void ResetIFSheadings(std::int16_t isChaosGame);
     // Makes the coefficient cells (a .. f) of every map read-only or editable.

@@ -6,6 +6,7 @@
 #include "platform/PictureBox.h"
 #include "support/Menus.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -247,3 +248,72 @@ TEST_F(TypedValueTest, ARefusedBoundStopsTheCommand) {
 }
 
 } // namespace
+
+// ---- Edit > Undo with the caret in a design bounds box ----
+
+namespace {
+
+class UndoBesideABoundTest : public TypedValueTest {
+  protected:
+    QStringList designTexts() {
+        QStringList texts;
+        for (ftable::TextBox* box : table().txtDesign)
+            texts << box->text();
+        return texts;
+    }
+};
+
+} // namespace
+
+// Enter moves the caret on to y min; the zoom then rewrites that box, which is no value typed:
+// Undo takes the zoom back.
+TEST_F(UndoBesideABoundTest, ZoomInWithTheCaretLeftInADesignBoxIsUndone) {
+    ftable::TextBox* ymax = table().txtDesign[0];
+    ymax->setFocus();
+    QApplication::processEvents();
+    ymax->selectAll();
+    QTest::keyClicks(ymax, "1.5");
+    QTest::keyClick(windowOf(*ymax), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), table().txtDesign[1]);
+    const QStringList beforeZoom = designTexts();
+    chooseByMouse(main().menuBar(), main().mnuDesignZoomIn);
+    ASSERT_NE(designTexts(), beforeZoom);
+    ASSERT_EQ(main().mnuUndo->text(), "&Undo Zoom");
+    chooseByMouse(main().menuBar(), main().mnuUndo);
+    EXPECT_EQ(designTexts(), beforeZoom);
+    EXPECT_FLOAT_EQ(g().DesignYMax, 1.5f);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// A bound being typed is no edit of the IFS: Undo takes back the text entry before it, and the
+// bound is taken when its box is left.
+TEST_F(UndoBesideABoundTest, UndoWithADesignBoundTypedUndoesTheEditBefore) {
+    typeIntoCell();
+    QTest::keyClick(windowOf(*cell()), Qt::Key_Return);
+    ASSERT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
+    ftable::TextBox* xmax = table().txtDesign[3];
+    xmax->setFocus();
+    QApplication::processEvents();
+    xmax->selectAll();
+    QTest::keyClicks(xmax, "2.5");
+    chooseByMouse(main().menuBar(), main().mnuUndo);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.A[0], 0.5f);
+    EXPECT_EQ(cell()->text(), "0.500");
+    EXPECT_EQ(xmax->text(), "2.5");
+    QTest::keyClick(windowOf(*xmax), Qt::Key_Tab);
+    EXPECT_EQ(xmax->text(), "2.500");
+    EXPECT_FLOAT_EQ(g().DesignXMax, 2.5f);
+}
+
+// The zoom rewrote the box the caret is in: leaving it finds nothing typed, and the zoom stays the
+// edit to undo.
+TEST_F(UndoBesideABoundTest, LeavingADesignBoxTheZoomRewroteKeepsTheZoomToUndo) {
+    ftable::TextBox* ymin = table().txtDesign[1];
+    ymin->setFocus();
+    QApplication::processEvents();
+    chooseByMouse(main().menuBar(), main().mnuDesignZoomIn);
+    ASSERT_EQ(main().mnuUndo->text(), "&Undo Zoom");
+    QTest::keyClick(windowOf(*ymin), Qt::Key_Tab);
+    EXPECT_EQ(main().mnuUndo->text(), "&Undo Zoom");
+    EXPECT_TRUE(main().mnuUndo->isEnabled());
+}

@@ -4,6 +4,7 @@
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -178,12 +179,16 @@ void frmModSier::buildButtons() {
     for (int i = 0; i < 3; ++i) {
         QLineEdit* box = txtAngle[static_cast<std::size_t>(i)];
         box->installEventFilter(this);
+        platform::followFocus(box, {[this, i] { box_GotFocus(Group::Angle, i); },
+                                    [this, i] { box_LostFocus(Group::Angle, i); }});
         previewKeys(box, {[this, i](int& code, int) { box_KeyDown(Group::Angle, i, code); },
                           [this, i](int& key) { box_KeyPress(Group::Angle, i, key); }, nullptr});
     }
     for (int i = 1; i <= 3; ++i) {
         QLineEdit* box = txtPara[static_cast<std::size_t>(i)];
         box->installEventFilter(this);
+        platform::followFocus(box, {[this, i] { box_GotFocus(Group::Factor, i); },
+                                    [this, i] { box_LostFocus(Group::Factor, i); }});
         previewKeys(box, {[this, i](int& code, int) { box_KeyDown(Group::Factor, i, code); },
                           [this, i](int& key) { box_KeyPress(Group::Factor, i, key); }, nullptr});
     }

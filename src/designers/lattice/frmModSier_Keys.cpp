@@ -4,13 +4,11 @@
 
 #include "common/Module1.h"
 #include "function_table/Conversions.h"
-#include "platform/Focus.h"
 #include "platform/Keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -48,13 +46,6 @@ bool frmModSier::eventFilter(QObject* watched, QEvent* event) {
                 break;
             case QEvent::MouseButtonRelease:
                 selectOnFocus = true;
-                break;
-            case QEvent::FocusIn:
-                box_GotFocus(group, i);
-                break;
-            case QEvent::FocusOut:
-                // Menus and other programs taking the focus for a moment do not leave the box.
-                if (platform::focusMoved(*static_cast<QFocusEvent*>(event))) box_LostFocus(group, i);
                 break;
             default:
                 break;

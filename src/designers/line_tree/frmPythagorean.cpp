@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,7 +115,9 @@ frmPythagorean::frmPythagorean() : DesignerWindow(QStringLiteral("frmPythagorean
     routeKeys(txtTheta, {nullptr, [this](int& k) { txtTheta_KeyPress(k); }, nullptr});
     selectOnFocus = new SelectOnFocus(this);
     selectOnFocus->watch({txtTheta});
-    txtTheta->installEventFilter(this);
+    platform::followFocus(txtTheta, {nullptr, [this] {
+                                         if (isVisible()) txtTheta_LostFocus();
+                                     }});
 
     Form_Load();
 }
@@ -223,15 +224,6 @@ void frmPythagorean::sliTheta_KeyDown(int& KeyCode, int) {
 void frmPythagorean::sliTheta_Scroll() {
     txtTheta->setText(QString::number(sliTheta->value()));
     DrawSquares();
-}
-
-bool frmPythagorean::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtTheta && event->type() == QEvent::FocusOut) {
-        // Only a move to another control of the program; a menu, a message box or another
-        // application borrowing the focus is not leaving the box.
-        if (platform::focusMoved(*static_cast<QFocusEvent*>(event)) && isVisible()) txtTheta_LostFocus();
-    }
-    return DesignerWindow::eventFilter(watched, event);
 }
 
 void frmPythagorean::cmdHelp_Click() {

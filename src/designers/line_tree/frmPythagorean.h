@@ -52,7 +52,6 @@ class frmPythagorean : public DesignerWindow {
     void beforeHide(HideReason reason) override;
     bool resetsDeterministic() const override { return true; }
     void fitDesignWindow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Form_Load();

@@ -1,0 +1,177 @@
+// A box whose focus a lone Alt lent to the menu bar: clicking another control afterwards leaves
+// the box as Tab would, coming back to it is not entering it again, and a command given meanwhile
+// takes what the box holds. Keys go through the window, as a desktop sends them.
+#include "designers/lattice/frmModSier.h"
+#include "designers/line_tree/frmPythagorean.h"
+#include "function_table/frmfunctions.h"
+#include "output/frmCombinations.h"
+#include "platform/Dialogs.h"
+#include "support/ProgramFixture.h"
+#include "support/WindowKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+// The three-entry list at start-up, its triangle shown (three maps, a = 0.5).
+class BorrowedFocusTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        addDataFile("lists/movie.ifs", "default.ifs");
+        main().show();
+        main().MDIForm_Load();
+        QApplication::setActiveWindow(&main());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        answers.messages.clear();
+    }
+
+    static frmfunctions& table() { return frmfunctions::get(); }
+
+    // The box is entered with Tab's selection and the text typed over it.
+    static void typeInto(QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        typeThroughWindow(*box, text);
+        ASSERT_EQ(box->text(), text);
+    }
+
+    static void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        QApplication::processEvents();
+    }
+};
+
+struct BorrowedBox {
+    const char* name;
+    const char* typed;
+    // Opens the box's window and gives the box; the other control to click in the same window.
+    std::function<QLineEdit*()> box;
+    std::function<QWidget*()> other;
+    // What leaving the box with the typed value does.
+    std::function<void(const TestResponder&)> left;
+};
+
+void PrintTo(const BorrowedBox& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void expectMessage(const TestResponder& answers, const char* prompt) {
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, prompt);
+}
+
+frmCombinations& creatorAtFrame4() {
+    MDIForm1::instance().mnuFileNewMovie->trigger();
+    QApplication::processEvents();
+    frmCombinations& m = frmCombinations::get();
+    m.txtIterations->setText(QStringLiteral("2000"));
+    m.txtSteps->setText(QStringLiteral("4"));
+    m.List1->setCurrentRow(0);
+    m.List2->setCurrentRow(1);
+    QApplication::setActiveWindow(&m);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(m.picCanvas, Qt::Key_F);
+    return m;
+}
+
+const BorrowedBox BorrowedBoxes[] = {
+    {"Cell", "0.3", [] { return frmfunctions::get().txta[0]; }, [] { return frmfunctions::get().txtb[0]; },
+     [](const TestResponder&) {
+         EXPECT_FLOAT_EQ(g().CurrentIfs.A[0], 0.3f);
+         EXPECT_EQ(frmfunctions::get().Caption(), "IFS [Triangle*]");
+         EXPECT_EQ(MDIForm1::instance().mnuUndo->text(), "&Undo Text Entry");
+     }},
+    {"FractalBound", "-99", [] { return frmfunctions::get().txtWin[3]; },
+     [] { return frmfunctions::get().txta[1]; },
+     [](const TestResponder& answers) { expectMessage(answers, "Invalid number"); }},
+    {"MapCount", "5", [] { return frmfunctions::get().txtMaps; }, [] { return frmfunctions::get().txta[0]; },
+     [](const TestResponder&) { EXPECT_EQ(g().CurrentIfs.MapCount, 5); }},
+    {"PythagoreanAngle", "200",
+     [] {
+         MDIForm1::instance().mnuDesignExample[8]->trigger();
+         QApplication::processEvents();
+         return frmPythagorean::get().txtTheta;
+     },
+     [] { return frmPythagorean::get().sliTheta; },
+     [](const TestResponder& answers) { expectMessage(answers, "Must have 0 < angle < 90 degrees"); }},
+    {"MovieTransitions", "6", [] { return creatorAtFrame4().txtSteps; },
+     [] { return frmCombinations::get().picCanvas; },
+     [](const TestResponder&) { EXPECT_EQ(frmCombinations::get().CurrentFrame, 1); }},
+};
+
+class LeavingALentBox : public BorrowedFocusTest, public ::testing::WithParamInterface<BorrowedBox> {
+  protected:
+    QLineEdit* typedBox() {
+        QLineEdit* box = GetParam().box();
+        typeInto(box, QString::fromLatin1(GetParam().typed));
+        answers.messages.clear();
+        altAlone(*box);
+        EXPECT_TRUE(qobject_cast<QMenuBar*>(QApplication::focusWidget())) << "the menu bar has the keyboard";
+        return box;
+    }
+};
+
+} // namespace
+
+TEST_P(LeavingALentBox, AClickOnAnotherControlLeavesIt) {
+    typedBox();
+    click(GetParam().other());
+    GetParam().left(answers);
+}
+
+// Back in the box, the box was never left: what it was entered with is still what leaving it
+// compares with.
+TEST_P(LeavingALentBox, AClickBackIntoItFirstStillLeavesItLater) {
+    QLineEdit* box = typedBox();
+    click(box);
+    EXPECT_TRUE(answers.messages.empty());
+    click(GetParam().other());
+    GetParam().left(answers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, LeavingALentBox, ::testing::ValuesIn(BorrowedBoxes),
+                         [](const ::testing::TestParamInfo<BorrowedBox>& info) { return std::string(info.param.name); });
+
+// The toolbar takes no focus: the menu bar still has it, and the value typed is the work the
+// question is about.
+TEST_F(BorrowedFocusTest, TheToolbarsNewAsksAboutAValueTypedBeforeALoneAlt) {
+    ftable::TextBox* cell = table().txta[0];
+    typeInto(cell, QStringLiteral("0.3"));
+    altAlone(*cell);
+    answers.messageAnswers.push_back(platform::vbCancel);
+    QTest::mouseClick(main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbNew]), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().title, "Continue without saving?");
+    EXPECT_FLOAT_EQ(g().CurrentIfs.A[0], 0.3f);
+    EXPECT_EQ(g().CurrentIfs.Name, "Triangle");
+}
+
+// The Sierpinski triangles' angle, its menu visit: typing goes on where it stopped, and Esc still
+// brings back the angle the box was entered with.
+TEST_F(BorrowedFocusTest, ASierpinskiAngleComesBackFromAMenuAsItWas) {
+    main().mnuDesignExample[3]->trigger();
+    QApplication::processEvents();
+    QLineEdit* angle = frmModSier::get().txtAngle[0];
+    ASSERT_EQ(angle->text(), "60.000");
+    typeInto(angle, QStringLiteral("12"));
+    keyThroughWindow(*angle, Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(main().mnuFile->isVisible());
+    keyThroughWindow(*main().mnuFile, Qt::Key_Escape);
+    keyThroughWindow(main(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), angle);
+    typeThroughWindow(*angle, QStringLiteral("3"));
+    EXPECT_EQ(angle->text(), "123");
+    keyThroughWindow(*angle, Qt::Key_Escape);
+    EXPECT_EQ(angle->text(), "60.000");
+}

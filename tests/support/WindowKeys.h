@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+// Keys as a desktop sends them: to the window, which hands them to the shortcut map, the menu bar
+// and then the control with the focus.
+
+inline QWindow* windowOf(QWidget& widget) {
+    return widget.window()->windowHandle();
+}
+
+inline void keyThroughWindow(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(windowOf(widget), key, modifiers);
+}
+
+// Every character of a text, typed.
+inline void typeThroughWindow(QWidget& widget, const QString& text) {
+    for (QChar c : text)
+        QTest::keyClick(windowOf(widget), c.toLatin1());
+}
+
+// Alt pressed and let go with no other key: the menu bar takes the keyboard.
+inline void altAlone(QWidget& widget) {
+    QTest::keyPress(windowOf(widget), Qt::Key_Alt);
+    QTest::keyRelease(windowOf(widget), Qt::Key_Alt, Qt::AltModifier);
+}
