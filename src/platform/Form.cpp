@@ -107,6 +107,22 @@ void Form::Hide() {
     }
 }
 
+void Form::SetFocus() {
+    QWidget* last = focusWidget();
+    const auto takes = [this](const QWidget* w) {
+        return w && w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+    };
+    if (!takes(last)) {
+        last = nullptr;
+        for (QWidget* w = nextInFocusChain(); w && w != this && !last; w = w->nextInFocusChain())
+            if (takes(w) && (w->focusPolicy() & Qt::TabFocus)) last = w;
+    }
+    if (last)
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
 // The area leaves a hidden window active; the activation goes on to the next window shown below
 // it instead, so that the Window menu's commands and the keys reach a window on screen, or none.
 void Form::handOverActivation() {

@@ -28,6 +28,8 @@ class Form : public QWidget {
 
     void Show();
     void Hide();
+    // Gives the window the focus: to the control that had it last, else to its first control.
+    void SetFocus();
     bool Visible() const;
 
     // Outer geometry of the window in twips, relative to the MDI area's contents: scrolling the

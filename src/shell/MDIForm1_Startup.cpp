@@ -163,6 +163,8 @@ void MDIForm1::MDIForm_Load() {
     if (!s.DesignHidden) d.Show();
     if (!s.FractalHidden) f.Show();
     if (!s.FunctionsHidden) t.Show();
+    // The count box is where typing starts, once the window system gives the main window the keys.
+    if (t.Visible()) t.txtMaps->setFocus(Qt::OtherFocusReason);
     if (t.txtMaps) t.txtMaps->selectWhole();
     // Files are written and read with a period whatever the system uses; say so when it differs.
     const QString test = QLocale::system().toString(1.2);

@@ -155,13 +155,13 @@ void MDIForm1::mnuWin_Click(int Index) {
     if (!form) return;
     QMdiSubWindow* frame = form->frame();
     if (Index == ItemChaosGameDesign) {
-        form->setFocus();
+        form->SetFocus();
         mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);
         return;
     }
     if (Index != ItemTilingOptions && frame && frame->isMinimized()) frame->showNormal();
     form->Show();
-    form->setFocus();
+    form->SetFocus();
     if (Index >= 1) platform::DoEventsNow();
     // The preview checks its own item when it becomes active.
     if (Index != ItemPreview) mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);

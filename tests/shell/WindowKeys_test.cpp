@@ -1,0 +1,117 @@
+// The keys every MDI program answers, and where the keyboard is at start-up and after a window is
+// chosen from the Window menu. Keys go through the window, as a desktop sends them.
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "support/Menus.h"
+#include "support/ProgramFixture.h"
+#include "support/WindowKeys.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+class WindowKeysTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        addDataFile("lists/movie.ifs", "default.ifs"); // the triangle: three maps, a = 0.5
+        main().show();
+        main().MDIForm_Load();
+        QApplication::setActiveWindow(&main());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        QApplication::processEvents();
+    }
+
+    static frmfunctions& table() { return frmfunctions::get(); }
+    QMdiSubWindow* active() { return main().mdiArea->activeSubWindow(); }
+    // A desktop keeps the main window active under its menus; the offscreen platform leaves no
+    // window active once a menu has closed.
+    void menuClosed() {
+        main().activateWindow();
+        QTest::qWait(0);
+        QApplication::processEvents();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        keyThroughWindow(main(), k, mods);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// The program starts where typing a number of maps takes effect.
+TEST_F(WindowKeysTest, AtStartTheCountBoxHasTheKeys) {
+    ASSERT_EQ(QApplication::focusWidget(), table().txtMaps);
+    typeThroughWindow(main(), QStringLiteral("5"));
+    EXPECT_EQ(table().txtMaps->text(), "5");
+}
+
+// Chosen from the Window menu, the table has the keys in the control that had them last.
+TEST_F(WindowKeysTest, WindowIfsGivesTheKeysToTheTablesLastControl) {
+    table().txta[1]->setFocus();
+    QApplication::processEvents();
+    chooseByKeys(main().menuBar(), main().mnuWin[1]);
+    ASSERT_EQ(active(), frmFractal::get().frame());
+    menuClosed();
+    chooseByKeys(main().menuBar(), main().mnuWin[0]);
+    menuClosed();
+    ASSERT_EQ(QApplication::focusWidget(), table().txta[1]);
+    typeThroughWindow(main(), QStringLiteral("0.25"));
+    EXPECT_EQ(table().txta[1]->text(), "0.25");
+}
+
+// Ctrl+F4 closes the active child window as its close box does; Ctrl+F6 goes on to the next one.
+TEST_F(WindowKeysTest, CtrlF4ClosesTheActiveWindowAndCtrlF6VisitsEveryOther) {
+    const std::set<QMdiSubWindow*> shown{table().frame(), frmFractal::get().frame(), frmDesign::get().frame()};
+    ASSERT_EQ(active(), table().frame());
+    std::set<QMdiSubWindow*> visited{active()};
+    for (int i = 0; i < 2; ++i) {
+        key(Qt::Key_F6, Qt::ControlModifier);
+        visited.insert(active());
+    }
+    EXPECT_EQ(visited, shown);
+    key(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(active(), table().frame()) << "round to the first again";
+
+    key(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(table().Visible());
+    EXPECT_TRUE(main().isVisible());
+    ASSERT_NE(main().activeChildFrame(), nullptr);
+    EXPECT_TRUE(main().activeChildFrame()->isVisible());
+    key(Qt::Key_F4, Qt::ControlModifier);
+    key(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(frmFractal::get().Visible());
+    EXPECT_FALSE(frmDesign::get().Visible());
+    EXPECT_EQ(main().activeChildFrame(), nullptr);
+    // Shown again from the menu, a closed window comes back.
+    chooseByMouse(main().menuBar(), main().mnuWin[0]);
+    EXPECT_TRUE(table().Visible());
+}
+
+// F10 gives the menu bar the keyboard as a lone Alt does; Esc gives it back to the box, which
+// was never left.
+TEST_F(WindowKeysTest, F10GivesTheMenuBarTheKeyboard) {
+    ftable::TextBox* cell = table().txta[0];
+    cell->setFocus();
+    QApplication::processEvents();
+    cell->selectAll();
+    typeThroughWindow(main(), QStringLiteral("0.3"));
+    key(Qt::Key_F10);
+    ASSERT_EQ(QApplication::focusWidget(), main().menuBar());
+    key(Qt::Key_Down);
+    EXPECT_TRUE(main().mnuFile->isVisible());
+    keyThroughWindow(*main().mnuFile, Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    EXPECT_EQ(cell->text(), "0.3");
+    // Esc in the box still brings back what the box was entered with.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cell->text(), "0.500");
+}
