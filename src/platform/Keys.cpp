@@ -82,6 +82,9 @@ int keyAsciiOf(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
+    // Delete edits the text but types no character (X11 gives it the text DEL): no KeyPress, so
+    // no key filter refuses it.
+    case Qt::Key_Delete: return 0;
     default: break;
     }
     const QString text = event.text();
