@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "platform/Form.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
 #include "platform/X11Windows.h"
@@ -46,6 +47,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     buildMenus();
     buildToolbar();
+    platform::menuShortcutsFirst(menuBar(), mdiArea);
     resize(1200, 800);
 }
 

@@ -1,9 +1,15 @@
-// Keys of the function table's boxes as a desktop sends them: through the main window.
+// Keys of the function table's boxes as a desktop sends them: through the main window, where the
+// menus' shortcuts are seen before the focused box.
 #include "TableSupport.h"
+
+#include "platform/System.h"
 
 #include <QLineEdit>
 
 #include <vector>
+
+using platform::clipboardSetText;
+using platform::clipboardText;
 
 namespace {
 
@@ -46,6 +52,38 @@ class BoxKeysTest : public TableFixture {
 };
 
 } // namespace
+
+// Ctrl+V is Edit > Paste: a number replaces the box's text, any other text is not pasted.
+TEST_F(BoxKeysTest, CtrlVPastesNumbersOnly) {
+    showTwoMaps();
+    for (const Box& b : numberBoxes()) {
+        SCOPED_TRACE(b.name);
+        focus(b.box);
+        const QString before = b.box->text();
+        clipboardSetText(QStringLiteral("word"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.box->text(), before);
+        clipboardSetText(QStringLiteral("7"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.box->text(), "7");
+        // Not committed yet: Esc takes the paste back like any typing.
+        key(Qt::Key_Escape);
+        EXPECT_EQ(b.box->text(), before);
+    }
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// Ctrl+C is Edit > Copy: the box's whole text, whatever part is selected.
+TEST_F(BoxKeysTest, CtrlCCopiesTheWholeText) {
+    showIfs(2);
+    QLineEdit* cell = table->txtE[1];
+    focus(cell);
+    ASSERT_EQ(cell->text(), "0.100");
+    cell->setSelection(2, 2);
+    clipboardSetText(QStringLiteral("other"));
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), "0.100");
+}
 
 // Delete types no character, so no key filter refuses it: it deletes as in any box.
 TEST_F(BoxKeysTest, DeleteDeletesInEveryBox) {
