@@ -78,7 +78,7 @@ void MDIForm1::buildMenus() {
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuCode = bar->addMenu(QStringLiteral("&Code"));
     mnuDesign = bar->addMenu(QStringLiteral("&Design"));
-    mnuDraw = bar->addMenu(QStringLiteral("&Draw"));
+    mnuDraw = bar->addMenu(QStringLiteral("D&raw"));
     mnuFractals = bar->addMenu(QStringLiteral("Fr&actals"));
     mnuWindow = bar->addMenu(QStringLiteral("&Window"));
     mnuHelpMenu = bar->addMenu(QStringLiteral("&Help"));
