@@ -2,13 +2,16 @@
 // shortcuts are seen before the focused control.
 #include "designers/DesignerFixture.h"
 #include "designers/game/frmSierpG.h"
+#include "designers/line_tree/frmLsystem.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using platform::clipboardSetText;
@@ -49,6 +52,32 @@ TEST_F(DesignerKeysTest, CtrlVAndCtrlCInTheTreeAngleBox) {
     angle->setSelection(0, 1);
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboardText(), "30");
+}
+
+// Enter presses the line fractal designer's focused button; elsewhere it is Create IFS.
+TEST_F(DesignerKeysTest, EnterInTheLineFractalDesigner) {
+    openExample(0);
+    frmLsystem& d = frmLsystem::get();
+    const QString name = g().CurrentIfs.Name;
+    const int maps = g().CurrentIfs.MapCount;
+
+    focus(d.cmdEdgeChange[0]); // "+"
+    key(Qt::Key_Return);
+    EXPECT_EQ(d.SegmentCount, 3);
+    EXPECT_EQ(g().CurrentIfs.Name, name);
+
+    focus(d.cmdClose);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(g().CurrentIfs.Name, name);
+    EXPECT_EQ(g().CurrentIfs.MapCount, maps);
+    EXPECT_TRUE(answers.messages.empty());
+
+    openExample(0);
+    d.chkOrient->setChecked(true);
+    focus(d.txtOrient);
+    key(Qt::Key_Return);
+    EXPECT_EQ(g().CurrentIfs.Name, QStringLiteral("Line Fractal (%1 segments)").arg(d.SegmentCount));
 }
 
 // A designer with menus of its own keeps the keys they name: Ctrl+N there is its New Game, not the
