@@ -1,9 +1,15 @@
 #include "platform/Keys.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -82,6 +88,9 @@ int keyAsciiOf(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
+    // Delete edits the text but types no character (X11 gives it the text DEL): no KeyPress, so
+    // no key filter refuses it.
+    case Qt::Key_Delete: return 0;
     default: break;
     }
     const QString text = event.text();
@@ -152,5 +161,55 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers) { return new KeyRouter(widget, std::move(handlers)); }
+
+namespace {
+
+// Whether an item of these menus or their submenus would run on the key.
+bool menuItemTakes(const QList<QAction*>& items, const QKeySequence& key) {
+    for (QAction* item : items) {
+        if (auto* submenu = item->menu<QMenu*>()) {
+            if (menuItemTakes(submenu->actions(), key)) return true;
+        } else if (item->isEnabled() && item->isVisible() && item->shortcuts().contains(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QMdiSubWindow* childWindowOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) return child;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+class MenuShortcutsFirst : public QObject {
+  public:
+    MenuShortcutsFirst(QMenuBar* bar, QMdiArea* area) : QObject(bar), m_bar(bar), m_area(area) {}
+
+  protected:
+    // The focused control and its parents are asked in turn whether they keep the key; none of
+    // a child window may, so the shortcut map gets it and runs the menu item.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride || !m_area || !watched->isWidgetType()) return false;
+        QMdiSubWindow* child = childWindowOf(static_cast<QWidget*>(watched));
+        if (!child || child->mdiArea() != m_area) return false;
+        if (child->widget() && child->widget()->findChild<QMenuBar*>()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence typed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        return menuItemTakes(m_bar->actions(), typed);
+    }
+
+  private:
+    QMenuBar* m_bar;
+    QPointer<QMdiArea> m_area;
+};
+
+} // namespace
+
+void menuShortcutsFirst(QMenuBar* bar, QMdiArea* area) {
+    QCoreApplication::instance()->installEventFilter(new MenuShortcutsFirst(bar, area));
+}
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include <functional>
 
 class QKeyEvent;
+class QMdiArea;
+class QMenuBar;
 class QWidget;
 
 // Keys as the forms see them: KeyDown/KeyUp with a virtual-key code and a shift state
@@ -80,5 +82,12 @@ class KeyRouter : public QObject {
 
 // Installs a router on a widget.
 KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers);
+
+// The shortcuts of a main window's menus come before the focused control of its child windows,
+// as accelerators do: a text box would otherwise keep Ctrl+C and Ctrl+V as its own editing keys
+// and the menu item would never run. A child window with a menu bar of its own keeps its keys;
+// dialogs and other top-level windows are left alone. Installed once by the main window; it
+// lasts as long as the menu bar.
+void menuShortcutsFirst(QMenuBar* bar, QMdiArea* area);
 
 } // namespace platform

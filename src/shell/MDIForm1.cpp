@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "platform/Form.h"
+#include "platform/Keys.h"
 #include "platform/MdiKeys.h"
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
@@ -48,6 +49,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     buildMenus();
     buildToolbar();
     platform::answerMdiKeys(this, mdiArea, [this] { return activeChildFrame(); });
+    platform::menuShortcutsFirst(menuBar(), mdiArea);
     resize(1200, 800);
 }
 
@@ -78,7 +80,7 @@ void MDIForm1::buildMenus() {
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuCode = bar->addMenu(QStringLiteral("&Code"));
     mnuDesign = bar->addMenu(QStringLiteral("&Design"));
-    mnuDraw = bar->addMenu(QStringLiteral("&Draw"));
+    mnuDraw = bar->addMenu(QStringLiteral("D&raw"));
     mnuFractals = bar->addMenu(QStringLiteral("Fr&actals"));
     mnuWindow = bar->addMenu(QStringLiteral("&Window"));
     mnuHelpMenu = bar->addMenu(QStringLiteral("&Help"));

@@ -316,7 +316,9 @@ TEST_F(LineFractalTest, OrientationLettersAndTheBoxesTheyDisable) {
     d.txtOrient->setFocus();
     d.txtOrient->end(false);
     QTest::keyClick(d.txtOrient, Qt::Key_Backspace);
-    QTest::keyClick(d.txtOrient, Qt::Key_Delete);
+    d.txtOrient->home(false);
+    QTest::sendKeyEvent(QTest::Click, main().windowHandle(), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    d.txtOrient->end(false);
     QTest::keyClicks(d.txtOrient, "bbbb");
     EXPECT_EQ(d.txtOrient->text(), "GBB");
     d.txtOrient->setText("B");

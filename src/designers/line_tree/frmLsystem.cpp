@@ -362,8 +362,11 @@ bool frmLsystem::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (code == vbKeyReturn) {
-        // The default button.
-        cmdSetup->click();
+        // Enter presses the button that has the focus, elsewhere the default button.
+        QAbstractButton* target = cmdSetup;
+        if (qobject_cast<QPushButton*>(watched) || qobject_cast<QToolButton*>(watched))
+            target = static_cast<QAbstractButton*>(watched);
+        target->click();
         return true;
     }
     Form_KeyDown(code, shift);
