@@ -277,8 +277,14 @@ void MDIForm1::Finish() {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-    if (m_finished || ExitConfirmed) {
+    if (m_finished) {
         event->accept();
+        return;
+    }
+    // A close that comes while the exit is under way (the second click of a double click on the
+    // close box, delivered while Finish lets events run) asks nothing: that exit ends the program.
+    if (globals.ProgramClosing) {
+        event->ignore();
         return;
     }
     bool cancel = false;
