@@ -46,7 +46,10 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     buildMenus();
     buildToolbar();
+    // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
+    // lower windows stay on the screen.
     resize(1200, 800);
+    platform::fitOnScreen(*this);
 }
 
 MDIForm1::~MDIForm1() {
