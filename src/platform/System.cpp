@@ -321,6 +321,17 @@ class WindowsInReach : public QObject {
 
 } // namespace
 
+void fitOnScreen(QWidget& window) {
+    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QSize room = screen->availableGeometry().marginsRemoved(frameOf(window)).size();
+    if (!room.isValid()) return;
+    const QSize fitted = window.size().boundedTo(room);
+    if (fitted != window.size()) window.resize(fitted);
+    if (window.isVisible()) moveTopLevelIntoReach(window);
+}
+
 void moveIntoReach(QWidget* window) {
     if (!window) return;
     QWidget* outer = outerWindow(window);

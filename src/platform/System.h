@@ -84,6 +84,9 @@ QRect withinReach(const QRect& wanted, const QRect& area);
 // the area is on screen), a top-level window with its frame wholly on its screen's free area.
 // Neither is made smaller; minimized and maximized windows stay as they are.
 void moveIntoReach(QWidget* window);
+// Makes a top-level window no larger than its screen's free area, its frame included once the
+// window system has framed it, and moves it into reach. Never makes it larger.
+void fitOnScreen(QWidget& window);
 // Every window that opens from now on opens in reach (as moveIntoReach places it). A top-level
 // window is placed again once the window system has framed it, when its frame turns out larger
 // than guessed or the window system put it out of reach. Installed once for the application.

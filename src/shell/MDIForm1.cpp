@@ -50,7 +50,10 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     buildToolbar();
     platform::answerMdiKeys(this, mdiArea, [this] { return activeChildFrame(); });
     platform::menuShortcutsFirst(menuBar(), mdiArea);
+    // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
+    // lower windows stay on the screen.
     resize(1200, 800);
+    platform::fitOnScreen(*this);
 }
 
 MDIForm1::~MDIForm1() {

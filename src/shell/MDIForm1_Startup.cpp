@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/PictureBox.h"
+#include "platform/System.h"
 #include "platform/Twips.h"
 #include "shell/frmAbout.h"
 #include "shell/Module2.h"
@@ -92,6 +93,8 @@ void backToNormalState(platform::Form& form) {
 void MDIForm1::MDIForm_Load() {
     Globals& s = globals;
     platform::showPainted(*this);
+    // Framed by the window system now, the window fits the screen with its frame.
+    platform::fitOnScreen(*this);
     // The About box stands in front as the splash until the windows are up; the steps below let
     // it be painted whenever the window system asks.
     frmAbout& splash = frmAbout::get();
@@ -279,8 +282,14 @@ void MDIForm1::Finish() {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-    if (m_finished || ExitConfirmed) {
+    if (m_finished) {
         event->accept();
+        return;
+    }
+    // A close that comes while the exit is under way (the second click of a double click on the
+    // close box, delivered while Finish lets events run) asks nothing: that exit ends the program.
+    if (globals.ProgramClosing) {
+        event->ignore();
         return;
     }
     bool cancel = false;

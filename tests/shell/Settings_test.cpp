@@ -248,9 +248,15 @@ TEST_F(SettingsTest, WindowsLeftMinimizedOrMaximizedComeBackAtTheirNormalPlaces)
          false},
     };
     enum class Left { Minimized, Maximized, ClosedMinimized };
+    // The places lie inside a main window of 1200 x 800, as the user sizes it after each start.
+    const auto restartAndSize = [this] {
+        restart();
+        main().resize(1200, 800);
+        QApplication::processEvents();
+    };
     for (const Window& w : windows) {
         QFile::remove(ini());
-        restart();
+        restartAndSize();
         choose(w.item());
         // Each run leaves the window somewhere else, so that each exit has a place to write.
         int shift = 0;
@@ -274,7 +280,7 @@ TEST_F(SettingsTest, WindowsLeftMinimizedOrMaximizedComeBackAtTheirNormalPlaces)
             }
             choose(main().mnuExit);
 
-            restart();
+            restartAndSize();
             if (w.main) {
                 // A closed main window stays closed until it is chosen again.
                 EXPECT_EQ(w.form().Visible(), left != Left::ClosedMinimized);

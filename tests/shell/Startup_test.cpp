@@ -2,15 +2,18 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "shell/frmAbout.h"
+#include "support/CallSoon.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 using StartupTest = ProgramFixture;
 
@@ -106,6 +109,42 @@ TEST_F(StartupTest, CheckSaveCancelKeepsTheProgramRunningOkExits) {
     QCoreApplication::sendEvent(&main(), &after);
     EXPECT_TRUE(after.isAccepted());
     EXPECT_EQ(answers.messages.size(), asked); // nothing more is asked
+}
+
+// A double click on the close box asks for two closes. The second comes while the exit answered
+// for the first is under way (the exit lets events run while it puts a minimized window back):
+// it asks nothing and does nothing, and that exit ends the program.
+TEST_F(StartupTest, ASecondCloseDuringTheExitAsksNothing) {
+    main().MDIForm_Load();
+    QApplication::setActiveWindow(&main());
+    QApplication::processEvents();
+    g().ListModified = true;
+    // The design window left minimized, the fractal window in front.
+    main().mnuWin[2]->trigger();
+    main().mnuWinAction[1]->trigger();
+    main().mnuWin[1]->trigger();
+    ASSERT_TRUE(frmDesign::get().frame()->isMinimized());
+    QTest::qWait(20); // a yield lets events run 10 ms after the last one at the earliest
+    answers.messages.clear();
+
+    bool duringExit = false;
+    bool secondAccepted = true;
+    const CallSoon second([&] {
+        duringExit = g().ProgramClosing && main().isVisible();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(&main(), &close);
+        secondAccepted = close.isAccepted();
+    });
+    QCloseEvent first;
+    QCoreApplication::sendEvent(&main(), &first);
+    ASSERT_TRUE(duringExit) << "the second close came before or after the exit";
+
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().title, "Continue without saving?");
+    EXPECT_TRUE(first.isAccepted());
+    EXPECT_FALSE(secondAccepted);
+    EXPECT_TRUE(g().ProgramClosing);
+    EXPECT_FALSE(main().isVisible());
 }
 
 TEST_F(StartupTest, NothingUnsavedClosesWithoutAQuestion) {
