@@ -148,6 +148,8 @@ TEST_F(DesignerTest, TheUnsavedQuestionComesOnlyForUnsavedWork) {
         IfsRecord r = twoMaps(k.name);
         r.MapCount = k.maps;
         g().CurrentIfs = r;
+        // The count box, which has the keys since start-up, shows the count as for an IFS shown.
+        frmfunctions::get().txtMaps->setText(QString::number(k.maps));
         g().IfsModified = k.modified;
         g().EditCount = k.edits;
         g().BackupIfs = IfsRecord{};
