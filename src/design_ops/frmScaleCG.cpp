@@ -1,6 +1,7 @@
 // The moves editor's window: its controls, their wiring and the two illustrations.
 #include "design_ops/frmScaleCG.h"
 
+#include "platform/Focus.h"
 #include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -236,9 +236,22 @@ void frmScaleCG::buildControls() {
     routeKeys(txtS, {[this](int& code, int shift) { txtS_KeyDown(code, shift); }, nullptr, nullptr});
     routeKeys(txtRotate,
               {[this](int& code, int shift) { txtRotate_KeyDown(code, shift); }, nullptr, nullptr});
-    for (QWidget* w : {static_cast<QWidget*>(txtS), static_cast<QWidget*>(txtRotate),
-                       static_cast<QWidget*>(sliScale), static_cast<QWidget*>(sliRotate)})
+    for (QWidget* w : {static_cast<QWidget*>(sliScale), static_cast<QWidget*>(sliRotate)})
         w->installEventFilter(this);
+    // Only a move of the focus inside this window leaves a box: a message box or another window
+    // taking the focus leaves it as it is. A click on the box's slider is the slider's business: its
+    // press comes after the box hears that it lost the focus.
+    const auto leaving = [this](QSlider* slider, bool& sliderActive, void (frmScaleCG::*lostFocus)()) {
+        QWidget* next = QApplication::focusWidget();
+        if (!next || !isAncestorOf(next)) return;
+        if (next == slider && platform::focusReason() == Qt::MouseFocusReason) sliderActive = true;
+        (this->*lostFocus)();
+    };
+    platform::followFocus(txtS, {[this] { txtS_GotFocus(); },
+                                 [=, this] { leaving(sliScale, ScaleSliderActive, &frmScaleCG::txtS_LostFocus); }});
+    platform::followFocus(txtRotate,
+                          {[this] { txtRotate_GotFocus(); },
+                           [=, this] { leaving(sliRotate, RotateSliderActive, &frmScaleCG::txtRotate_LostFocus); }});
 
     setTabOrder(cmbFP, picFP);
     setTabOrder(picFP, Picture1);
@@ -269,8 +282,6 @@ void frmScaleCG::Form_Attached() {
 bool frmScaleCG::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
-        if (watched == txtS) txtS_GotFocus();
-        if (watched == txtRotate) txtRotate_GotFocus();
         if (watched == sliScale) {
             setSliderBorder(0, true);
             ScaleSliderActive = true;
@@ -287,20 +298,6 @@ bool frmScaleCG::eventFilter(QObject* watched, QEvent* event) {
         if (watched == sliRotate) {
             setSliderBorder(1, false);
             RotateSliderActive = false;
-        }
-        // Only a move of the focus inside this window counts: a message box or another window
-        // taking it leaves the box as it is. A click on the box's slider is the slider's business:
-        // its press comes before the box hears that it lost the focus.
-        QWidget* next = QApplication::focusWidget();
-        const bool inside = next && isAncestorOf(next);
-        const bool clicked = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        if (inside && watched == txtS) {
-            if (clicked && next == sliScale) ScaleSliderActive = true;
-            txtS_LostFocus();
-        }
-        if (inside && watched == txtRotate) {
-            if (clicked && next == sliRotate) RotateSliderActive = true;
-            txtRotate_LostFocus();
         }
     } else if (type == QEvent::MouseButtonPress) {
         if (watched == sliScale) ScaleSliderActive = true;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <algorithm>
@@ -60,12 +61,16 @@ class FocusRule : public QObject {
         return nullptr;
     }
 
+    Qt::FocusReason reason() const { return m_reason; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
         const auto& focus = *static_cast<QFocusEvent*>(event);
+        // Handlers can show messages, which move the focus again: each change keeps its own reason.
+        const QScopedValueRollback reason(m_reason, focus.reason());
         if (type == QEvent::FocusIn) {
             if (!isMenu(widget)) leaveHeldBesides(widget);
             const auto it = m_controls.find(widget);
@@ -114,6 +119,7 @@ class FocusRule : public QObject {
     }
 
     std::unordered_map<const QWidget*, FocusHandlers> m_controls;
+    Qt::FocusReason m_reason = Qt::OtherFocusReason;
     std::vector<QPointer<QWidget>> m_held; // oldest first
 };
 
@@ -121,6 +127,10 @@ class FocusRule : public QObject {
 
 void followFocus(QWidget* control, FocusHandlers handlers) {
     FocusRule::get().follow(control, std::move(handlers));
+}
+
+Qt::FocusReason focusReason() {
+    return FocusRule::get().reason();
 }
 
 QWidget* typingControl() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 #include <functional>
 
 class QFocusEvent;
@@ -23,6 +25,9 @@ struct FocusHandlers {
 // GotFocus); when the focus next lands on another control of its window, it is left then (its
 // LostFocus runs first), as after Tab or a click. The handlers live as long as the control.
 void followFocus(QWidget* control, FocusHandlers handlers);
+
+// While GotFocus or LostFocus runs: how the focus moved (Tab, a click, the program ...).
+Qt::FocusReason focusReason();
 
 // The control the user is typing into: the one with the focus or, while the focus is borrowed by
 // the menu bar or a menu, the control it was borrowed from. Null when there is none.

@@ -3,6 +3,7 @@
 #include "design_window/frmDesign.h"
 #include "function_table/frmfunctions.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -590,4 +592,33 @@ TEST_F(MovesEditorTest, PicturesOfTheEditorBesideTheViewAndOfTheRotationDialog) 
         dialog.grab().save(shots + "/rotate-cg.png");
     });
     platform::runModal(frmRotateCG::get());
+}
+
+// A menu visited, or a lone Alt, between typing a ratio and leaving its box: the box takes the
+// ratio when it is left within the window, as after Tab.
+TEST_F(MovesEditorTest, ARatioTypedBeforeAMenuIsTakenWhenTheBoxIsLeft) {
+    for (const bool loneAlt : {false, true}) {
+        SCOPED_TRACE(loneAlt ? "a lone Alt" : "a menu opened and closed");
+        QLineEdit* ratio = editor().txtS;
+        type(ratio, "0.5");
+        ratio->setFocus();
+        QApplication::processEvents();
+        ratio->selectAll();
+        typeThroughWindow(main(), loneAlt ? QStringLiteral("0.25") : QStringLiteral("0.75"));
+        if (loneAlt) {
+            altAlone(main());
+            ASSERT_EQ(QApplication::focusWidget(), main().menuBar());
+            QTest::mouseClick(editor().cmbFP, Qt::LeftButton);
+        } else {
+            keyThroughWindow(main(), Qt::Key_D, Qt::AltModifier);
+            ASSERT_TRUE(main().mnuDesign->isVisible());
+            keyThroughWindow(*main().mnuDesign, Qt::Key_Escape);
+            keyThroughWindow(main(), Qt::Key_Escape);
+            ASSERT_EQ(QApplication::focusWidget(), ratio);
+            keyThroughWindow(main(), Qt::Key_Tab);
+        }
+        QApplication::processEvents();
+        EXPECT_FLOAT_EQ(g().CurrentIfs.Ratio[0], loneAlt ? 0.25f : 0.75f);
+        EXPECT_EQ(ratio->text(), loneAlt ? "0.250" : "0.750");
+    }
 }
