@@ -255,6 +255,12 @@ namespace {
 
 class UndoBesideABoundTest : public TypedValueTest {
   protected:
+    // A desktop keeps the main window active under its menus; the offscreen platform leaves the
+    // closed menu the active window, and the focus moves no further.
+    void menuClosed() {
+        main().activateWindow();
+        QTest::qWait(0);
+    }
     QStringList designTexts() {
         QStringList texts;
         for (ftable::TextBox* box : table().txtDesign)
@@ -312,8 +318,26 @@ TEST_F(UndoBesideABoundTest, LeavingADesignBoxTheZoomRewroteKeepsTheZoomToUndo) 
     ymin->setFocus();
     QApplication::processEvents();
     chooseByMouse(main().menuBar(), main().mnuDesignZoomIn);
+    menuClosed();
+    ASSERT_EQ(QApplication::focusWidget(), ymin);
     ASSERT_EQ(main().mnuUndo->text(), "&Undo Zoom");
     QTest::keyClick(windowOf(*ymin), Qt::Key_Tab);
     EXPECT_EQ(main().mnuUndo->text(), "&Undo Zoom");
     EXPECT_TRUE(main().mnuUndo->isEnabled());
+}
+
+// Draw > Zoom Out rewrote the fractal box the caret is in: leaving the box finds nothing typed and
+// leaves the drawing that was started again.
+TEST_F(UndoBesideABoundTest, LeavingAFractalBoxTheZoomRewroteKeepsTheDrawing) {
+    ftable::TextBox* ymax = table().txtWin[0];
+    ymax->setFocus();
+    QApplication::processEvents();
+    const QString before = ymax->text();
+    chooseByMouse(main().menuBar(), main().mnuDrawZoomOut[1]);
+    menuClosed();
+    ASSERT_EQ(QApplication::focusWidget(), ymax);
+    ASSERT_NE(ymax->text(), before);
+    main().PointCount = 5000; // the drawing under way in the zoomed window
+    QTest::keyClick(windowOf(*ymax), Qt::Key_Tab);
+    EXPECT_EQ(main().PointCount, 5000);
 }
