@@ -5,7 +5,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
 #include "support/Menus.h"
-#include "support/ProgramFixture.h"
+#include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ ftable::TextBox* firstCell() {
 
 // The three-entry list loaded at start-up, its first entry (three half-size maps, a = 0.5) shown;
 // a value is typed over a of map 0 and the cell is not left.
-class TypedValueTest : public ProgramFixture {
+class TypedValueTest : public StartedProgramFixture {
   public:
     void clickToolbarButton(int index) {
         QTest::mouseClick(main().Toolbar->widgetForAction(main().ToolbarButtons[std::size_t(index)]),
@@ -40,12 +40,7 @@ class TypedValueTest : public ProgramFixture {
 
   protected:
     void SetUp() override {
-        ProgramFixture::SetUp();
-        addDataFile("lists/movie.ifs", "default.ifs");
-        main().show();
-        main().MDIForm_Load();
-        QApplication::setActiveWindow(&main());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        StartedProgramFixture::SetUp();
         ASSERT_EQ(g().CurrentIfs.Name, "Triangle");
         ASSERT_EQ(cell()->text(), "0.500");
     }
@@ -255,12 +250,6 @@ namespace {
 
 class UndoBesideABoundTest : public TypedValueTest {
   protected:
-    // A desktop keeps the main window active under its menus; the offscreen platform leaves the
-    // closed menu the active window, and the focus moves no further.
-    void menuClosed() {
-        main().activateWindow();
-        QTest::qWait(0);
-    }
     QStringList designTexts() {
         QStringList texts;
         for (ftable::TextBox* box : table().txtDesign)

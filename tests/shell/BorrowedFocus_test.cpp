@@ -6,7 +6,7 @@
 #include "function_table/frmfunctions.h"
 #include "output/frmCombinations.h"
 #include "platform/Dialogs.h"
-#include "support/ProgramFixture.h"
+#include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
 
 #include <QAction>
@@ -21,19 +21,8 @@
 
 namespace {
 
-// The three-entry list at start-up, its triangle shown (three maps, a = 0.5).
-class BorrowedFocusTest : public ProgramFixture {
+class BorrowedFocusTest : public StartedProgramFixture {
   protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        addDataFile("lists/movie.ifs", "default.ifs");
-        main().show();
-        main().MDIForm_Load();
-        QApplication::setActiveWindow(&main());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
-        answers.messages.clear();
-    }
-
     static frmfunctions& table() { return frmfunctions::get(); }
 
     // The box is entered with Tab's selection and the text typed over it.

@@ -4,7 +4,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "support/Menus.h"
-#include "support/ProgramFixture.h"
+#include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
 
 #include <QApplication>
@@ -17,27 +17,10 @@
 
 namespace {
 
-class WindowKeysTest : public ProgramFixture {
+class WindowKeysTest : public StartedProgramFixture {
   protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        addDataFile("lists/movie.ifs", "default.ifs"); // the triangle: three maps, a = 0.5
-        main().show();
-        main().MDIForm_Load();
-        QApplication::setActiveWindow(&main());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
-        QApplication::processEvents();
-    }
-
     static frmfunctions& table() { return frmfunctions::get(); }
     QMdiSubWindow* active() { return main().mdiArea->activeSubWindow(); }
-    // A desktop keeps the main window active under its menus; the offscreen platform leaves no
-    // window active once a menu has closed.
-    void menuClosed() {
-        main().activateWindow();
-        QTest::qWait(0);
-        QApplication::processEvents();
-    }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         keyThroughWindow(main(), k, mods);
         QApplication::processEvents();
