@@ -8,6 +8,7 @@
 #include "platform/Focus.h"
 #include "platform/Form.h"
 #include "platform/Keys.h"
+#include "platform/MdiKeys.h"
 #include "platform/System.h"
 #include "platform/Twips.h"
 #include "shell/HelpWindow.h"
@@ -103,6 +104,7 @@ frmCombinations::frmCombinations(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     buildMenus();
     installKeyPreview();
+    platform::answerMenuKey(this);
     Form_Load();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -71,6 +72,7 @@ class FocusRule : public QObject {
         const auto& focus = *static_cast<QFocusEvent*>(event);
         // Handlers can show messages, which move the focus again: each change keeps its own reason.
         const QScopedValueRollback reason(m_reason, focus.reason());
+        keepSelection(type, widget, focus);
         if (type == QEvent::FocusIn) {
             if (!isMenu(widget)) leaveHeldBesides(widget);
             const auto it = m_controls.find(widget);
@@ -92,6 +94,23 @@ class FocusRule : public QObject {
     }
 
   private:
+    // A text box that lends the menu bar its focus forgets its selection; it gets it back with the
+    // focus, unless its text changed meanwhile.
+    void keepSelection(QEvent::Type type, QWidget* widget, const QFocusEvent& focus) {
+        auto* box = qobject_cast<QLineEdit*>(widget);
+        if (!box) return;
+        if (type == QEvent::FocusOut && focus.reason() == Qt::MenuBarFocusReason && box->hasSelectedText()) {
+            const int start = box->selectionStart(), length = int(box->selectedText().size());
+            // The caret stays at the end it was at.
+            m_lentSelection = {box, box->text(), box->cursorPosition() == start ? start + length : start,
+                               box->cursorPosition() == start ? -length : length};
+        } else if (type == QEvent::FocusIn && m_lentSelection.box == box) {
+            if (!focusMoved(focus) && box->text() == m_lentSelection.text)
+                box->setSelection(m_lentSelection.start, m_lentSelection.length);
+            m_lentSelection = {};
+        }
+    }
+
     bool isHeld(const QWidget* control) const {
         return std::any_of(m_held.begin(), m_held.end(), [control](const auto& h) { return h == control; });
     }
@@ -118,6 +137,13 @@ class FocusRule : public QObject {
         }
     }
 
+    struct LentSelection {
+        QPointer<QLineEdit> box;
+        QString text;
+        int start = 0;
+        int length = 0;
+    };
+    LentSelection m_lentSelection;
     std::unordered_map<const QWidget*, FocusHandlers> m_controls;
     Qt::FocusReason m_reason = Qt::OtherFocusReason;
     std::vector<QPointer<QWidget>> m_held; // oldest first

@@ -48,7 +48,7 @@ class MdiKeys : public QObject {
         if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != m_window) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const MdiKey which = mdiKeyOf(*key);
-        if (which == MdiKey::None) return false;
+        if (which == MdiKey::None || (which != MdiKey::Menu && !m_area)) return false;
         if (type == QEvent::ShortcutOverride) {
             // Claimed here, no shortcut of a child window takes the key: it comes as a key press.
             key->accept();
@@ -60,7 +60,7 @@ class MdiKeys : public QObject {
 
   private:
     void act(MdiKey which) {
-        QMdiSubWindow* active = m_activeChild();
+        QMdiSubWindow* active = m_activeChild ? m_activeChild() : nullptr;
         switch (which) {
         case MdiKey::Close:
             if (active) active->close();
@@ -101,6 +101,10 @@ class MdiKeys : public QObject {
 
 void answerMdiKeys(QMainWindow* window, QMdiArea* area, std::function<QMdiSubWindow*()> activeChild) {
     new MdiKeys(window, area, std::move(activeChild));
+}
+
+void answerMenuKey(QMainWindow* window) {
+    new MdiKeys(window, nullptr, {});
 }
 
 } // namespace platform

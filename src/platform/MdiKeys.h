@@ -14,6 +14,9 @@ namespace platform {
 // window, or none. Lives as long as the main window.
 void answerMdiKeys(QMainWindow* window, QMdiArea* area, std::function<QMdiSubWindow*()> activeChild);
 
+// F10 alone, for a window of its own with a menu bar.
+void answerMenuKey(QMainWindow* window);
+
 // The child window that Ctrl+F6 activates after `active`: the next one shown below it, from the
 // top again after the bottom one (minimized windows count as shown). Null when there is none.
 QMdiSubWindow* nextChildBelow(const QMdiArea& area, const QMdiSubWindow* active);

@@ -164,3 +164,17 @@ TEST_F(BorrowedFocusTest, ASierpinskiAngleComesBackFromAMenuAsItWas) {
     keyThroughWindow(*angle, Qt::Key_Escape);
     EXPECT_EQ(angle->text(), "60.000");
 }
+
+// The selection a box had is still there when a lone Alt and Esc give it back the keys: typing
+// replaces it, as it would have before.
+TEST_F(BorrowedFocusTest, ALoneAltAndEscLeaveTheSelectionToTypeOver) {
+    ftable::TextBox* cell = table().txta[0];
+    cell->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(cell->selectedText(), "0.500");
+    altAlone(*cell);
+    keyThroughWindow(main(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    typeThroughWindow(main(), QStringLiteral("3"));
+    EXPECT_EQ(cell->text(), "3");
+}

@@ -3,6 +3,7 @@
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
+#include "output/frmCombinations.h"
 #include "support/Menus.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
@@ -97,4 +98,18 @@ TEST_F(WindowKeysTest, F10GivesTheMenuBarTheKeyboard) {
     // Esc in the box still brings back what the box was entered with.
     key(Qt::Key_Escape);
     EXPECT_EQ(cell->text(), "0.500");
+}
+
+// The movie creator, a window of its own, answers F10 with its own menu bar.
+TEST_F(WindowKeysTest, F10ReachesTheMovieCreatorsOwnMenuBar) {
+    main().mnuFileNewMovie->trigger();
+    QApplication::processEvents();
+    frmCombinations& creator = frmCombinations::get();
+    creator.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&creator));
+    QWidget* before = QApplication::focusWidget();
+    keyThroughWindow(creator, Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), creator.menuBar());
+    keyThroughWindow(creator, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), before);
 }
