@@ -6,6 +6,7 @@
 #include "designers/line_tree/frmPythagorean.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,15 +22,11 @@ namespace {
 
 class DesignerKeysTest : public DesignerFixture {
   protected:
-    void focus(QWidget* w) {
-        w->setFocus();
-        QApplication::processEvents();
+    static void focus(QWidget* w) {
+        focusOn(w);
         ASSERT_TRUE(w->hasFocus());
     }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(main().windowHandle(), k, mods);
-        QApplication::processEvents();
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { keyThroughWindow(main(), k, mods); }
 };
 
 } // namespace

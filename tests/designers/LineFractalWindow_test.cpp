@@ -7,6 +7,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -317,7 +318,7 @@ TEST_F(LineFractalTest, OrientationLettersAndTheBoxesTheyDisable) {
     d.txtOrient->end(false);
     QTest::keyClick(d.txtOrient, Qt::Key_Backspace);
     d.txtOrient->home(false);
-    QTest::sendKeyEvent(QTest::Click, main().windowHandle(), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    deleteThroughWindow(main());
     d.txtOrient->end(false);
     QTest::keyClicks(d.txtOrient, "bbbb");
     EXPECT_EQ(d.txtOrient->text(), "GBB");

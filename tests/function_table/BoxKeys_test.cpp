@@ -3,6 +3,7 @@
 #include "TableSupport.h"
 
 #include "platform/System.h"
+#include "support/WindowKeys.h"
 
 #include <QLineEdit>
 
@@ -15,21 +16,12 @@ namespace {
 
 class BoxKeysTest : public TableFixture {
   protected:
-    void focus(QLineEdit* box) {
-        box->setFocus();
-        QApplication::processEvents();
+    static void focus(QLineEdit* box) {
+        focusOn(box);
         ASSERT_TRUE(box->hasFocus());
     }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(main().windowHandle(), k, mods);
-        QApplication::processEvents();
-    }
-    // Delete with the text the X11 keyboard gives it, DEL.
-    void deleteKey() {
-        QTest::sendKeyEvent(QTest::Click, main().windowHandle(), Qt::Key_Delete, QStringLiteral("\x7f"),
-                            Qt::NoModifier);
-        QApplication::processEvents();
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { keyThroughWindow(main(), k, mods); }
+    void deleteKey() { deleteThroughWindow(main()); }
     // Two maps in a window from -0.1 to 1.1 each way, design and fractal alike.
     void showTwoMaps() {
         showIfs(2);

@@ -22,10 +22,7 @@ class WindowKeysTest : public StartedProgramFixture {
   protected:
     static frmfunctions& table() { return frmfunctions::get(); }
     QMdiSubWindow* active() { return main().mdiArea->activeSubWindow(); }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        keyThroughWindow(main(), k, mods);
-        QApplication::processEvents();
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { keyThroughWindow(main(), k, mods); }
 };
 
 } // namespace

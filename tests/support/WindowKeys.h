@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -14,6 +15,19 @@ inline QWindow* windowOf(QWidget& widget) {
 
 inline void keyThroughWindow(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(windowOf(widget), key, modifiers);
+    QApplication::processEvents();
+}
+
+// Delete with the text an X11 keyboard gives it, DEL.
+inline void deleteThroughWindow(QWidget& widget) {
+    QTest::sendKeyEvent(QTest::Click, windowOf(widget), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    QApplication::processEvents();
+}
+
+// The focus given to a control by the program, and the events of that change delivered.
+inline void focusOn(QWidget* control) {
+    control->setFocus();
+    QApplication::processEvents();
 }
 
 // Every character of a text, typed.
