@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Events.h"
+#include "platform/MdiKeys.h"
 #include "platform/System.h"
 #include "platform/Twips.h"
 
@@ -128,15 +129,7 @@ void Form::SetFocus() {
 void Form::handOverActivation() {
     QMdiArea* area = m_frame ? m_frame->mdiArea() : nullptr;
     if (!area || m_allowClose || area->currentSubWindow() != m_frame) return;
-    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder); // bottom first
-    const auto n = stack.size();
-    const auto at = stack.indexOf(m_frame);
-    QMdiSubWindow* next = nullptr;
-    for (qsizetype i = 1; i < n && !next; ++i) {
-        QMdiSubWindow* below = stack[(at - i + n) % n];
-        if (!below->isHidden() && below->isEnabled()) next = below;
-    }
-    area->setActiveSubWindow(next);
+    area->setActiveSubWindow(nextChildBelow(*area, m_frame));
 }
 
 // The window's own visibility, whether or not the main window is on screen yet.
