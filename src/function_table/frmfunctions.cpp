@@ -173,6 +173,11 @@ void frmfunctions::buildControls() {
     txtMaps->setText(QStringLiteral("1"));
     txtMaps->GotFocus = [this] { txtMaps_GotFocus(); };
     txtMaps->LostFocus = [this] { txtMaps_LostFocus(); };
+    // As in a cell: a command that rewrites the count while the user is in the box takes along
+    // what leaving the box compares with, so only a count the user typed is applied.
+    txtMaps->Rewritten = [this] {
+        if (txtMaps == focusWidget()) rememberMapCount();
+    };
     txtMaps->MouseDown = [this](int, int) { SelectOnFocus = false; };
     txtMaps->MouseUp = [this](int, int) { SelectOnFocus = true; };
     platform::routeKeys(txtMaps, {nullptr, [this](int& k) { txtMaps_KeyPress(k); }, nullptr});

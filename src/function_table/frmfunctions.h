@@ -135,6 +135,8 @@ class frmfunctions : public platform::Form {
     // Number of functions and bounds boxes.
     void txtMaps_GotFocus();
     void txtMaps_KeyPress(int& keyAscii);
+    // OldMapCount := the count the box shows, rounded (it may lie far outside the rows that exist).
+    void rememberMapCount();
     // The LostFocus handlers of the boxes that can refuse a value: false when they did.
     bool txtMaps_LostFocus();
     void applyMapCount(int n, bool enterVariant);

@@ -41,8 +41,12 @@ double typedCount(const QString& text) {
 
 // ---- Number of functions ----
 
-void frmfunctions::txtMaps_GotFocus() {
+void frmfunctions::rememberMapCount() {
     OldMapCount = std::int16_t(std::clamp(typedCount(txtMaps->text()), -32768.0, 32767.0));
+}
+
+void frmfunctions::txtMaps_GotFocus() {
+    rememberMapCount();
     if (SelectOnFocus) txtMaps->selectWhole();
 }
 
@@ -71,7 +75,9 @@ bool frmfunctions::txtMaps_LostFocus() {
     // box: that count is not applied a second time.
     if (g().MapCountChanging) return true;
     const double n = typedCount(txtMaps->text());
-    if (n == g().CurrentIfs.MapCount) return true;
+    // A count the program wrote (a command that cleared or restored maps) is no count typed, even
+    // when the maps changed again since without the box being written.
+    if (n == g().CurrentIfs.MapCount || n == OldMapCount) return true;
     if (n < 1 || n > Rows) {
         QApplication::beep();
         txtMaps->setText(QString::number(OldMapCount));
