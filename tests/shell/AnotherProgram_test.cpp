@@ -134,23 +134,38 @@ TEST_F(AnotherProgramTest, TheTilingMatrixBoxIsNotLeft) {
     EXPECT_EQ(tiling.lblDet->text(), "| Det | = 5");
 }
 
-// A lone Alt or F10 gave the menu bar the keyboard; the window loses the activation, which ends
-// the bar's keyboard mode, and comes back with the keys in the box, its typed value still held.
+// A lone Alt or F10 gave the menu bar the keyboard; the window loses the activation, to another
+// program or to another window of the program, which ends the bar's keyboard mode, and comes back
+// with the keys in the box, its typed value still held.
 TEST_F(AnotherProgramTest, TheMenuBarGivesTheKeysBackWhenTheWindowLosesTheActivation) {
+    QWidget otherWindow;
+    otherWindow.resize(200, 100);
     for (const bool f10 : {false, true}) {
-        SCOPED_TRACE(f10 ? "F10" : "a lone Alt");
-        QLineEdit* count = table().txtMaps;
-        typeInto(count, QStringLiteral("2"));
-        if (f10)
-            keyThroughWindow(main(), Qt::Key_F10);
-        else
-            altAlone(main());
-        ASSERT_EQ(QApplication::focusWidget(), main().menuBar());
-        awayAndBack();
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(QApplication::focusWidget(), count);
-        typeThroughWindow(main(), QStringLiteral("5"));
-        EXPECT_EQ(count->text(), "25");
-        EXPECT_EQ(g().CurrentIfs.MapCount, 3) << "the typed count is still held";
+        for (const bool toAnotherProgram : {true, false}) {
+            SCOPED_TRACE(std::string(f10 ? "F10" : "a lone Alt") +
+                         (toAnotherProgram ? ", another program" : ", another window"));
+            QLineEdit* count = table().txtMaps;
+            typeInto(count, QStringLiteral("2"));
+            if (f10)
+                keyThroughWindow(main(), Qt::Key_F10);
+            else
+                altAlone(main());
+            ASSERT_EQ(QApplication::focusWidget(), main().menuBar());
+            if (toAnotherProgram) {
+                awayAndBack();
+                ASSERT_FALSE(HasFatalFailure());
+            } else {
+                otherWindow.show();
+                QApplication::setActiveWindow(&otherWindow);
+                QApplication::processEvents();
+                otherWindow.hide();
+                QApplication::setActiveWindow(&main());
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(QApplication::focusWidget(), count);
+            typeThroughWindow(main(), QStringLiteral("5"));
+            EXPECT_EQ(count->text(), "25");
+            EXPECT_EQ(g().CurrentIfs.MapCount, 3) << "the typed count is still held";
+        }
     }
 }
