@@ -42,6 +42,11 @@ class KeyPreview : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        // Keys let go while another window or program has the activation never come here.
+        if (type == QEvent::WindowDeactivate && watched == m_form) {
+            if (MDIForm1::exists()) m_form->endKeySeries();
+            return false;
+        }
         if (type == QEvent::FocusOut) {
             // The user took the focus elsewhere (menus and windows being torn down do not count).
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

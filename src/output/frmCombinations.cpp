@@ -447,7 +447,9 @@ void frmCombinations::showEvent(QShowEvent* event) {
 
 void frmCombinations::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Form_Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
+        !platform::backFromAnotherProgram(this))
+        Form_Activate();
 }
 
 void frmCombinations::Form_Activate() {

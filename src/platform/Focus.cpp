@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -64,36 +66,110 @@ class FocusRule : public QObject {
 
     Qt::FocusReason reason() const { return m_reason; }
 
+    bool backFromAnotherProgram(const QWidget* window) const {
+        return m_away.returning && window && m_away.window == window;
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || !watched->isWidgetType()) return false;
+        if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
+        if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && widget->isWindow()) {
+            followActivation(type == QEvent::WindowActivate, widget);
+            return false;
+        }
+        if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
         const auto& focus = *static_cast<QFocusEvent*>(event);
         // Handlers can show messages, which move the focus again: each change keeps its own reason.
         const QScopedValueRollback reason(m_reason, focus.reason());
         keepSelection(type, widget, focus);
-        if (type == QEvent::FocusIn) {
-            if (!isMenu(widget)) leaveHeldBesides(widget);
-            const auto it = m_controls.find(widget);
-            if (it == m_controls.end() || takeHeld(widget)) return false;
-            const FocusHandlers handlers = it->second;
-            if (handlers.GotFocus) handlers.GotFocus();
+        if (type == QEvent::FocusOut && focus.reason() == Qt::MenuBarFocusReason && !isMenu(widget))
+            m_lender = widget;
+        auto* bar = qobject_cast<QMenuBar*>(widget);
+        const bool barLeft = bar && type == QEvent::FocusOut && focus.reason() == Qt::ActiveWindowFocusReason;
+        if (!anotherProgramsTurn(type == QEvent::FocusIn, widget, focus) && !barLeft) {
+            if (type == QEvent::FocusIn)
+                focusIn(widget);
+            else
+                focusOut(widget, focus);
             return false;
         }
+        // The control alone hears of it; the windows' own handlers never do.
+        if (type == QEvent::FocusIn)
+            takeHeld(widget);
+        else
+            hold(widget);
+        static_cast<QObject*>(widget)->event(event);
+        if (barLeft) handBackKeyboard(bar);
+        return true;
+    }
+
+  private:
+    void focusIn(QWidget* widget) {
+        if (!isMenu(widget)) leaveHeldBesides(widget);
         const auto it = m_controls.find(widget);
-        if (it == m_controls.end()) return false;
+        if (it == m_controls.end() || takeHeld(widget)) return;
+        const FocusHandlers handlers = it->second;
+        if (handlers.GotFocus) handlers.GotFocus();
+    }
+
+    void focusOut(QWidget* widget, const QFocusEvent& focus) {
+        const auto it = m_controls.find(widget);
+        if (it == m_controls.end()) return;
         if (!focusMoved(focus)) {
-            if (!isHeld(widget)) m_held.emplace_back(widget);
-            return false;
+            hold(widget);
+            return;
         }
         takeHeld(widget);
         const FocusHandlers handlers = it->second;
         if (handlers.LostFocus) handlers.LostFocus();
-        return false;
     }
 
-  private:
+    // The program loses the activation when a window of it is left with none of them active: another
+    // program has it. It gets it back when that window is activated again.
+    void followActivation(bool active, QWidget* window) {
+        if (!active) {
+            if (!QApplication::activeWindow() && window->isVisible())
+                m_away = {window, window->focusWidget(), false};
+            return;
+        }
+        if (!m_away.window || window != m_away.window) {
+            m_away = {};
+            return;
+        }
+        m_away.returning = true;
+        // Over once the window has its activation and its focus back.
+        QMetaObject::invokeMethod(
+            this, [this] { m_away = {}; }, Qt::QueuedConnection);
+    }
+
+    // Whether the focus goes with the program's activation to another program, or comes back with it.
+    bool anotherProgramsTurn(bool in, const QWidget* widget, const QFocusEvent& focus) {
+        if (focus.reason() != Qt::ActiveWindowFocusReason || !m_away.focus || widget != m_away.focus)
+            return false;
+        if (!in) return !m_away.returning;
+        m_away.focus = nullptr;
+        return m_away.returning;
+    }
+
+    // A menu bar gives the keyboard back to the control it had it from when its window is active; when
+    // the window loses the activation, the focus is no longer the bar's to give, and the window would
+    // come back with the keys in the bar. The control gets the window's focus back instead, quietly,
+    // as the window is not active.
+    void handBackKeyboard(QMenuBar* bar) {
+        QWidget* lender = std::exchange(m_lender, nullptr);
+        QWidget* window = bar->window();
+        if (!lender || lender->window() != window || window->focusWidget() != bar) return;
+        if (!lender->isVisible() || !lender->isEnabled()) return;
+        lender->setFocus(Qt::MenuBarFocusReason);
+        if (m_away.focus == bar) m_away.focus = lender;
+    }
+
+    void hold(QWidget* control) {
+        if (m_controls.find(control) != m_controls.end() && !isHeld(control)) m_held.emplace_back(control);
+    }
+
     // A text box that lends the menu bar its focus forgets its selection; it gets it back with the
     // focus, unless its text changed meanwhile.
     void keepSelection(QEvent::Type type, QWidget* widget, const QFocusEvent& focus) {
@@ -143,7 +219,15 @@ class FocusRule : public QObject {
         int start = 0;
         int length = 0;
     };
+    // The window that was active when another program took the activation, and its focus.
+    struct Away {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+        bool returning = false;
+    };
     LentSelection m_lentSelection;
+    Away m_away;
+    QPointer<QWidget> m_lender; // the control a menu bar took the keyboard from
     std::unordered_map<const QWidget*, FocusHandlers> m_controls;
     Qt::FocusReason m_reason = Qt::OtherFocusReason;
     std::vector<QPointer<QWidget>> m_held; // oldest first
@@ -161,6 +245,41 @@ Qt::FocusReason focusReason() {
 
 QWidget* typingControl() {
     return FocusRule::get().typingControl();
+}
+
+namespace {
+
+// The MDI area watches the application's activation: it deactivates its active child window when
+// the program loses the activation and activates it again when the program gets it back, which
+// runs the child's Activate and moves its focus. It hears nothing of it here; every other event
+// it watches for the application still reaches it.
+class AreaWithoutProgramActivation : public QObject {
+  public:
+    explicit AreaWithoutProgramActivation(QMdiArea* area) : QObject(area), m_area(area) {
+        QCoreApplication::instance()->removeEventFilter(area);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ApplicationActivate || type == QEvent::ApplicationDeactivate) return false;
+        return static_cast<QObject*>(m_area)->eventFilter(watched, event);
+    }
+
+  private:
+    QMdiArea* m_area; // the owner
+};
+
+} // namespace
+
+void ignoreOtherPrograms(QMdiArea* area) {
+    FocusRule::get();
+    new AreaWithoutProgramActivation(area);
+}
+
+bool backFromAnotherProgram(const QWidget* window) {
+    return FocusRule::get().backFromAnotherProgram(window);
 }
 
 } // namespace platform

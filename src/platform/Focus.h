@@ -5,6 +5,7 @@
 #include <functional>
 
 class QFocusEvent;
+class QMdiArea;
 class QWidget;
 
 namespace platform {
@@ -28,6 +29,17 @@ void followFocus(QWidget* control, FocusHandlers handlers);
 
 // While GotFocus or LostFocus runs: how the focus moved (Tab, a click, the program ...).
 Qt::FocusReason focusReason();
+
+// Another program that takes the activation and gives it back changes nothing in the program:
+// the MDI area keeps its active child window, so no child window is activated again; the focus
+// that the controls lose and get back reaches the controls alone, not the windows' handlers; and
+// a menu bar that had the keyboard (a lone Alt, F10) gives it back to the control it had it from,
+// as it does whenever its window loses the activation. Set up once, by the main window.
+void ignoreOtherPrograms(QMdiArea* area);
+
+// Whether `window` is being activated again after another program had the activation, having
+// been the active window when the program lost it: its Activate is no activation.
+bool backFromAnotherProgram(const QWidget* window);
 
 // The control the user is typing into: the one with the focus or, while the focus is borrowed by
 // the menu bar or a menu, the control it was borrowed from. Null when there is none.

@@ -1,5 +1,6 @@
 #include "shell/MDIForm1.h"
 
+#include "platform/Focus.h"
 #include "platform/Form.h"
 #include "platform/Keys.h"
 #include "platform/MdiKeys.h"
@@ -42,6 +43,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
+    platform::ignoreOtherPrograms(mdiArea);
     Toolbar = addToolBar(QStringLiteral("Toolbar"));
     Toolbar->setObjectName(QStringLiteral("Toolbar"));
     Toolbar->setMovable(false);

@@ -27,6 +27,7 @@
 #include "output/frmWeb.h"
 
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Form.h"
 #include "platform/System.h"
 #include "platform/Twips.h"
@@ -234,5 +235,7 @@ void MDIForm1::MDIForm_Activate() {
 
 void MDIForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) MDIForm_Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        !platform::backFromAnotherProgram(this))
+        MDIForm_Activate();
 }

@@ -747,7 +747,7 @@ class EditEndingTest : public DesignEditingTest {
 
 // How the focus leaves the design window in the middle of a key series; the modifier is let go
 // where the focus went (or nowhere this program sees).
-enum class Away { OtherWindow, OtherProgram, Menu };
+enum class Away { OtherWindow, OtherProgram, Menu, NoWindowActive };
 
 TEST_F(EditEndingTest, AKeySeriesEndsWhenTheFocusLeavesWithItsModifierHeld) {
     Globals& s = g();
@@ -766,6 +766,7 @@ TEST_F(EditEndingTest, AKeySeriesEndsWhenTheFocusLeavesWithItsModifierHeld) {
         {Away::OtherWindow, Qt::Key_Alt, Qt::Key_Up, "&Undo Shear"},
         {Away::OtherProgram, Qt::Key_Control, Qt::Key_Down, "&Undo Rotation"},
         {Away::Menu, Qt::Key_Alt, Qt::Key_Left, "&Undo Shear"},
+        {Away::NoWindowActive, Qt::Key_Shift, Qt::Key_Left, "&Undo Move"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + " away " + std::to_string(int(c.away)));
@@ -808,6 +809,13 @@ TEST_F(EditEndingTest, AKeySeriesEndsWhenTheFocusLeavesWithItsModifierHeld) {
             QApplication::processEvents();
             break;
         }
+        case Away::NoWindowActive:
+            QApplication::setActiveWindow(nullptr);
+            QApplication::processEvents();
+            ASSERT_FALSE(box()->hasFocus());
+            QApplication::setActiveWindow(&main());
+            QApplication::processEvents();
+            break;
         }
         // The series counted as if its modifier had been let go here.
         ASSERT_TRUE(box()->hasFocus());

@@ -1,0 +1,59 @@
+#pragma once
+
+// The X server's own keyboard and pointer (XTest): keys and clicks that travel as a person's do,
+// through the window manager to whichever window it made active.
+
+#include <initializer_list>
+#include <iterator>
+
+// Last: Xlib's macros would shadow Qt's names.
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+class Keyboard {
+  public:
+    Keyboard() : m_display(XOpenDisplay(nullptr)) {}
+    ~Keyboard() {
+        if (m_display) XCloseDisplay(m_display);
+    }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    bool open() const { return m_display != nullptr; }
+    Display* display() const { return m_display; }
+
+    // Whether a window manager runs: it names its check window on the root window.
+    bool windowManagerRuns() const {
+        const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(m_display, DefaultRootWindow(m_display), check, 0, 1, False,
+                                              XA_WINDOW, &type, &format, &count, &after, &data);
+        if (data) XFree(data);
+        return status == 0 && count == 1;
+    }
+
+    // The keys pressed in order and let go in the opposite order, as a chord is typed.
+    void type(std::initializer_list<KeySym> chord) {
+        for (KeySym k : chord)
+            XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, k), True, 0);
+        for (auto k = std::rbegin(chord); k != std::rend(chord); ++k)
+            XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, *k), False, 0);
+        XSync(m_display, False);
+    }
+
+    // The pointer moved to a point of the screen and its left button clicked there.
+    void click(int x, int y) {
+        XTestFakeMotionEvent(m_display, -1, x, y, 0);
+        XTestFakeButtonEvent(m_display, 1, True, 0);
+        XTestFakeButtonEvent(m_display, 1, False, 0);
+        XSync(m_display, False);
+    }
+
+  private:
+    Display* m_display;
+};
