@@ -1,5 +1,5 @@
-// A frozen scale holds: no way of editing a fractal bound gets past it, and entering and leaving a
-// bound applies nothing.
+// A frozen scale holds: no way of editing a fractal bound gets past it, entering and leaving a
+// bound applies nothing, and Edit > Undo Zoom is refused as the zooms are.
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
@@ -131,4 +131,26 @@ TEST_F(FrozenScaleTest, ABoundTypedBeforeTheFreezeGoesBackWhenLeftFrozen) {
     freeze(true);
     click(table().txta[0]);
     EXPECT_TRUE(view() == before);
+}
+
+// Undo Zoom is refused while frozen and stays on offer; unfrozen, it goes back.
+TEST_F(FrozenScaleTest, UndoZoomIsRefusedWhileFrozen) {
+    const View fitted = view();
+    choose(main().mnuDrawZoomOut[4]); // Zoom Out by 200%
+    ASSERT_EQ(main().mnuUndo->text(), "&Undo Zoom");
+    const View zoomed = view();
+    ASSERT_FALSE(zoomed == fitted);
+
+    freeze(true);
+    choose(main().mnuUndo);
+    expectScaleIsFrozen();
+    EXPECT_TRUE(view() == zoomed);
+    EXPECT_EQ(main().mnuUndo->text(), "&Undo Zoom");
+    EXPECT_TRUE(main().mnuUndo->isEnabled());
+
+    freeze(false);
+    choose(main().mnuUndo);
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(view().bounds, fitted.bounds);
+    EXPECT_EQ(view().boxes, fitted.boxes);
 }
