@@ -8,6 +8,7 @@
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
+#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -268,6 +269,12 @@ void MDIForm1::undoZoom() {
         return;
     }
     if (s.UndoZoomWindow != 1) return;
+    // A frozen scale refuses to go back as it refuses to zoom; the undo stays on offer.
+    if (mnuDrawFreezeScale->isChecked()) {
+        platform::MsgBox(QStringLiteral("Scale is frozen"), platform::vbExclamation,
+                         QStringLiteral("Not permitted"));
+        return;
+    }
     s.FractalXMin = s.UndoZoomXMin;
     s.FractalXMax = s.UndoZoomXMax;
     s.FractalYMin = s.UndoZoomYMin;

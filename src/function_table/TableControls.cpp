@@ -9,13 +9,14 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <utility>
 
 namespace ftable {
 
 using platform::twipsToPixels;
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent), m_font(font()) {
+TextBox::TextBox(QWidget* parent) : platform::GuardedTextBox(parent), m_font(font()) {
     // A change the user makes is announced as edited just before it is announced as changed.
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -59,7 +60,7 @@ void TextBox::fitText() {
 }
 
 void TextBox::changeEvent(QEvent* event) {
-    QLineEdit::changeEvent(event);
+    platform::GuardedTextBox::changeEvent(event);
     // A font given from outside is the box's own; one it gave itself to fit a text is not.
     if (event->type() == QEvent::FontChange && !m_fitting) {
         m_font = font();
@@ -68,7 +69,7 @@ void TextBox::changeEvent(QEvent* event) {
 }
 
 void TextBox::resizeEvent(QResizeEvent* event) {
-    QLineEdit::resizeEvent(event);
+    platform::GuardedTextBox::resizeEvent(event);
     fitText();
 }
 
@@ -98,6 +99,20 @@ bool escapeOrBackspace(TextBox& box, const QString& old, int& keyAscii) {
     return keyAscii == 8;
 }
 
+bool isMoveLetter(const QString& text) {
+    return text.size() == 1 && QStringLiteral("SRHV").contains(text.front());
+}
+
+bool isNumberText(const QString& text, bool fraction) {
+    return platform::numberSpan(text).length > 0 && (fraction || !text.contains(QLatin1Char('/')));
+}
+
+bool isDigits(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
 namespace {
 int buttonOf(Qt::MouseButton b) {
     switch (b) {
@@ -119,11 +134,11 @@ int shiftOf(Qt::KeyboardModifiers m) {
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
     if (MouseDown) MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()));
-    QLineEdit::mousePressEvent(event);
+    platform::GuardedTextBox::mousePressEvent(event);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
-    QLineEdit::mouseReleaseEvent(event);
+    platform::GuardedTextBox::mouseReleaseEvent(event);
     if (MouseUp) MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()));
 }
 

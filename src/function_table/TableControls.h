@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/TextBoxes.h"
+
 #include <QFrame>
-#include <QLineEdit>
 
 #include <functional>
 #include <unordered_map>
@@ -10,8 +11,9 @@ class QMouseEvent;
 
 namespace ftable {
 
-// A text box of the table with the classic focus and mouse events.
-class TextBox : public QLineEdit {
+// A text box of the table with the classic focus and mouse events. What enters it other than by
+// a typed key goes through its rules (Accepts, RefusesEdits).
+class TextBox : public platform::GuardedTextBox {
     Q_OBJECT
   public:
     explicit TextBox(QWidget* parent = nullptr);
@@ -55,6 +57,13 @@ class TextBox : public QLineEdit {
 // Escape puts back `old` and Backspace goes through, as in every box of the table. True when
 // keyAscii was one of them: the caller has nothing more to do.
 bool escapeOrBackspace(TextBox& box, const QString& old, int& keyAscii);
+
+// What the boxes of the table take when text enters them other than by a typed key: one move
+// letter, S, R, H or V (a move cell holds that or nothing); one number, a fraction where `fraction`
+// (a cell's key filter lets one be typed); digits only (the number of maps).
+bool isMoveLetter(const QString& text);
+bool isNumberText(const QString& text, bool fraction);
+bool isDigits(const QString& text);
 
 // A straight line of a form: ends in twips, drawn as a one-pixel frame.
 class LineControl {

@@ -180,6 +180,7 @@ void frmfunctions::buildControls() {
     };
     txtMaps->MouseDown = [this](int, int) { SelectOnFocus = false; };
     txtMaps->MouseUp = [this](int, int) { SelectOnFocus = true; };
+    txtMaps->Accepts = ftable::isDigits;
     platform::routeKeys(txtMaps, {nullptr, [this](int& k) { txtMaps_KeyPress(k); }, nullptr});
 
     // Rows.
@@ -236,6 +237,9 @@ void frmfunctions::buildControls() {
         };
         txtWin[k]->MouseDown = [this](int, int) { SelectOnFocus = false; };
         txtWin[k]->MouseUp = [this](int, int) { SelectOnFocus = true; };
+        txtWin[k]->Accepts = [](const QString& t) { return ftable::isNumberText(t, false); };
+        txtWin[k]->RefusesEdits = scaleFrozen;
+        txtWin[k]->EditRefused = tellScaleFrozen;
         connect(txtWin[k], &QLineEdit::textChanged, this, [this, k] { txtWin_Change(k); });
         platform::routeKeys(txtWin[k], {nullptr, [this, k](int& a) { txtWin_KeyPress(k, a); }, nullptr});
 
@@ -249,6 +253,7 @@ void frmfunctions::buildControls() {
         };
         txtDesign[k]->MouseDown = [this](int, int) { SelectOnFocus = false; };
         txtDesign[k]->MouseUp = [this](int, int) { SelectOnFocus = true; };
+        txtDesign[k]->Accepts = [](const QString& t) { return ftable::isNumberText(t, false); };
         connect(txtDesign[k], &QLineEdit::textChanged, this, [this, k] { txtDesign_Change(k); });
         platform::routeKeys(txtDesign[k],
                             {nullptr, [this, k](int& a) { txtDesign_KeyPress(k, a); }, nullptr});

@@ -140,6 +140,9 @@ class frmfunctions : public platform::Form {
     // The LostFocus handlers of the boxes that can refuse a value: false when they did.
     bool txtMaps_LostFocus();
     void applyMapCount(int n, bool enterVariant);
+    // While Draw > Freeze Scale is checked the fractal bounds take no edit, and say so at each.
+    static bool scaleFrozen();
+    static void tellScaleFrozen();
     void txtWin_Change(int index);
     void txtWin_GotFocus(int index);
     void txtWin_KeyPress(int index, int& keyAscii);
@@ -153,5 +156,7 @@ class frmfunctions : public platform::Form {
     bool m_committingTypedValue = false;
     bool m_activationHooked = false;
     std::array<QString, 4> m_oldDesignText;
+    // Whether a fractal bound took its OldWinText when it got the focus (not while frozen).
+    std::array<bool, 4> m_oldWinTextTaken{};
     QWidget* m_comments = nullptr;
 };

@@ -148,6 +148,15 @@ void frmfunctions::applyMapCount(int n, bool enterVariant) {
 
 // ---- fractal-space bounds ----
 
+bool frmfunctions::scaleFrozen() {
+    return ftable::nb::FreezeScaleChecked();
+}
+
+void frmfunctions::tellScaleFrozen() {
+    platform::MsgBox(QStringLiteral("Scale is frozen"), platform::vbExclamation,
+                     QStringLiteral("Not permitted"));
+}
+
 void frmfunctions::txtWin_Change(int index) {
     ftable::nb::FractalBound(index) = float(ftable::leadingNumber(txtWin[index]->text()));
 }
@@ -155,17 +164,17 @@ void frmfunctions::txtWin_Change(int index) {
 void frmfunctions::txtWin_GotFocus(int index) {
     ftable::nb::DrawDesign(false);
     ftable::nb::DrawCGDesign(-1, false);
-    if (!ftable::nb::FreezeScaleChecked()) {
+    m_oldWinTextTaken[index] = !scaleFrozen();
+    if (m_oldWinTextTaken[index]) {
         if (SelectOnFocus) txtWin[index]->selectWhole();
         g().OldWinText[index] = txtWin[index]->text();
     }
 }
 
 void frmfunctions::txtWin_KeyPress(int index, int& keyAscii) {
-    if (ftable::nb::FreezeScaleChecked()) {
+    if (scaleFrozen()) {
         keyAscii = 0;
-        platform::MsgBox(QStringLiteral("Scale is frozen"), platform::vbExclamation,
-                         QStringLiteral("Not permitted"));
+        tellScaleFrozen();
         return;
     }
     boundsKeyPress(txtWin, index, g().OldWinText[index], keyAscii);
@@ -176,6 +185,12 @@ bool frmfunctions::txtWin_LostFocus(int index) {
     bool taken = true;
     using ftable::nb::FractalBound;
     const QString old = gl.OldWinText[index];
+    if (scaleFrozen()) {
+        // A frozen window keeps its bounds: the box could not be edited since, but a value typed
+        // before the freeze goes back to the one in force.
+        if (m_oldWinTextTaken[index]) txtWin[index]->setText(old);
+        return true;
+    }
     txtWin[index]->setText(ftable::format3(FractalBound(index)));
     if (txtWin[index]->text() != old) {
         if (!(FractalBound(2) < FractalBound(3) && FractalBound(1) < FractalBound(0))) {

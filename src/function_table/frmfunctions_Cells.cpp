@@ -32,6 +32,11 @@ void frmfunctions::wireCell(TextBox* box, int column, int row) {
     };
     box->MouseDown = [this](int, int) { SelectOnFocus = false; };
     box->MouseUp = [this](int, int) { SelectOnFocus = true; };
+    // The keys' rules: a move cell of a chaos game holds one move letter, any other cell a number.
+    box->Accepts = [column](const QString& text) {
+        return g().ChaosGameMode == 1 && column <= 4 ? ftable::isMoveLetter(text)
+                                                     : ftable::isNumberText(text, true);
+    };
     platform::routeKeys(
         box, {[this, column, row](int& code, int shift) { CellKeyDown(code, shift, column, row); },
               [this, box, column, row](int& key) { CellKeyPress(key, box, column, row); }, nullptr});

@@ -10,6 +10,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
 #include "platform/System.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -113,8 +114,16 @@ void MDIForm1::mnuEditPaste_Click() {
         if (!clipboardHasText()) return;
         const QString text = clipboardText();
         // The function table takes numbers only.
-        if (isForm<frmfunctions>(window) && !pasterules::isNumericText(text)) return;
-        // Pasted as typed: the user's edit, which leaving the box commits.
+        const bool numbersOnly = isForm<frmfunctions>(window);
+        const auto numeric = [numbersOnly](const QString& t) {
+            return !numbersOnly || pasterules::isNumericText(t);
+        };
+        // Pasted as the user: the box's own rules judge it too, and leaving the box commits it.
+        if (auto* guarded = qobject_cast<GuardedTextBox*>(box)) {
+            guarded->pasteWhole(text, numeric);
+            return;
+        }
+        if (box->isReadOnly() || !numeric(text)) return;
         box->selectAll();
         box->insert(text);
         return;

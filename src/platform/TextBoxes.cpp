@@ -1,10 +1,22 @@
 #include "platform/TextBoxes.h"
 
+#include "platform/Keys.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QLineEdit>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalBlocker>
+
+#include <utility>
 
 namespace platform {
 
@@ -38,6 +50,176 @@ void selectNumbersWhole() {
     filter = new NumberDoubleClick;
     filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
+}
+
+namespace {
+
+// A deletion of one run of characters, which every box that takes edits takes.
+bool isDeletion(const QString& before, const QString& after) {
+    if (after.size() >= before.size()) return false;
+    qsizetype head = 0;
+    while (head < after.size() && after[head] == before[head])
+        ++head;
+    return QStringView(before).endsWith(QStringView(after).mid(head));
+}
+
+} // namespace
+
+GuardedTextBox::GuardedTextBox(QWidget* parent) : QLineEdit(parent) {}
+
+GuardedTextBox::State GuardedTextBox::state() const {
+    return {text(), cursorPosition(), int(selectionStart()), int(selectionLength())};
+}
+
+void GuardedTextBox::restore(const State& before) {
+    const QSignalBlocker held(this);
+    if (text() != before.text) setText(before.text);
+    if (before.selectionLength > 0) {
+        // The caret stays at the end of the selection it was at.
+        if (before.cursor == before.selectionStart)
+            setSelection(before.selectionStart + before.selectionLength, -before.selectionLength);
+        else
+            setSelection(before.selectionStart, before.selectionLength);
+    } else {
+        setCursorPosition(before.cursor);
+    }
+}
+
+bool GuardedTextBox::judge(const State& before, const std::function<void()>& edit,
+                           const TextTest& alsoAccepts) {
+    {
+        // Held back only while the edit itself runs: nothing in it moves the focus, so no other
+        // control's commit writes into the box meanwhile.
+        const QSignalBlocker held(this);
+        edit();
+    }
+    const QString after = text();
+    if (after == before.text) return true;
+    const bool refused = refusing();
+    const bool taken = !refused && (!alsoAccepts || alsoAccepts(after)) &&
+                       (isDeletion(before.text, after) || !Accepts || Accepts(after));
+    if (!taken) {
+        restore(before);
+        if (refused) tellRefused();
+        return false;
+    }
+    emit textEdited(after);
+    emit textChanged(after);
+    return true;
+}
+
+bool GuardedTextBox::editAsUser(const std::function<void()>& edit, const TextTest& alsoAccepts) {
+    if (refusing()) {
+        tellRefused();
+        return false;
+    }
+    if (isReadOnly()) return false;
+    return judge(state(), edit, alsoAccepts);
+}
+
+bool GuardedTextBox::pasteWhole(const QString& pasted, const TextTest& alsoAccepts) {
+    return editAsUser(
+        [this, &pasted] {
+            selectAll();
+            insert(pasted);
+        },
+        alsoAccepts);
+}
+
+void GuardedTextBox::keyPressEvent(QKeyEvent* event) {
+    // A typed character has passed the box's key filter already.
+    if (isReadOnly() || (keyAsciiOf(*event) != 0 && !refusing())) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    judge(state(), [this, event] { QLineEdit::keyPressEvent(event); });
+}
+
+void GuardedTextBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) m_beforeMiddlePress = state();
+    QLineEdit::mousePressEvent(event);
+}
+
+void GuardedTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton || !m_beforeMiddlePress) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    const State before = *std::exchange(m_beforeMiddlePress, std::nullopt);
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool pastes =
+        !isReadOnly() && clipboard->supportsSelection() && !clipboard->text(QClipboard::Selection).isEmpty();
+    if (pastes && refusing()) {
+        restore(before);
+        tellRefused();
+        return;
+    }
+    judge(before, [this, event] { QLineEdit::mouseReleaseEvent(event); });
+}
+
+void GuardedTextBox::dragEnterEvent(QDragEnterEvent* event) {
+    // A box that takes no edit shows the drag that it will take no drop.
+    if (refusing()) {
+        event->ignore();
+        return;
+    }
+    m_beforeDrag = state();
+    QLineEdit::dragEnterEvent(event);
+}
+
+void GuardedTextBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (refusing()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
+void GuardedTextBox::dropEvent(QDropEvent* event) {
+    const State before = m_beforeDrag.value_or(state());
+    m_beforeDrag.reset();
+    if (refusing() || !judge(before, [this, event] { QLineEdit::dropEvent(event); })) {
+        // The source keeps what was dragged, even when it was moved out of it.
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+    }
+}
+
+void GuardedTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's edits, known by the captions Qt gives its items, are the user's edits of the box.
+    // The menu stays open after this event, so each is judged when it is chosen.
+    const std::pair<QString, void (QLineEdit::*)()> edits[] = {{QLineEdit::tr("&Undo"), &QLineEdit::undo},
+                                                               {QLineEdit::tr("&Redo"), &QLineEdit::redo},
+                                                               {QLineEdit::tr("Cu&t"), &QLineEdit::cut},
+                                                               {QLineEdit::tr("&Paste"), &QLineEdit::paste},
+                                                               {QLineEdit::tr("Delete"), &QLineEdit::del}};
+    for (QAction* item : menu->actions()) {
+        // A caption may be followed by the item's key after a tab.
+        const QString caption = item->text().section(QLatin1Char('\t'), 0, 0);
+        for (const auto& [name, edit] : edits) {
+            if (caption != name) continue;
+            disconnect(item, &QAction::triggered, nullptr, nullptr);
+            connect(item, &QAction::triggered, this,
+                    [this, edit] { editAsUser([this, edit] { (this->*edit)(); }); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void GuardedTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Text still being composed is shown, not yet entered.
+    if (isReadOnly() || (event->commitString().isEmpty() && event->replacementLength() == 0)) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    if (refusing()) {
+        tellRefused();
+        return;
+    }
+    judge(state(), [this, event] { QLineEdit::inputMethodEvent(event); });
 }
 
 } // namespace platform

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -17,5 +21,62 @@ TextSpan numberSpan(const QString& text);
 // stops at the period, the sign and the slash, so typing over a double-clicked "0.250" would
 // give "0.0...". Installed once for the application; the main window does it.
 void selectNumbersWhole();
+
+// A text box whose rules hold for every way text enters it, not only for typed characters (which
+// its key filter judges as they are typed): editing keys that type nothing (Delete, Ctrl+Delete,
+// Shift+Insert, Undo ...), its context menu, the middle button's paste, a drop, an input method,
+// and the program's own paste of the user's clipboard. An edit the box does not take is taken back
+// whole, text, caret and selection, before any handler of the box hears of it; one it takes reaches
+// the handlers as typing does.
+class GuardedTextBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    using TextTest = std::function<bool(const QString& text)>;
+
+    explicit GuardedTextBox(QWidget* parent = nullptr);
+
+    // While it answers true the box takes no edit of the user's at all; the program still writes
+    // its text. EditRefused then tells the user why, once for each edit refused.
+    std::function<bool()> RefusesEdits;
+    std::function<void()> EditRefused;
+    // Whether a text an edit leaves may stay; unset, any text may. A pure deletion is not asked.
+    TextTest Accepts;
+
+    // Runs an edit of the user's through the box's rules and, when given, `alsoAccepts`, which
+    // judges the result even of a deletion. True when the edit stands.
+    bool editAsUser(const std::function<void()>& edit, const TextTest& alsoAccepts = {});
+    // The user's paste of a text in place of the whole text.
+    bool pasteWhole(const QString& text, const TextTest& alsoAccepts = {});
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+  private:
+    struct State {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    State state() const;
+    void restore(const State& state);
+    bool refusing() const { return RefusesEdits && RefusesEdits(); }
+    void tellRefused() const {
+        if (EditRefused) EditRefused();
+    }
+    // Runs the edit with the box's signals held back, then keeps its result, announced as the
+    // user's edit, or puts `before` back.
+    bool judge(const State& before, const std::function<void()>& edit, const TextTest& alsoAccepts = {});
+
+    std::optional<State> m_beforeMiddlePress; // the middle button's press moves the caret
+    std::optional<State> m_beforeDrag;        // and so does a drag over the box
+};
 
 } // namespace platform
