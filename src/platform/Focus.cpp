@@ -59,8 +59,9 @@ class FocusRule : public QObject {
         if (focus && !isMenu(focus)) return focus;
         // The menu bar has the focus of its own window; a menu has none of its own.
         const QWidget* window = focus && qobject_cast<QMenuBar*>(focus) ? focus->window() : QApplication::activeWindow();
+        // A control whose window hid with it is typed into no more.
         for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
-            if (*it && (*it)->window() == window) return *it;
+            if (*it && (*it)->window() == window && (*it)->isVisible()) return *it;
         return nullptr;
     }
 
@@ -107,7 +108,8 @@ class FocusRule : public QObject {
 
   private:
     void focusIn(QWidget* widget) {
-        if (!isMenu(widget)) leaveHeldBesides(widget);
+        // The window itself holding the focus is no control of it.
+        if (!isMenu(widget) && !widget->isWindow()) leaveHeldBesides(widget);
         const auto it = m_controls.find(widget);
         if (it == m_controls.end() || takeHeld(widget)) return;
         const FocusHandlers handlers = it->second;
@@ -198,12 +200,14 @@ class FocusRule : public QObject {
         return true;
     }
 
-    // The focus lands on `now`: the controls of its window that lent their focus were left.
+    // The focus lands on `now`: the controls of its window that lent their focus were left. One
+    // whose child window hid with it is left only once it is shown again: until then it is the
+    // control that window gives the focus back to.
     void leaveHeldBesides(const QWidget* now) {
         std::erase_if(m_held, [](const auto& h) { return !h; });
         std::vector<QPointer<QWidget>> left;
         for (const auto& h : m_held)
-            if (h != now && h->window() == now->window()) left.push_back(h);
+            if (h != now && h->window() == now->window() && h->isVisible()) left.push_back(h);
         for (const auto& h : left) {
             takeHeld(h);
             const auto it = m_controls.find(h.data());

@@ -24,7 +24,9 @@ struct FocusHandlers {
 // Gives a control GotFocus and LostFocus as the forms know them. A control whose focus a menu or
 // another window borrows is held: when the focus comes back to it, it was never left (no
 // GotFocus); when the focus next lands on another control of its window, it is left then (its
-// LostFocus runs first), as after Tab or a click. The handlers live as long as the control.
+// LostFocus runs first), as after Tab or a click. A child window hidden while one of its controls
+// has the focus lends it the same way; that control is left no sooner than the window is shown
+// again. The handlers live as long as the control.
 void followFocus(QWidget* control, FocusHandlers handlers);
 
 // While GotFocus or LostFocus runs: how the focus moved (Tab, a click, the program ...).

@@ -86,26 +86,61 @@ int Form::captionWidth() const {
 void Form::Show() {
     if (m_frame) {
         QMdiArea* area = m_frame->mdiArea();
+        const bool wasHidden = m_frame->isHidden();
         // A hidden window can stay the area's active one; shown again it is activated anew, as
         // any window that comes back on screen is.
-        const bool staleActive = m_frame->isHidden() && area && area->activeSubWindow() == m_frame;
+        const bool staleActive = wasHidden && area && area->activeSubWindow() == m_frame;
         m_frame->show();
         m_frame->raise();
-        if (area) {
-            if (staleActive) area->setActiveSubWindow(nullptr);
-            area->setActiveSubWindow(m_frame);
-        }
+        if (area && staleActive) area->setActiveSubWindow(nullptr);
+        if (wasHidden) giveBackKeptFocus();
+        if (area) area->setActiveSubWindow(m_frame);
+        // With the main window inactive the frame's activation chose its own control; the kept one
+        // has the focus when the main window is active again.
+        if (wasHidden && m_keptFocus && !window()->isActiveWindow())
+            m_keptFocus->setFocus(Qt::ActiveWindowFocusReason);
+        m_keptFocus.clear();
     }
     show();
 }
 
 void Form::Hide() {
-    if (m_frame) {
-        m_frame->hide();
-        handOverActivation();
-    } else {
+    if (m_frame)
+        hideFrame();
+    else
         hide();
+}
+
+// Hiding a frame that holds the focus would move the focus on to the frame's next control, which
+// the window would have when it is shown again. The main window holds the focus instead while the
+// frame hides: for the controls that is the activation going elsewhere, as when another window
+// borrows the focus, so the control is not left and keeps its selection, and no other control of
+// the hidden window is entered.
+void Form::hideFrame() {
+    QWidget* main = m_frame->window();
+    bool holdsFocus = false;
+    if (!m_frame->isHidden()) {
+        QWidget* focus = QApplication::focusWidget();
+        holdsFocus = focus && (focus == m_frame || m_frame->isAncestorOf(focus));
+        m_keptFocus = !holdsFocus ? focusWidget() : isAncestorOf(focus) ? focus : nullptr;
     }
+    if (holdsFocus) main->setFocus(Qt::ActiveWindowFocusReason);
+    m_frame->hide();
+    handOverActivation();
+    // No window shown below: no control has the keys, as before.
+    if (holdsFocus && QApplication::focusWidget() == main) main->clearFocus();
+}
+
+void Form::giveBackKeptFocus() {
+    QWidget* kept = m_keptFocus;
+    if (!kept || !isAncestorOf(kept) || !kept->isVisible() || !kept->isEnabled() ||
+        kept->focusPolicy() == Qt::NoFocus) {
+        m_keptFocus.clear();
+        return;
+    }
+    // Given before the area activates the frame, the frame is activated through its focus and
+    // keeps it; the area would otherwise choose the control that had it when it was last left.
+    kept->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Form::SetFocus() {
@@ -178,8 +213,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         if (cancel || !m_allowClose) {
             event->ignore();
             if (!cancel) {
-                m_frame->hide();
-                handOverActivation();
+                hideFrame();
                 Form_Hidden();
             }
             return true;

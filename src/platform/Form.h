@@ -26,6 +26,7 @@ class Form : public QWidget {
     // The outer width in pixels at which the frame's title bar shows the caption whole.
     int captionWidth() const;
 
+    // Shown again, the window has the focus in the control that had it when the window hid.
     void Show();
     void Hide();
     // Gives the window the focus: to the control that had it last, else to its first control.
@@ -59,12 +60,18 @@ class Form : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Hides the frame, keeping the control with the focus for the window's next showing.
+    void hideFrame();
     // Called once the frame is hidden.
     void handOverActivation();
+    // Shown again: the kept control has the focus.
+    void giveBackKeptFocus();
     // Moves the outer window to left, top less `offset` (pixels).
     void moveBy(QPoint offset, int left, int top, int width, int height);
 
     QPointer<QMdiSubWindow> m_frame;
+    // The control that had the focus when the window hid.
+    QPointer<QWidget> m_keptFocus;
     bool m_allowClose = false;
     // Where the frame stood in the area before it was minimized or maximized (pixels, counted
     // as Left and Top count).

@@ -48,9 +48,79 @@ TEST_F(WindowKeysTest, WindowIfsGivesTheKeysToTheTablesLastControl) {
     EXPECT_EQ(table().txta[1]->text(), "0.25");
 }
 
+// Closed by Ctrl+F4 and chosen again from the Window menu, the table has the keys in the box that
+// had them when it closed, not in the next one.
+TEST_F(WindowKeysTest, CtrlF4ThenWindowIfsGivesTheKeysBackToTheBoxTheyWereIn) {
+    const struct {
+        const char* name;
+        ftable::TextBox* box;
+    } boxes[] = {{"b of map 0", table().txtb[0]}, {"count box", table().txtMaps}};
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(c.name);
+        focusOn(c.box);
+        key(Qt::Key_F4, Qt::ControlModifier);
+        ASSERT_FALSE(table().Visible());
+        chooseByKeys(main().menuBar(), main().mnuWin[0]);
+        menuClosed();
+        ASSERT_EQ(QApplication::focusWidget(), c.box);
+        const QString shown = c.box->text();
+        typeThroughWindow(main(), QStringLiteral("2"));
+        EXPECT_NE(c.box->text(), shown);
+        EXPECT_TRUE(c.box->text().contains(QLatin1Char('2'))) << c.box->text().toStdString();
+        key(Qt::Key_Escape); // the box's own text back
+    }
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// A value typed into the table is not taken by the close: the box is not left then. Back in it, the
+// value is still there, and leaving the box takes it as typed.
+TEST_F(WindowKeysTest, AValueTypedBeforeCtrlF4IsTakenWhenTheBoxIsLeftAfterwards) {
+    ftable::TextBox* cell = table().txtb[0];
+    focusOn(cell);
+    cell->selectAll();
+    typeThroughWindow(main(), QStringLiteral("0.25"));
+    key(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0.0f);
+    EXPECT_FALSE(g().IfsModified);
+    chooseByMouse(main().menuBar(), main().mnuWin[0]);
+    menuClosed();
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    EXPECT_EQ(cell->text(), "0.25");
+    key(Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0.25f);
+    EXPECT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
+}
+
+// A bound typed into the table and left there by Ctrl+F4 is out of sight: a command given meanwhile,
+// with every window closed, does not take it, and its own writes reach the box. Back in the box,
+// leaving it finds the bound the command wrote, not an edit.
+TEST_F(WindowKeysTest, ACommandGivenWhileTheTableIsClosedLeavesItsBoxAlone) {
+    ftable::TextBox* bound = table().txtWin[3];
+    focusOn(bound);
+    bound->selectAll();
+    typeThroughWindow(main(), QStringLiteral("-99"));
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_EQ(main().activeChildFrame(), nullptr);
+    chooseByKeys(main().menuBar(), main().mnuCalcScale);
+    menuClosed();
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_NE(QApplication::focusWidget(), bound);
+    const QString fitted = bound->text();
+    EXPECT_NE(fitted, "-99");
+
+    chooseByMouse(main().menuBar(), main().mnuWin[0]);
+    menuClosed();
+    ASSERT_EQ(QApplication::focusWidget(), bound);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(bound->text(), fitted);
+}
+
 // Ctrl+F4 closes the active child window as its close box does; Ctrl+F6 goes on to the next one.
 TEST_F(WindowKeysTest, CtrlF4ClosesTheActiveWindowAndCtrlF6VisitsEveryOther) {
-    const std::set<QMdiSubWindow*> shown{table().frame(), frmFractal::get().frame(), frmDesign::get().frame()};
+    const std::set<QMdiSubWindow*> shown{table().frame(), frmFractal::get().frame(),
+                                         frmDesign::get().frame()};
     ASSERT_EQ(active(), table().frame());
     std::set<QMdiSubWindow*> visited{active()};
     for (int i = 0; i < 2; ++i) {

@@ -1,0 +1,155 @@
+// A designer closed and opened again from Design > Examples has the keys in the control that had
+// them when it hid: the one its Close, Cancel or close box gave them to, or, where those name none,
+// the one the user left them in. Keys and clicks go through the windows, as a desktop sends them.
+#include "designers/DesignerFixture.h"
+#include "designers/DesignerRegistry.h"
+#include "designers/DesignerWindow.h"
+#include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmTiling.h"
+#include "designers/line_tree/frmBinaryTree.h"
+#include "designers/line_tree/frmKoch.h"
+#include "designers/line_tree/frmPythagorean.h"
+#include "support/FrameButtons.h"
+#include "support/Menus.h"
+#include "support/WindowKeys.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+enum class Closing { CloseButton, CancelButton, CloseBox, CtrlF4 };
+
+struct ReopenCase {
+    const char* name;
+    int example; // the item of Design > Examples
+    Closing closing;
+    // The control with the focus before the window is closed (for the buttons: the button).
+    std::function<QWidget*()> from;
+    // The control that has the keys when the window is back.
+    std::function<QLineEdit*()> box;
+};
+
+void PrintTo(const ReopenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReopenTest : public DesignerFixture {
+  protected:
+    // Design > Examples > item `example`, chosen with the mouse.
+    void chooseExample(int example) {
+        chooseByMouse(main().menuBar(), main().mnuDesignExample[static_cast<std::size_t>(example)]);
+        // The test platform can leave the closed menu active; a desktop gives the main window back.
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }));
+    }
+};
+
+class ReopenedDesigner : public ReopenTest, public ::testing::WithParamInterface<ReopenCase> {
+  protected:
+    void chooseExample() { ReopenTest::chooseExample(GetParam().example); }
+
+    DesignerWindow& window() { return *designers::exampleWindow(GetParam().example, false); }
+
+    void close() {
+        QWidget* from = GetParam().from();
+        switch (GetParam().closing) {
+        case Closing::CloseButton:
+        case Closing::CancelButton:
+            QTest::mouseClick(from, Qt::LeftButton);
+            break;
+        case Closing::CloseBox: {
+            focusOn(from);
+            QMdiSubWindow* frame = window().frame();
+            const QPoint at = titleButton(*frame, QStyle::SC_TitleBarCloseButton).center();
+            // A frame acts on a press where it last saw the pointer move.
+            QMouseEvent move(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+            QApplication::sendEvent(frame, &move);
+            QTest::mouseClick(frame, Qt::LeftButton, {}, at);
+            break;
+        }
+        case Closing::CtrlF4:
+            focusOn(from);
+            keyThroughWindow(main(), Qt::Key_F4, Qt::ControlModifier);
+            break;
+        }
+        QApplication::processEvents();
+    }
+};
+
+const ReopenCase ReopenCases[] = {
+    {"ComplexClose", 5, Closing::CloseButton, [] { return frmComplex::get().cmdClose; },
+     [] { return frmComplex::get().txta; }},
+    {"ComplexCloseBox", 5, Closing::CloseBox, [] { return frmComplex::get().txtb; },
+     [] { return frmComplex::get().txta; }},
+    {"ComplexCtrlF4", 5, Closing::CtrlF4, [] { return frmComplex::get().txtb; },
+     [] { return frmComplex::get().txta; }},
+    {"KochClose", 4, Closing::CloseButton, [] { return frmKoch::get().cmdClose; },
+     [] { return frmKoch::get().txtN; }},
+    // Its close box names no control: the keys stay where the user had them.
+    {"KochCtrlF4", 4, Closing::CtrlF4, [] { return frmKoch::get().txtC; },
+     [] { return frmKoch::get().txtC; }},
+    {"BinaryTreeClose", 7, Closing::CloseButton, [] { return frmBinaryTree::get().cmdClose; },
+     [] { return frmBinaryTree::get().txtAngle; }},
+    {"PythagoreanClose", 8, Closing::CloseButton, [] { return frmPythagorean::get().cmdClose; },
+     [] { return frmPythagorean::get().txtTheta; }},
+    {"PythagoreanCloseBox", 8, Closing::CloseBox, [] { return frmPythagorean::get().cmdSetup; },
+     [] { return frmPythagorean::get().txtTheta; }},
+    {"PythagoreanCtrlF4", 8, Closing::CtrlF4, [] { return frmPythagorean::get().cmdSetup; },
+     [] { return frmPythagorean::get().txtTheta; }},
+    {"TilingCancel", 6, Closing::CancelButton, [] { return frmTiling::get().cmdCancel; },
+     [] { return frmTiling::get().txtM[0]; }},
+};
+
+} // namespace
+
+TEST_P(ReopenedDesigner, HasTheKeysInTheControlThatHadThemWhenItHid) {
+    chooseExample();
+    ASSERT_TRUE(window().Visible());
+    const IfsRecord before = g().CurrentIfs;
+    close();
+    ASSERT_FALSE(window().Visible());
+    chooseExample();
+    ASSERT_TRUE(window().Visible());
+
+    QLineEdit* box = GetParam().box();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    const QString shown = box->text();
+    typeThroughWindow(main(), QStringLiteral("7"));
+    EXPECT_NE(box->text(), shown);
+    EXPECT_TRUE(box->text().contains(QLatin1Char('7'))) << box->text().toStdString();
+    // Neither the hide nor the showing left or entered a box: no message, the document as it was.
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(g().CurrentIfs.MapCount, before.MapCount);
+    EXPECT_EQ(g().CurrentIfs.Name, before.Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, ReopenedDesigner, ::testing::ValuesIn(ReopenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Closed by Ctrl+F4 with an angle it refuses in its box, the window says nothing: the box was not
+// left. Back, the angle is there still, and leaving the box refuses it.
+TEST_F(ReopenTest, AnAngleTypedBeforeCtrlF4IsJudgedWhenTheBoxIsLeftAfterwards) {
+    chooseExample(8);
+    frmPythagorean& tree = frmPythagorean::get();
+    focusOn(tree.txtTheta);
+    tree.txtTheta->selectAll();
+    typeThroughWindow(main(), QStringLiteral("200"));
+    keyThroughWindow(main(), Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_FALSE(tree.Visible());
+    EXPECT_TRUE(answers.messages.empty());
+
+    chooseExample(8);
+    ASSERT_EQ(QApplication::focusWidget(), tree.txtTheta);
+    EXPECT_EQ(tree.txtTheta->text(), "200");
+    keyThroughWindow(main(), Qt::Key_Tab);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, "Must have 0 < angle < 90 degrees");
+}
