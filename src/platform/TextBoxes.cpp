@@ -63,6 +63,17 @@ bool isDeletion(const QString& before, const QString& after) {
     return QStringView(before).endsWith(QStringView(after).mid(head));
 }
 
+// A key with which a text box edits its text without typing a character.
+bool isEditingKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) return true;
+    for (const QKeySequence::StandardKey edit :
+         {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine,
+          QKeySequence::DeleteCompleteLine})
+        if (key.matches(edit)) return true;
+    return false;
+}
+
 } // namespace
 
 GuardedTextBox::GuardedTextBox(QWidget* parent) : QLineEdit(parent) {}
@@ -130,6 +141,12 @@ void GuardedTextBox::keyPressEvent(QKeyEvent* event) {
     // A typed character has passed the box's key filter already.
     if (isReadOnly() || (keyAsciiOf(*event) != 0 && !refusing())) {
         QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // A box that takes no edit says so at every editing key, as it does at every typed one, even
+    // where the key would have changed nothing (Delete at the end of the text).
+    if (refusing() && isEditingKey(*event)) {
+        tellRefused();
         return;
     }
     judge(state(), [this, event] { QLineEdit::keyPressEvent(event); });

@@ -91,6 +91,13 @@ TEST_F(FrozenScaleTest, AFrozenBoundTakesNoEditByAnyRoute) {
         EXPECT_TRUE(answers.messages.empty());
     }
 
+    // Even where the key would change nothing.
+    focusOn(xmin);
+    xmin->setCursorPosition(int(text.size()));
+    deleteThroughWindow(main());
+    expectScaleIsFrozen();
+    EXPECT_EQ(xmin->text(), text);
+
     freeze(false);
     focusOn(xmin);
     xmin->setCursorPosition(0);
