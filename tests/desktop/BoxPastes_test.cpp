@@ -2,9 +2,7 @@
 // table's boxes: it goes through the box's rules as every other paste does.
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
-#include "shell/frmAbout.h"
 #include "support/BoxInput.h"
-#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,71 +10,17 @@
 #include <QGuiApplication>
 #include <QTest>
 
-// Last: Xlib's macros would shadow Qt's names.
-#include <X11/extensions/XTest.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+// Last: it brings Xlib, whose macros would shadow Qt's names.
+#include "desktop/DesktopFixture.h"
 
 namespace {
 
-// The X server's own pointer.
-class Pointer {
-  public:
-    Pointer() : m_display(XOpenDisplay(nullptr)) {}
-    ~Pointer() {
-        if (m_display) XCloseDisplay(m_display);
-    }
-    Pointer(const Pointer&) = delete;
-    Pointer& operator=(const Pointer&) = delete;
-
-    bool open() const { return m_display != nullptr; }
-
-    bool windowManagerRuns() const {
-        const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(m_display, DefaultRootWindow(m_display), check, 0, 1, False,
-                                              XA_WINDOW, &type, &format, &count, &after, &data);
-        if (data) XFree(data);
-        return status == 0 && count == 1;
-    }
-
-    // A button pressed and let go at a point of the screen.
-    void click(unsigned button, QPoint at) {
-        XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), 0);
-        XTestFakeButtonEvent(m_display, button, True, 0);
-        XTestFakeButtonEvent(m_display, button, False, 0);
-        XSync(m_display, False);
-    }
-
-  private:
-    Display* m_display;
-};
-
-class BoxPastesTest : public ProgramFixture {
+class BoxPastesTest : public DesktopFixture {
   protected:
-    void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !pointer.open())
-            GTEST_SKIP() << "needs an X server";
-        ASSERT_TRUE(QTest::qWaitFor([this] { return pointer.windowManagerRuns(); }, 10000))
-            << "no window manager";
-        ProgramFixture::SetUp();
-        addDataFile("lists/movie.ifs", "default.ifs"); // the triangle: b = 0 in every map
-        main().show();
-        main().MDIForm_Load();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return main().isActiveWindow() && !frmAbout::get().isVisible(); }, 10000));
-        QTest::qWait(200);
-        answers.messages.clear();
-    }
-
-    static frmfunctions& table() { return frmfunctions::get(); }
-
     // The left button puts the caret at a place in the box, as a person's click does.
     void caretAt(QLineEdit* box, int position) {
-        pointer.click(1, box->mapToGlobal(characterPoint(*box, position)));
+        const QPoint at = box->mapToGlobal(characterPoint(*box, position));
+        keys.click(at.x(), at.y());
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return box->hasFocus() && box->cursorPosition() == position; }, 5000));
     }
@@ -84,11 +28,10 @@ class BoxPastesTest : public ProgramFixture {
     // The middle button at a place in the box, pasting what is selected elsewhere.
     void middleClick(QLineEdit* box, int position, const QString& selected) {
         QGuiApplication::clipboard()->setText(selected, QClipboard::Selection);
-        pointer.click(2, box->mapToGlobal(characterPoint(*box, position)));
+        const QPoint at = box->mapToGlobal(characterPoint(*box, position));
+        keys.click(at.x(), at.y(), 2);
         QTest::qWait(300);
     }
-
-    Pointer pointer;
 };
 
 } // namespace

@@ -5,12 +5,9 @@
 #include "design_window/frmDesign.h"
 #include "designers/line_tree/frmKoch.h"
 #include "function_table/frmfunctions.h"
-#include "shell/frmAbout.h"
-#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
@@ -18,12 +15,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <initializer_list>
 #include <string>
 
-// Last: Xlib's macros would shadow Qt's names.
-#include "desktop/XKeyboard.h"
+// Last: it brings Xlib, whose macros would shadow Qt's names.
+#include "desktop/DesktopFixture.h"
 
 #include <X11/Xutil.h>
 
@@ -74,26 +69,12 @@ int otherProgramMain() {
     std::_Exit(otherProgramMain());
 }();
 
-class OtherProgramTest : public ProgramFixture {
+class OtherProgramTest : public DesktopFixture {
   protected:
-    void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !keys.open())
-            GTEST_SKIP() << "needs an X server";
-        ASSERT_TRUE(QTest::qWaitFor([this] { return keys.windowManagerRuns(); }, 10000))
-            << "no window manager";
-        startOtherProgram();
-        if (HasFatalFailure()) return;
-        ProgramFixture::SetUp();
-        addDataFile("lists/movie.ifs", "default.ifs"); // the triangle: three maps
-        main().show();
-        main().MDIForm_Load();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return main().isActiveWindow() && !frmAbout::get().isVisible(); }, 10000));
-        QTest::qWait(200);
-    }
+    void beforeTheProgram() override { startOtherProgram(); }
 
     void TearDown() override {
-        ProgramFixture::TearDown();
+        DesktopFixture::TearDown();
         if (other.state() != QProcess::NotRunning) {
             other.kill();
             other.waitForFinished(5000);
@@ -109,12 +90,6 @@ class OtherProgramTest : public ProgramFixture {
         ASSERT_TRUE(QTest::qWaitFor([this] { return other.canReadLine(); }, 10000))
             << "the other window shows";
         otherWindow = static_cast<Window>(std::stoul(other.readLine().trimmed().toStdString()));
-    }
-
-    // Typed, then given the time to arrive until `until` holds.
-    bool type(std::initializer_list<KeySym> chord, const std::function<bool()>& until) {
-        keys.type(chord);
-        return QTest::qWaitFor(until, 5000);
     }
 
     // A click into the other program's window: the program loses the activation.
@@ -145,9 +120,6 @@ class OtherProgramTest : public ProgramFixture {
         back();
     }
 
-    static frmfunctions& table() { return frmfunctions::get(); }
-
-    Keyboard keys;
     QProcess other;
     Window otherWindow = 0;
 };

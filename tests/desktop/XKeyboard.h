@@ -46,11 +46,11 @@ class Keyboard {
         XSync(m_display, False);
     }
 
-    // The pointer moved to a point of the screen and its left button clicked there.
-    void click(int x, int y) {
+    // The pointer moved to a point of the screen and a button (1 left, 2 middle) clicked there.
+    void click(int x, int y, unsigned button = 1) {
         XTestFakeMotionEvent(m_display, -1, x, y, 0);
-        XTestFakeButtonEvent(m_display, 1, True, 0);
-        XTestFakeButtonEvent(m_display, 1, False, 0);
+        XTestFakeButtonEvent(m_display, button, True, 0);
+        XTestFakeButtonEvent(m_display, button, False, 0);
         XSync(m_display, False);
     }
 
