@@ -5,6 +5,7 @@
 #include "design_window/frmDesign.h"
 #include "designers/line_tree/frmKoch.h"
 #include "function_table/frmfunctions.h"
+#include "support/ChaosGameMoves.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,24 +125,6 @@ class OtherProgramTest : public DesktopFixture {
     Window otherWindow = 0;
 };
 
-// The moves editor of a new chaos game whose first move scales by 0.5 and turns by 30 degrees.
-frmScaleCG& movesEditor(MDIForm1& m) {
-    m.mnuNewChaosGame_Click();
-    frmDesign::get().Show();
-    QApplication::processEvents();
-    IfsRecord& ifs = g().CurrentIfs;
-    ifs.move(0, 1) = QStringLiteral("S");
-    ifs.move(0, 2) = QStringLiteral("R");
-    ifs.Ratio[0] = 0.5f;
-    ifs.Angle[0] = 30;
-    frmfunctions::get().CGMatrix(0);
-    m.writeMoveRow(0);
-    frmDesign::get().DrawSelectedCGFixedPoint(0);
-    m.mnuDesignCGMoves->trigger();
-    QApplication::processEvents();
-    return frmScaleCG::get();
-}
-
 struct MovesBox {
     const char* name;
     QLineEdit* (*box)(frmScaleCG&);
@@ -167,7 +150,7 @@ class MovesEditorBox : public OtherProgramTest, public ::testing::WithParamInter
 } // namespace
 
 TEST_P(MovesEditorBox, KeepsWhatWasTypedAndTheKeys) {
-    frmScaleCG& editor = movesEditor(main());
+    frmScaleCG& editor = movesEditorOfANewChaosGame(main());
     QLineEdit* box = GetParam().box(editor);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor.frame()->isVisible() && box->isEnabled(); }, 5000));
     box->setFocus(Qt::TabFocusReason);

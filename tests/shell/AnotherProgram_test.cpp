@@ -6,6 +6,7 @@
 #include "designers/lattice/frmTiling.h"
 #include "designers/line_tree/frmKoch.h"
 #include "function_table/frmfunctions.h"
+#include "support/ChaosGameMoves.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
 
@@ -35,33 +36,7 @@ class AnotherProgramTest : public StartedProgramFixture {
     }
 
     static frmfunctions& table() { return frmfunctions::get(); }
-
-    // The box is entered with Tab's selection and the text typed over it.
-    static void typeInto(QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        typeThroughWindow(*box, text);
-    }
 };
-
-// The moves editor of a new chaos game whose first move scales by 0.5 and turns by 30 degrees.
-frmScaleCG& movesEditor() {
-    MDIForm1& m = MDIForm1::instance();
-    m.mnuNewChaosGame_Click();
-    frmDesign::get().Show();
-    QApplication::processEvents();
-    IfsRecord& ifs = g().CurrentIfs;
-    ifs.move(0, 1) = QStringLiteral("S");
-    ifs.move(0, 2) = QStringLiteral("R");
-    ifs.Angle[0] = 30;
-    frmfunctions::get().CGMatrix(0);
-    m.writeMoveRow(0);
-    frmDesign::get().DrawSelectedCGFixedPoint(0);
-    m.mnuDesignCGMoves->trigger();
-    QApplication::processEvents();
-    return frmScaleCG::get();
-}
 
 QLineEdit* kochEdge() {
     MDIForm1::instance().mnuDesignExample[4]->trigger();
@@ -83,8 +58,10 @@ void PrintTo(const KeptBox& c, std::ostream* os) {
 }
 
 const KeptBox KeptBoxes[] = {
-    {"MovesAngle", [] { return movesEditor().txtRotate; }, true, "7", "79"},
-    {"MovesFactor", [] { return movesEditor().txtS; }, true, "0.2", "0.29"},
+    {"MovesAngle", [] { return movesEditorOfANewChaosGame(MDIForm1::instance()).txtRotate; }, true, "7",
+     "79"},
+    {"MovesFactor", [] { return movesEditorOfANewChaosGame(MDIForm1::instance()).txtS; }, true, "0.2",
+     "0.29"},
     {"KochEdgeLength", kochEdge, false, "5", "1/359"},
 };
 
@@ -98,7 +75,7 @@ TEST_P(KeptAcrossAnotherProgram, TheNextDigitGoesOnInTheBox) {
     QLineEdit* box = GetParam().box();
     const QString before = box->text();
     if (GetParam().overWhole) {
-        typeInto(box, QString::fromLatin1(GetParam().typed));
+        typeOver(box, QString::fromLatin1(GetParam().typed));
     } else {
         box->setFocus(Qt::TabFocusReason);
         keyThroughWindow(*box, Qt::Key_End);
@@ -126,7 +103,7 @@ TEST_F(AnotherProgramTest, TheTilingMatrixBoxIsNotLeft) {
     QApplication::processEvents();
     frmTiling& tiling = frmTiling::get();
     ASSERT_EQ(tiling.lblDet->text(), "| Det | = 3");
-    typeInto(tiling.txtM[0], QStringLiteral("3"));
+    typeOver(tiling.txtM[0], QStringLiteral("3"));
     awayAndBack();
     EXPECT_EQ(tiling.lblDet->text(), "| Det | = 3");
     EXPECT_EQ(QApplication::focusWidget(), tiling.txtM[0]);
@@ -145,7 +122,7 @@ TEST_F(AnotherProgramTest, TheMenuBarGivesTheKeysBackWhenTheWindowLosesTheActiva
             SCOPED_TRACE(std::string(f10 ? "F10" : "a lone Alt") +
                          (toAnotherProgram ? ", another program" : ", another window"));
             QLineEdit* count = table().txtMaps;
-            typeInto(count, QStringLiteral("2"));
+            typeOver(count, QStringLiteral("2"));
             if (f10)
                 keyThroughWindow(main(), Qt::Key_F10);
             else

@@ -27,10 +27,7 @@ class BorrowedFocusTest : public StartedProgramFixture {
 
     // The box is entered with Tab's selection and the text typed over it.
     static void typeInto(QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        typeThroughWindow(*box, text);
+        typeOver(box, text);
         ASSERT_EQ(box->text(), text);
     }
 
@@ -129,7 +126,9 @@ TEST_P(LeavingALentBox, AClickBackIntoItFirstStillLeavesItLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, LeavingALentBox, ::testing::ValuesIn(BorrowedBoxes),
-                         [](const ::testing::TestParamInfo<BorrowedBox>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BorrowedBox>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The toolbar takes no focus: the menu bar still has it, and the value typed is the work the
 // question is about.
@@ -138,7 +137,8 @@ TEST_F(BorrowedFocusTest, TheToolbarsNewAsksAboutAValueTypedBeforeALoneAlt) {
     typeInto(cell, QStringLiteral("0.3"));
     altAlone(*cell);
     answers.messageAnswers.push_back(platform::vbCancel);
-    QTest::mouseClick(main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbNew]), Qt::LeftButton);
+    QTest::mouseClick(main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbNew]),
+                      Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().title, "Continue without saving?");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -20,7 +21,8 @@ inline void keyThroughWindow(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers
 
 // Delete with the text an X11 keyboard gives it, DEL.
 inline void deleteThroughWindow(QWidget& widget) {
-    QTest::sendKeyEvent(QTest::Click, windowOf(widget), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, windowOf(widget), Qt::Key_Delete, QStringLiteral("\x7f"),
+                        Qt::NoModifier);
     QApplication::processEvents();
 }
 
@@ -40,4 +42,12 @@ inline void typeThroughWindow(QWidget& widget, const QString& text) {
 inline void altAlone(QWidget& widget) {
     QTest::keyPress(windowOf(widget), Qt::Key_Alt);
     QTest::keyRelease(windowOf(widget), Qt::Key_Alt, Qt::AltModifier);
+}
+
+// A box entered as Tab enters it, its whole text selected, and a text typed over it.
+inline void typeOver(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    typeThroughWindow(*box, text);
 }
