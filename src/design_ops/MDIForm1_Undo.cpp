@@ -8,7 +8,6 @@
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
-#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -271,8 +270,7 @@ void MDIForm1::undoZoom() {
     if (s.UndoZoomWindow != 1) return;
     // A frozen scale refuses to go back as it refuses to zoom; the undo stays on offer.
     if (mnuDrawFreezeScale->isChecked()) {
-        platform::MsgBox(QStringLiteral("Scale is frozen"), platform::vbExclamation,
-                         QStringLiteral("Not permitted"));
+        tellScaleFrozen();
         return;
     }
     s.FractalXMin = s.UndoZoomXMin;

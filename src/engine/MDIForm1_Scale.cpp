@@ -120,6 +120,11 @@ void MDIForm1::mnuDrawFreezeScale_Click() {
     mnuDrawRestore->setEnabled(!frozen);
 }
 
+void MDIForm1::tellScaleFrozen() {
+    platform::MsgBox(QStringLiteral("Scale is frozen"), platform::vbExclamation,
+                     QStringLiteral("Not permitted"));
+}
+
 void MDIForm1::mnuZoom_Click() {
     Globals& s = globals;
     if (engine::nb::deterministicChecked() && s.IterationLevel > 0) return;

@@ -61,6 +61,9 @@ void setChecked(std::vector<QAction*> MDIForm1::*member, std::size_t index, bool
 bool freezeScaleChecked() {
     return isChecked(&MDIForm1::mnuDrawFreezeScale);
 }
+void tellScaleFrozen() {
+    MDIForm1::instance().tellScaleFrozen();
+}
 bool imageSizeUnfrozen() {
     return isEnabled(&MDIForm1::mnuDrawImageSize);
 }

@@ -25,6 +25,7 @@ void setChecked(QAction* MDIForm1::*member, bool checked);
 void setChecked(std::vector<QAction*> MDIForm1::*member, std::size_t index, bool checked);
 
 bool freezeScaleChecked();   // Draw > Freeze Scale
+void tellScaleFrozen();      // the refusal of a frozen scale
 bool imageSizeUnfrozen();    // Draw > Fractal Image Size > Unfreeze Image Size enabled
 bool randomChecked();        // Draw > Random
 bool deterministicChecked(); // Draw > Deterministic

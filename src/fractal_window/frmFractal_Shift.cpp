@@ -23,7 +23,7 @@ void paintCaptured(PictureBox& target, const PictureBox& source, int rop = vbSrc
 void frmFractal::ShiftDrawWin(std::int16_t& direction) {
     Globals& G = g();
     if (fractal_links::freezeScaleChecked()) {
-        MsgBox(QStringLiteral("Scale is frozen"), vbExclamation, QStringLiteral("Not permitted"));
+        fractal_links::tellScaleFrozen();
         return;
     }
     const bool deterministic = fractal_links::deterministicChecked();

@@ -47,7 +47,7 @@ void writeBoundBoxes() {
 
 bool scaleIsFrozen() {
     if (!fractal_links::freezeScaleChecked()) return false;
-    MsgBox(QStringLiteral("Scale is frozen"), vbExclamation, QStringLiteral("Not permitted"));
+    fractal_links::tellScaleFrozen();
     return true;
 }
 

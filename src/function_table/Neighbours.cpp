@@ -209,6 +209,9 @@ void ScalefrmFractalWindows(bool margin) {
 bool FreezeScaleChecked() {
     return fractal_links::freezeScaleChecked();
 }
+void TellScaleFrozen() {
+    fractal_links::tellScaleFrozen();
+}
 bool DeterministicChecked() {
     return fractal_links::deterministicChecked();
 }

@@ -67,6 +67,7 @@ float& DesignBound(int index);
 void setscale(bool rescaleWindows);
 void ScalefrmFractalWindows(bool margin);
 bool FreezeScaleChecked();
+void TellScaleFrozen();
 bool DeterministicChecked();
 void ResetFractalAfterBoundsChange();
 void ActivateFractalWindow();

@@ -238,8 +238,9 @@ void frmfunctions::buildControls() {
         txtWin[k]->MouseDown = [this](int, int) { SelectOnFocus = false; };
         txtWin[k]->MouseUp = [this](int, int) { SelectOnFocus = true; };
         txtWin[k]->Accepts = [](const QString& t) { return ftable::isNumberText(t, false); };
-        txtWin[k]->RefusesEdits = scaleFrozen;
-        txtWin[k]->EditRefused = tellScaleFrozen;
+        // While Draw > Freeze Scale is checked the fractal bounds take no edit, and say so at each.
+        txtWin[k]->RefusesEdits = ftable::nb::FreezeScaleChecked;
+        txtWin[k]->EditRefused = ftable::nb::TellScaleFrozen;
         connect(txtWin[k], &QLineEdit::textChanged, this, [this, k] { txtWin_Change(k); });
         platform::routeKeys(txtWin[k], {nullptr, [this, k](int& a) { txtWin_KeyPress(k, a); }, nullptr});
 

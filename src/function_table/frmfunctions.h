@@ -140,9 +140,6 @@ class frmfunctions : public platform::Form {
     // The LostFocus handlers of the boxes that can refuse a value: false when they did.
     bool txtMaps_LostFocus();
     void applyMapCount(int n, bool enterVariant);
-    // While Draw > Freeze Scale is checked the fractal bounds take no edit, and say so at each.
-    static bool scaleFrozen();
-    static void tellScaleFrozen();
     void txtWin_Change(int index);
     void txtWin_GotFocus(int index);
     void txtWin_KeyPress(int index, int& keyAscii);

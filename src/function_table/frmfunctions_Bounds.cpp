@@ -148,15 +148,6 @@ void frmfunctions::applyMapCount(int n, bool enterVariant) {
 
 // ---- fractal-space bounds ----
 
-bool frmfunctions::scaleFrozen() {
-    return ftable::nb::FreezeScaleChecked();
-}
-
-void frmfunctions::tellScaleFrozen() {
-    platform::MsgBox(QStringLiteral("Scale is frozen"), platform::vbExclamation,
-                     QStringLiteral("Not permitted"));
-}
-
 void frmfunctions::txtWin_Change(int index) {
     ftable::nb::FractalBound(index) = float(ftable::leadingNumber(txtWin[index]->text()));
 }
@@ -164,7 +155,7 @@ void frmfunctions::txtWin_Change(int index) {
 void frmfunctions::txtWin_GotFocus(int index) {
     ftable::nb::DrawDesign(false);
     ftable::nb::DrawCGDesign(-1, false);
-    m_oldWinTextTaken[index] = !scaleFrozen();
+    m_oldWinTextTaken[index] = !ftable::nb::FreezeScaleChecked();
     if (m_oldWinTextTaken[index]) {
         if (SelectOnFocus) txtWin[index]->selectWhole();
         g().OldWinText[index] = txtWin[index]->text();
@@ -172,9 +163,9 @@ void frmfunctions::txtWin_GotFocus(int index) {
 }
 
 void frmfunctions::txtWin_KeyPress(int index, int& keyAscii) {
-    if (scaleFrozen()) {
+    if (ftable::nb::FreezeScaleChecked()) {
         keyAscii = 0;
-        tellScaleFrozen();
+        ftable::nb::TellScaleFrozen();
         return;
     }
     boundsKeyPress(txtWin, index, g().OldWinText[index], keyAscii);
@@ -185,7 +176,7 @@ bool frmfunctions::txtWin_LostFocus(int index) {
     bool taken = true;
     using ftable::nb::FractalBound;
     const QString old = gl.OldWinText[index];
-    if (scaleFrozen()) {
+    if (ftable::nb::FreezeScaleChecked()) {
         // A frozen window keeps its bounds: the box could not be edited since, but a value typed
         // before the freeze goes back to the one in force.
         if (m_oldWinTextTaken[index]) txtWin[index]->setText(old);

@@ -281,6 +281,8 @@ class MDIForm1 : public QMainWindow {
     void mnuDrawFixedNumber_Click();
     void mnuCalcScale_Click();
     void mnuDrawFreezeScale_Click();
+    // What a checked Freeze Scale refuses (zooms, shifts, the fractal bounds) is refused with this.
+    void tellScaleFrozen();
     void mnuZoom_Click();
     void mnuDrawZoomOut_Click(int Index);
     void mnuDrawRestore_Click();
