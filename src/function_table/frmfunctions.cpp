@@ -176,7 +176,7 @@ void frmfunctions::buildControls() {
     // As in a cell: a command that rewrites the count while the user is in the box takes along
     // what leaving the box compares with, so only a count the user typed is applied.
     txtMaps->Rewritten = [this] {
-        if (txtMaps == focusWidget()) rememberMapCount();
+        if (hasKeys(txtMaps)) rememberMapCount();
     };
     txtMaps->MouseDown = [this](int, int) { SelectOnFocus = false; };
     txtMaps->MouseUp = [this](int, int) { SelectOnFocus = true; };
@@ -233,7 +233,7 @@ void frmfunctions::buildControls() {
         // As in a cell: a command that rewrites the box the user is in takes along what leaving
         // it compares with.
         txtWin[k]->Rewritten = [this, k] {
-            if (txtWin[k] == focusWidget()) g().OldWinText[k] = txtWin[k]->text();
+            if (hasKeys(txtWin[k])) g().OldWinText[k] = txtWin[k]->text();
         };
         txtWin[k]->MouseDown = [this](int, int) { SelectOnFocus = false; };
         txtWin[k]->MouseUp = [this](int, int) { SelectOnFocus = true; };
@@ -250,7 +250,7 @@ void frmfunctions::buildControls() {
         txtDesign[k]->GotFocus = [this, k] { txtDesign_GotFocus(k); };
         txtDesign[k]->LostFocus = [this, k] { txtDesign_LostFocus(k); };
         txtDesign[k]->Rewritten = [this, k] {
-            if (txtDesign[k] == focusWidget()) m_oldDesignText[k] = txtDesign[k]->text();
+            if (hasKeys(txtDesign[k])) m_oldDesignText[k] = txtDesign[k]->text();
         };
         txtDesign[k]->MouseDown = [this](int, int) { SelectOnFocus = false; };
         txtDesign[k]->MouseUp = [this](int, int) { SelectOnFocus = true; };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "function_table/TableControls.h"
+#include "platform/Focus.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 
@@ -115,6 +116,11 @@ class frmfunctions : public platform::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Whether `box` has the keys of the table: it is the table's focus control, or the control whose
+    // keys rest elsewhere while the program lays the table out again.
+    bool hasKeys(const QWidget* box) const {
+        return box == focusWidget() || box == platform::restingControl();
+    }
     void buildControls();
     void buildRow(int i);
     ftable::TextBox* newBox(QWidget* parent);

@@ -16,9 +16,13 @@
 using ftable::TextBox;
 
 namespace {
-// Gives the focus back to a box that is being left, once the move away has finished.
+// Gives the focus back to a box that is being left, once the move away has finished. A box left by
+// its window hiding shows the value in force already, and stays without the keys.
 void refocus(QWidget* box) {
-    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    if (platform::windowHiding()) return;
+    QTimer::singleShot(0, box, [box] {
+        if (box->isVisible()) box->setFocus();
+    });
 }
 
 // Keys of a bounds box: Enter moves on to the next of the four.

@@ -28,7 +28,7 @@ void frmfunctions::wireCell(TextBox* box, int column, int row) {
     // A command that rewrites the cell the user is in takes along what leaving the cell compares
     // with: only what the user typed is committed as an edit.
     box->Rewritten = [this, box, column, row] {
-        if (box == focusWidget()) g().OldCellText[row][column] = box->text();
+        if (hasKeys(box)) g().OldCellText[row][column] = box->text();
     };
     box->MouseDown = [this](int, int) { SelectOnFocus = false; };
     box->MouseUp = [this](int, int) { SelectOnFocus = true; };

@@ -480,6 +480,7 @@ void frmCombinations::hideWindow() {
     const int active = g().ActiveWindowNumber;
     if (active >= 0 && active < static_cast<int>(m.mnuWin.size()))
         m.mnuWin[static_cast<std::size_t>(active)]->setChecked(true);
+    platform::leaveForHiding(this);
     hide();
 }
 

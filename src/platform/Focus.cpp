@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -58,11 +59,54 @@ class FocusRule : public QObject {
         QWidget* focus = QApplication::focusWidget();
         if (focus && !isMenu(focus)) return focus;
         // The menu bar has the focus of its own window; a menu has none of its own.
-        const QWidget* window = focus && qobject_cast<QMenuBar*>(focus) ? focus->window() : QApplication::activeWindow();
-        // A control whose window hid with it is typed into no more.
+        const QWidget* window =
+            focus && qobject_cast<QMenuBar*>(focus) ? focus->window() : QApplication::activeWindow();
         for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
-            if (*it && (*it)->window() == window && (*it)->isVisible()) return *it;
+            if (*it && (*it)->window() == window) return *it;
         return nullptr;
+    }
+
+    QWidget* leaveForHiding(QWidget* window) {
+        QWidget* focus = QApplication::focusWidget();
+        const bool hasKeys = focus && focus != window && window->isAncestorOf(focus) && !isMenu(focus);
+        QWidget* lender = nullptr;
+        if (!hasKeys)
+            for (const auto& h : m_held)
+                if (h && window->isAncestorOf(h)) lender = h;
+        QWidget* control = hasKeys ? focus : lender;
+        if (!control) return nullptr;
+        {
+            const QScopedValueRollback hiding(m_hiding, true);
+            if (hasKeys) {
+                // Through the focus, so that the control and its filters see it leave.
+                window->setFocus(Qt::OtherFocusReason);
+            } else {
+                takeHeld(control);
+                const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
+                lostFocus(control);
+            }
+        }
+        // A refusal that took the keys back gets no second hearing: the window is going.
+        focus = QApplication::focusWidget();
+        if (focus && focus != window && window->isAncestorOf(focus)) moveQuietly(window);
+        std::erase_if(m_held, [window](const auto& h) { return !h || window->isAncestorOf(h); });
+        if (window->isWindow()) m_keptByWindow[window] = control;
+        return control;
+    }
+
+    bool hiding() const { return m_hiding; }
+
+    QWidget* resting() const {
+        return m_parked.container && QApplication::focusWidget() == m_parked.rest ? m_parked.control
+                                                                                  : nullptr;
+    }
+
+    void moveQuietly(QWidget* to) {
+        const QScopedValueRollback quiet(m_quiet, true);
+        if (to)
+            to->setFocus(Qt::ActiveWindowFocusReason);
+        else if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
     }
 
     Qt::FocusReason reason() const { return m_reason; }
@@ -76,11 +120,23 @@ class FocusRule : public QObject {
         const QEvent::Type type = event->type();
         if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
+        if ((type == QEvent::Hide || type == QEvent::Show) && !event->spontaneous()) {
+            if (type == QEvent::Hide)
+                hidden(widget);
+            else
+                shown(widget);
+            return false;
+        }
         if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && widget->isWindow()) {
             followActivation(type == QEvent::WindowActivate, widget);
             return false;
         }
+        // A key's shortcut override comes first, before the key is sent where the focus is.
+        if (m_parked.container && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
+                                   type == QEvent::MouseButtonPress))
+            handOnParkedKeys(type != QEvent::MouseButtonPress);
         if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
+        if (m_quiet) return false;
         const auto& focus = *static_cast<QFocusEvent*>(event);
         // Handlers can show messages, which move the focus again: each change keeps its own reason.
         const QScopedValueRollback reason(m_reason, focus.reason());
@@ -108,8 +164,9 @@ class FocusRule : public QObject {
 
   private:
     void focusIn(QWidget* widget) {
-        // The window itself holding the focus is no control of it.
-        if (!isMenu(widget) && !widget->isWindow()) leaveHeldBesides(widget);
+        // The window itself holding the focus is no control of it, nor is a child window's frame.
+        if (!isMenu(widget) && !widget->isWindow() && !qobject_cast<QMdiSubWindow*>(widget))
+            leaveHeldBesides(widget);
         const auto it = m_controls.find(widget);
         if (it == m_controls.end() || takeHeld(widget)) return;
         const FocusHandlers handlers = it->second;
@@ -119,20 +176,90 @@ class FocusRule : public QObject {
     void focusOut(QWidget* widget, const QFocusEvent& focus) {
         const auto it = m_controls.find(widget);
         if (it == m_controls.end()) return;
-        if (!focusMoved(focus)) {
+        // A press on the title bar gives the frame the focus, which it hands straight back to its
+        // control: the control lends it, as to a menu.
+        auto* frame = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
+        if (!focusMoved(focus) || (frame && frame->isAncestorOf(widget))) {
             hold(widget);
             return;
         }
         takeHeld(widget);
+        lostFocus(widget);
+    }
+
+    void lostFocus(QWidget* control) {
+        const auto it = m_controls.find(control);
+        if (it == m_controls.end()) return;
         const FocusHandlers handlers = it->second;
         if (handlers.LostFocus) handlers.LostFocus();
+    }
+
+    // Windows are left before they hide (leaveForHiding); other widgets hidden with the keys in
+    // them are containers of the program's.
+    void hidden(QWidget* widget) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus == widget || widget->isWindow() || !widget->isAncestorOf(focus) || isMenu(focus))
+            return;
+        // Hidden with its window, a container is no business of the program's.
+        if (!widget->isHidden() || qobject_cast<QMdiSubWindow*>(widget)) return;
+        QWidget* rest = widget->parentWidget();
+        while (rest && !rest->isWindow() && !rest->isVisible())
+            rest = rest->parentWidget();
+        if (!rest) return;
+        m_parked = {widget, focus, rest};
+        moveQuietly(rest);
+    }
+
+    void shown(QWidget* widget) {
+        if (m_parked.container && widget == m_parked.container) {
+            if (QApplication::focusWidget() == m_parked.rest && takesKeys(m_parked.control))
+                moveQuietly(std::exchange(m_parked, {}).control);
+            else
+                handOnParkedKeys(true);
+            return;
+        }
+        // A top-level window left as it hid has its control back.
+        if (!widget->isWindow()) return;
+        const auto kept = m_keptByWindow.find(widget);
+        if (kept == m_keptByWindow.end()) return;
+        QPointer<QWidget> control = kept->second;
+        m_keptByWindow.erase(kept);
+        // Given before the window is activated, the activation enters it.
+        if (takesKeys(control)) control->setFocus(Qt::OtherFocusReason);
+    }
+
+    static bool takesKeys(const QWidget* control) {
+        return control && control->isVisible() && control->isEnabled() &&
+               control->focusPolicy() != Qt::NoFocus;
+    }
+
+    // The container stayed hidden until the user acts again, or came back without a place for the
+    // keys: its control was left, as a hide leaves it, and a key goes on to the next control.
+    void handOnParkedKeys(bool key) {
+        const Parked parked = std::exchange(m_parked, {});
+        if (!parked.container || QApplication::focusWidget() != parked.rest) return;
+        if (parked.container->isVisible() && takesKeys(parked.control)) {
+            moveQuietly(parked.control);
+            return;
+        }
+        if (parked.control) {
+            takeHeld(parked.control);
+            const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
+            lostFocus(parked.control);
+        }
+        if (!key || !parked.rest || QApplication::focusWidget() != parked.rest) return;
+        QWidget* next = parked.rest->nextInFocusChain();
+        while (next && next != parked.rest &&
+               !(takesKeys(next) && (next->focusPolicy() & Qt::TabFocus) && parked.rest->isAncestorOf(next)))
+            next = next->nextInFocusChain();
+        if (next && next != parked.rest) next->setFocus(Qt::TabFocusReason);
     }
 
     // The program loses the activation when a window of it is left with none of them active: another
     // program has it. It gets it back when that window is activated again.
     void followActivation(bool active, QWidget* window) {
         if (!active) {
-            if (!QApplication::activeWindow() && window->isVisible())
+            if (!QApplication::activeWindow() && !window->isHidden())
                 m_away = {window, window->focusWidget(), false};
             return;
         }
@@ -200,20 +327,15 @@ class FocusRule : public QObject {
         return true;
     }
 
-    // The focus lands on `now`: the controls of its window that lent their focus were left. One
-    // whose child window hid with it is left only once it is shown again: until then it is the
-    // control that window gives the focus back to.
+    // The focus lands on `now`: the controls of its window that lent their focus were left.
     void leaveHeldBesides(const QWidget* now) {
         std::erase_if(m_held, [](const auto& h) { return !h; });
         std::vector<QPointer<QWidget>> left;
         for (const auto& h : m_held)
-            if (h != now && h->window() == now->window() && h->isVisible()) left.push_back(h);
+            if (h != now && h->window() == now->window()) left.push_back(h);
         for (const auto& h : left) {
             takeHeld(h);
-            const auto it = m_controls.find(h.data());
-            if (!h || it == m_controls.end()) continue;
-            const FocusHandlers handlers = it->second;
-            if (handlers.LostFocus) handlers.LostFocus();
+            if (h) lostFocus(h);
         }
     }
 
@@ -229,8 +351,18 @@ class FocusRule : public QObject {
         QPointer<QWidget> focus;
         bool returning = false;
     };
+    // A control whose container the program hid, and where its keys rest meanwhile.
+    struct Parked {
+        QPointer<QWidget> container;
+        QPointer<QWidget> control;
+        QPointer<QWidget> rest;
+    };
     LentSelection m_lentSelection;
     Away m_away;
+    Parked m_parked;
+    std::unordered_map<const QWidget*, QPointer<QWidget>> m_keptByWindow; // top-level windows hidden
+    bool m_hiding = false;
+    bool m_quiet = false;
     QPointer<QWidget> m_lender; // the control a menu bar took the keyboard from
     std::unordered_map<const QWidget*, FocusHandlers> m_controls;
     Qt::FocusReason m_reason = Qt::OtherFocusReason;
@@ -251,6 +383,22 @@ QWidget* typingControl() {
     return FocusRule::get().typingControl();
 }
 
+QWidget* leaveForHiding(QWidget* window) {
+    return FocusRule::get().leaveForHiding(window);
+}
+
+QWidget* restingControl() {
+    return FocusRule::get().resting();
+}
+
+bool windowHiding() {
+    return FocusRule::get().hiding();
+}
+
+void moveFocusQuietly(QWidget* to) {
+    FocusRule::get().moveQuietly(to);
+}
+
 namespace {
 
 // The MDI area watches the application's activation: it deactivates its active child window when
@@ -268,10 +416,27 @@ class AreaWithoutProgramActivation : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type == QEvent::ApplicationActivate || type == QEvent::ApplicationDeactivate) return false;
+        // Minimized and restored, the main window hides and shows its children as the window
+        // system says: the area would deactivate its child window, and every child window's form
+        // shown again would activate its frame in turn, moving the focus through them. For the program
+        // that is another program's turn, and changes nothing.
+        if ((type == QEvent::Hide || type == QEvent::Show) && event->spontaneous() && inArea(watched))
+            return true;
         return static_cast<QObject*>(m_area)->eventFilter(watched, event);
     }
 
   private:
+    // The area, a child window's frame, or the form inside it (whose showing activates the frame).
+    bool inArea(const QObject* watched) const {
+        if (watched == m_area) return true;
+        const auto* frame = qobject_cast<const QMdiSubWindow*>(watched);
+        if (!frame && watched->isWidgetType()) {
+            frame = qobject_cast<const QMdiSubWindow*>(static_cast<const QWidget*>(watched)->parentWidget());
+            if (frame && frame->widget() != watched) frame = nullptr;
+        }
+        return frame && frame->mdiArea() == m_area;
+    }
+
     QMdiArea* m_area; // the owner
 };
 

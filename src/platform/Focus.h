@@ -24,10 +24,28 @@ struct FocusHandlers {
 // Gives a control GotFocus and LostFocus as the forms know them. A control whose focus a menu or
 // another window borrows is held: when the focus comes back to it, it was never left (no
 // GotFocus); when the focus next lands on another control of its window, it is left then (its
-// LostFocus runs first), as after Tab or a click. A child window hidden while one of its controls
-// has the focus lends it the same way; that control is left no sooner than the window is shown
-// again. The handlers live as long as the control.
+// LostFocus runs first), as after Tab or a click. A window that hides leaves its control first (see
+// leaveForHiding). A container that the program hides and shows again while a control in it has the
+// keys (the table laid out again, say) takes nothing from it: the keys rest quietly on a shown
+// ancestor meanwhile and go back to the control, which is neither left nor entered; a container still
+// hidden when the user next acts has left the control. The handlers live as long as the control.
 void followFocus(QWidget* control, FocusHandlers handlers);
+
+// `window` (a form or a top-level window) is about to hide: the control of it that has the keys, or
+// that lent them to a menu or another window, is left as a click on another control leaves it, so
+// its LostFocus takes or refuses the typed value now. Meanwhile the keys rest on `window` itself, and
+// no control of it is held afterwards. Returns the control left, which the window gives the keys
+// back to when it is shown again (a top-level window does so itself, by its activation entering the
+// control); null when none of its controls had them.
+QWidget* leaveForHiding(QWidget* window);
+
+// True while a control is left because its window hides. A value it refuses then goes back to the
+// one in force, since the control cannot keep the keys to have it mended.
+bool windowHiding();
+
+// Moves the focus to `to` (or takes it from every control, when null) without any control or form
+// hearing of it: nothing is left, entered or held; text, caret and selection stay.
+void moveFocusQuietly(QWidget* to);
 
 // While GotFocus or LostFocus runs: how the focus moved (Tab, a click, the program ...).
 Qt::FocusReason focusReason();
@@ -42,6 +60,10 @@ void ignoreOtherPrograms(QMdiArea* area);
 // Whether `window` is being activated again after another program had the activation, having
 // been the active window when the program lost it: its Activate is no activation.
 bool backFromAnotherProgram(const QWidget* window);
+
+// The control whose keys rest elsewhere while the program has its container hidden (see
+// followFocus): it has the keys as far as the forms are concerned. Null when there is none.
+QWidget* restingControl();
 
 // The control the user is typing into: the one with the focus or, while the focus is borrowed by
 // the menu bar or a menu, the control it was borrowed from. Null when there is none.

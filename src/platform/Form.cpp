@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/MdiKeys.h"
 #include "platform/System.h"
 #include "platform/Twips.h"
@@ -98,7 +99,7 @@ void Form::Show() {
         // With the main window inactive the frame's activation chose its own control; the kept one
         // has the focus when the main window is active again.
         if (wasHidden && m_keptFocus && !window()->isActiveWindow())
-            m_keptFocus->setFocus(Qt::ActiveWindowFocusReason);
+            m_keptFocus->setFocus(Qt::OtherFocusReason);
         m_keptFocus.clear();
     }
     show();
@@ -111,24 +112,26 @@ void Form::Hide() {
         hide();
 }
 
-// Hiding a frame that holds the focus would move the focus on to the frame's next control, which
-// the window would have when it is shown again. The main window holds the focus instead while the
-// frame hides: for the controls that is the activation going elsewhere, as when another window
-// borrows the focus, so the control is not left and keeps its selection, and no other control of
-// the hidden window is entered.
+// A window that hides leaves the control that has its keys, as a click elsewhere would: its typed
+// value is taken or refused now, while the window is still there to show why. The window keeps that
+// control to give it the keys again when shown. Hiding a frame that holds the focus would move the
+// focus on to the frame's next control, entering it; the main window holds the focus quietly instead
+// while the frame hides.
 void Form::hideFrame() {
     QWidget* main = m_frame->window();
     bool holdsFocus = false;
     if (!m_frame->isHidden()) {
+        QWidget* left = leaveForHiding(this);
         QWidget* focus = QApplication::focusWidget();
         holdsFocus = focus && (focus == m_frame || m_frame->isAncestorOf(focus));
-        m_keptFocus = !holdsFocus ? focusWidget() : isAncestorOf(focus) ? focus : nullptr;
+        // Left already by the close, the control's keys rest on the window.
+        if (left || focusWidget() != this || !m_keptFocus) m_keptFocus = left ? left : focusWidget();
     }
-    if (holdsFocus) main->setFocus(Qt::ActiveWindowFocusReason);
+    if (holdsFocus) moveFocusQuietly(main);
     m_frame->hide();
     handOverActivation();
     // No window shown below: no control has the keys, as before.
-    if (holdsFocus && QApplication::focusWidget() == main) main->clearFocus();
+    if (holdsFocus && QApplication::focusWidget() == main) moveFocusQuietly(nullptr);
 }
 
 void Form::giveBackKeptFocus() {
@@ -139,8 +142,9 @@ void Form::giveBackKeptFocus() {
         return;
     }
     // Given before the area activates the frame, the frame is activated through its focus and
-    // keeps it; the area would otherwise choose the control that had it when it was last left.
-    kept->setFocus(Qt::ActiveWindowFocusReason);
+    // keeps it; the area would otherwise choose the control that had it when it was last left. The
+    // control was left when the window hid: it is entered now.
+    kept->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::SetFocus() {
@@ -208,8 +212,18 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     // The type is tested first: other events arrive while the frame is being destroyed, when it
     // can no longer be seen as a QMdiSubWindow.
     if (event->type() == QEvent::Close && watched == m_frame) {
+        // The close box and Ctrl+F4 leave the control with the keys first, as a click on a Close
+        // button does: what the window does as it closes finds the typed value taken.
+        if (!m_allowClose && !m_frame->isHidden())
+            if (QWidget* left = leaveForHiding(this)) m_keptFocus = left;
         bool cancel = false;
         Form_QueryUnload(cancel, 0);
+        // Kept open, the window has its control back.
+        if (cancel && !m_frame->isHidden()) {
+            if (m_keptFocus && QApplication::focusWidget() == this)
+                m_keptFocus->setFocus(Qt::OtherFocusReason);
+            m_keptFocus.clear();
+        }
         if (cancel || !m_allowClose) {
             event->ignore();
             if (!cancel) {

@@ -9,6 +9,7 @@
 #include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
+#include "platform/PictureBox.h"
 #include "support/FrameButtons.h"
 #include "support/Menus.h"
 #include "support/WindowKeys.h"
@@ -65,16 +66,10 @@ class ReopenedDesigner : public ReopenTest, public ::testing::WithParamInterface
         case Closing::CancelButton:
             QTest::mouseClick(from, Qt::LeftButton);
             break;
-        case Closing::CloseBox: {
+        case Closing::CloseBox:
             focusOn(from);
-            QMdiSubWindow* frame = window().frame();
-            const QPoint at = titleButton(*frame, QStyle::SC_TitleBarCloseButton).center();
-            // A frame acts on a press where it last saw the pointer move.
-            QMouseEvent move(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
-            QApplication::sendEvent(frame, &move);
-            QTest::mouseClick(frame, Qt::LeftButton, {}, at);
+            clickTitleButton(*window().frame(), QStyle::SC_TitleBarCloseButton);
             break;
-        }
         case Closing::CtrlF4:
             focusOn(from);
             keyThroughWindow(main(), Qt::Key_F4, Qt::ControlModifier);
@@ -125,7 +120,7 @@ TEST_P(ReopenedDesigner, HasTheKeysInTheControlThatHadThemWhenItHid) {
     typeThroughWindow(main(), QStringLiteral("7"));
     EXPECT_NE(box->text(), shown);
     EXPECT_TRUE(box->text().contains(QLatin1Char('7'))) << box->text().toStdString();
-    // Neither the hide nor the showing left or entered a box: no message, the document as it was.
+    // Nothing was typed: leaving the box at the close and entering it again changed nothing.
     EXPECT_TRUE(answers.messages.empty());
     EXPECT_EQ(g().CurrentIfs.MapCount, before.MapCount);
     EXPECT_EQ(g().CurrentIfs.Name, before.Name);
@@ -134,22 +129,51 @@ TEST_P(ReopenedDesigner, HasTheKeysInTheControlThatHadThemWhenItHid) {
 INSTANTIATE_TEST_SUITE_P(Designers, ReopenedDesigner, ::testing::ValuesIn(ReopenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Closed by Ctrl+F4 with an angle it refuses in its box, the window says nothing: the box was not
-// left. Back, the angle is there still, and leaving the box refuses it.
-TEST_F(ReopenTest, AnAngleTypedBeforeCtrlF4IsJudgedWhenTheBoxIsLeftAfterwards) {
+// Closed by Ctrl+F4 with an angle it refuses in its box, the window leaves the box: the angle is
+// refused once, and the box shows the angle the squares are drawn with. Back, leaving the box again
+// finds nothing to refuse.
+TEST_F(ReopenTest, AnAngleTypedBeforeCtrlF4IsRefusedOnceByTheClose) {
     chooseExample(8);
     frmPythagorean& tree = frmPythagorean::get();
+    const QString inForce = tree.txtTheta->text();
     focusOn(tree.txtTheta);
     tree.txtTheta->selectAll();
     typeThroughWindow(main(), QStringLiteral("200"));
     keyThroughWindow(main(), Qt::Key_F4, Qt::ControlModifier);
     ASSERT_FALSE(tree.Visible());
-    EXPECT_TRUE(answers.messages.empty());
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, "Must have 0 < angle < 90 degrees");
+    EXPECT_EQ(tree.txtTheta->text(), inForce);
 
     chooseExample(8);
     ASSERT_EQ(QApplication::focusWidget(), tree.txtTheta);
-    EXPECT_EQ(tree.txtTheta->text(), "200");
     keyThroughWindow(main(), Qt::Key_Tab);
-    ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.lastMessage().prompt, "Must have 0 < angle < 90 degrees");
+    EXPECT_EQ(answers.messages.size(), 1u);
+}
+
+// An edge length typed and left in its box by Ctrl+F4 is drawn by the close, as Enter would draw
+// it: back, the preview shows it, and Enter changes nothing.
+TEST_F(ReopenTest, AnEdgeLengthTypedBeforeCtrlF4IsDrawnByTheClose) {
+    chooseExample(4);
+    frmKoch& koch = frmKoch::get();
+    const auto preview = [&koch] { return koch.picCanvas->Image(); };
+    const QImage before = preview();
+    focusOn(koch.txtC);
+    koch.txtC->selectAll();
+    typeThroughWindow(main(), QStringLiteral("0.3"));
+    keyThroughWindow(main(), Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_FALSE(koch.Visible());
+    const QImage atTheClose = preview();
+    EXPECT_NE(atTheClose, before);
+
+    chooseExample(4);
+    ASSERT_EQ(QApplication::focusWidget(), koch.txtC);
+    keyThroughWindow(main(), Qt::Key_Return);
+    EXPECT_EQ(preview(), atTheClose);
+    // What Enter draws for that length.
+    koch.txtC->selectAll();
+    typeThroughWindow(main(), QStringLiteral("0.30"));
+    keyThroughWindow(main(), Qt::Key_Return);
+    EXPECT_EQ(preview(), atTheClose);
+    EXPECT_TRUE(answers.messages.empty());
 }

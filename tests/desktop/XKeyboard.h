@@ -54,6 +54,26 @@ class Keyboard {
         XSync(m_display, False);
     }
 
+    // A window minimized as its title bar's button does it, through the window manager.
+    void iconify(Window window) {
+        XIconifyWindow(m_display, window, DefaultScreen(m_display));
+        XSync(m_display, False);
+    }
+
+    // A window brought back and made active as a task bar does it: asked of the window manager.
+    void activate(Window window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2; // a pager's request
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XSync(m_display, False);
+    }
+
   private:
     Display* m_display;
 };

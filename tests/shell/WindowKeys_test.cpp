@@ -72,48 +72,52 @@ TEST_F(WindowKeysTest, CtrlF4ThenWindowIfsGivesTheKeysBackToTheBoxTheyWereIn) {
     EXPECT_TRUE(answers.messages.empty());
 }
 
-// A value typed into the table is not taken by the close: the box is not left then. Back in it, the
-// value is still there, and leaving the box takes it as typed.
-TEST_F(WindowKeysTest, AValueTypedBeforeCtrlF4IsTakenWhenTheBoxIsLeftAfterwards) {
+// A value typed into the table is taken by the close, which leaves the box as Tab would. Back in
+// the box, it was entered anew: leaving it again is no second edit.
+TEST_F(WindowKeysTest, AValueTypedBeforeCtrlF4IsTakenByTheClose) {
     ftable::TextBox* cell = table().txtb[0];
     focusOn(cell);
     cell->selectAll();
     typeThroughWindow(main(), QStringLiteral("0.25"));
     key(Qt::Key_F4, Qt::ControlModifier);
-    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0.0f);
-    EXPECT_FALSE(g().IfsModified);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0.25f);
+    EXPECT_TRUE(g().IfsModified);
+    EXPECT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
+    const int edits = g().EditCount;
     chooseByMouse(main().menuBar(), main().mnuWin[0]);
     menuClosed();
     ASSERT_EQ(QApplication::focusWidget(), cell);
-    EXPECT_EQ(cell->text(), "0.25");
+    EXPECT_EQ(cell->text(), "0.250");
     key(Qt::Key_Tab);
-    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0.25f);
-    EXPECT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
+    EXPECT_EQ(g().EditCount, edits);
 }
 
-// A bound typed into the table and left there by Ctrl+F4 is out of sight: a command given meanwhile,
-// with every window closed, does not take it, and its own writes reach the box. Back in the box,
-// leaving it finds the bound the command wrote, not an edit.
-TEST_F(WindowKeysTest, ACommandGivenWhileTheTableIsClosedLeavesItsBoxAlone) {
+// A bound refused as Ctrl+F4 leaves its box is refused once, and the box shows the bound in force:
+// a command given while every window is closed writes it as it would, and leaving the box once it is
+// back finds nothing typed.
+TEST_F(WindowKeysTest, ABoundRefusedByTheCloseIsPutBack) {
     ftable::TextBox* bound = table().txtWin[3];
+    const QString inForce = bound->text();
     focusOn(bound);
     bound->selectAll();
     typeThroughWindow(main(), QStringLiteral("-99"));
-    for (int i = 0; i < 3; ++i)
+    key(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, "Invalid number");
+    EXPECT_EQ(bound->text(), inForce);
+    for (int i = 0; i < 2; ++i)
         key(Qt::Key_F4, Qt::ControlModifier);
     ASSERT_EQ(main().activeChildFrame(), nullptr);
     chooseByKeys(main().menuBar(), main().mnuCalcScale);
     menuClosed();
-    EXPECT_TRUE(answers.messages.empty());
-    EXPECT_NE(QApplication::focusWidget(), bound);
+    EXPECT_EQ(answers.messages.size(), 1u);
     const QString fitted = bound->text();
-    EXPECT_NE(fitted, "-99");
 
     chooseByMouse(main().menuBar(), main().mnuWin[0]);
     menuClosed();
     ASSERT_EQ(QApplication::focusWidget(), bound);
     key(Qt::Key_Tab);
-    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(bound->text(), fitted);
 }
 

@@ -55,11 +55,7 @@ class WindowSequencesTest : public DesignerFixture {
         QApplication::sendEvent(widget, &move);
     }
     static void clickCloseBox(const platform::Form& form) {
-        QMdiSubWindow* frame = form.frame();
-        const QPoint at = titleButton(*frame, QStyle::SC_TitleBarCloseButton).center();
-        hover(frame, at);
-        QTest::mouseClick(frame, Qt::LeftButton, {}, at);
-        QApplication::processEvents();
+        clickTitleButton(*form.frame(), QStyle::SC_TitleBarCloseButton);
     }
     // The frame's bottom-right corner dragged by `by`.
     static void dragCorner(const platform::Form& form, QPoint by) {

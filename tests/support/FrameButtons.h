@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTest>
 
 // A button of a child window's title bar (minimize, maximize, close), in the frame's coordinates.
 inline QRect titleButton(const QMdiSubWindow& frame, QStyle::SubControl button) {
@@ -14,4 +17,14 @@ inline QRect titleButton(const QMdiSubWindow& frame, QStyle::SubControl button) 
     option.rect =
         QRect(0, 0, frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame));
     return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
+}
+
+// A button of a child window's title bar clicked, the pointer brought to it first: a frame acts on
+// a press where it last saw the pointer move.
+inline void clickTitleButton(QMdiSubWindow& frame, QStyle::SubControl button) {
+    const QPoint at = titleButton(frame, button).center();
+    QMouseEvent move(QEvent::MouseMove, at, frame.mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(&frame, &move);
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
 }

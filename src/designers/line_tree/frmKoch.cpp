@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "designers/line_tree/KochCurve.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
@@ -395,6 +396,19 @@ void frmKoch::txtC_KeyPress(int& KeyAscii) {
     if (KeyAscii == vbKeyReturn && txtC->text() != EdgeTextAtFocus) DrawPreview(true);
 }
 
+// The window hides with a new edge length typed: Enter would draw it, and shown again the box would
+// take it for the length drawn. It is drawn now, or refused and the length the box was entered with
+// put back, so the box shows what the preview and the drawing use.
+void frmKoch::takeEdgeLengthOnHiding() {
+    const koch::Parameters p = koch::readParameters(txtN->text(), txtC->text(), g().SharedEvaluator);
+    if (p.fault == koch::Fault::CannotEvaluate || p.fault == koch::Fault::EdgeTooLong) {
+        MsgBox(koch::faultText(p.fault), vbExclamation, QStringLiteral("Error"));
+        txtC->setText(EdgeTextAtFocus);
+        return;
+    }
+    if (p.fault == koch::Fault::None) DrawPreview(true);
+}
+
 bool frmKoch::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtN || watched == txtC) {
         auto* box = static_cast<QLineEdit*>(watched);
@@ -408,6 +422,10 @@ bool frmKoch::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             if (box == txtC) EdgeTextAtFocus = txtC->text();
             if (SelectOnFocus) box->selectAll();
+            break;
+        case QEvent::FocusOut:
+            if (box == txtC && platform::windowHiding() && txtC->text() != EdgeTextAtFocus)
+                takeEdgeLengthOnHiding();
             break;
         default:
             break;

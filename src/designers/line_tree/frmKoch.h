@@ -76,6 +76,7 @@ class frmKoch : public DesignerWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void takeEdgeLengthOnHiding();
     void Form_Load();
     void MakeIFS(std::int16_t n, float c);
     void DrawPreview(bool Rescale);

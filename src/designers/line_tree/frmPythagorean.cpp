@@ -131,6 +131,7 @@ void frmPythagorean::Form_Load() {
 // ---- the picture ----
 
 void frmPythagorean::DrawSquares(float) {
+    m_drawnAngleText = txtTheta->text();
     picImage->Cls();
     const int H = picImage->pixelHeight();
     const pyth::SquarePicture p = pyth::squarePicture(H, pyth::angleOf(txtTheta->text()));
@@ -185,7 +186,11 @@ void frmPythagorean::txtTheta_LostFocus() {
     // A text that is not a number is refused like an angle out of range.
     if (!number || !pyth::entryAccepts(angle)) {
         angleMessage();
-        txtTheta->setFocus();
+        // The window is going: the box shows the angle the squares were drawn with.
+        if (platform::windowHiding())
+            txtTheta->setText(m_drawnAngleText);
+        else
+            txtTheta->setFocus();
         return;
     }
     if (angle != float(sliTheta->value())) {

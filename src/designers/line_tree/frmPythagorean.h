@@ -64,4 +64,6 @@ class frmPythagorean : public DesignerWindow {
 
     // The angle box selects its whole text when entered from the keyboard (not armed at load).
     SelectOnFocus* selectOnFocus = nullptr;
+    // The angle box's text the squares were last drawn with: the angle in force.
+    QString m_drawnAngleText;
 };
