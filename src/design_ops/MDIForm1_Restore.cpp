@@ -17,7 +17,7 @@ void MDIForm1::UndoClear(bool) {
     const int n = std::clamp<int>(ifs.MapCount, 1, IfsRecord::MaxMaps);
     frmfunctions& table = frmfunctions::get();
     table.picCompact->hide();
-    SetUpFunctions(static_cast<std::int16_t>(n));
+    SetUpFunctions(static_cast<std::int16_t>(n), TableLayout::WholeIfs);
     table.txtMaps->setText(QString::number(n));
     table.setCaption(QStringLiteral("IFS [") + ifs.Name +
                      (s.EditCount == 0 ? QStringLiteral("]") : QStringLiteral("*]")));
@@ -51,7 +51,7 @@ void MDIForm1::UndoCGDesign(std::int16_t& first) {
     s.CurrentIfs = s.BackupIfs;
     const int n = std::clamp<int>(s.CurrentIfs.MapCount, 1, IfsRecord::MaxMaps);
     frmfunctions& table = frmfunctions::get();
-    SetUpFunctions(static_cast<std::int16_t>(n));
+    SetUpFunctions(static_cast<std::int16_t>(n), TableLayout::WholeIfs);
     table.txtMaps->setText(QString::number(n));
     for (int i = std::max<int>(first, 0); i < n; ++i)
         writeMoveRow(i);

@@ -484,7 +484,7 @@ void frmScaleCG::cmdCancel_Click() {
     MDIForm1& m = MDIForm1::instance();
     s.CurrentIfs = s.BackupIfs;
     const int n = std::clamp<int>(s.CurrentIfs.MapCount, 1, IfsRecord::MaxMaps);
-    m.SetUpFunctions(static_cast<std::int16_t>(n));
+    m.SetUpFunctions(static_cast<std::int16_t>(n), MDIForm1::TableLayout::WholeIfs);
     frmfunctions& table = frmfunctions::get();
     table.txtMaps->setText(QString::number(n));
     // A deletion moved the colours up with their maps; they go back with the maps.

@@ -99,7 +99,7 @@ void DesignerWindow::Create() {
     Globals& s = g();
     const auto setUpTable = [&] {
         if (!protocol.createSetsUpTable) return;
-        m.SetUpFunctions(s.CurrentIfs.MapCount);
+        m.SetUpFunctions(s.CurrentIfs.MapCount, MDIForm1::TableLayout::WholeIfs);
         frmfunctions::get().setCaption(QStringLiteral("IFS [") + s.CurrentIfs.Name + QStringLiteral("]"));
     };
     if (protocol.setUpBeforeReset) setUpTable();

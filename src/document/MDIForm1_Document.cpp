@@ -45,7 +45,7 @@ void MDIForm1::InitializeIFS(std::int16_t isChaosGame, std::int16_t headingsOnly
     Globals& s = globals;
     IfsRecord& ifs = s.CurrentIfs;
     frmfunctions& t = frmfunctions::get();
-    SetUpFunctions(1);
+    SetUpFunctions(1, TableLayout::WholeIfs);
     showUntitledIfs(isChaosGame != 0);
     ifs.CommentCount = 0;
     ifs.Comments = IfsRecord::blankComments();
@@ -122,7 +122,7 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     frmfunctions& t = frmfunctions::get();
     if (!RecentFileLoading && t.picCompact) t.picCompact->hide();
     // The table is laid out for n maps first, so that every row written below exists.
-    SetUpFunctions(static_cast<std::int16_t>(n));
+    SetUpFunctions(static_cast<std::int16_t>(n), TableLayout::WholeIfs);
     const bool rotation = checked(mnuRotation);
     float sum = 0;
     for (int i = 0; i < n; ++i) {
@@ -163,7 +163,7 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     s.CurrentIfs = r;
     if (!RecentFileLoading && t.picCompact) t.picCompact->show();
     ShownEntryMapCount = static_cast<std::int16_t>(n);
-    SetUpFunctions(static_cast<std::int16_t>(n));
+    SetUpFunctions(static_cast<std::int16_t>(n), TableLayout::WholeIfs);
     DesignScale();
     setscale(true);
     frmDesign& design = frmDesign::get();

@@ -151,7 +151,7 @@ void MDIForm1::ShowScaleBoxes(bool visible) {
     }
 }
 
-void MDIForm1::SetUpFunctions(std::int16_t n) {
+void MDIForm1::SetUpFunctions(std::int16_t n, TableLayout layout) {
     Globals& gl = globals;
     frmfunctions& t = frmfunctions::get();
     // Callers keep to 1 .. 100; anything else would reach past the rows that exist.
@@ -166,8 +166,10 @@ void MDIForm1::SetUpFunctions(std::int16_t n) {
     else
         ArrangeMatrixCompact(n);
     // A count that returns to the shown entry's leaves the bounds frames where they are, unless
-    // they would then cover rows: they stand where the layout of another count put them.
-    const bool replace = n != ShownEntryMapCount || !t.scaleWindowsClearOfRows();
+    // they would then cover rows: they stand where the layout of another count put them. Where
+    // they stand says nothing about an IFS shown in place of the one they were placed for.
+    const bool replace =
+        layout == TableLayout::WholeIfs || n != ShownEntryMapCount || !t.scaleWindowsClearOfRows();
     if (replace) ShowScaleBoxes(false);
     const bool chaos = gl.ChaosGameMode == 1;
     for (int i = 0; i < n; ++i) {

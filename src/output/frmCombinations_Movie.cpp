@@ -324,7 +324,7 @@ void frmCombinations::mnuFileSaveIFS_Click() {
     MDIForm1& m = MDIForm1::instance();
     s.CurrentIfs = FrameIfs;
     s.CurrentIfs.Name = QStringLiteral("Untitled");
-    m.SetUpFunctions(s.CurrentIfs.MapCount);
+    m.SetUpFunctions(s.CurrentIfs.MapCount, MDIForm1::TableLayout::WholeIfs);
     FrameToCurrentIfs();
     for (int k = 1; k <= m.listEntryCount(); ++k)
         m.mnuNames[static_cast<std::size_t>(4 + k)]->setChecked(false);

@@ -314,8 +314,12 @@ class MDIForm1 : public QMainWindow {
 
 
     // ---- function table ----
-    // Lays the table out for n maps (1 to 100) in the current code form.
-    void SetUpFunctions(std::int16_t n);
+    // Lays the table out for n maps (1 to 100) in the current code form. After a change of the
+    // count the bounds frames stay where they stand when n is the shown list entry's count (unless
+    // they would cover a row); an IFS shown whole in place of another (a list entry, a new document,
+    // a designer's build, a copy brought back) has them under its own rows.
+    enum class TableLayout { CountChange, WholeIfs };
+    void SetUpFunctions(std::int16_t n, TableLayout layout = TableLayout::CountChange);
     // A value being typed into the function table joins the current IFS before a command that
     // reads, writes or replaces it. False when the box refused the value: the command stops.
     // Without bounds, a bound being typed waits for its box to be left.
@@ -401,8 +405,8 @@ class MDIForm1 : public QMainWindow {
     bool m_finished = false;
     void buildFunctionTableMenu();
     void ShowScaleBoxes(bool visible);
-    // The map count of the list entry shown last; the table's bounds frames are placed again only
-    // for another count.
+    // The map count of the list entry shown last; a change of the count to this one leaves the
+    // table's bounds frames where they stand.
     std::int16_t ShownEntryMapCount = 0;
     void checkCodeForm(QAction* item);
     void relayoutTable(bool functionForm);

@@ -140,7 +140,7 @@ void MDIForm1::MDIForm_Load() {
     platform::servePaints();
     if (!StartupListLoaded) {
         // The one-map "Untitled" IFS, built in place: nothing is unsaved.
-        SetUpFunctions(1);
+        SetUpFunctions(1, TableLayout::WholeIfs);
         showUntitledIfs(s.ChaosGameMode != 0);
     }
     s.FractalCaption = QStringLiteral("Fractal (Random)");

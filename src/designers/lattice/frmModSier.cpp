@@ -411,7 +411,7 @@ void frmModSier::makeIfs(int method) {
         design.factorTexts[static_cast<std::size_t>(i)] = txtPara[static_cast<std::size_t>(i + 1)]->text();
     }
     const IfsRecord built = modsier::buildIfs(design, g().CurrentIfs);
-    m.SetUpFunctions(3);
+    m.SetUpFunctions(3, MDIForm1::TableLayout::WholeIfs);
     SavedIfsModified = g().IfsModified;
     Commit how;
     how.keepNameAndComments = true;
