@@ -51,7 +51,22 @@ void Form::attachTo(QMdiArea* area) {
         scrollIntoView(this);
     });
     m_frame->hide();
+    followActivation();
     Form_Attached();
+}
+
+// Hooked before the frame is first shown, so that no activation, the first one included, passes
+// unseen, whatever shows the window.
+void Form::followActivation() {
+    connect(m_frame, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                const bool was = oldState.testFlag(Qt::WindowActive);
+                const bool is = newState.testFlag(Qt::WindowActive);
+                if (is && !was)
+                    Form_Activate();
+                else if (was && !is)
+                    Form_Deactivate();
+            });
 }
 
 QString Form::Caption() const { return m_frame ? m_frame->windowTitle() : windowTitle(); }
