@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/ChildFrames.h"
 #include "platform/Events.h"
 #include "platform/MdiKeys.h"
 #include "platform/System.h"
@@ -40,6 +41,7 @@ void Form::attachTo(QMdiArea* area) {
     m_frame = area->addSubWindow(this);
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
     m_frame->installEventFilter(this);
+    leaveKeysToTheMenus(*m_frame);
     // The frame restores itself to where it stood on view, which scrolling the area meanwhile
     // has moved; it goes back to its place in the area instead, and the view comes to it. The
     // frame's own state decides, not the signal's: a window that the area maximizes as it
