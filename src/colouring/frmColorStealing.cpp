@@ -8,7 +8,6 @@
 #include "output/PictureSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -372,14 +371,6 @@ void frmColorStealing::Form_Resize() {
 void frmColorStealing::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
     Form_Resize();
-}
-
-void frmColorStealing::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    if (!m_activationHooked && frame()) {
-        m_activationHooked = true;
-        platform::onActivation(*this, [this] { Form_Activate(); });
-    }
 }
 
 void frmColorStealing::Form_Activate() {

@@ -74,7 +74,7 @@ class frmColorStealing : public platform::Form {
     void picTraceColor_Click();
     void picImage_MouseUp(int button, int shift, double x, double y);
     void picTrace_MouseUp(int button, int shift, double x, double y);
-    void Form_Activate();
+    void Form_Activate() override;
     void Form_Resize();
     void Form_KeyDown(int& keyCode, int shift);
 
@@ -82,7 +82,6 @@ class frmColorStealing : public platform::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void Form_Load();
@@ -93,7 +92,6 @@ class frmColorStealing : public platform::Form {
     int m_rowAtPress = -1; // the list's chosen row when a mouse button last went down on it
     bool m_sidebarMoving = false;
     bool m_loading = false;
-    bool m_activationHooked = false;
     QString m_imageLoadFolder, m_imageSaveFolder;
     std::mt19937 m_random;
 };

@@ -3,7 +3,6 @@
 #include "common/Module3.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
@@ -265,14 +264,6 @@ void frmPixelColoring::Form_QueryUnload(bool& cancel, int) {
 }
 
 void frmPixelColoring::Form_Hidden() {}
-
-void frmPixelColoring::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    if (!m_activationHooked && frame()) {
-        m_activationHooked = true;
-        platform::onActivation(*this, [this] { Form_Activate(); });
-    }
-}
 
 void frmPixelColoring::txtCount_Change(int i) {
     lblCount[static_cast<std::size_t>(i)]->setText(txtCount[static_cast<std::size_t>(i)]->text());

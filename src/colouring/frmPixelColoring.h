@@ -62,7 +62,7 @@ class frmPixelColoring : public platform::Form {
     void cmdLoad_Click();
     void cmdSave_Click();
     void cmdClose_Click();
-    void Form_Activate();
+    void Form_Activate() override;
     void txtCount_Change(int i);
     void txtCount_KeyPress(int i, int& keyAscii);
 
@@ -70,10 +70,8 @@ class frmPixelColoring : public platform::Form {
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Hidden() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
-    bool m_activationHooked = false;
     void Form_Load();
     int stripTopPixels(int j) const;
     bool m_selectOnFocus = false;

@@ -2,7 +2,6 @@
 #include "design_ops/frmScaleCG.h"
 
 #include "platform/Focus.h"
-#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
@@ -273,10 +272,6 @@ void frmScaleCG::setSliderBorder(int which, bool shown) {
     QFrame* border = m_sliderBorders[static_cast<size_t>(which)];
     border->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame);
     border->setLineWidth(1);
-}
-
-void frmScaleCG::Form_Attached() {
-    platform::onActivation(*this, [this] { Form_Activate(); });
 }
 
 bool frmScaleCG::eventFilter(QObject* watched, QEvent* event) {

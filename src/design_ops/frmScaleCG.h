@@ -60,7 +60,7 @@ class frmScaleCG : public platform::Form {
 
     // ---- event handlers ----
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     void picStep_Click(int Index);
     void cmbFP_Click();
     void txtS_GotFocus();
@@ -85,7 +85,6 @@ class frmScaleCG : public platform::Form {
 
   protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
-    void Form_Attached() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

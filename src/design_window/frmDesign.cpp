@@ -8,7 +8,6 @@
 #include "design_window/DesignToolbarImages.h"
 #include "design_window/FloatingPicture.h"
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -345,14 +344,6 @@ void frmDesign::Form_Activate() {
     if (s.StartupDone) update();
     DoEvents();
     s.ActiveWindowNumber = 2;
-}
-
-void frmDesign::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
-    if (!m_activationHooked && frame()) {
-        m_activationHooked = true;
-        platform::onActivation(*this, [this] { Form_Activate(); });
-    }
 }
 
 void frmDesign::Form_QueryUnload(bool& cancel, int) {

@@ -179,7 +179,7 @@ class frmDesign : public platform::Form {
     void m_oPicGrabHandles_TargetReSized();
 
     // ---- form events ----
-    void Form_Activate();
+    void Form_Activate() override;
     void Form_Resize();
 
     // The map's colour as the design draws it (the colour box of its table row).
@@ -192,11 +192,9 @@ class frmDesign : public platform::Form {
   protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    bool m_activationHooked = false;
     void startMouseEdit(bool rotation);
     // ---- drag state of the IFS view and of the floating picture ----
     float DragStartX = 0, DragStartY = 0;

@@ -3,7 +3,6 @@
 #include "design_window/frmDesign.h"
 #include "design_window/PreviewDrawing.h"
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 #include "shell/Module2.h"
@@ -56,10 +55,6 @@ void frmPreview::Form_Load() {
 
 void frmPreview::showEvent(QShowEvent* event) {
     Form::showEvent(event);
-    if (!m_activationHooked && frame()) {
-        m_activationHooked = true;
-        platform::onActivation(*this, [this] { Form_Activate(); });
-    }
     Form_Resize();
 }
 

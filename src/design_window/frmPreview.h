@@ -25,7 +25,7 @@ class frmPreview : public platform::Form {
     bool FormLoaded = false;
 
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     void Form_Resize();
     void Form_KeyUp(int& KeyCode, int Shift);
 
@@ -35,6 +35,5 @@ class frmPreview : public platform::Form {
     void showEvent(QShowEvent* event) override;
 
   private:
-    bool m_activationHooked = false;
     bool m_resizing = false;
 };

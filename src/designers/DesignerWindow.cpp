@@ -6,7 +6,6 @@
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/PictureBox.h"
 #include "shell/HelpWindow.h"
 #include "shell/MDIForm1.h"
@@ -46,10 +45,6 @@ void DesignerWindow::recordOpening() {
 }
 
 // ---- activation ----
-
-void DesignerWindow::Form_Attached() {
-    platform::onActivation(*this, [this] { Form_Activate(); });
-}
 
 void DesignerWindow::Form_Activate() {
     MDIForm1& m = MDIForm1::instance();

@@ -89,7 +89,7 @@ class DesignerWindow : public platform::Form {
     void Create();
     void cmdCancel_Click();
     void cmdClose_Click();
-    void Form_Activate();
+    void Form_Activate() override;
 
     // The function table's row i as the code form shows it (matrix or scale/rotation); p too
     // when withProbability is set.
@@ -134,7 +134,6 @@ class DesignerWindow : public platform::Form {
     void commitIfs(const IfsRecord& built, const Commit& how);
 
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
-    void Form_Attached() override;
 
     Protocol protocol;
     bool IfsCreated = false;

@@ -181,23 +181,17 @@ void frmFractal::Form_QueryUnload(bool& cancel, int) {
 void frmFractal::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
     placeToolbar();
-    if (!m_activationHooked && frame()) {
-        m_activationHooked = true;
-        connect(frame(), &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                    const bool was = oldState.testFlag(Qt::WindowActive);
-                    const bool is = newState.testFlag(Qt::WindowActive);
-                    if (is && !was)
-                        Form_Activate();
-                    else if (was && !is)
-                        Form_Deactivate();
-                    // Minimizing and restoring change no size of the inner window, but they are
-                    // resizes of the form.
-                    if (oldState.testFlag(Qt::WindowMinimized) != newState.testFlag(Qt::WindowMinimized))
-                        ResizeFractalWin();
-                });
-    }
     ResizeFractalWin();
+}
+
+void frmFractal::Form_Attached() {
+    connect(frame(), &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                // Minimizing and restoring change no size of the inner window, but they are
+                // resizes of the form.
+                if (oldState.testFlag(Qt::WindowMinimized) != newState.testFlag(Qt::WindowMinimized))
+                    ResizeFractalWin();
+            });
 }
 
 void frmFractal::showEvent(QShowEvent* event) {

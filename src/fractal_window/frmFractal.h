@@ -121,8 +121,8 @@ class frmFractal : public platform::Form {
     void Toolbar1_ButtonClick(int index);
     void hbarMarble_Change();
     void vbarMarble_Change();
-    void Form_Activate();
-    void Form_Deactivate();
+    void Form_Activate() override;
+    void Form_Deactivate() override;
     void Form_KeyDown(int& KeyCode, int& Shift);
     void Form_KeyUp(int& KeyCode, int& Shift);
     void picfractal_MouseDown(int Button, int Shift, float x, float y);
@@ -141,6 +141,7 @@ class frmFractal : public platform::Form {
   protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void resizeEvent(QResizeEvent* event) override;
+    void Form_Attached() override;
     void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -194,6 +195,5 @@ class frmFractal : public platform::Form {
     // and picCoord's width as the row was laid out.
     std::vector<platform::PictureBox*> StatusGaveWay;
     int LaidOutCoordWidth = 0;
-    bool m_activationHooked = false;
     QWidget* viewport = nullptr; // inside of picOuter's border
 };

@@ -5,7 +5,6 @@
 #include "function_table/Neighbours.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -350,10 +349,6 @@ int frmfunctions::shownMapCount() const {
 
 void frmfunctions::resizeEvent(QResizeEvent* event) {
     platform::Form::resizeEvent(event);
-    if (!m_activationHooked && frame()) {
-        m_activationHooked = true;
-        platform::onActivation(*this, [this] { Form_Activate(); });
-    }
     Form_Resize();
 }
 

@@ -103,7 +103,7 @@ class frmfunctions : public platform::Form {
     bool commitTypedValue(TypedBounds bounds = TypedBounds::Commit);
 
     // ---- events (public so that the program and tests can raise them as the runtime would) ----
-    void Form_Activate();
+    void Form_Activate() override;
     void Form_Resize();
     void picColor_MouseUp(int index, int button);
     void lblComment_MouseDown();
@@ -157,7 +157,6 @@ class frmfunctions : public platform::Form {
 
     bool m_keepOldCellText = false;
     bool m_committingTypedValue = false;
-    bool m_activationHooked = false;
     std::array<QString, 4> m_oldDesignText;
     // Whether a fractal bound took its OldWinText when it got the focus (not while frozen).
     std::array<bool, 4> m_oldWinTextTaken{};

@@ -9,7 +9,6 @@
 #include "output/MovieFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
@@ -203,10 +202,7 @@ void frmAnimDetGif::Form_Load() {
     for (int n = 1; n <= MostLevels; ++n)
         CmbIterations->addItem(QString::number(n));
     CmbIterations->setCurrentIndex(0);
-    if (QMdiSubWindow* f = frame()) {
-        f->resize(f->sizeHint());
-        platform::onActivation(*this, [this] { Form_Activate(); });
-    }
+    if (QMdiSubWindow* f = frame()) f->resize(f->sizeHint());
 }
 
 bool frmAnimDetGif::eventFilter(QObject* watched, QEvent* event) {

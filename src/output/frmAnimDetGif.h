@@ -47,7 +47,7 @@ class frmAnimDetGif : public platform::Form {
     bool Recording() const { return m_recording; }
 
     // ---- handlers ----
-    void Form_Activate();
+    void Form_Activate() override;
     void cmdGo_Click();
     void cmdStop_Click();
     void cmdCancel_Click();

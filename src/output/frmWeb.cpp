@@ -4,7 +4,6 @@
 #include "output/MovieViewerImages.h"
 #include "platform/AniGif.h"
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
@@ -147,7 +146,6 @@ void frmWeb::Form_Load() {
         Module2::Hook(this);
         const int mainWidth = static_cast<int>(pixelsToTwips(m.mdiArea->viewport()->width()));
         MoveOnView((mainWidth - Width()) / 2, 100);
-        platform::onActivation(*this, [this] { Form_Activate(); });
     }
     applyToolTips(m.mnuEditToolTips && m.mnuEditToolTips->isChecked());
     Form_Resize();

@@ -52,7 +52,7 @@ class frmWeb : public platform::Form {
     void applyToolTips(bool on);
 
     // ---- handlers ----
-    void Form_Activate();
+    void Form_Activate() override;
     void Form_Resize();
     void Form_KeyDown(int& keyCode, int shift);
     void Form_KeyUp(int& keyCode, int shift);

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/ChildFrames.h"
 #include "platform/Events.h"
 #include "platform/Focus.h"
 #include "platform/MdiKeys.h"
@@ -41,6 +42,7 @@ void Form::attachTo(QMdiArea* area) {
     m_frame = area->addSubWindow(this);
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
     m_frame->installEventFilter(this);
+    leaveKeysToTheMenus(*m_frame);
     // The frame restores itself to where it stood on view, which scrolling the area meanwhile
     // has moved; it goes back to its place in the area instead, and the view comes to it. The
     // frame's own state decides, not the signal's: a window that the area maximizes as it
@@ -52,7 +54,22 @@ void Form::attachTo(QMdiArea* area) {
         scrollIntoView(this);
     });
     m_frame->hide();
+    followActivation();
     Form_Attached();
+}
+
+// Hooked before the frame is first shown, so that no activation, the first one included, passes
+// unseen, whatever shows the window.
+void Form::followActivation() {
+    connect(m_frame, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                const bool was = oldState.testFlag(Qt::WindowActive);
+                const bool is = newState.testFlag(Qt::WindowActive);
+                if (is && !was)
+                    Form_Activate();
+                else if (was && !is)
+                    Form_Deactivate();
+            });
 }
 
 QString Form::Caption() const { return m_frame ? m_frame->windowTitle() : windowTitle(); }

@@ -50,6 +50,11 @@ class Form : public QWidget {
     // While set, closing really closes (exit); otherwise a close hides the window.
     void setAllowClose(bool allow) { m_allowClose = allow; }
 
+    // Runs each time the window becomes the active child window, its first showing included.
+    virtual void Form_Activate() {}
+    // Runs each time another child window, or none, takes the activation from it.
+    virtual void Form_Deactivate() {}
+
   protected:
     // cancel = true keeps the window open; unloadMode 0 means closed by the user.
     virtual void Form_QueryUnload(bool& cancel, int unloadMode) {}
@@ -60,6 +65,8 @@ class Form : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Runs the window's Activate and Deactivate from its frame's activation, from the start.
+    void followActivation();
     // Hides the frame, keeping the control with the focus for the window's next showing.
     void hideFrame();
     // Called once the frame is hidden.

@@ -164,14 +164,40 @@ KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers) { return new KeyRout
 
 namespace {
 
-// Whether an item of these menus or their submenus would run on the key.
-bool menuItemTakes(const QList<QAction*>& items, const QKeySequence& key) {
+enum class MenuKey {
+    None,     // no item shown has the key
+    Offered,  // an item runs on it
+    Withheld, // only items that are disabled, or in a disabled menu, have it: the key does nothing
+};
+
+// What the shown items of these menus and their submenus make of the key.
+MenuKey menuKeyOf(const QList<QAction*>& items, const QKeySequence& key, bool menusEnabled) {
+    MenuKey found = MenuKey::None;
+    for (QAction* item : items) {
+        if (!item->isVisible()) continue;
+        MenuKey here = MenuKey::None;
+        if (auto* submenu = item->menu<QMenu*>())
+            here = menuKeyOf(submenu->actions(), key, menusEnabled && item->isEnabled());
+        else if (item->shortcuts().contains(key))
+            here = menusEnabled && item->isEnabled() ? MenuKey::Offered : MenuKey::Withheld;
+        if (here == MenuKey::Offered) return here;
+        if (here == MenuKey::Withheld) found = here;
+    }
+    return found;
+}
+
+// Whether the items of a child window's own menus show the key, as a shortcut or as the key text
+// after a Tab of their captions: the window answers those keys itself.
+bool ownMenusShow(const QList<QAction*>& items, const QKeySequence& key) {
     for (QAction* item : items) {
         if (auto* submenu = item->menu<QMenu*>()) {
-            if (menuItemTakes(submenu->actions(), key)) return true;
-        } else if (item->isEnabled() && item->isVisible() && item->shortcuts().contains(key)) {
-            return true;
+            if (ownMenusShow(submenu->actions(), key)) return true;
+            continue;
         }
+        if (item->shortcuts().contains(key)) return true;
+        const qsizetype tab = item->text().indexOf(QLatin1Char('\t'));
+        if (tab >= 0 && QKeySequence(item->text().mid(tab + 1).trimmed(), QKeySequence::PortableText) == key)
+            return true;
     }
     return false;
 }
@@ -189,16 +215,35 @@ class MenuShortcutsFirst : public QObject {
     MenuShortcutsFirst(QMenuBar* bar, QMdiArea* area) : QObject(bar), m_bar(bar), m_area(area) {}
 
   protected:
-    // The focused control and its parents are asked in turn whether they keep the key; none of
-    // a child window may, so the shortcut map gets it and runs the menu item.
+    // The focused control and its parents are asked in turn whether they keep the key (the
+    // ShortcutOverride); none of the main window may. The key of an item on offer goes on to the
+    // shortcut map, which runs the item; the key of an item that is not on offer is kept from the
+    // map and from the controls alike.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride || !m_area || !watched->isWidgetType()) return false;
-        QMdiSubWindow* child = childWindowOf(static_cast<QWidget*>(watched));
-        if (!child || child->mdiArea() != m_area) return false;
-        if (child->widget() && child->widget()->findChild<QMenuBar*>()) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != m_bar->window()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence typed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-        return menuItemTakes(m_bar->actions(), typed);
+        // A child window with a menu bar of its own answers the keys of its menus itself.
+        QMdiSubWindow* child = childWindowOf(widget);
+        const QMenuBar* ownBar = child && m_area && child->mdiArea() == m_area && child->widget()
+                                     ? child->widget()->findChild<QMenuBar*>()
+                                     : nullptr;
+        if (ownBar && ownMenusShow(ownBar->actions(), typed)) return false;
+        switch (menuKeyOf(m_bar->actions(), typed, true)) {
+        case MenuKey::None:
+            return false;
+        case MenuKey::Offered:
+            return type == QEvent::ShortcutOverride;
+        case MenuKey::Withheld:
+            // Claimed as the control's own, it reaches no shortcut; then no control gets it either.
+            key->accept();
+            return true;
+        }
+        return false;
     }
 
   private:

@@ -83,11 +83,12 @@ class KeyRouter : public QObject {
 // Installs a router on a widget.
 KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers);
 
-// The shortcuts of a main window's menus come before the focused control of its child windows,
-// as accelerators do: a text box would otherwise keep Ctrl+C and Ctrl+V as its own editing keys
-// and the menu item would never run. A child window with a menu bar of its own keeps its keys;
-// dialogs and other top-level windows are left alone. Installed once by the main window; it
-// lasts as long as the menu bar.
+// The keys of a main window's menus come before every control of the window and of its child
+// windows, as accelerators do: a text box would otherwise keep Ctrl+C and Ctrl+V as its own editing
+// keys and the menu item would never run. The key of an item that is disabled, or in a disabled
+// menu, does nothing at all: no control edits with it and no other shortcut takes it. A child
+// window with a menu bar of its own keeps the keys its menus show; dialogs and other top-level
+// windows are left alone. Installed once by the main window; it lasts as long as the menu bar.
 void menuShortcutsFirst(QMenuBar* bar, QMdiArea* area);
 
 } // namespace platform

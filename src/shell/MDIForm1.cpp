@@ -1,5 +1,6 @@
 #include "shell/MDIForm1.h"
 
+#include "platform/ChildFrames.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
 #include "platform/Keys.h"
@@ -52,6 +53,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     buildToolbar();
     platform::answerMdiKeys(this, mdiArea, [this] { return activeChildFrame(); });
     platform::menuShortcutsFirst(menuBar(), mdiArea);
+    platform::offerWhatTheWindowMenuOffers(mdiArea, mnuWinAction[2]);
     // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
     // lower windows stay on the screen.
     resize(1200, 800);

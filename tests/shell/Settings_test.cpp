@@ -270,9 +270,15 @@ TEST_F(SettingsTest, WindowsLeftMinimizedOrMaximizedComeBackAtTheirNormalPlaces)
             form.Move(w.place.x() + shift, w.place.y() + shift, w.place.width() > 0 ? w.place.width() : -1,
                       w.place.height() > 0 ? w.place.height() : -1);
             const QRect normal = placeOf(form);
-            clickTitleButton(*form.frame(), left == Left::Maximized ? QStyle::SC_TitleBarMaxButton
-                                                                    : QStyle::SC_TitleBarMinButton);
-            ASSERT_EQ(form.frame()->isMaximized(), left == Left::Maximized);
+            // A window whose Window menu offers no Maximize (the preview) has no button for it: it is
+            // left where it is.
+            const bool maximizes = left == Left::Maximized && main().mnuWinAction[2]->isEnabled();
+            ASSERT_EQ(titleButton(*form.frame(), QStyle::SC_TitleBarMaxButton).isValid(),
+                      main().mnuWinAction[2]->isEnabled());
+            if (left != Left::Maximized || maximizes)
+                clickTitleButton(*form.frame(), left == Left::Maximized ? QStyle::SC_TitleBarMaxButton
+                                                                        : QStyle::SC_TitleBarMinButton);
+            ASSERT_EQ(form.frame()->isMaximized(), maximizes);
             ASSERT_EQ(form.frame()->isMinimized(), left != Left::Maximized);
             if (left == Left::ClosedMinimized) {
                 clickTitleButton(*form.frame(), QStyle::SC_TitleBarCloseButton);

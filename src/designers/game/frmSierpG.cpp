@@ -2,7 +2,6 @@
 #include "designers/game/frmSierpG.h"
 
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
@@ -174,10 +173,7 @@ void frmSierpG::Form_Load() {
 }
 
 void frmSierpG::Form_Attached() {
-    if (QMdiSubWindow* f = frame()) {
-        f->resize(size() + (f->size() - f->contentsRect().size()));
-        platform::onActivation(*this, [this] { Form_Activate(); });
-    }
+    if (QMdiSubWindow* f = frame()) f->resize(size() + (f->size() - f->contentsRect().size()));
 }
 
 void frmSierpG::showGame() {

@@ -63,7 +63,7 @@ class frmSierpG : public platform::Form {
 
     // ---- handlers ----
     void Form_Resize();
-    void Form_Activate();
+    void Form_Activate() override;
     void Form_KeyDown(int& KeyCode, int Shift);
     void cmdCorner_Click(int Index);
     void mnuGameAction_Click(int Index);

@@ -4,7 +4,6 @@
 #include "common/Module3.h"
 #include "common/SelectOnFocus.h"
 #include "platform/Events.h"
-#include "platform/FormActivation.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
@@ -118,7 +117,6 @@ frmTilingSettings::frmTilingSettings() {
 }
 
 void frmTilingSettings::Form_Attached() {
-    platform::onActivation(*this, [this] { Form_Activate(); });
     Form_Load();
 }
 

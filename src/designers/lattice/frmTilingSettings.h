@@ -49,7 +49,7 @@ class frmTilingSettings : public platform::Form {
     int radius() const;
 
     // ---- handlers ----
-    void Form_Activate();
+    void Form_Activate() override;
     void cmdCancel_Click();
     void cmdHelp_Click();
     void optColor1_Click();

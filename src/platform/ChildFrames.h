@@ -1,0 +1,20 @@
+#pragma once
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace platform {
+
+// A child window's frame keeps no key of its own but Ctrl+F4, which answerMdiKeys answers: the
+// other keys of its system menu (Ctrl+W closes the window on this desktop) belong to the menus of
+// the main window.
+void leaveKeysToTheMenus(QMdiSubWindow& frame);
+
+// The active child window's frame offers to maximize it (its title bar's button, a double click on
+// its title, its system menu) only while the Window menu's `maximize` is enabled, which each
+// window sets as it becomes active. A frame that is maximized keeps the way back. Installed once
+// by the main window; it lasts as long as the area.
+void offerWhatTheWindowMenuOffers(QMdiArea* area, QAction* maximize);
+
+} // namespace platform
