@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ frmKoch::frmKoch() : DesignerWindow(QStringLiteral("frmKoch"), kochProtocol()) {
     fraParameters = new QGroupBox(QStringLiteral("Parameters"), this);
     fraParameters->setGeometry(8, 6, 270, 200);
     label(fraParameters, QStringLiteral("Polygon edges n"), 10, 26, 110);
-    txtN = new QLineEdit(QStringLiteral("3"), fraParameters);
+    txtN = new platform::GuardedTextBox(QStringLiteral("3"), fraParameters);
     txtN->setObjectName(QStringLiteral("txtN"));
     txtN->setGeometry(124, 24, 50, 22);
     cmdNinc = button(fraParameters, QStringLiteral("+"), "cmdNinc", {180, 24, 28, 22});
