@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,6 +408,10 @@ bool frmKoch::eventFilter(QObject* watched, QEvent* event) {
             SelectOnFocus = false;
             break;
         case QEvent::FocusIn:
+            // Back from a popup (the box's context menu) or a menu, the box was never left.
+            if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+                break;
             if (box == txtC) EdgeTextAtFocus = txtC->text();
             if (SelectOnFocus) box->selectAll();
             break;
