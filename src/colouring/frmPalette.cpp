@@ -5,6 +5,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -118,7 +119,7 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     cmdUp->setObjectName(QStringLiteral("cmdUp"));
     Label2 = new QLabel(QStringLiteral("Copy to Index"), this);
     Label2->setGeometry(side, 146 + 4 * 30, 90, 24);
-    txtCopyIndex = new QLineEdit(this);
+    txtCopyIndex = new platform::GuardedTextBox(this);
     txtCopyIndex->setObjectName(QStringLiteral("txtCopyIndex"));
     txtCopyIndex->setGeometry(side + 92, 146 + 4 * 30, 50, 24);
     picInstr =

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QComboBox>
@@ -67,7 +68,7 @@ frmPixelColoring::frmPixelColoring() {
         box->Click = [this, i] { picColors_Click(i); };
         box->setCursor(Qt::PointingHandCursor);
         picColors[u] = box;
-        auto* t = new QLineEdit(QString::number(5 * i), fraBase);
+        auto* t = new platform::GuardedTextBox(QString::number(5 * i), fraBase);
         t->setObjectName(QStringLiteral("txtCount%1").arg(i));
         t->setGeometry(56, 64 + i * 18, 50, 17);
         t->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QEvent>
@@ -26,7 +27,7 @@ frmHowMany::frmHowMany(QWidget* parent) : QDialog(parent) {
 
     Label1 = new QLabel(QStringLiteral("Number of points to plot"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    txtPlay = new QLineEdit(QStringLiteral("10000"), this);
+    txtPlay = new platform::GuardedTextBox(QStringLiteral("10000"), this);
     txtPlay->setObjectName(QStringLiteral("txtPlay"));
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

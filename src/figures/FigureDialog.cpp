@@ -4,6 +4,7 @@
 #include "figures/FigureDialogLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ void FigureDialog::setFormLayout(QLayout* controls) {
 }
 
 QLineEdit* FigureDialog::numberBox(const char* name, bool courier) {
-    auto* box = new QLineEdit(this);
+    auto* box = new platform::GuardedTextBox(this);
     box->setObjectName(QString::fromLatin1(name));
     if (courier) {
         QFont f(QStringLiteral("Courier New"));

@@ -6,6 +6,7 @@
 #include "fractal_window/ImageSize.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QEvent>
@@ -29,7 +30,7 @@ frmImageSize::frmImageSize(QWidget* parent) : QDialog(parent) {
     setModal(true);
 
     auto* sizeFrame = new QGroupBox(QStringLiteral("Width/Height"), this);
-    txtSize = new QLineEdit(sizeFrame);
+    txtSize = new platform::GuardedTextBox(sizeFrame);
     txtSize->setObjectName(QStringLiteral("txtSize"));
     auto* sizeLayout = new QVBoxLayout(sizeFrame);
     sizeLayout->addWidget(txtSize);

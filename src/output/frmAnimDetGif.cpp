@@ -12,6 +12,7 @@
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QCheckBox>
@@ -107,14 +108,14 @@ frmAnimDetGif::frmAnimDetGif() {
     optLoop[1] = new QRadioButton(QStringLiteral("Play it"), Frame1);
     name(optLoop[1], "optLoop1");
     optLoop[1]->setChecked(true);
-    txtLoop = new QLineEdit(QStringLiteral("1"), Frame1);
+    txtLoop = new platform::GuardedTextBox(QStringLiteral("1"), Frame1);
     name(txtLoop, "txtLoop");
     txtLoop->setFixedWidth(44);
     Label2 = new QLabel(QStringLiteral("times"), Frame1);
     name(Label2, "Label2");
     Label3 = new QLabel(QStringLiteral("Frame rate (in milliseconds)"), Frame1);
     name(Label3, "Label3");
-    txtTime = new QLineEdit(QStringLiteral("100"), Frame1);
+    txtTime = new platform::GuardedTextBox(QStringLiteral("100"), Frame1);
     name(txtTime, "txtTime");
     txtTime->setFixedWidth(44);
     chkViewer = new QCheckBox(QStringLiteral("Show Movie Viewer"), Frame1);

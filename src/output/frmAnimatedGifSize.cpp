@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -42,15 +43,15 @@ frmAnimatedGifSize::frmAnimatedGifSize(QWidget* parent) : QDialog(parent) {
     setModal(true);
 
     Label1 = new QLabel(QStringLiteral("Animated Gif Movie Size (pixels)"), this);
-    txtMovieSize = new QLineEdit(this);
+    txtMovieSize = new platform::GuardedTextBox(this);
     Frame1 = new QGroupBox(QStringLiteral("Options"), this);
     optLoop[0] = new QRadioButton(QStringLiteral("Repeat animation indefinitely"), Frame1);
     optLoop[1] = new QRadioButton(QStringLiteral("Play it"), Frame1);
     optLoop[1]->setChecked(true);
-    txtLoop = new QLineEdit(QStringLiteral("1"), Frame1);
+    txtLoop = new platform::GuardedTextBox(QStringLiteral("1"), Frame1);
     Label2 = new QLabel(QStringLiteral("times"), Frame1);
     Label3 = new QLabel(QStringLiteral("Display time (in milliseconds)"), Frame1);
-    txtTime = new QLineEdit(QStringLiteral("100"), Frame1);
+    txtTime = new platform::GuardedTextBox(QStringLiteral("100"), Frame1);
     chkMovieviewer = new QCheckBox(QStringLiteral("Start Movie Viewer when finished"), Frame1);
     chkMovieviewer->setChecked(true);
     chkDesignMovie = new QCheckBox(QStringLiteral("Also create animated gif of design window"), Frame1);

@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -25,7 +26,7 @@ frmMovieSize::frmMovieSize(QWidget* parent) : QDialog(parent) {
     setModal(true);
 
     Label1 = new QLabel(QStringLiteral("Display Size (pixels)"), this);
-    txtSize = new QLineEdit(this);
+    txtSize = new platform::GuardedTextBox(this);
     txtSize->setMaximumWidth(80);
     // The number is written as numbers are by default: a blank where a plus sign would go.
     lblSizeMsg = new QLabel(QStringLiteral("Size must be between 50 and %1").arg(maximumSize()), this);

@@ -1,5 +1,7 @@
 #include "platform/Keys.h"
 
+#include "platform/TextBoxes.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -160,7 +162,12 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers) { return new KeyRouter(widget, std::move(handlers)); }
+KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers) {
+    // What the keys may type is also all that a paste, a drop or the middle button may put in.
+    if (auto* box = qobject_cast<GuardedTextBox*>(widget); box && handlers.KeyPress && !box->KeyFilter)
+        box->KeyFilter = handlers.KeyPress;
+    return new KeyRouter(widget, std::move(handlers));
+}
 
 namespace {
 

@@ -80,7 +80,9 @@ class KeyRouter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Installs a router on a widget.
+// Installs a router on a widget. A GuardedTextBox without a key filter of its own takes the
+// KeyPress as its filter, so that what enters it other than by a typed key keeps the same rules.
+// A text box whose KeyPress filters what is typed is therefore a GuardedTextBox.
 KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers);
 
 // The keys of a main window's menus come before every control of the window and of its child

@@ -63,6 +63,38 @@ bool isDeletion(const QString& before, const QString& after) {
     return QStringView(before).endsWith(QStringView(after).mid(head));
 }
 
+// A key that the box's key filter has judged already: a typed character, Backspace, Enter, Esc.
+// With Ctrl a key types nothing (Ctrl+V pastes), whatever text the window system gives it.
+bool judgedAsTyped(const QKeyEvent& key) {
+    return keyAsciiOf(key) != 0 && !key.modifiers().testFlag(Qt::ControlModifier);
+}
+
+// Where an edit put text into a box: `removed` characters from `at` became `inserted`.
+struct Change {
+    qsizetype at = 0;
+    qsizetype removed = 0;
+    QString inserted;
+};
+
+// The change that made `after` of `text`, whose selection (or the caret, `length` 0) starts at
+// `start`.
+Change changeOf(const QString& text, qsizetype start, qsizetype length, const QString& after) {
+    // A paste, a drop, an input method's text: in place of the selection, or at the caret.
+    const QStringView head = QStringView(text).left(start), tail = QStringView(text).mid(start + length);
+    if (after.size() >= head.size() + tail.size() && QStringView(after).startsWith(head) &&
+        QStringView(after).endsWith(tail))
+        return {start, length, after.mid(start, after.size() - head.size() - tail.size())};
+    // Undo, Redo, a move of text inside the box: the one run of the text they changed.
+    qsizetype same = 0;
+    while (same < text.size() && same < after.size() && text[same] == after[same])
+        ++same;
+    qsizetype end = 0;
+    while (end < text.size() - same && end < after.size() - same &&
+           text[text.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return {same, text.size() - same - end, after.mid(same, after.size() - same - end)};
+}
+
 // A key with which a text box edits its text without typing a character.
 bool isEditingKey(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) return true;
@@ -77,6 +109,8 @@ bool isEditingKey(const QKeyEvent& key) {
 } // namespace
 
 GuardedTextBox::GuardedTextBox(QWidget* parent) : QLineEdit(parent) {}
+
+GuardedTextBox::GuardedTextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
 
 GuardedTextBox::State GuardedTextBox::state() const {
     return {text(), cursorPosition(), int(selectionStart()), int(selectionLength())};
@@ -98,24 +132,56 @@ void GuardedTextBox::restore(const State& before) {
 
 bool GuardedTextBox::judge(const State& before, const std::function<void()>& edit,
                            const TextTest& alsoAccepts) {
+    const State at = state();
     {
         // Held back only while the edit itself runs: nothing in it moves the focus, so no other
         // control's commit writes into the box meanwhile.
         const QSignalBlocker held(this);
         edit();
     }
-    const QString after = text();
+    QString after = text();
     if (after == before.text) return true;
     const bool refused = refusing();
-    const bool taken = !refused && (!alsoAccepts || alsoAccepts(after)) &&
-                       (isDeletion(before.text, after) || !Accepts || Accepts(after));
+    bool taken = !refused && (!alsoAccepts || alsoAccepts(after));
+    if (taken && !isDeletion(before.text, after)) {
+        if (Accepts)
+            taken = Accepts(after);
+        else if (KeyFilter)
+            taken = typedAgain(at, after);
+    }
     if (!taken) {
         restore(before);
         if (refused) tellRefused();
         return false;
     }
+    after = text();
+    if (after == before.text) return true;
     emit textEdited(after);
     emit textChanged(after);
+    return true;
+}
+
+bool GuardedTextBox::typedAgain(const State& at, const QString& edited) {
+    const State done = state();
+    const bool selected = at.selectionLength > 0;
+    const Change change = changeOf(at.text, selected ? at.selectionStart : at.cursor,
+                                   selected ? at.selectionLength : 0, edited);
+    const QSignalBlocker held(this);
+    setText(at.text);
+    if (change.removed > 0)
+        setSelection(int(change.at), int(change.removed));
+    else
+        setCursorPosition(int(change.at));
+    for (const QChar c : change.inserted) {
+        int key = c.unicode();
+        if (key < 32 || key == 127) return false;
+        // The filter reads the box as a key would find it: the text so far, the caret, the selection.
+        KeyFilter(key);
+        if (key == 0) return false;
+        insert(QString(QChar(char16_t(key))));
+    }
+    // Typed as it was put in: the caret and selection stay where the edit left them.
+    if (text() == edited) restore(done);
     return true;
 }
 
@@ -129,17 +195,23 @@ bool GuardedTextBox::editAsUser(const std::function<void()>& edit, const TextTes
 }
 
 bool GuardedTextBox::pasteWhole(const QString& pasted, const TextTest& alsoAccepts) {
-    return editAsUser(
-        [this, &pasted] {
-            selectAll();
-            insert(pasted);
-        },
-        alsoAccepts);
+    if (refusing()) {
+        tellRefused();
+        return false;
+    }
+    if (isReadOnly()) return false;
+    const State before = state();
+    {
+        // The text goes in place of the whole text, as typing over it all would put it.
+        const QSignalBlocker held(this);
+        selectAll();
+    }
+    const auto paste = [this, &pasted] { insert(pasted); };
+    return judge(before, paste, alsoAccepts);
 }
 
 void GuardedTextBox::keyPressEvent(QKeyEvent* event) {
-    // A typed character has passed the box's key filter already.
-    if (isReadOnly() || (keyAsciiOf(*event) != 0 && !refusing())) {
+    if (isReadOnly() || (judgedAsTyped(*event) && !refusing())) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -158,11 +230,12 @@ void GuardedTextBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void GuardedTextBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::MiddleButton || !m_beforeMiddlePress) {
+    if (event->button() != Qt::MiddleButton) {
         QLineEdit::mouseReleaseEvent(event);
         return;
     }
-    const State before = *std::exchange(m_beforeMiddlePress, std::nullopt);
+    // A second click soon after the first is a double-click, whose press leaves the caret alone.
+    const State before = std::exchange(m_beforeMiddlePress, std::nullopt).value_or(state());
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const bool pastes =
         !isReadOnly() && clipboard->supportsSelection() && !clipboard->text(QClipboard::Selection).isEmpty();

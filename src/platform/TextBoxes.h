@@ -24,23 +24,33 @@ void selectNumbersWhole();
 
 // A text box whose rules hold for every way text enters it, not only for typed characters (which
 // its key filter judges as they are typed): editing keys that type nothing (Delete, Ctrl+Delete,
-// Shift+Insert, Undo ...), its context menu, the middle button's paste, a drop, an input method,
-// and the program's own paste of the user's clipboard. An edit the box does not take is taken back
-// whole, text, caret and selection, before any handler of the box hears of it; one it takes reaches
-// the handlers as typing does.
+// Shift+Insert, Ctrl+V, Undo ...), its context menu, the middle button's paste, a drop, an input
+// method, and the program's own paste of the user's clipboard. An edit the box does not take is
+// taken back whole, text, caret and selection, before any handler of the box hears of it; one it
+// takes reaches the handlers as typing does.
+//
+// The rules are the box's Accepts when it has one, else its key filter: routeKeys gives the box
+// its KeyPress, and a box whose keys are filtered otherwise is given KeyFilter directly.
 class GuardedTextBox : public QLineEdit {
     Q_OBJECT
   public:
     using TextTest = std::function<bool(const QString& text)>;
 
     explicit GuardedTextBox(QWidget* parent = nullptr);
+    GuardedTextBox(const QString& text, QWidget* parent);
 
     // While it answers true the box takes no edit of the user's at all; the program still writes
     // its text. EditRefused then tells the user why, once for each edit refused.
     std::function<bool()> RefusesEdits;
     std::function<void()> EditRefused;
-    // Whether a text an edit leaves may stay; unset, any text may. A pure deletion is not asked.
+    // Whether a text an edit leaves may stay. A pure deletion is not asked.
     TextTest Accepts;
+    // Without Accepts: the box's KeyPress filter. The text an edit puts in is typed through it at
+    // the place it went, one character after another, and stands only when the filter lets every
+    // character be typed, each as the filter makes it (upper case where it upper-cases). A
+    // character that no key types into a box (Enter, Tab, other control characters) is refused, so
+    // that the filter never hears a key that acts. Unset too, any text may stay.
+    std::function<void(int& keyAscii)> KeyFilter;
 
     // Runs an edit of the user's through the box's rules and, when given, `alsoAccepts`, which
     // judges the result even of a deletion. True when the edit stands.
@@ -72,8 +82,12 @@ class GuardedTextBox : public QLineEdit {
         if (EditRefused) EditRefused();
     }
     // Runs the edit with the box's signals held back, then keeps its result, announced as the
-    // user's edit, or puts `before` back.
+    // user's edit, or puts `before` back. The edit puts its text where the selection or the caret
+    // is as it starts.
     bool judge(const State& before, const std::function<void()>& edit, const TextTest& alsoAccepts = {});
+    // Types the text that an edit from `at` put in through the key filter, leaving the box with
+    // the result. False, leaving the box as it happens to be, when the filter refuses a character.
+    bool typedAgain(const State& at, const QString& edited);
 
     std::optional<State> m_beforeMiddlePress; // the middle button's press moves the caret
     std::optional<State> m_beforeDrag;        // and so does a drag over the box

@@ -31,8 +31,8 @@ class DesignerKeysTest : public DesignerFixture {
 
 } // namespace
 
-// Ctrl+V and Ctrl+C in a designer's box are Edit > Paste and Edit > Copy: outside the function
-// table any text is pasted, and the whole text is copied.
+// Ctrl+V and Ctrl+C in a designer's box are Edit > Paste and Edit > Copy: the pasted text replaces
+// the whole text when the box's keys could have typed it, and the whole text is copied.
 TEST_F(DesignerKeysTest, CtrlVAndCtrlCInTheTreeAngleBox) {
     openExample(8);
     QLineEdit* angle = frmPythagorean::get().txtTheta;
@@ -43,7 +43,7 @@ TEST_F(DesignerKeysTest, CtrlVAndCtrlCInTheTreeAngleBox) {
     EXPECT_EQ(angle->text(), "60");
     clipboardSetText(QStringLiteral("steep"));
     key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(angle->text(), "steep");
+    EXPECT_EQ(angle->text(), "60");
 
     angle->setText(QStringLiteral("30"));
     angle->setSelection(0, 1);

@@ -6,6 +6,7 @@
 #include "fractal_window/frmTracePoint.h"
 #include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
+#include "platform/System.h"
 #include "platform/Twips.h"
 #include "support/WindowKeys.h"
 
@@ -435,6 +436,38 @@ TEST_F(LineFractalTest, PointFilesSaveAndOpen) {
     EXPECT_FALSE(d.chkOrient->isChecked());
     EXPECT_EQ(view(), (std::array<float, 4>{-1.02f, 2.02f, 1.52f, -1.52f}));
     EXPECT_EQ(labels(), "-1.00 2.00 -1.50 1.50");
+}
+
+// Edit > Paste (Ctrl+V) puts into the letters box only what its keys type: "x9" is refused, "bg"
+// goes in as "BG". The point file keeps the letters, and opened again they come back with
+// "Oriented Segments".
+TEST_F(LineFractalTest, PastedLettersGoThroughThePointFile) {
+    frmLsystem& d = w();
+    setPoints({{0, 0}, {0.4f, 0.25f}, {1, 0}});
+    clickBox(d.chkOrient);
+    d.txtOrient->setText("GA");
+    const struct {
+        const char* pasted;
+        const char* letters;
+    } cases[] = {{"x9", "GA"}, {"bg", "BG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        d.txtOrient->setFocus();
+        d.txtOrient->end(false);
+        clipboardSetText(QString::fromLatin1(c.pasted));
+        pasteKeyThroughWindow(main());
+        EXPECT_EQ(d.txtOrient->text(), c.letters);
+
+        answers.answerFile(folder.filePath("letters"));
+        if (QFile::exists(folder.filePath("letters.txt"))) answers.messageAnswers.push_back(vbYes);
+        click(d.cmdSave);
+        clickBox(d.chkOrient);
+        d.txtOrient->setText("FF");
+        answers.answerFile(folder.filePath("letters.txt"));
+        click(d.cmdOpen);
+        EXPECT_EQ(d.txtOrient->text(), c.letters);
+        EXPECT_TRUE(d.chkOrient->isChecked());
+    }
 }
 
 TEST_F(LineFractalTest, RefusedPointFilesKeepTheDesign) {

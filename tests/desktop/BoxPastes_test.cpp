@@ -1,13 +1,18 @@
 // The middle button's paste of X11, clicked by the X server itself (XTest) into the function
-// table's boxes: it goes through the box's rules as every other paste does.
+// table's boxes and into boxes whose keys are filtered: it goes through the box's rules as every
+// other paste does.
+#include "designers/line_tree/frmLsystem.h"
+#include "engine/frmHowMany.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "support/BoxInput.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTest>
 
 // Last: it brings Xlib, whose macros would shadow Qt's names.
@@ -71,4 +76,47 @@ TEST_F(BoxPastesTest, AFrozenBoundRefusesTheMiddleButton) {
     EXPECT_EQ(xmin->cursorPosition(), 1);
     caretAt(table().txtWin[3], 0);
     EXPECT_EQ(g().FractalXMin, bound);
+}
+
+// Draw This Many's keys type digits only: "-5000" is refused, text, caret and all, and Ok takes the
+// count the box kept. Digits go in where the button is clicked.
+TEST_F(BoxPastesTest, TheMiddleButtonTypesNoSignIntoDrawThisMany) {
+    frmHowMany& d = frmHowMany::get();
+    answers.modalDrivers.push_back([&](QDialog&) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 5000));
+        QLineEdit* box = d.txtPlay;
+        box->setText(QStringLiteral("10000"));
+        caretAt(box, 2);
+        middleClick(box, 0, QStringLiteral("-5000"));
+        EXPECT_EQ(box->text(), "10000");
+        EXPECT_EQ(box->cursorPosition(), 2);
+        middleClick(box, 5, QStringLiteral("25"));
+        EXPECT_EQ(box->text(), "1000025");
+        EXPECT_EQ(box->cursorPosition(), 7);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    platform::runModal(d);
+    EXPECT_EQ(g().DialogResult, 1);
+    EXPECT_EQ(d.Points, 1000025);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// The line fractal's letters box takes F, B, A and G, in upper case: "x9" is refused, "ga" goes in
+// as its first letter, "G", the one the box has room for. The second click, at once on the first
+// at the same place, is a double-click.
+TEST_F(BoxPastesTest, TheMiddleButtonPutsOnlyLettersIntoTheLineFractal) {
+    main().mnuDesignExample[0]->trigger();
+    frmLsystem& w = frmLsystem::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 5000));
+    w.chkOrient->click();
+    QLineEdit* box = w.txtOrient;
+    box->setText(QStringLiteral("F"));
+    caretAt(box, 1);
+    middleClick(box, 1, QStringLiteral("x9"));
+    EXPECT_EQ(box->text(), "F");
+    EXPECT_EQ(box->cursorPosition(), 1);
+    middleClick(box, 1, QStringLiteral("ga"));
+    EXPECT_EQ(box->text(), "FG");
+    EXPECT_EQ(box->cursorPosition(), 2);
+    EXPECT_TRUE(answers.messages.empty());
 }

@@ -51,3 +51,10 @@ inline void typeOver(QLineEdit* box, const QString& text) {
     box->selectAll();
     typeThroughWindow(*box, text);
 }
+
+// Ctrl+V with the text an X11 keyboard gives it, character 22, which a key filter sees.
+inline void pasteKeyThroughWindow(QWidget& widget) {
+    QTest::sendKeyEvent(QTest::Click, windowOf(widget), Qt::Key_V, QStringLiteral("\x16"),
+                        Qt::ControlModifier);
+    QApplication::processEvents();
+}

@@ -7,6 +7,7 @@
 #include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -56,8 +57,8 @@ QPushButton* button(QWidget* parent, const QString& caption, const char* name, Q
     return b;
 }
 
-QLineEdit* numberBox(QWidget* parent, const QString& text, const QString& name, QRect r) {
-    auto* box = new QLineEdit(text, parent);
+platform::GuardedTextBox* numberBox(QWidget* parent, const QString& text, const QString& name, QRect r) {
+    auto* box = new platform::GuardedTextBox(text, parent);
     box->setObjectName(name);
     box->setGeometry(r);
     return box;
@@ -176,8 +177,10 @@ void frmModSier::buildButtons() {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
 
+    // What enters a number box is typed through its own filter: the window's keys act only on keys.
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* box = txtAngle[static_cast<std::size_t>(i)];
+        platform::GuardedTextBox* box = txtAngle[static_cast<std::size_t>(i)];
+        box->KeyFilter = [this, i](int& key) { box_KeyPress(Group::Angle, i, key); };
         box->installEventFilter(this);
         platform::followFocus(box, {[this, i] { box_GotFocus(Group::Angle, i); },
                                     [this, i] { box_LostFocus(Group::Angle, i); }});
@@ -185,7 +188,8 @@ void frmModSier::buildButtons() {
                           [this, i](int& key) { box_KeyPress(Group::Angle, i, key); }, nullptr});
     }
     for (int i = 1; i <= 3; ++i) {
-        QLineEdit* box = txtPara[static_cast<std::size_t>(i)];
+        platform::GuardedTextBox* box = txtPara[static_cast<std::size_t>(i)];
+        box->KeyFilter = [this, i](int& key) { box_KeyPress(Group::Factor, i, key); };
         box->installEventFilter(this);
         platform::followFocus(box, {[this, i] { box_GotFocus(Group::Factor, i); },
                                     [this, i] { box_LostFocus(Group::Factor, i); }});

@@ -4,6 +4,7 @@
 #include "designers/lattice/ModifiedSierpinski.h"
 #include "engine/GameRandom.h"
 #include "platform/Color.h"
+#include "platform/TextBoxes.h"
 
 #include <array>
 #include <cstdint>
@@ -34,11 +35,11 @@ class frmModSier : public DesignerWindow {
 
     // ---- controls ----
     QGroupBox* fraTriangle = nullptr;
-    std::array<QLineEdit*, 3> txtAngle{}; // angles A, B, C
+    std::array<platform::GuardedTextBox*, 3> txtAngle{}; // angles A, B, C
     QPushButton *cmdTriangle = nullptr, *cmdTriDefault = nullptr;
     QCheckBox* chkOpenTwist = nullptr;
     QGroupBox* fraParameters = nullptr;
-    std::array<QLineEdit*, 4> txtPara{}; // 1 .. 3: factors a, b, c
+    std::array<platform::GuardedTextBox*, 4> txtPara{}; // 1 .. 3: factors a, b, c
     QPushButton *cmdDefault = nullptr, *cmdPedal = nullptr, *cmdRandom = nullptr;
     QCheckBox* chkOrient = nullptr;
     QLabel* lblMouse = nullptr;

@@ -2,11 +2,12 @@
 
 #include "common/Module1.h"
 #include "common/SelectOnFocus.h"
-#include "designers/lattice/TilingFormulas.h"
 #include "designers/lattice/frmTilingSettings.h"
+#include "designers/lattice/TilingFormulas.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 #include "shell/Module2.h"
@@ -55,7 +56,7 @@ QLabel* label(QWidget* parent, const QString& text, QRect r, const char* name = 
 }
 
 QLineEdit* numberBox(QWidget* parent, const QString& text, const QString& name, QRect r) {
-    auto* box = new QLineEdit(text, parent);
+    auto* box = new platform::GuardedTextBox(text, parent);
     box->setObjectName(name);
     box->setGeometry(r);
     return box;

@@ -6,6 +6,7 @@
 #include "platform/Events.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -54,7 +55,7 @@ frmTilingSettings::frmTilingSettings() {
     Label1->setGeometry(10, 38, 28, 18);
     const char* defaults[] = {"1", "0", "0", "1"};
     for (int k = 0; k < 4; ++k) {
-        auto* box = new QLineEdit(QLatin1String(defaults[k]), Frame1);
+        auto* box = new platform::GuardedTextBox(QLatin1String(defaults[k]), Frame1);
         box->setObjectName(QStringLiteral("txtT%1").arg(k));
         box->setGeometry(40 + (k % 2) * 54, 24 + (k / 2) * 28, 50, 22);
         txtT[std::size_t(k)] = box;

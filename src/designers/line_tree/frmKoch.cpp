@@ -6,12 +6,14 @@
 #include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +71,7 @@ frmKoch::frmKoch() : DesignerWindow(QStringLiteral("frmKoch"), kochProtocol()) {
     fraParameters = new QGroupBox(QStringLiteral("Parameters"), this);
     fraParameters->setGeometry(8, 6, 270, 200);
     label(fraParameters, QStringLiteral("Polygon edges n"), 10, 26, 110);
-    txtN = new QLineEdit(QStringLiteral("3"), fraParameters);
+    txtN = new platform::GuardedTextBox(QStringLiteral("3"), fraParameters);
     txtN->setObjectName(QStringLiteral("txtN"));
     txtN->setGeometry(124, 24, 50, 22);
     cmdNinc = button(fraParameters, QStringLiteral("+"), "cmdNinc", {180, 24, 28, 22});
@@ -420,6 +422,10 @@ bool frmKoch::eventFilter(QObject* watched, QEvent* event) {
             SelectOnFocus = false;
             break;
         case QEvent::FocusIn:
+            // Back from a popup (the box's context menu) or a menu, the box was never left.
+            if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+                break;
             if (box == txtC) EdgeTextAtFocus = txtC->text();
             if (SelectOnFocus) box->selectAll();
             break;

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 #include "shell/Module2.h"
@@ -110,8 +111,10 @@ void frmLsystem::buildControls() {
                             twips(150, 660, 1425, 225));
     optDirection[0]->setChecked(true);
     chkOrient = check(Picture1, QStringLiteral("Oriented Segments"), "chkOrient", twips(60, 1000, 1965, 225));
-    txtOrient = named(new QLineEdit(Picture1), "txtOrient", twips(30, 1260, 1965, 285));
+    txtOrient = named(new platform::GuardedTextBox(Picture1), "txtOrient", twips(30, 1260, 1965, 285));
     txtOrient->setFont(fixedFont("Courier"));
+    // The window types the letters itself; what enters the box otherwise keeps the same rule.
+    txtOrient->KeyFilter = [this](int& key) { txtOrient_KeyPress(key); };
     const struct {
         const char* caption;
         ColorLong colour;

@@ -2,6 +2,7 @@
 
 #include "designers/DesignerWindow.h"
 #include "designers/line_tree/LineFractal.h"
+#include "platform/TextBoxes.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,7 @@ class frmLsystem : public DesignerWindow {
     std::array<QPushButton*, 2> cmdEdgeChange{}; // 0 "+", 1 "-"
     std::array<QRadioButton*, 2> optDirection{}; // 0 "Horizontal", 1 "Vertical"
     QCheckBox* chkOrient = nullptr;
-    QLineEdit* txtOrient = nullptr;
+    platform::GuardedTextBox* txtOrient = nullptr;
     std::array<QLabel*, 4> lblOrient{};
     QFrame* Line1 = nullptr;
     QCheckBox* chkGrid = nullptr;

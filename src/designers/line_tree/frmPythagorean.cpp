@@ -13,6 +13,7 @@
 #include "platform/Gdi.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -68,7 +69,8 @@ frmPythagorean::frmPythagorean() : DesignerWindow(QStringLiteral("frmPythagorean
         label(this, QStringLiteral("Angle between the black and red squares"), "Label6", {8, 4, 144, 34});
     Label6->setWordWrap(true);
     Frame1 = named(new QGroupBox(QStringLiteral("Angle"), this), "Frame1", {6, 40, 146, 150});
-    txtTheta = named(new QLineEdit(QStringLiteral("45"), Frame1), "txtTheta", {10, 22, 60, 22});
+    txtTheta =
+        named(new platform::GuardedTextBox(QStringLiteral("45"), Frame1), "txtTheta", {10, 22, 60, 22});
     Label1 = label(Frame1, QStringLiteral("degrees"), "Label1", {76, 24, 64, 18});
     Label8 = label(Frame1, QStringLiteral("0 < angle < 90"), "Label8", {10, 48, 130, 18});
     sliTheta = named(new QSlider(Qt::Horizontal, Frame1), "sliTheta", {6, 70, 134, 28});
