@@ -12,6 +12,7 @@
 #include "platform/Events.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QToolBar>
@@ -96,6 +97,12 @@ void MDIForm1::buildDrawMenu() {
         mnuDrawShiftDir[i] = addItem(shift, name.constData(), QString::fromLatin1(shiftCaptions[i]));
     }
     mnuDrawRestore = addItem(mnuDraw, "mnuDrawRestore", QStringLiteral("&Restore"));
+    // A disabled group keeps its items disabled whatever each is told, and gives each back its
+    // own state when enabled again.
+    m_scaleItems = new QActionGroup(this);
+    m_scaleItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction* item : {mnuCalcScale, mnuZoom, mnuDrawZoom, mnuDrawShift, mnuDrawRestore})
+        m_scaleItems->addAction(item);
 
     connect(mnuRun, &QAction::triggered, this, [this] { mnuRun_Click(); });
     connect(mnuStop, &QAction::triggered, this, [this] { mnuStop_Click(); });

@@ -11,6 +11,7 @@
 #include "platform/Events.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 namespace {
@@ -29,6 +30,7 @@ void MDIForm1::buildImageItemsMenu() {
     mnuDrawScaleDesign = new QAction(QStringLiteral("&Scale to Design Window"), mnuDraw);
     mnuDrawScaleDesign->setObjectName(QStringLiteral("mnuDrawScaleDesign"));
     mnuDraw->insertAction(mnuDrawFreezeScale, mnuDrawScaleDesign);
+    m_scaleItems->addAction(mnuDrawScaleDesign);
 
     mnuDraw->addSeparator();
     QMenu* size = mnuDraw->addMenu(QStringLiteral("&Fractal Image Size"));

@@ -10,6 +10,7 @@
 #include "platform/Keys.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 
 namespace {
@@ -112,6 +113,7 @@ void MDIForm1::mnuCalcScale_Click() {
 void MDIForm1::mnuDrawFreezeScale_Click() {
     // The item is checkable, so the click has toggled it already.
     const bool frozen = mnuDrawFreezeScale->isChecked();
+    m_scaleItems->setEnabled(!frozen);
     mnuCalcScale->setEnabled(!frozen);
     engine::nb::setItemEnabled(mnuDrawScaleDesign, !frozen);
     mnuDrawShift->setEnabled(!frozen);

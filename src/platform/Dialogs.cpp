@@ -68,15 +68,16 @@ std::optional<ColorAnswer> colorDialog(const ColorRequest& request) { return res
 void runModal(QDialog& dialog) { responder().runModal(dialog); }
 bool openUrl(const QUrl& url) { return responder().openUrl(url); }
 
-QStringList qtFilters(const QString& filter) {
+std::vector<NameFilter> nameFilters(const QString& filter) {
     QString text = filter;
     text.replace(QChar(0), QChar('|'));
     const QStringList parts = text.split(QChar('|'), Qt::SkipEmptyParts);
-    QStringList result;
+    std::vector<NameFilter> result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QChar(';'), QChar(' '));
-        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QChar(';'), Qt::SkipEmptyParts))
+            if (!pattern.trimmed().isEmpty()) patterns << pattern.trimmed();
+        result.push_back({parts[i], patterns});
     }
     return result;
 }
@@ -168,7 +169,13 @@ std::optional<QString> QtResponder::inputBox(const InputRequest& request) {
 
 std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
-    const QStringList filters = qtFilters(request.filter);
+    // Qt takes a filter's patterns from the parentheses that end its text. The descriptions
+    // already name their patterns, so the dialog shows each description alone, as given.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const std::vector<NameFilter> pairs = nameFilters(request.filter);
+    QStringList filters;
+    for (const NameFilter& pair : pairs)
+        filters << QStringLiteral("%1 (%2)").arg(pair.description, pair.patterns.join(QChar(' ')));
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
@@ -186,9 +193,14 @@ std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {
         return std::nullopt;
     FileAnswer answer;
     answer.fileName = dialog.selectedFiles().front();
-    answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    if (answer.filterIndex < 1)
-        answer.filterIndex = 1;
+    // The chosen filter comes back as the shown text or as the whole filter, by Qt's version.
+    const QString chosen = dialog.selectedNameFilter();
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (chosen == filters[static_cast<qsizetype>(i)] || chosen == pairs[i].description.simplified()) {
+            answer.filterIndex = static_cast<int>(i) + 1;
+            break;
+        }
+    }
     return answer;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QUrl;
@@ -123,7 +125,13 @@ class QtResponder : public Responder {
     bool openUrl(const QUrl& url) override;
 };
 
-// Turns "desc|pattern|desc|pattern" into Qt's "desc (pattern);;desc (pattern)" and back.
-QStringList qtFilters(const QString& filter);
+// One pair of a classic filter: the text the dialog shows and the patterns it lists files by.
+struct NameFilter {
+    QString description;
+    QStringList patterns;
+};
+// The pairs of "desc|pattern|desc|pattern" (or NUL-separated); a pattern holds several parts
+// separated by ';'.
+std::vector<NameFilter> nameFilters(const QString& filter);
 
 } // namespace platform

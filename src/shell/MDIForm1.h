@@ -20,6 +20,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class QAction;
+class QActionGroup;
 class QImage;
 class frmFractal;
 class QLineEdit;
@@ -823,6 +824,9 @@ class MDIForm1 : public QMainWindow {
     void buildDesignMenu();
     void buildDeterministicMenu();
     void buildImageItemsMenu();
+    // The items a checked Freeze Scale disables. While it is checked they stay disabled, whichever
+    // command (the end of a drawing, a new initial figure, the drawing mode) enables them.
+    QActionGroup* m_scaleItems = nullptr;
     void buildToolbar();
     void buildToolTipsMenu();
     void buildColourMenu();

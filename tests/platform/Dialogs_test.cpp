@@ -1,13 +1,17 @@
-// The real message box and the real modal run, as a person sees them.
+// The real message box, file dialog and modal run, as a person sees them.
 #include "platform/Dialogs.h"
+
+#include "support/FileDialogView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -77,4 +81,75 @@ TEST(RealModalRun, ANarrowDialogIsWidenedForItsTitle) {
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);
     EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + 110);
+}
+
+namespace {
+
+const QStringList SampleFiles = {"a.bmp", "a.gif", "a.ifp", "a.ifs", "a.jpeg",
+                                 "a.jpg", "a.map", "a.png", "a.txt"};
+
+QString nulSeparated(const QStringList& parts) {
+    const QChar nul(0);
+    return parts.join(nul) + nul + nul;
+}
+
+} // namespace
+
+// A caller's descriptions already name their patterns: the type list shows each description as
+// given, once, and the entry lists the files of the pattern that goes with it.
+TEST(RealFileDialog, ShowsEachDescriptionAsGivenAndListsByItsPattern) {
+    QTemporaryDir folder;
+    makeSampleFiles(folder.path(), SampleFiles);
+    struct Case {
+        QString filter;
+        int filterIndex;
+        std::vector<std::pair<QString, QStringList>> types;
+    };
+    const Case cases[] = {
+        {QStringLiteral("GIF images (*.gif)|*.gif|Text files (*.txt)|*.txt"),
+         2,
+         {{"GIF images (*.gif)", {"a.gif"}}, {"Text files (*.txt)", {"a.txt"}}}},
+        {nulSeparated({"Images (*.gif; *.png; *.jpg; *.jpeg; *.bmp)", "*.bmp; *.gif; *.jpg; *.jpeg; *.png",
+                       "JPG images (*.jpg, *.jpeg)", "*.jpg; *.jpeg"}),
+         1,
+         {{"Images (*.gif; *.png; *.jpg; *.jpeg; *.bmp)", {"a.bmp", "a.gif", "a.jpeg", "a.jpg", "a.png"}},
+          {"JPG images (*.jpg, *.jpeg)", {"a.jpeg", "a.jpg"}}}},
+        // A description that does not name its pattern is shown as it is.
+        {QStringLiteral("Iterated Function Systems|*.ifs|All Palettes (*.map; *.ifp)|*.map;*.ifp"),
+         1,
+         {{"Iterated Function Systems", {"a.ifs"}}, {"All Palettes (*.map; *.ifp)", {"a.ifp", "a.map"}}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool save : {false, true}) {
+            FileRequest request;
+            request.save = save;
+            request.filter = c.filter;
+            request.filterIndex = c.filterIndex;
+            const ShownFileDialog shown = showFileDialog(request, folder.path());
+            EXPECT_EQ(shown.selected, c.filterIndex);
+            ASSERT_EQ(shown.types.size(), c.types.size()) << c.filter.toStdString();
+            for (std::size_t i = 0; i < c.types.size(); ++i) {
+                EXPECT_EQ(shown.types[i].name.toStdString(), c.types[i].first.toStdString());
+                EXPECT_EQ(shown.types[i].files.join(" ").toStdString(),
+                          c.types[i].second.join(" ").toStdString())
+                    << c.types[i].first.toStdString();
+            }
+        }
+    }
+}
+
+// The answer names the entry the person chose in the type list.
+TEST(RealFileDialog, AnswersWithTheChosenType) {
+    QTemporaryDir folder;
+    FileRequest request;
+    request.save = true;
+    request.initialFolder = folder.path();
+    request.filter = nulSeparated(
+        {"GIF images (*.gif)", "*.gif", "PNG images (*.png)", "*.png", "Bitmap images (*.bmp)", "*.bmp"});
+    for (int type = 1; type <= 3; ++type) {
+        const auto answer = answerFileDialog(request, type, QStringLiteral("picture"));
+        ASSERT_TRUE(answer.has_value()) << type;
+        EXPECT_EQ(answer->filterIndex, type);
+        EXPECT_EQ(QFileInfo(answer->fileName).fileName(), QStringLiteral("picture"));
+    }
 }
