@@ -5,6 +5,7 @@
 #include "design_window/frmDesign.h"
 #include "function_table/frmfunctions.h"
 #include "support/ProgramFixture.h"
+#include "support/Triangle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,27 +27,13 @@ class DesignOpsFixture : public ProgramFixture {
             s.MapColors[i] = colours[i];
             table().picColor[i]->setBackColor(colours[i]);
         }
-        s.FractalList[1] = threeMaps();
+        s.FractalList[1] = sierpinskiTriangle(QStringLiteral("Three"));
         main().ShowListEntry(1);
         view = &frmDesign::get();
         view->Show();
         view->frame()->resize(480, 560);
         QApplication::processEvents();
         main().DesignScale();
-    }
-
-    static IfsRecord threeMaps() {
-        IfsRecord r;
-        r.Name = QStringLiteral("Three");
-        r.MapCount = 3;
-        const float e[3] = {0, 0.5f, 0.25f}, f[3] = {0, 0, 0.5f};
-        for (int i = 0; i < 3; ++i) {
-            r.A[i] = r.D[i] = 0.5f;
-            r.E[i] = e[i];
-            r.F[i] = f[i];
-            r.P[i] = i == 2 ? 0.334f : 0.333f;
-        }
-        return r;
     }
 
     // Selects map i as a click on it would.

@@ -6,6 +6,7 @@
 #include "designers/line_tree/frmBinaryTree.h"
 #include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
+#include "support/Triangle.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -148,20 +149,6 @@ std::string tableLayout() {
     return lines.join(QLatin1Char('\n')).toStdString();
 }
 
-IfsRecord threeMaps() {
-    IfsRecord r;
-    r.Name = QStringLiteral("Triangle");
-    r.MapCount = 3;
-    const float e[] = {0, 0.5f, 0.25f}, f[] = {0, 0, 0.5f};
-    for (int i = 0; i < 3; ++i) {
-        r.A[i] = r.D[i] = 0.5f;
-        r.E[i] = e[i];
-        r.F[i] = f[i];
-        r.P[i] = i == 2 ? 0.334f : 0.333f;
-    }
-    return r;
-}
-
 class DesignerTableLayout : public DesignerFixture, public ::testing::WithParamInterface<Case> {
   protected:
     // The IFS shown now, shown instead by a fresh program in an IFS window of the same size.
@@ -181,7 +168,7 @@ class DesignerTableLayout : public DesignerFixture, public ::testing::WithParamI
 TEST_P(DesignerTableLayout, TheTableIsLaidOutForTheCountItShows) {
     const Designer& d = *GetParam().designer;
     const Ending ending = GetParam().ending;
-    g().FractalList[1] = threeMaps();
+    g().FractalList[1] = sierpinskiTriangle(QStringLiteral("Triangle"));
     main().ClearIFSMenu();
     main().SetIFSMenu(1, 0);
     main().mnuNames[5]->trigger();

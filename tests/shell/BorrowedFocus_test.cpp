@@ -6,6 +6,7 @@
 #include "function_table/frmfunctions.h"
 #include "output/frmCombinations.h"
 #include "platform/Dialogs.h"
+#include "support/MovieCreator.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
 
@@ -56,20 +57,6 @@ void expectMessage(const TestResponder& answers, const char* prompt) {
     EXPECT_EQ(answers.lastMessage().prompt, prompt);
 }
 
-frmCombinations& creatorAtFrame4() {
-    MDIForm1::instance().mnuFileNewMovie->trigger();
-    QApplication::processEvents();
-    frmCombinations& m = frmCombinations::get();
-    m.txtIterations->setText(QStringLiteral("2000"));
-    m.txtSteps->setText(QStringLiteral("4"));
-    m.List1->setCurrentRow(0);
-    m.List2->setCurrentRow(1);
-    QApplication::setActiveWindow(&m);
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(m.picCanvas, Qt::Key_F);
-    return m;
-}
-
 const BorrowedBox BorrowedBoxes[] = {
     {"Cell", "0.3", [] { return frmfunctions::get().txta[0]; }, [] { return frmfunctions::get().txtb[0]; },
      [](const TestResponder&) {
@@ -90,7 +77,7 @@ const BorrowedBox BorrowedBoxes[] = {
      },
      [] { return frmPythagorean::get().sliTheta; },
      [](const TestResponder& answers) { expectMessage(answers, "Must have 0 < angle < 90 degrees"); }},
-    {"MovieTransitions", "6", [] { return creatorAtFrame4().txtSteps; },
+    {"MovieTransitions", "6", [] { return movieCreatorAtFrame4().txtSteps; },
      [] { return frmCombinations::get().picCanvas; },
      [](const TestResponder&) { EXPECT_EQ(frmCombinations::get().CurrentFrame, 1); }},
 };

@@ -8,6 +8,7 @@
 #include "output/frmCombinations.h"
 #include "support/FrameButtons.h"
 #include "support/Menus.h"
+#include "support/MovieCreator.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
 
@@ -222,16 +223,8 @@ TEST_F(HidingWindowTest, TheMovesEditorsFactorIsTheMapsItWasTypedFor) {
 // The movie creator, a window of its own, leaves its transitions box as it closes: a new count of
 // steps starts the movie again at its first frame.
 TEST_F(HidingWindowTest, TheMovieCreatorTakesItsStepsAsItCloses) {
-    choose(main().mnuFileNewMovie);
-    frmCombinations& m = frmCombinations::get();
-    m.txtIterations->setText(QStringLiteral("2000"));
-    m.txtSteps->setText(QStringLiteral("4"));
-    m.List1->setCurrentRow(0);
-    m.List2->setCurrentRow(1);
-    QApplication::setActiveWindow(&m);
+    frmCombinations& m = movieCreatorAtFrame4();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(m.picCanvas, Qt::Key_F);
     ASSERT_EQ(m.CurrentFrame, 4);
     typeOver(m.txtSteps, QStringLiteral("6"));
     m.close();
