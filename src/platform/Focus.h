@@ -54,7 +54,9 @@ Qt::FocusReason focusReason();
 // the MDI area keeps its active child window, so no child window is activated again; the focus
 // that the controls lose and get back reaches the controls alone, not the windows' handlers; and
 // a menu bar that had the keyboard (a lone Alt, F10) gives it back to the control it had it from,
-// as it does whenever its window loses the activation. Set up once, by the main window.
+// as it does whenever its window loses the activation. The main window minimized and restored is
+// the same round trip: no child window is deactivated or activated again. Set up once, by the main
+// window.
 void ignoreOtherPrograms(QMdiArea* area);
 
 // Whether `window` is being activated again after another program had the activation, having
