@@ -296,6 +296,12 @@ class WindowsInReach : public QObject {
             auto* widget = static_cast<QWidget*>(watched);
             if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) {
                 moveChildIntoReach(*frame);
+            } else if (auto* holder = qobject_cast<QMdiSubWindow*>(widget->parentWidget());
+                       holder && holder->widget() == widget) {
+                // The window inside shows before its frame does, and its activation may let the
+                // area lay out its scroll bars for the frame's place out of reach: placed now, the
+                // frame is measured against the whole view.
+                if (holder->isVisible()) moveChildIntoReach(*holder);
             } else if (isTopLevel(*widget)) {
                 // A window without a place of its own is placed by the window system; it is
                 // checked once it is on the screen.
