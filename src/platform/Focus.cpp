@@ -1,5 +1,7 @@
 #include "platform/Focus.h"
 
+#include "platform/System.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -81,9 +83,7 @@ class FocusRule : public QObject {
                 // Through the focus, so that the control and its filters see it leave.
                 window->setFocus(Qt::OtherFocusReason);
             } else {
-                takeHeld(control);
-                const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
-                lostFocus(control);
+                leaveWithoutFocus(control);
             }
         }
         // A refusal that took the keys back gets no second hearing: the window is going.
@@ -194,6 +194,14 @@ class FocusRule : public QObject {
         if (handlers.LostFocus) handlers.LostFocus();
     }
 
+    // Leaves a control that lent the keys, or whose container hid with them: the focus is not
+    // there to move, so its LostFocus runs as for a move by the program.
+    void leaveWithoutFocus(QWidget* control) {
+        takeHeld(control);
+        const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
+        lostFocus(control);
+    }
+
     // Windows are left before they hide (leaveForHiding); other widgets hidden with the keys in
     // them are containers of the program's.
     void hidden(QWidget* widget) {
@@ -242,11 +250,7 @@ class FocusRule : public QObject {
             moveQuietly(parked.control);
             return;
         }
-        if (parked.control) {
-            takeHeld(parked.control);
-            const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
-            lostFocus(parked.control);
-        }
+        if (parked.control) leaveWithoutFocus(parked.control);
         if (!key || !parked.rest || QApplication::focusWidget() != parked.rest) return;
         QWidget* next = parked.rest->nextInFocusChain();
         while (next && next != parked.rest &&
@@ -430,10 +434,7 @@ class AreaWithoutProgramActivation : public QObject {
     bool inArea(const QObject* watched) const {
         if (watched == m_area) return true;
         const auto* frame = qobject_cast<const QMdiSubWindow*>(watched);
-        if (!frame && watched->isWidgetType()) {
-            frame = qobject_cast<const QMdiSubWindow*>(static_cast<const QWidget*>(watched)->parentWidget());
-            if (frame && frame->widget() != watched) frame = nullptr;
-        }
+        if (!frame && watched->isWidgetType()) frame = frameHolding(static_cast<const QWidget*>(watched));
         return frame && frame->mdiArea() == m_area;
     }
 

@@ -124,12 +124,15 @@ QImage clipboardPicture() {
 
 // ---- window size limits ----
 
-namespace {
+QMdiSubWindow* frameHolding(const QWidget* window) {
+    auto* frame = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    return frame && frame->widget() == window ? frame : nullptr;
+}
+
 QWidget* outerWindow(QWidget* window) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return frame;
+    if (QMdiSubWindow* frame = frameHolding(window)) return frame;
     return window;
 }
-} // namespace
 
 void limitWindowSizePixels(QWidget* window, int minWidth, int minHeight) {
     if (!window) return;
@@ -296,8 +299,7 @@ class WindowsInReach : public QObject {
             auto* widget = static_cast<QWidget*>(watched);
             if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) {
                 moveChildIntoReach(*frame);
-            } else if (auto* holder = qobject_cast<QMdiSubWindow*>(widget->parentWidget());
-                       holder && holder->widget() == widget) {
+            } else if (QMdiSubWindow* holder = frameHolding(widget)) {
                 // The window inside shows before its frame does, and its activation may let the
                 // area lay out its scroll bars for the frame's place out of reach: placed now, the
                 // frame is measured against the whole view.

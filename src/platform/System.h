@@ -57,6 +57,10 @@ void limitWindowSizePixels(QWidget* window, int minWidth, int minHeight);
 // in pixels. A child window's Left and Top count from the contents' origin, so that scrolling
 // moves no window within the area.
 QPoint scrolledBy(const QMdiArea& area);
+// The frame in an MDI area that holds `window` as its child window; null for any other widget.
+QMdiSubWindow* frameHolding(const QWidget* window);
+// The window as the desktop places it: the frame holding a child window, else the window itself.
+QWidget* outerWindow(QWidget* window);
 // Brings the area's view back to the origin of its contents.
 void scrollToOrigin(QMdiArea& area);
 // Scrolls the MDI area's view as little as it must to bring a child window wholly into view; of a

@@ -185,21 +185,20 @@ bool GuardedTextBox::typedAgain(const State& at, const QString& edited) {
     return true;
 }
 
-bool GuardedTextBox::editAsUser(const std::function<void()>& edit, const TextTest& alsoAccepts) {
+bool GuardedTextBox::userMayEdit() const {
     if (refusing()) {
         tellRefused();
         return false;
     }
-    if (isReadOnly()) return false;
-    return judge(state(), edit, alsoAccepts);
+    return !isReadOnly();
+}
+
+bool GuardedTextBox::editAsUser(const std::function<void()>& edit, const TextTest& alsoAccepts) {
+    return userMayEdit() && judge(state(), edit, alsoAccepts);
 }
 
 bool GuardedTextBox::pasteWhole(const QString& pasted, const TextTest& alsoAccepts) {
-    if (refusing()) {
-        tellRefused();
-        return false;
-    }
-    if (isReadOnly()) return false;
+    if (!userMayEdit()) return false;
     const State before = state();
     {
         // The text goes in place of the whole text, as typing over it all would put it.

@@ -78,6 +78,8 @@ class GuardedTextBox : public QLineEdit {
     State state() const;
     void restore(const State& state);
     bool refusing() const { return RefusesEdits && RefusesEdits(); }
+    // Whether an edit of the user's may be tried at all; a refusing box tells why.
+    bool userMayEdit() const;
     void tellRefused() const {
         if (EditRefused) EditRefused();
     }

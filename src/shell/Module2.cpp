@@ -64,8 +64,7 @@ void Hook(QWidget* window) {
 
 void Unhook(QWidget* window) {
     if (!window) return;
-    QWidget* outer = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (!outer) outer = window;
+    QWidget* outer = platform::outerWindow(window);
     outer->setMinimumSize(0, 0);
     outer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
