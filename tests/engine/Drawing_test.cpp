@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <map>
@@ -68,20 +67,6 @@ class DrawingTest : public ProgramFixture {
                 {0.85f, 0.04f, -0.04f, 0.85f, 0, 1.6f, 0.85f},
                 {0.2f, -0.26f, 0.23f, 0.22f, 0, 1.6f, 0.07f},
                 {-0.15f, 0.28f, 0.26f, 0.24f, 0, 0.44f, 0.07f}};
-    }
-
-
-    // Stops the drawing that is about to start once the event loop has run for a while.
-    // Presses Stop once the drawing has counted more than `points` steps, however fast the machine.
-    void stopWhenCounted(std::int64_t points) {
-        auto* timer = new QTimer(&main());
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, points] {
-            if (main().PointCount > points) {
-                main().mnuStop->trigger();
-                timer->deleteLater();
-            }
-        });
-        timer->start(1);
     }
 
     // Pixels of the fractal picture that are not the background colour.

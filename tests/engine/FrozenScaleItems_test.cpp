@@ -23,10 +23,6 @@ class FrozenScaleItems : public StartedProgramFixture {
     using StartedProgramFixture::answers;
     using StartedProgramFixture::main;
 
-    void choose(QAction* item) {
-        chooseByMouse(main().menuBar(), item);
-        menuClosed();
-    }
     void activateFractalWindow() {
         main().mdiArea->setActiveSubWindow(frmFractal::get().frame());
         QApplication::processEvents();

@@ -15,7 +15,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace platform;
 
@@ -91,18 +90,6 @@ class OverlayTest : public ProgramFixture {
         for (int x = 0; x < pic().pixelWidth(); ++x)
             n += colorOfPixel(pic().Image().pixel(x, py)) == Grey;
         return n;
-    }
-
-    // Presses Stop once the drawing has counted more than `points` steps.
-    void stopWhenCounted(std::int32_t points) {
-        auto* timer = new QTimer(&main());
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, points] {
-            if (main().PointCount > points) {
-                main().mnuStop->trigger();
-                timer->deleteLater();
-            }
-        });
-        timer->start(1);
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes) {

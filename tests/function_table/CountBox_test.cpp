@@ -18,10 +18,6 @@ namespace {
 
 class CountBoxTest : public StartedProgramFixture {
   public:
-    void choose(QAction* item) {
-        chooseByMouse(main().menuBar(), item);
-        menuClosed();
-    }
     // The next message box is answered OK (the unsaved edit is given up).
     void answerOk() { answers.messageAnswers.push_back(platform::vbOK); }
     void answerFile(const QString& path) { answers.answerFile(path); }

@@ -22,10 +22,6 @@ class FrozenScaleTest : public StartedProgramFixture {
   protected:
     static frmfunctions& table() { return frmfunctions::get(); }
 
-    void choose(QAction* item) {
-        chooseByMouse(main().menuBar(), item);
-        menuClosed();
-    }
     void freeze(bool frozen) {
         if (main().mnuDrawFreezeScale->isChecked() != frozen) choose(main().mnuDrawFreezeScale);
         ASSERT_EQ(main().mnuDrawFreezeScale->isChecked(), frozen);

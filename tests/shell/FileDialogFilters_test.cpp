@@ -38,6 +38,12 @@ const Types PictureSaves = {{"GIF images (*.gif)", {"a.gif"}},
 const Types MovieFrames = {{"GIF images (*.gif)", {"a.gif"}},
                            {"PNG images (*.png)", {"a.png"}},
                            {"Bitmap images (*.bmp)", {"a.bmp"}}};
+// The design window's picture and the fractal window's background.
+const Types PictureLoads = {{AllImages, AllImageFiles},
+                            {"GIF images (*.gif)", {"a.gif"}},
+                            {"PNG images (*.png)", {"a.png"}},
+                            {"JPG images (*.jpg, *.jpeg)", {"a.jpeg", "a.jpg"}},
+                            {"bitmap images (*.bmp)", {"a.bmp"}}};
 const Types AnimatedGif = {{"Animated GIF files (*.gif)", {"a.gif"}}};
 const Types Palette = {{"IFS RGB Palette (*.map)", {"a.map"}}};
 
@@ -58,11 +64,6 @@ class FileDialogFilters : public StartedProgramFixture, public ::testing::WithPa
   public:
     using StartedProgramFixture::main;
 
-    // The item chosen with the mouse on the main window's menus.
-    void choose(QAction* item) {
-        chooseByMouse(main().menuBar(), item);
-        menuClosed();
-    }
     void chaosGame() { choose(main().mnuNewChaosGame); }
     void deterministic() { choose(main().mnuDrawType[1]); }
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -119,18 +120,10 @@ const Command Commands[] = {
      {{"Polygon Files (*.gon)", {"a.gon"}}}},
     {"DesignLoadPicture",
      [](FileDialogFilters& t) { t.choose(t.main().mnuDesignLoadPicture); },
-     {{AllImages, AllImageFiles},
-      {"GIF images (*.gif)", {"a.gif"}},
-      {"PNG images (*.png)", {"a.png"}},
-      {"JPG images (*.jpg, *.jpeg)", {"a.jpeg", "a.jpg"}},
-      {"bitmap images (*.bmp)", {"a.bmp"}}}},
+     PictureLoads},
     {"DrawLoadBackgroundPicture",
      [](FileDialogFilters& t) { t.choose(t.main().mnuDrawLoadPicture); },
-     {{AllImages, AllImageFiles},
-      {"GIF images (*.gif)", {"a.gif"}},
-      {"PNG images (*.png)", {"a.png"}},
-      {"JPG images (*.jpg, *.jpeg)", {"a.jpeg", "a.jpg"}},
-      {"bitmap images (*.bmp)", {"a.bmp"}}}},
+     PictureLoads},
     {"DrawAddPictureFromFile",
      [](FileDialogFilters& t) {
          t.deterministic();

@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QStyle>
 #include <QTest>
 
@@ -37,11 +36,6 @@ class FrameOffersTest : public StartedProgramFixture {
                 return a->isVisible() && a->isEnabled();
         return false;
     }
-    // A frame acts on a press where it last saw the pointer move.
-    static void hover(QWidget* widget, QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
-        QApplication::sendEvent(widget, &move);
-    }
     // The title bar's maximize button clicked where it is, or where it would be, and the title
     // double-clicked.
     static void tryToMaximize(QMdiSubWindow* frame) {
@@ -51,11 +45,11 @@ class FrameOffersTest : public StartedProgramFixture {
             const QRect close = titleButton(*frame, QStyle::SC_TitleBarCloseButton);
             button = close.translated(-close.width() - 2, 0);
         }
-        hover(frame, button.center());
+        pointTo(*frame, button.center());
         QTest::mouseClick(frame, Qt::LeftButton, {}, button.center());
         QApplication::processEvents();
         const QRect label = titleButton(*frame, QStyle::SC_TitleBarLabel);
-        hover(frame, label.center());
+        pointTo(*frame, label.center());
         QTest::mouseDClick(frame, Qt::LeftButton, {}, label.center());
         QApplication::processEvents();
     }

@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 #include <functional>
@@ -34,21 +33,9 @@ class HidingWindowTest : public StartedProgramFixture {
   public:
     static frmfunctions& table() { return frmfunctions::get(); }
 
-    void choose(QAction* item) {
-        chooseByMouse(main().menuBar(), item);
-        menuClosed();
-    }
-
     // Draw, stopped once it has plotted some points.
     void draw() {
-        auto* timer = new QTimer(&main());
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
-            if (main().PointCount > 2000) {
-                main().mnuStop->trigger();
-                timer->deleteLater();
-            }
-        });
-        timer->start(1);
+        stopWhenCounted(2000);
         choose(main().mnuRun);
     }
 

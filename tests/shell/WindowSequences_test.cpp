@@ -22,7 +22,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
@@ -49,11 +48,6 @@ class WindowSequencesTest : public DesignerFixture {
         QApplication::processEvents();
     }
 
-    // A frame acts on a press where it last saw the pointer move.
-    static void hover(QWidget* widget, QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
-        QApplication::sendEvent(widget, &move);
-    }
     static void clickCloseBox(const platform::Form& form) {
         clickTitleButton(*form.frame(), QStyle::SC_TitleBarCloseButton);
     }
@@ -61,7 +55,7 @@ class WindowSequencesTest : public DesignerFixture {
     static void dragCorner(const platform::Form& form, QPoint by) {
         QMdiSubWindow* frame = form.frame();
         const QPoint corner(frame->width() - 2, frame->height() - 2);
-        hover(frame, corner);
+        pointTo(*frame, corner);
         QTest::mousePress(frame, Qt::LeftButton, {}, corner);
         QTest::mouseMove(frame, corner + by);
         QTest::mouseRelease(frame, Qt::LeftButton, {}, corner + by);

@@ -19,12 +19,17 @@ inline QRect titleButton(const QMdiSubWindow& frame, QStyle::SubControl button) 
     return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
 }
 
-// A button of a child window's title bar clicked, the pointer brought to it first: a frame acts on
-// a press where it last saw the pointer move.
-inline void clickTitleButton(QMdiSubWindow& frame, QStyle::SubControl button) {
-    const QPoint at = titleButton(frame, button).center();
+// The pointer brought to a place of a frame: a frame acts on a press where it last saw the pointer
+// move.
+inline void pointTo(QMdiSubWindow& frame, QPoint at) {
     QMouseEvent move(QEvent::MouseMove, at, frame.mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(&frame, &move);
+}
+
+// A button of a child window's title bar clicked, the pointer brought to it first.
+inline void clickTitleButton(QMdiSubWindow& frame, QStyle::SubControl button) {
+    const QPoint at = titleButton(frame, button).center();
+    pointTo(frame, at);
     QTest::mouseClick(&frame, Qt::LeftButton, {}, at);
     QApplication::processEvents();
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 // A fresh program for each test: a new main window over an empty program folder, with every
@@ -22,6 +23,9 @@ class ProgramFixture : public ::testing::Test {
     MDIForm1& main() { return *window; }
     // Copies a file of tests/data into the program folder.
     QString addDataFile(const QString& name, const QString& as = QString());
+    // Presses Stop once the drawing about to start has counted more than `points` steps, however
+    // fast the machine.
+    void stopWhenCounted(std::int64_t points);
 
     TestResponder answers;
     QTemporaryDir folder;

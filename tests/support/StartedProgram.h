@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Menus.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
@@ -25,5 +26,13 @@ class StartedProgramFixture : public ProgramFixture {
         main().activateWindow();
         QTest::qWait(0);
         QApplication::processEvents();
+    }
+
+  public:
+    // The item chosen with the mouse from the main window's menus, the main window active after.
+    // Public, for the steps that tables of commands hold.
+    void choose(QAction* item) {
+        chooseByMouse(main().menuBar(), item);
+        menuClosed();
     }
 };
