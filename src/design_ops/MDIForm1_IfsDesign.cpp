@@ -27,4 +27,5 @@ void MDIForm1::SetupIFSDesign() {
     mnuProbCalc->setEnabled(true);
     s.IfsModified = false;
     s.EditCount = 0;
+    s.UncountedMoveEdits = false;
 }

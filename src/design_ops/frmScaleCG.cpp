@@ -237,20 +237,22 @@ void frmScaleCG::buildControls() {
               {[this](int& code, int shift) { txtRotate_KeyDown(code, shift); }, nullptr, nullptr});
     for (QWidget* w : {static_cast<QWidget*>(sliScale), static_cast<QWidget*>(sliRotate)})
         w->installEventFilter(this);
-    // Only a move of the focus inside this window leaves a box: a message box or another window
-    // taking the focus leaves it as it is. A click on the box's slider is the slider's business: its
-    // press comes after the box hears that it lost the focus.
-    const auto leaving = [this](QSlider* slider, bool& sliderActive, void (frmScaleCG::*lostFocus)()) {
-        QWidget* next = QApplication::focusWidget();
-        if (!next || !isAncestorOf(next)) return;
-        if (next == slider && platform::focusReason() == Qt::MouseFocusReason) sliderActive = true;
-        (this->*lostFocus)();
+    // A click on the box's slider is the slider's business: its press comes after the box hears
+    // that it lost the focus.
+    const auto clickedSlider = [](QSlider* slider, bool& sliderActive) {
+        if (QApplication::focusWidget() == slider && platform::focusReason() == Qt::MouseFocusReason)
+            sliderActive = true;
     };
     platform::followFocus(txtS, {[this] { txtS_GotFocus(); },
-                                 [=, this] { leaving(sliScale, ScaleSliderActive, &frmScaleCG::txtS_LostFocus); }});
-    platform::followFocus(txtRotate,
-                          {[this] { txtRotate_GotFocus(); },
-                           [=, this] { leaving(sliRotate, RotateSliderActive, &frmScaleCG::txtRotate_LostFocus); }});
+                                 [=, this] {
+                                     clickedSlider(sliScale, ScaleSliderActive);
+                                     txtS_LostFocus();
+                                 }});
+    platform::followFocus(txtRotate, {[this] { txtRotate_GotFocus(); },
+                                      [=, this] {
+                                          clickedSlider(sliRotate, RotateSliderActive);
+                                          txtRotate_LostFocus();
+                                      }});
 
     setTabOrder(cmbFP, picFP);
     setTabOrder(picFP, Picture1);

@@ -55,6 +55,9 @@ class frmScaleCG : public platform::Form {
     void chkStep_Click(int Index);
     // Hidden without counting an edit: the document it edited has been replaced.
     void Unload();
+    // A command is about to read or replace the document: the ratio or angle typed and not yet
+    // taken is taken now, as leaving its box would take it. Never refuses.
+    bool commitTypedValue();
     // The step check boxes and boxes, both sliders and the map list.
     void setStepControlsEnabled(bool enable);
 

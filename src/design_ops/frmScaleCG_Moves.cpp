@@ -10,6 +10,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
@@ -145,6 +146,12 @@ void frmScaleCG::SetFPSettings(bool rebuild) {
             if (letter == QString(design::stepLetter(box)))
                 chkStep[static_cast<size_t>(box)]->setChecked(true);
     }
+    // What the program writes into a box with the keys is no typing for leaving it to take.
+    if (platform::hasKeys(txtS)) OldScaleText = txtS->text();
+    if (platform::hasKeys(txtRotate)) OldRotateText = txtRotate->text();
+    // Another move, or another game, may scale or turn where the last one did not.
+    enableNumberBoxes();
+    if (s.CodeForm != 2) setStepControlsEnabled(false);
     Updating = false;
 }
 
@@ -177,6 +184,8 @@ void frmScaleCG::DrawDesign() {
         design.DrawSelectedCGFixedPoint(i);
     }
     MovesChanged = true;
+    // Written into the document at once, the change is unsaved work before OK counts it.
+    if (Visible()) g().UncountedMoveEdits = true;
 }
 
 // ---- steps ----
@@ -449,6 +458,7 @@ void frmScaleCG::cmdApply_Click() {
 }
 
 void frmScaleCG::closeEditor() {
+    g().UncountedMoveEdits = false;
     MDIForm1& m = MDIForm1::instance();
     m.LockFunctions(false);
     frmfunctions::get().setEnabled(true);
@@ -476,7 +486,26 @@ void frmScaleCG::Form_QueryUnload(bool& cancel, int) {
 }
 
 void frmScaleCG::Unload() {
-    if (Visible()) closeEditor();
+    if (!Visible()) return;
+    // The commands took what was typed before replacing the document; the boxes hide showing what
+    // is in force, and leaving them finds nothing to write into the new one.
+    if (platform::hasKeys(txtS)) txtS->setText(OldScaleText);
+    if (platform::hasKeys(txtRotate)) txtRotate->setText(OldRotateText);
+    closeEditor();
+}
+
+bool frmScaleCG::commitTypedValue() {
+    if (!Visible()) return true;
+    if (platform::hasKeys(txtS)) {
+        txtS_LostFocus();
+        // The box keeps the keys: leaving it later finds nothing new.
+        OldScaleText = txtS->text();
+    }
+    if (platform::hasKeys(txtRotate)) {
+        txtRotate_LostFocus();
+        OldRotateText = txtRotate->text();
+    }
+    return true;
 }
 
 void frmScaleCG::cmdCancel_Click() {

@@ -82,15 +82,17 @@ void DesignerWindow::Form_Activate() {
 void DesignerWindow::showDrawingSize() {
     MDIForm1& m = MDIForm1::instance();
     if (platform::PictureBox* picture = drawingPicture(); picture && m.txtFractalSize)
-        m.txtFractalSize->setText(QLatin1Char(' ') + QString::number(picture->pixelWidth()) + QStringLiteral(" x ") +
-                                  QString::number(picture->pixelHeight()));
+        m.txtFractalSize->setText(QLatin1Char(' ') + QString::number(picture->pixelWidth()) +
+                                  QStringLiteral(" x ") + QString::number(picture->pixelHeight()));
 }
 
 // ---- Create and the commit of a built IFS ----
 
 void DesignerWindow::Create() {
-    if (!BuildIfs()) return;
     MDIForm1& m = MDIForm1::instance();
+    // The document about to be replaced takes what is still being typed into it first.
+    if (!m.commitTypedValue()) return;
+    if (!BuildIfs()) return;
     Globals& s = g();
     const auto setUpTable = [&] {
         if (!protocol.createSetsUpTable) return;
@@ -191,8 +193,10 @@ void DesignerWindow::showHelpTopic(const QString& topic) {
 
 void DesignerWindow::cmdCancel_Click() {
     const bool restore = IfsCreated && !g().ListIfsLoaded;
+    if (restore && !MDIForm1::instance().commitTypedValue()) return;
     if (restore) putBackOpeningState();
-    if (bool* flag = recursionFlag(); flag && (restore || !protocol.recursionOffOnlyWhenRestored)) *flag = false;
+    if (bool* flag = recursionFlag(); flag && (restore || !protocol.recursionOffOnlyWhenRestored))
+        *flag = false;
     hideWithItem(HideReason::Cancel);
     MDIForm1::instance().AdjustNameMenu();
 }

@@ -24,6 +24,8 @@ struct DocumentState {
     QString PartlyReadListFile;
     bool IfsModified = false;
     std::int16_t EditCount = 0;
+    // The open moves editor wrote changes into the current IFS that its OK has yet to count.
+    bool UncountedMoveEdits = false;
     bool ListModified = false;
     bool ListIfsLoaded = false;
     std::int16_t DialogResult = 0; // 1 OK, 2 Cancel
@@ -31,7 +33,7 @@ struct DocumentState {
     // Unsaved work that CheckSave asks about.
     bool currentIfsUnsaved() const {
         return (CurrentIfs.Name == QLatin1String("Untitled") && CurrentIfs.MapCount > 1 && IfsModified) ||
-               (IfsModified && EditCount > 0);
+               (IfsModified && EditCount > 0) || UncountedMoveEdits;
     }
     bool listUnsaved() const { return ListModified; }
 };

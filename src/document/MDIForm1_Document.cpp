@@ -77,6 +77,7 @@ void MDIForm1::InitializeIFS(std::int16_t isChaosGame, std::int16_t headingsOnly
     frmDesign::get().ScaleDesignWindows();
     s.IfsModified = false;
     s.EditCount = 0;
+    s.UncountedMoveEdits = false;
     ResetUndoMenu();
 }
 
@@ -183,6 +184,7 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     s.IfsModified = false;
     s.ListIfsLoaded = true;
     s.EditCount = 0;
+    s.UncountedMoveEdits = false;
     s.IsMapSelected = false;
     s.TracePointSet = false;
     if (!mnuNames.empty()) mnuNames[0]->setEnabled(true);

@@ -205,5 +205,6 @@ void MDIForm1::showEntryFromMenu(std::int16_t k) {
     }
     s.IfsModified = false;
     s.EditCount = 0;
+    s.UncountedMoveEdits = false;
     if (t.picCompact) t.picCompact->show();
 }

@@ -27,6 +27,7 @@ void MDIForm1::ReplaceListEntry(std::int16_t k) {
     mnuNames[static_cast<size_t>(FixedItems + k)]->setText(menuText(s.CurrentIfs.Name));
     s.IfsModified = false;
     s.EditCount = 0;
+    s.UncountedMoveEdits = false;
     AddAsterickToName();
     s.ListModified = true;
 }
@@ -97,6 +98,7 @@ void MDIForm1::AddCurrentToListAs() {
     s.ListModified = true;
     s.IfsModified = false;
     s.EditCount = 0;
+    s.UncountedMoveEdits = false;
 }
 
 void MDIForm1::ShowDeleteFromList() {

@@ -443,7 +443,7 @@ void MDIForm1::mnuOpen_Click() {
     s.IsDrawing = false;
     s.StopIterating = true;
     if (!commitTypedValue()) return;
-    if ((s.ListModified || s.IfsModified) && CheckSave() == 2) return;
+    if ((s.ListModified || s.IfsModified || s.UncountedMoveEdits) && CheckSave() == 2) return;
     if (s.ChaosGameMode != 0)
         OpenChgFile(0, QString());
     else
@@ -488,8 +488,8 @@ void MDIForm1::listSaved() {
     Globals& s = globals;
     // A chaos-game list file holds only the entries whose menu items are enabled; the others are
     // still unsaved.
-    const bool whole = s.ChaosGameMode == 0 ||
-                       static_cast<int>(enabledListEntries().size()) == listEntryCount();
+    const bool whole =
+        s.ChaosGameMode == 0 || static_cast<int>(enabledListEntries().size()) == listEntryCount();
     if (whole) s.ListModified = false;
 }
 
@@ -500,6 +500,7 @@ void MDIForm1::mnuSaveCurrent_Click() {
     if (ok) {
         s.IfsModified = false;
         s.EditCount = 0;
+        s.UncountedMoveEdits = false;
     }
 }
 

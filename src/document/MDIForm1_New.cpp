@@ -199,6 +199,7 @@ void MDIForm1::mnuNewChaosGame_Click() {
     if (d.picTrans) d.picTrans->Cls();
     s.IfsModified = false;
     s.EditCount = 0;
+    s.UncountedMoveEdits = false;
     ResetUndoMenu();
     d.DrawCGDesign(-1, true);
     if (d.picTrans) d.picTrans->setCursor(Qt::WhatsThisCursor);

@@ -131,12 +131,6 @@ void MDIForm1::buildFunctionTableMenu() {
     });
 }
 
-bool MDIForm1::commitTypedValue(bool withBounds) {
-    return !hasForm<frmfunctions>() ||
-           frmfunctions::get().commitTypedValue(withBounds ? frmfunctions::TypedBounds::Commit
-                                                           : frmfunctions::TypedBounds::Wait);
-}
-
 // ---- table set-up ----
 
 void MDIForm1::ShowScaleBoxes(bool visible) {

@@ -246,7 +246,7 @@ bool frmfunctions::txtDesign_LostFocus(int index) {
 }
 
 bool frmfunctions::commitTypedValue(TypedBounds bounds) {
-    auto* box = qobject_cast<TextBox*>(platform::typingControl());
+    auto* box = qobject_cast<TextBox*>(platform::controlWithKeys(this));
     // A commit that runs a command itself finds its box committed already.
     if (!box || !isAncestorOf(box) || m_committingTypedValue) return true;
     const QScopedValueRollback committing(m_committingTypedValue, true);

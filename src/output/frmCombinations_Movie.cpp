@@ -322,6 +322,7 @@ void frmCombinations::mnuFileSaveIFS_Click() {
     if (!StopFlag) return;
     Globals& s = g();
     MDIForm1& m = MDIForm1::instance();
+    if (!m.commitTypedValue()) return;
     s.CurrentIfs = FrameIfs;
     s.CurrentIfs.Name = QStringLiteral("Untitled");
     m.SetUpFunctions(s.CurrentIfs.MapCount, MDIForm1::TableLayout::WholeIfs);

@@ -57,29 +57,34 @@ class FocusRule : public QObject {
         m_controls[control] = std::move(handlers);
     }
 
-    QWidget* typingControl() const {
+    bool hasKeys(const QWidget* control) const {
+        return control && (QApplication::focusWidget() == control || isHeld(control) || resting() == control);
+    }
+
+    QWidget* withKeys(const QWidget* window) const {
+        const auto inside = [window](const QWidget* w) {
+            return w && w != window && window->isAncestorOf(w);
+        };
         QWidget* focus = QApplication::focusWidget();
-        if (focus && !isMenu(focus)) return focus;
-        // The menu bar has the focus of its own window; a menu has none of its own.
-        const QWidget* window =
-            focus && qobject_cast<QMenuBar*>(focus) ? focus->window() : QApplication::activeWindow();
+        if (inside(focus) && !isMenu(focus)) return focus;
         for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
-            if (*it && (*it)->window() == window) return *it;
-        return nullptr;
+            if (inside(*it)) return *it;
+        QWidget* rest = resting();
+        return inside(rest) ? rest : nullptr;
     }
 
     QWidget* leaveForHiding(QWidget* window) {
         QWidget* focus = QApplication::focusWidget();
-        const bool hasKeys = focus && focus != window && window->isAncestorOf(focus) && !isMenu(focus);
+        const bool focused = focus && focus != window && window->isAncestorOf(focus) && !isMenu(focus);
         QWidget* lender = nullptr;
-        if (!hasKeys)
+        if (!focused)
             for (const auto& h : m_held)
                 if (h && window->isAncestorOf(h)) lender = h;
-        QWidget* control = hasKeys ? focus : lender;
+        QWidget* control = focused ? focus : lender;
         if (!control) return nullptr;
         {
             const QScopedValueRollback hiding(m_hiding, true);
-            if (hasKeys) {
+            if (focused) {
                 // Through the focus, so that the control and its filters see it leave.
                 window->setFocus(Qt::OtherFocusReason);
             } else {
@@ -325,7 +330,8 @@ class FocusRule : public QObject {
     }
 
     bool takeHeld(const QWidget* control) {
-        const auto it = std::find_if(m_held.begin(), m_held.end(), [control](const auto& h) { return h == control; });
+        const auto it =
+            std::find_if(m_held.begin(), m_held.end(), [control](const auto& h) { return h == control; });
         if (it == m_held.end()) return false;
         m_held.erase(it);
         return true;
@@ -383,12 +389,16 @@ Qt::FocusReason focusReason() {
     return FocusRule::get().reason();
 }
 
-QWidget* typingControl() {
-    return FocusRule::get().typingControl();
+QWidget* controlWithKeys(const QWidget* window) {
+    return window ? FocusRule::get().withKeys(window) : nullptr;
 }
 
 QWidget* leaveForHiding(QWidget* window) {
     return FocusRule::get().leaveForHiding(window);
+}
+
+bool hasKeys(const QWidget* control) {
+    return FocusRule::get().hasKeys(control);
 }
 
 QWidget* restingControl() {

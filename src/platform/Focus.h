@@ -67,8 +67,13 @@ bool backFromAnotherProgram(const QWidget* window);
 // followFocus): it has the keys as far as the forms are concerned. Null when there is none.
 QWidget* restingControl();
 
-// The control the user is typing into: the one with the focus or, while the focus is borrowed by
-// the menu bar or a menu, the control it was borrowed from. Null when there is none.
-QWidget* typingControl();
+// The control of `window` (a form or a top-level window) that has not been left since it was
+// entered: it has the focus, lent it (to a menu, a title bar, a message, another window of the
+// program) or rests while the program hides its container. What it holds is then still the user's
+// typing, which no LostFocus has read. Null when there is none.
+QWidget* controlWithKeys(const QWidget* window);
+
+// Whether `control` is such a control.
+bool hasKeys(const QWidget* control);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "shell/MDIForm1.h"
 
+#include "design_ops/frmScaleCG.h"
+#include "function_table/frmfunctions.h"
 #include "platform/ChildFrames.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
@@ -25,7 +27,9 @@ namespace {
 MDIForm1* g_instance = nullptr;
 } // namespace
 
-Globals& g() { return MDIForm1::instance().globals; }
+Globals& g() {
+    return MDIForm1::instance().globals;
+}
 
 MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
@@ -62,8 +66,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
 
 MDIForm1::~MDIForm1() {
     // Forms are Qt children of this window; they go with it.
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_instance == this) g_instance = nullptr;
 }
 
 MDIForm1& MDIForm1::instance() {
@@ -71,7 +74,18 @@ MDIForm1& MDIForm1::instance() {
     return *g_instance;
 }
 
-bool MDIForm1::exists() { return g_instance != nullptr; }
+bool MDIForm1::exists() {
+    return g_instance != nullptr;
+}
+
+// Every window that writes its boxes into the current IFS as they are left.
+bool MDIForm1::commitTypedValue(bool withBounds) {
+    if (hasForm<frmfunctions>() &&
+        !frmfunctions::get().commitTypedValue(withBounds ? frmfunctions::TypedBounds::Commit
+                                                         : frmfunctions::TypedBounds::Wait))
+        return false;
+    return !hasForm<frmScaleCG>() || frmScaleCG::get().commitTypedValue();
+}
 
 void MDIForm1::adoptForm(QWidget* form, bool mdiChild) {
     if (mdiChild) {
@@ -92,8 +106,9 @@ void MDIForm1::buildMenus() {
     mnuWindow = bar->addMenu(QStringLiteral("&Window"));
     mnuHelpMenu = bar->addMenu(QStringLiteral("&Help"));
     const std::pair<QMenu*, const char*> names[] = {
-        {mnuFile, "mnuFile"},     {mnuEdit, "mnuEdit"},         {mnuCode, "mnuCode"},     {mnuDesign, "mnuDesign"},
-        {mnuDraw, "mnuDraw"},     {mnuFractals, "mnuFractals"}, {mnuWindow, "mnuWindow"}, {mnuHelpMenu, "mnuHelpMenu"},
+        {mnuFile, "mnuFile"},     {mnuEdit, "mnuEdit"},         {mnuCode, "mnuCode"},
+        {mnuDesign, "mnuDesign"}, {mnuDraw, "mnuDraw"},         {mnuFractals, "mnuFractals"},
+        {mnuWindow, "mnuWindow"}, {mnuHelpMenu, "mnuHelpMenu"},
     };
     for (const auto& [menu, name] : names)
         menu->setObjectName(QString::fromLatin1(name));
@@ -119,4 +134,3 @@ void MDIForm1::buildMenus() {
     buildColourMenu();
     buildOutputMenus();
 }
-

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include <map>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 class QMdiArea;
@@ -62,8 +62,7 @@ class MDIForm1 : public QMainWindow {
     // The one instance of a form, created on first use and then kept.
     template <class F> F& form() {
         auto it = m_forms.find(std::type_index(typeid(F)));
-        if (it != m_forms.end())
-            return *static_cast<F*>(it->second);
+        if (it != m_forms.end()) return *static_cast<F*>(it->second);
         F* created = new F();
         m_forms.emplace(std::type_index(typeid(F)), created);
         adoptForm(created, std::is_base_of_v<platform::Form, F>);
@@ -132,8 +131,8 @@ class MDIForm1 : public QMainWindow {
     void FileOpen(const QString& kind);
     void OpenIfsFile(std::int16_t start, const QString& fileName);
     void OpenChgFile(std::int16_t start, const QString& fileName);
-    void ListLoaded(std::int16_t mode, const QString& fileName, const QString& title, std::int16_t entriesRead,
-                    std::int16_t start);
+    void ListLoaded(std::int16_t mode, const QString& fileName, const QString& title,
+                    std::int16_t entriesRead, std::int16_t start);
     bool WriteIfsListFile(const QString& fileName);
     bool WriteChgListFile(const QString& fileName);
     bool SaveListAs();
@@ -313,7 +312,6 @@ class MDIForm1 : public QMainWindow {
     QAction* mnuDrawScaleDesign = nullptr;  // "&Scale to Design Window"
     QAction* mnuDrawTiling = nullptr;       // "&Tiling Options"
 
-
     // ---- function table ----
     // Lays the table out for n maps (1 to 100) in the current code form. After a change of the
     // count the bounds frames stay where they stand when n is the shown list entry's count (unless
@@ -321,9 +319,9 @@ class MDIForm1 : public QMainWindow {
     // a designer's build, a copy brought back) has them under its own rows.
     enum class TableLayout { CountChange, WholeIfs };
     void SetUpFunctions(std::int16_t n, TableLayout layout = TableLayout::CountChange);
-    // A value being typed into the function table joins the current IFS before a command that
-    // reads, writes or replaces it. False when the box refused the value: the command stops.
-    // Without bounds, a bound being typed waits for its box to be left.
+    // A value being typed into the function table or the moves editor joins the current IFS before
+    // a command that reads, writes or replaces it. False when the box refused the value: the
+    // command stops. Without bounds, a bound being typed waits for its box to be left.
     bool commitTypedValue(bool withBounds = true);
     // Column headings for an IFS (0) or a chaos-game definition (any other value).
     void ResetIFSheadings(std::int16_t isChaosGame);
@@ -401,7 +399,8 @@ class MDIForm1 : public QMainWindow {
     // Map colours and the backgrounds of the drawing windows from the settings.
     void applySettingsColours();
     // Folders the file dialogs remember for the run.
-    QString m_ifsOpenFolder, m_chgOpenFolder, m_saveListFolder, m_saveCurrentIfsFolder, m_saveCurrentChgFolder;
+    QString m_ifsOpenFolder, m_chgOpenFolder, m_saveListFolder, m_saveCurrentIfsFolder,
+        m_saveCurrentChgFolder;
     bool m_ifsListOpened = false, m_chgListOpened = false;
     bool m_finished = false;
     void buildFunctionTableMenu();
@@ -418,7 +417,6 @@ class MDIForm1 : public QMainWindow {
     void lockRows(int n);
 
   public:
-
     // ---- design window and design operations ----
     // Edit > Undo: its caption names the kind of the pending one-step undo.
     QAction* mnuUndo = nullptr;
@@ -528,9 +526,9 @@ class MDIForm1 : public QMainWindow {
     void ToggleDesignMenus(bool Enabled);
 
     // ---- initial polygons: Design > Use Initial Polygon and the .gon files ----
-    QAction* mnuPickPoly = nullptr;       // "&Use Initial Polygon" (a submenu)
-    std::vector<QAction*> mnupoly;        // 0 .. 13; 13 "User Defined"
-    QAction* mnuDesignLoadPoly = nullptr; // "&Load Initial Polygon..."
+    QAction* mnuPickPoly = nullptr;        // "&Use Initial Polygon" (a submenu)
+    std::vector<QAction*> mnupoly;         // 0 .. 13; 13 "User Defined"
+    QAction* mnuDesignLoadPoly = nullptr;  // "&Load Initial Polygon..."
     QAction* mnuFileSavePolygon = nullptr; // File > "Save &Initial Polygon"
     void mnupoly_Click(int Index);
     void mnuDesignLoadPoly_Click();
@@ -593,7 +591,6 @@ class MDIForm1 : public QMainWindow {
     void undoZoom();
 
   public:
-
     // ---- engine: deterministic drawing ----
     // Draws one further level: k -1 all maps, else map k alone.
     void Iterate(std::int16_t k);
@@ -604,12 +601,12 @@ class MDIForm1 : public QMainWindow {
     void mnuDrawType_Click(std::int16_t Index);
     void mnuDrawAddFigure_Click(std::int16_t Index);
     void mnuDrawOverlay_Click();
-    QAction* mnuDrawAddFigureItems = nullptr; // "&Add Picture (Initial Set)" (a submenu)
-    std::vector<QAction*> mnuDrawAddFigure;   // 0 .. 8
-    QAction* mnuDrawDetColors = nullptr;      // "&Deterministic Colors" (a submenu)
+    QAction* mnuDrawAddFigureItems = nullptr;   // "&Add Picture (Initial Set)" (a submenu)
+    std::vector<QAction*> mnuDrawAddFigure;     // 0 .. 8
+    QAction* mnuDrawDetColors = nullptr;        // "&Deterministic Colors" (a submenu)
     std::vector<QAction*> mnuDrawDetColorItems; // 0 .. 1
-    QAction* mnuDrawOverlay = nullptr;        // "&Overlay Images"
-    std::vector<QAction*> mnuDrawType;        // 0 "&Random", 1 "&Deterministic"
+    QAction* mnuDrawOverlay = nullptr;          // "&Overlay Images"
+    std::vector<QAction*> mnuDrawType;          // 0 "&Random", 1 "&Deterministic"
     // A Deterministic Colors choice is remembered because a picture figure switched to image colours.
     bool DetColorsSaved = false;
     // A fresh initial set is shown.
@@ -699,11 +696,13 @@ class MDIForm1 : public QMainWindow {
     // One deterministic level of the Pythagorean tree, drawn square by square.
     void PythagoreanTree();
     // A square and its subtree, inside the level PythagoreanTree is drawing (nothing outside one).
-    void PythTreeBoxFilled(std::int16_t level, float x, float y, float side, float rotation, std::int16_t map);
+    void PythTreeBoxFilled(std::int16_t level, float x, float y, float side, float rotation,
+                           std::int16_t map);
     // One deterministic level of the binary tree, drawn branch by branch.
     void BinaryTree();
     // A branch and its subtree, inside the level BinaryTree is drawing (nothing outside one).
-    void DrawBinaryTree(std::int16_t level, float x, float y, float length, float direction, std::int16_t map);
+    void DrawBinaryTree(std::int16_t level, float x, float y, float length, float direction,
+                        std::int16_t map);
     // Pieces the tree level being drawn has, and has drawn so far.
     std::int32_t TreeProgressTotal = 0;
     std::int32_t TreeProgressCount = 0;
@@ -747,7 +746,6 @@ class MDIForm1 : public QMainWindow {
     LineFractalPass* m_lineFractalPass = nullptr;
 
   public:
-
     // ---- colouring ----
     // Code > "&IFS Color Scheme": mnuColors 0 IFS colours, 1 gradient colours, 2 colour stealing.
     QMenu* mnuColorChoice = nullptr;
@@ -768,14 +766,14 @@ class MDIForm1 : public QMainWindow {
     void mnuCodeSavePalette_Click();
 
     // ---- output: printing, picture saving, the clipboard ----
-    QAction* mnuSaveFractal = nullptr;        // "Save &Fractal Picture"
-    QAction* mnuFileSaveDesign = nullptr;     // "Save &Design Picture"
-    QAction* mnuFilePrint = nullptr;          // "&Print..."
-    QAction* mnuFileNewMovie = nullptr;       // File > New > "&Fractal Tranformation Movie"
-    QAction* mnuFileSaveAnimGif = nullptr;    // File > New > "&Deterministic Fractal Movie"
-    QAction* mnuFileOpenMovie = nullptr;      // "Open Fractal &Movie..."
-    QAction* mnuEditCopy = nullptr;           // "&Copy"
-    QAction* mnuEditPaste = nullptr;          // "&Paste"
+    QAction* mnuSaveFractal = nullptr;         // "Save &Fractal Picture"
+    QAction* mnuFileSaveDesign = nullptr;      // "Save &Design Picture"
+    QAction* mnuFilePrint = nullptr;           // "&Print..."
+    QAction* mnuFileNewMovie = nullptr;        // File > New > "&Fractal Tranformation Movie"
+    QAction* mnuFileSaveAnimGif = nullptr;     // File > New > "&Deterministic Fractal Movie"
+    QAction* mnuFileOpenMovie = nullptr;       // "Open Fractal &Movie..."
+    QAction* mnuEditCopy = nullptr;            // "&Copy"
+    QAction* mnuEditPaste = nullptr;           // "&Paste"
     QAction* mnuEditPasteBackground = nullptr; // "Paste Fractal &Background"
     // The picture pop-up menu of the designers' pictures (never on the menu bar).
     QMenu* mnuPopup = nullptr;
@@ -841,4 +839,6 @@ class MDIForm1 : public QMainWindow {
 };
 
 // Shorthand for the running program's main window.
-inline MDIForm1& main_window() { return MDIForm1::instance(); }
+inline MDIForm1& main_window() {
+    return MDIForm1::instance();
+}

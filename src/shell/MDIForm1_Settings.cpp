@@ -189,9 +189,10 @@ void MDIForm1::mnuMRU_Click(int Index) {
     }
     // The same question as File > Open asks.
     if (!commitTypedValue()) return;
-    if ((s.ListModified || s.IfsModified) && CheckSave() == 2) return;
+    if ((s.ListModified || s.IfsModified || s.UncountedMoveEdits) && CheckSave() == 2) return;
     s.IfsModified = false;
     s.EditCount = 0;
+    s.UncountedMoveEdits = false;
     RecentFileLoading = true;
     frmfunctions& t = frmfunctions::get();
     if (t.picCompact) t.picCompact->hide();

@@ -6,18 +6,35 @@
 #include <QApplication>
 #include <QTest>
 
+#include <memory>
+
 // A program started on the three-entry list of tests/data/lists/movie.ifs, its first entry shown
 // (the triangle: three half-size maps, a = 0.5), with its main window shown and active.
 class StartedProgramFixture : public ProgramFixture {
   protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        addDataFile("lists/movie.ifs", "default.ifs");
+        addStartingList();
+        start();
+    }
+
+    // The list the program opens as it starts.
+    virtual void addStartingList() { addDataFile("lists/movie.ifs", "default.ifs"); }
+
+    // Shows and loads the main window, active, with no message asked yet.
+    void start() {
         main().show();
         main().MDIForm_Load();
         QApplication::setActiveWindow(&main());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
         answers.messages.clear();
+    }
+
+    // A fresh program over the same folder, started.
+    void restart() {
+        window.reset();
+        window = std::make_unique<MDIForm1>(folder.path());
+        start();
     }
 
     // A desktop keeps the main window active under its menus; the offscreen platform leaves the
