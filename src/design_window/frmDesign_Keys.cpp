@@ -87,7 +87,7 @@ class KeyPreview : public QObject {
 void frmDesign::installKeyPreview() {
     auto* preview = new KeyPreview(this);
     for (QWidget* w : std::initializer_list<QWidget*>{picdesign, picCGDesign, picCoord, picTrans, this})
-        w->installEventFilter(preview);
+        hearKeys(w, preview);
     picdesign->KeyDown = [this](int& code, int shift) { picdesign_KeyDown(code, shift); };
     picdesign->KeyUp = [this](int& code, int shift) { picdesign_KeyUp(code, shift); };
     picCGDesign->KeyUp = [this](int& code, int shift) { picCGDesign_KeyUp(code, shift); };

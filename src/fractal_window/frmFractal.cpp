@@ -4,6 +4,7 @@
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/ToolbarImages.h"
 #include "platform/Events.h"
+#include "platform/Keys.h"
 #include "platform/ScrollBar.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -213,7 +214,7 @@ bool frmFractal::eventFilter(QObject* watched, QEvent* event) {
 
 void frmFractal::connectInteraction() {
     for (QWidget* w : std::initializer_list<QWidget*>{this, picfractal, picPaste, hbarMarble, vbarMarble})
-        w->installEventFilter(this);
+        hearKeys(w, this);
     picfractal->setMouseTracking(true);
     picfractal->MouseDown = [this](int button, int shift, double x, double y) {
         picfractal_MouseDown(button, shift, float(x), float(y));

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 namespace platform {
 
 int keyCodeOf(const QKeyEvent& event) {
@@ -111,11 +113,40 @@ bool leavesTextAlone(const QKeyEvent& event) {
     return event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Copy);
 }
 
+namespace {
+
+// The filters that hear a widget's keys for its form, newest first, the order in which Qt asks a
+// widget's filters. Owned by the widget.
+class KeyHearers : public QObject {
+  public:
+    explicit KeyHearers(QWidget* widget) : QObject(widget) {}
+    std::vector<QPointer<QObject>> newestFirst;
+};
+
+KeyHearers* hearersOf(const QWidget* widget) {
+    for (QObject* child : widget->children())
+        if (auto* hearers = dynamic_cast<KeyHearers*>(child)) return hearers;
+    return nullptr;
+}
+
+} // namespace
+
+void hearKeys(QWidget* widget, QObject* filter) {
+    widget->installEventFilter(filter);
+    KeyHearers* hearers = hearersOf(widget);
+    if (!hearers) hearers = new KeyHearers(widget);
+    std::vector<QPointer<QObject>>& filters = hearers->newestFirst;
+    std::erase_if(filters, [filter](const QPointer<QObject>& f) { return !f || f == filter; });
+    filters.insert(filters.begin(), filter);
+}
+
 KeyRouter::KeyRouter(QWidget* widget, KeyHandlers h) : QObject(widget), handlers(std::move(h)) {
-    widget->installEventFilter(this);
+    hearKeys(widget, this);
 }
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
+    // Qt asks no filter of its own while it is off the widget; neither may anyone else.
+    if (m_resending) return false;
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Tab and Shift+Tab move the focus; the form's key handlers never see them.
@@ -140,9 +171,12 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
                 // The handler changed the character: send the new one on instead.
                 QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(ascii)),
                                    key->isAutoRepeat());
-                static_cast<QWidget*>(watched)->removeEventFilter(this);
-                QCoreApplication::sendEvent(watched, &replaced);
-                static_cast<QWidget*>(watched)->installEventFilter(this);
+                auto* widget = static_cast<QWidget*>(watched);
+                widget->removeEventFilter(this);
+                m_resending = true;
+                QCoreApplication::sendEvent(widget, &replaced);
+                m_resending = false;
+                hearKeys(widget, this);
                 return true;
             }
         }
@@ -246,11 +280,32 @@ class MenuShortcutsFirst : public QObject {
         case MenuKey::Offered:
             return type == QEvent::ShortcutOverride;
         case MenuKey::Withheld:
-            // Claimed as the control's own, it reaches no shortcut; then no control gets it either.
+            // Claimed as the control's own, it reaches no shortcut; then only the forms' handlers
+            // hear it. Accepted, it goes no further up.
+            if (type == QEvent::KeyPress) hearWithheld(widget, key);
             key->accept();
             return true;
         }
         return false;
+    }
+
+    // The control's and then its windows' key handlers hear the key, as they hear a key that no
+    // control takes, until one keeps it; the controls themselves (a text box's editing) never do.
+    static void hearWithheld(QWidget* control, QKeyEvent* key) {
+        for (QPointer<QWidget> w = control; w; w = w->parentWidget()) {
+            key->accept();
+            if (const KeyHearers* hearers = hearersOf(w)) {
+                // A handler may add hearers, or close the window.
+                const std::vector<QPointer<QObject>> filters = hearers->newestFirst;
+                for (const QPointer<QObject>& filter : filters) {
+                    if (!filter || !filter->eventFilter(w, key)) continue;
+                    // As Qt goes on: kept, unless the handler let it go up.
+                    if (key->isAccepted()) return;
+                    break;
+                }
+            }
+            if (!w || w->isWindow()) return;
+        }
     }
 
   private:

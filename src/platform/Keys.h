@@ -68,8 +68,14 @@ struct KeyHandlers {
     std::function<void(int& keyCode, int shift)> KeyUp;
 };
 
+// Installs a filter that hears a widget's keys for its form (a window's key preview, a control's
+// key handlers), as installEventFilter does. Such a filter also hears the key of a main window's
+// menu item that is not on offer, which no control's own handling gets (menuShortcutsFirst).
+void hearKeys(QWidget* widget, QObject* filter);
+
 // Routes a widget's Qt key events to classic key handlers. Auto-repeated key releases are
-// dropped, so a held key gives one KeyUp. Owned by the widget.
+// dropped, so a held key gives one KeyUp. Owned by the widget; it hears the widget's keys as
+// hearKeys says.
 class KeyRouter : public QObject {
     Q_OBJECT
   public:
@@ -78,6 +84,9 @@ class KeyRouter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool m_resending = false; // while a changed character goes on to the widget
 };
 
 // Installs a router on a widget. A GuardedTextBox without a key filter of its own takes the
@@ -88,9 +97,11 @@ KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers);
 // The keys of a main window's menus come before every control of the window and of its child
 // windows, as accelerators do: a text box would otherwise keep Ctrl+C and Ctrl+V as its own editing
 // keys and the menu item would never run. The key of an item that is disabled, or in a disabled
-// menu, does nothing at all: no control edits with it and no other shortcut takes it. A child
-// window with a menu bar of its own keeps the keys its menus show; dialogs and other top-level
-// windows are left alone. Installed once by the main window; it lasts as long as the menu bar.
+// menu, is a key like any other for the forms' key handlers (those of hearKeys and routeKeys: a
+// window's key preview, a control's KeyDown), but no other shortcut takes it and no control's own
+// handling gets it, so no text box edits with it. A child window with a menu bar of its own keeps
+// the keys its menus show; dialogs and other top-level windows are left alone. Installed once by
+// the main window; it lasts as long as the menu bar.
 void menuShortcutsFirst(QMenuBar* bar, QMdiArea* area);
 
 } // namespace platform

@@ -1,12 +1,14 @@
 // The key of a menu item typed on a desktop, where the window frames have close keys of their own:
 // Ctrl+W, the key of Draw > Scale to Fit, runs the item, or does nothing while the item is disabled;
-// it never closes a window.
+// it never closes a window. Shift+Delete, the key of Design > Clear Transformation, runs the item,
+// or while the item is disabled reaches the fractal window, which clears its drawing with it.
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
@@ -62,5 +64,35 @@ TEST_F(MenuKeysTest, CtrlWScalesToFitOrDoesNothingAndClosesNoWindow) {
             EXPECT_TRUE(table().Visible() && frmFractal::get().Visible() && frmDesign::get().Visible());
             EXPECT_EQ(main().mdiArea->activeSubWindow(), w.window->frame());
         }
+    }
+}
+
+// The fractal window active, its drawing made; with a map selected in the design window (by its
+// digit key) or none.
+TEST_F(MenuKeysTest, ShiftDeleteClearsTheMapOnOfferElseTheFractalWindowsDrawing) {
+    frmFractal& fractal = frmFractal::get();
+    for (bool mapSelected : {false, true}) {
+        SCOPED_TRACE(mapSelected ? "a map selected" : "no map selected");
+        if (mapSelected) {
+            main().mdiArea->setActiveSubWindow(frmDesign::get().frame());
+            ASSERT_TRUE(type({XK_1}, [] { return g().IsMapSelected; }));
+        }
+        main().mdiArea->setActiveSubWindow(fractal.frame());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return main().mdiArea->activeSubWindow() == fractal.frame(); }, 5000));
+        const QImage blank = fractal.picfractal->Image().copy();
+        stopWhenCounted(2000);
+        main().mnuRun->trigger();
+        const QImage drawn = fractal.picfractal->Image().copy();
+        ASSERT_TRUE(drawn != blank);
+        ASSERT_EQ(main().mnuDesignClear->isEnabled(), mapSelected);
+        const int maps = g().CurrentIfs.MapCount;
+
+        keys.type({XK_Shift_L, XK_Delete});
+        QTest::qWait(300);
+
+        EXPECT_EQ(g().CurrentIfs.MapCount, mapSelected ? maps - 1 : maps);
+        EXPECT_TRUE(fractal.picfractal->Image() == (mapSelected ? drawn : blank)) << "the drawing";
+        EXPECT_EQ(main().mdiArea->activeSubWindow(), fractal.frame());
     }
 }

@@ -1,7 +1,11 @@
 // Every key of the main window's menus, with each child window active in turn and with none shown:
-// the key runs its item when the item is on offer, and does nothing at all when it is not (no frame
-// closes, no control edits with it, no other shortcut takes it).
+// the key runs its item when the item is on offer. When it is not, no frame closes, no other
+// shortcut takes it and no control's own handling gets it (no text box edits with it), but the
+// forms' key handlers hear it as any other key.
+#include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
+#include "platform/Keys.h"
+#include "platform/System.h"
 #include "support/ChildWindows.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
@@ -19,6 +23,7 @@
 #include <QTest>
 
 #include <optional>
+#include <ostream>
 #include <set>
 
 namespace {
@@ -159,8 +164,13 @@ TEST_P(MenuKeysTest, EveryKeyRunsItsItemOnOfferAndDoesNothingOtherwise) {
     QMdiSubWindow* const active = main().mdiArea->activeSubWindow();
     const std::vector<QMdiSubWindow*> shown = shownFrames();
     QPointer<QWidget> focus = QApplication::focusWidget();
-    KeyPressWatch reached;
-    if (focus) focus->installEventFilter(&reached);
+    // A key handler of the form's at the control, and a filter that Qt asks before the control's
+    // own handling.
+    KeyPressWatch heard, reached;
+    if (focus) {
+        platform::hearKeys(focus, &heard);
+        focus->installEventFilter(&reached);
+    }
 
     // The keys that the window's own menus show, which it answers itself: the triangle game's.
     const std::set<QKeySequence> ownKeys =
@@ -187,8 +197,8 @@ TEST_P(MenuKeysTest, EveryKeyRunsItsItemOnOfferAndDoesNothingOtherwise) {
             if (i.menu) i.menu->setEnabled(state != State::InDisabledMenu);
             shortcuts.seen.clear();
             const QKeyCombination combination = key[0];
-            reached.key = combination.key();
-            reached.presses = 0;
+            heard.key = reached.key = combination.key();
+            heard.presses = reached.presses = 0;
             keyThroughWindow(main(), combination.key(), combination.keyboardModifiers());
 
             if (ownKeys.count(key)) {
@@ -204,6 +214,10 @@ TEST_P(MenuKeysTest, EveryKeyRunsItsItemOnOfferAndDoesNothingOtherwise) {
                 }
                 EXPECT_EQ(reached.presses, 0) << "the control with the focus got the key";
             }
+            if (focus) {
+                EXPECT_EQ(heard.presses, state == State::OnOffer && !ownKeys.count(key) ? 0 : 1)
+                    << "what the form's key handler heard";
+            }
             EXPECT_EQ(shownFrames(), shown);
             EXPECT_EQ(main().mdiArea->activeSubWindow(), active);
             EXPECT_TRUE(answers.messages.empty());
@@ -212,7 +226,10 @@ TEST_P(MenuKeysTest, EveryKeyRunsItsItemOnOfferAndDoesNothingOtherwise) {
         item->setEnabled(wasEnabled);
         if (i.menu) i.menu->setEnabled(menuWasEnabled);
     }
-    if (focus) focus->removeEventFilter(&reached);
+    if (focus) {
+        focus->removeEventFilter(&reached);
+        focus->removeEventFilter(&heard);
+    }
     EXPECT_TRUE(ambiguities().empty()) << ambiguities().front().toStdString();
 }
 
@@ -243,3 +260,89 @@ TEST_F(ScaleToFitKeyTest, CtrlWScalesToFitOrDoesNothingWhileTheScaleIsFrozen) {
         EXPECT_EQ(main().mdiArea->activeSubWindow(), fractal);
     }
 }
+
+// ---- Shift+Delete, the key of Design > Clear Transformation, in windows that take Delete ----
+
+namespace {
+
+enum class DeleteWindow { Fractal, Design };
+
+struct ShiftDeleteCase {
+    const char* name;
+    DeleteWindow window;
+    bool mapSelected; // which puts Clear Transformation on offer
+};
+
+void PrintTo(const ShiftDeleteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShiftDeleteTest : public StartedProgramFixture, public ::testing::WithParamInterface<ShiftDeleteCase> {
+  protected:
+    static frmFractal& fractal() { return frmFractal::get(); }
+    static frmDesign& design() { return frmDesign::get(); }
+    // The map of that number selected in the design window, by its digit key.
+    void selectMap(char number) {
+        if (main().mdiArea->activeSubWindow() != design().frame()) choose(main().mnuWin[2]);
+        ASSERT_EQ(main().mdiArea->activeSubWindow(), design().frame());
+        keyThroughWindow(main(), Qt::Key(number));
+        ASSERT_TRUE(g().IsMapSelected);
+    }
+};
+
+const ShiftDeleteCase ShiftDeleteCases[] = {
+    {"FractalWindowNoMapSelected", DeleteWindow::Fractal, false},
+    {"FractalWindowMapSelected", DeleteWindow::Fractal, true},
+    {"DesignWindowFloatingPicture", DeleteWindow::Design, false},
+    {"DesignWindowFloatingPictureMapSelected", DeleteWindow::Design, true},
+};
+
+} // namespace
+
+// The fractal window clears its drawing with Delete in any shift state, and the design window drops
+// its floating picture with it. Shift+Delete does so while Clear Transformation is disabled; on
+// offer, the item runs and the window hears nothing.
+TEST_P(ShiftDeleteTest, RunsClearTransformationOnOfferElseReachesTheWindow) {
+    const ShiftDeleteCase& c = GetParam();
+    QImage blank, drawn;
+    if (c.window == DeleteWindow::Fractal) {
+        if (c.mapSelected) selectMap('1');
+        if (HasFatalFailure()) return;
+        choose(main().mnuWin[1]);
+        ASSERT_EQ(main().mdiArea->activeSubWindow(), fractal().frame());
+        blank = fractal().picfractal->Image().copy();
+        stopWhenCounted(2000);
+        choose(main().mnuRun);
+        drawn = fractal().picfractal->Image().copy();
+        ASSERT_TRUE(drawn != blank);
+        ASSERT_TRUE(g().PointsPlotted);
+    } else {
+        choose(main().mnuWin[2]);
+        ASSERT_EQ(main().mdiArea->activeSubWindow(), design().frame());
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        platform::clipboardSetPicture(picture);
+        choose(main().mnuEditPaste);
+        ASSERT_TRUE(design().picPaste->isVisible());
+        if (c.mapSelected) selectMap('1');
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(design().picPaste->isVisible());
+    }
+    ASSERT_EQ(main().mnuDesignClear->isEnabled(), c.mapSelected);
+    const int maps = g().CurrentIfs.MapCount;
+    answers.messages.clear();
+
+    deleteThroughWindow(main(), Qt::ShiftModifier);
+
+    EXPECT_EQ(g().CurrentIfs.MapCount, c.mapSelected ? maps - 1 : maps);
+    if (c.window == DeleteWindow::Fractal) {
+        EXPECT_TRUE(fractal().picfractal->Image() == (c.mapSelected ? drawn : blank)) << "the drawing";
+        EXPECT_EQ(g().PointsPlotted, c.mapSelected);
+    } else {
+        EXPECT_EQ(design().picPaste->isVisible(), c.mapSelected);
+    }
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShiftDeleteTest, ::testing::ValuesIn(ShiftDeleteCases),
+                         [](const auto& info) { return std::string(info.param.name); });

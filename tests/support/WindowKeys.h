@@ -19,10 +19,9 @@ inline void keyThroughWindow(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers
     QApplication::processEvents();
 }
 
-// Delete with the text an X11 keyboard gives it, DEL.
-inline void deleteThroughWindow(QWidget& widget) {
-    QTest::sendKeyEvent(QTest::Click, windowOf(widget), Qt::Key_Delete, QStringLiteral("\x7f"),
-                        Qt::NoModifier);
+// Delete with the text an X11 keyboard gives it, DEL, whatever modifiers are held.
+inline void deleteThroughWindow(QWidget& widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::sendKeyEvent(QTest::Click, windowOf(widget), Qt::Key_Delete, QStringLiteral("\x7f"), modifiers);
     QApplication::processEvents();
 }
 

@@ -139,7 +139,7 @@ void frmSierpG::buildControls() {
     // The window sees the keys before its controls.
     for (QWidget* w : std::initializer_list<QWidget*>{this, picCanvas, cmdCorner[1], cmdCorner[2],
                                                       cmdCorner[3], TxtMoves, TxtDone})
-        w->installEventFilter(this);
+        hearKeys(w, this);
 }
 
 void frmSierpG::Form_Load() {

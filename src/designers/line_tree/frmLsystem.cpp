@@ -346,9 +346,9 @@ void frmLsystem::Form_MouseMove() {
 // ---- the window sees every key first ----
 
 void frmLsystem::installKeyPreview() {
-    installEventFilter(this);
+    platform::hearKeys(this, this);
     for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+        platform::hearKeys(w, this);
 }
 
 bool frmLsystem::eventFilter(QObject* watched, QEvent* event) {
