@@ -146,6 +146,9 @@ class FocusRule : public QObject {
         if (m_parked.container && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
                                    type == QEvent::MouseButtonPress))
             handOnParkedKeys(type != QEvent::MouseButtonPress);
+        // Seen after the press gave the focus away, before the frame acts on it.
+        if (type == QEvent::MouseButtonPress && event->spontaneous())
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) keysBackFromFrame(frame);
         if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
         const auto& focus = *static_cast<QFocusEvent*>(event);
         m_seen = {event, movedByReason(focus.reason())};
@@ -216,6 +219,18 @@ class FocusRule : public QObject {
         const bool lent = byReason || (frame && frame->isAncestorOf(widget));
         m_lent = lent ? widget : nullptr;
         return lent;
+    }
+
+    // A frame pressed on its title bar or border hands the focus back only to a control that takes
+    // it: a window whose keys rest on itself (a form given the focus, a control hidden or disabled
+    // meanwhile) would leave them with the frame, which hears no key. They go back to the window.
+    void keysBackFromFrame(QMdiSubWindow* frame) {
+        QWidget* window = frame->widget();
+        if (QApplication::focusWidget() != frame || !window || !window->isVisible() || !window->isEnabled())
+            return;
+        QWidget* keys = window->focusWidget();
+        if (!keys || !window->isAncestorOf(keys) || !keys->isVisible() || !keys->isEnabled()) keys = window;
+        keys->setFocus(Qt::OtherFocusReason);
     }
 
     void lostFocus(QWidget* control) {

@@ -1,14 +1,21 @@
 // A press on a child window's title bar, made by the X server's own pointer: the window lends the
-// keys to its frame for the press and has them back as they were, selection and all.
+// keys to its frame for the press and has them back as they were, selection and all, and a menu bar
+// that had the keyboard gives it up.
+#include "design_window/frmDesign.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "function_table/frmfunctions.h"
 #include "support/FrameButtons.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <string>
@@ -43,9 +50,10 @@ class TitleBarTest : public DesktopFixture {
         ASSERT_TRUE(QTest::qWaitFor([&clicks] { return clicks.count > 0; }, 5000)) << "the click arrived";
     }
 
-    // A click on the frame's title, away from its buttons.
-    void clickTitleBar(QMdiSubWindow& frame) {
-        clickAt(frame, titleButton(frame, QStyle::SC_TitleBarLabel).center());
+    // A click on the frame's title, away from its buttons; `aside` moves it along the title, so that
+    // two clicks in a row make no double-click.
+    void clickTitleBar(QMdiSubWindow& frame, int aside = 0) {
+        clickAt(frame, titleButton(frame, QStyle::SC_TitleBarLabel).center() + QPoint(aside, 0));
     }
 };
 
@@ -117,3 +125,34 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TitleBarKeepsTheSelection, ::testing::ValuesIn(S
                          [](const ::testing::TestParamInfo<SelectedBox>& info) {
                              return std::string(info.param.name);
                          });
+
+// A picture pasted into the design window floats there, and the window's keys drop it. The title
+// bar pressed, after the Design menu was opened by the mouse and closed with Esc or without a menu,
+// leaves the keys with the window, round after round.
+TEST_F(TitleBarTest, TheDesignWindowHearsItsKeysAfterItsTitleBar) {
+    frmDesign& design = frmDesign::get();
+    main().mdiArea->setActiveSubWindow(design.frame());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main().mdiArea->activeSubWindow() == design.frame(); }, 5000));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QGuiApplication::clipboard()->setImage(picture);
+    QMenuBar* bar = main().menuBar();
+    for (int round = 0; round < 8; ++round) {
+        const bool menu = round % 4 != 3;
+        const KeySym drop = round % 2 ? XK_BackSpace : XK_Delete;
+        SCOPED_TRACE("round " + std::to_string(round) + (menu ? ", the Design menu" : ", no menu"));
+        ASSERT_TRUE(type({XK_Control_L, XK_v}, [&] { return design.picPaste->isVisible(); }));
+        if (menu) {
+            const QPoint at = bar->mapToGlobal(bar->actionGeometry(main().mnuDesign->menuAction()).center());
+            keys.click(at.x(), at.y());
+            ASSERT_TRUE(QTest::qWaitFor([this] { return main().mnuDesign->isVisible(); }, 5000));
+            ASSERT_TRUE(type({XK_Escape}, [this] { return !main().mnuDesign->isVisible(); }));
+        }
+        ASSERT_NO_FATAL_FAILURE(clickTitleBar(*design.frame(), round % 2 ? 30 : -30));
+        EXPECT_TRUE(type({drop}, [&] { return !design.picPaste->isVisible(); }))
+            << "the floating picture stays";
+        ASSERT_FALSE(design.picPaste->isVisible());
+        EXPECT_EQ(main().mdiArea->activeSubWindow(), design.frame());
+    }
+    EXPECT_TRUE(answers.messages.empty());
+}
