@@ -63,6 +63,7 @@ struct SelectedBox {
     QLineEdit* (*box)();
     const char* typed;    // over the whole text
     const char* selected; // by Shift+Left, from the end
+    bool alt;             // a lone Alt gives the menu bar the keyboard first
     KeySym key;           // typed once the title bar was pressed
     const char* result;
 };
@@ -71,15 +72,24 @@ void PrintTo(const SelectedBox& c, std::ostream* os) {
     *os << c.name;
 }
 
+platform::Form& tableWindow() {
+    return frmfunctions::get();
+}
+QLineEdit* firstE() {
+    return frmfunctions::get().txtE[0];
+}
+platform::Form& pythagoreanWindow() {
+    MDIForm1::instance().mnuDesignExample[8]->trigger();
+    return frmPythagorean::get();
+}
+QLineEdit* angle() {
+    return frmPythagorean::get().txtTheta;
+}
+
 const SelectedBox SelectedBoxes[] = {
-    {"TableCell", []() -> platform::Form& { return frmfunctions::get(); },
-     []() -> QLineEdit* { return frmfunctions::get().txtE[0]; }, "0.123", "23", XK_9, "0.19"},
-    {"PythagoreanAngle",
-     []() -> platform::Form& {
-         MDIForm1::instance().mnuDesignExample[8]->trigger();
-         return frmPythagorean::get();
-     },
-     []() -> QLineEdit* { return frmPythagorean::get().txtTheta; }, "12.5", "2.5", XK_0, "10"},
+    {"TableCell", tableWindow, firstE, "0.123", "23", false, XK_9, "0.19"},
+    {"TableCellAfterAlt", tableWindow, firstE, "0.123", "23", true, XK_9, "0.19"},
+    {"PythagoreanAngle", pythagoreanWindow, angle, "12.5", "2.5", false, XK_0, "10"},
 };
 
 class TitleBarKeepsTheSelection : public TitleBarTest, public ::testing::WithParamInterface<SelectedBox> {};
@@ -113,12 +123,16 @@ TEST_P(TitleBarKeepsTheSelection, AndTheKeyTypesOverIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->selectedText() == selected; }, 5000))
         << box->selectedText().toStdString();
 
+    if (c.alt) {
+        ASSERT_TRUE(type({XK_Alt_L}, [this] { return QApplication::focusWidget() == main().menuBar(); }));
+    }
     ASSERT_NO_FATAL_FAILURE(clickTitleBar(*frame));
     ASSERT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(box->selectedText().toStdString(), c.selected);
     EXPECT_TRUE(type({c.key}, [&] { return box->text() != typed; }));
     EXPECT_EQ(box->text().toStdString(), c.result);
     EXPECT_EQ(main().mdiArea->activeSubWindow(), frame);
+    EXPECT_EQ(main().menuBar()->activeAction(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TitleBarKeepsTheSelection, ::testing::ValuesIn(SelectedBoxes),
