@@ -20,8 +20,12 @@
 
 namespace platform {
 
-bool focusMoved(const QFocusEvent& event) {
-    switch (event.reason()) {
+namespace {
+
+// A menu, opened by the mouse or reached by the keyboard, and another window taking the activation
+// only borrow the focus, whichever control had it.
+bool movedByReason(Qt::FocusReason reason) {
+    switch (reason) {
     case Qt::PopupFocusReason:
     case Qt::MenuBarFocusReason:
     case Qt::ActiveWindowFocusReason:
@@ -31,10 +35,13 @@ bool focusMoved(const QFocusEvent& event) {
     }
 }
 
-namespace {
-
 bool isMenu(const QWidget* w) {
     return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
+}
+
+// What holds the keys for a moment, for a control or a window that lent them.
+bool borrows(const QWidget* w) {
+    return isMenu(w) || qobject_cast<const QMdiSubWindow*>(w);
 }
 
 // One for the application: which controls follow the rule, and which of them are held. It sees
@@ -116,6 +123,10 @@ class FocusRule : public QObject {
 
     Qt::FocusReason reason() const { return m_reason; }
 
+    bool moved(const QFocusEvent& event) const {
+        return &event == m_seen.event ? m_seen.moved : movedByReason(event.reason());
+    }
+
     bool backFromAnotherProgram(const QWidget* window) const {
         return m_away.returning && window && m_away.window == window;
     }
@@ -140,11 +151,18 @@ class FocusRule : public QObject {
         if (m_parked.container && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
                                    type == QEvent::MouseButtonPress))
             handOnParkedKeys(type != QEvent::MouseButtonPress);
+        // Seen after the press gave the focus away, before the frame acts on it.
+        if (type == QEvent::MouseButtonPress && event->spontaneous())
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) keysBackFromFrame(frame);
         if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
-        if (m_quiet) return false;
         const auto& focus = *static_cast<QFocusEvent*>(event);
-        // Handlers can show messages, which move the focus again: each change keeps its own reason.
+        m_seen = {event, movedByReason(focus.reason())};
+        if (m_quiet) return false;
+        // Handlers can show messages, which move the focus again: each change keeps its own reason,
+        // and its verdict.
         const QScopedValueRollback reason(m_reason, focus.reason());
+        const Seen seen{event, !lentOrBack(type, widget, focus)};
+        m_seen = seen;
         keepSelection(type, widget, focus);
         if (type == QEvent::FocusOut && focus.reason() == Qt::MenuBarFocusReason && !isMenu(widget))
             m_lender = widget;
@@ -154,7 +172,8 @@ class FocusRule : public QObject {
             if (type == QEvent::FocusIn)
                 focusIn(widget);
             else
-                focusOut(widget, focus);
+                focusOut(widget);
+            m_seen = seen;
             return false;
         }
         // The control alone hears of it; the windows' own handlers never do.
@@ -178,18 +197,45 @@ class FocusRule : public QObject {
         if (handlers.GotFocus) handlers.GotFocus();
     }
 
-    void focusOut(QWidget* widget, const QFocusEvent& focus) {
+    void focusOut(QWidget* widget) {
         const auto it = m_controls.find(widget);
         if (it == m_controls.end()) return;
-        // A press on the title bar gives the frame the focus, which it hands straight back to its
-        // control: the control lends it, as to a menu.
-        auto* frame = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
-        if (!focusMoved(focus) || (frame && frame->isAncestorOf(widget))) {
+        if (!m_seen.moved) {
             hold(widget);
             return;
         }
         takeHeld(widget);
         lostFocus(widget);
+    }
+
+    // Whether the focus leaves a control or a window on loan, or comes back to the one that lent
+    // it. A press on a title bar gives the frame the focus, which it hands straight back: the
+    // window's control lends it, as to a menu. The keys a menu bar took from a control come back to
+    // it through such a press as well.
+    bool lentOrBack(QEvent::Type type, QWidget* widget, const QFocusEvent& focus) {
+        const bool byReason = !movedByReason(focus.reason());
+        if (borrows(widget)) return byReason;
+        if (type == QEvent::FocusIn) {
+            const bool back = byReason || widget == m_lent;
+            m_lent = nullptr;
+            return back;
+        }
+        auto* frame = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
+        const bool lent = byReason || (frame && frame->isAncestorOf(widget));
+        m_lent = lent ? widget : nullptr;
+        return lent;
+    }
+
+    // A frame pressed on its title bar or border hands the focus back only to a control that takes
+    // it: a window whose keys rest on itself (a form given the focus, a control hidden or disabled
+    // meanwhile) would leave them with the frame, which hears no key. They go back to the window.
+    void keysBackFromFrame(QMdiSubWindow* frame) {
+        QWidget* window = frame->widget();
+        if (QApplication::focusWidget() != frame || !window || !window->isVisible() || !window->isEnabled())
+            return;
+        QWidget* keys = window->focusWidget();
+        if (!keys || !window->isAncestorOf(keys) || !keys->isVisible() || !keys->isEnabled()) keys = window;
+        keys->setFocus(Qt::OtherFocusReason);
     }
 
     void lostFocus(QWidget* control) {
@@ -308,18 +354,20 @@ class FocusRule : public QObject {
         if (m_controls.find(control) != m_controls.end() && !isHeld(control)) m_held.emplace_back(control);
     }
 
-    // A text box that lends the menu bar its focus forgets its selection; it gets it back with the
-    // focus, unless its text changed meanwhile.
+    // A text box that lends the menu bar or its frame its focus forgets its selection; it gets it
+    // back with the focus, unless its text changed meanwhile.
     void keepSelection(QEvent::Type type, QWidget* widget, const QFocusEvent& focus) {
         auto* box = qobject_cast<QLineEdit*>(widget);
         if (!box) return;
-        if (type == QEvent::FocusOut && focus.reason() == Qt::MenuBarFocusReason && box->hasSelectedText()) {
+        const bool forgets =
+            focus.reason() != Qt::PopupFocusReason && focus.reason() != Qt::ActiveWindowFocusReason;
+        if (type == QEvent::FocusOut && !m_seen.moved && forgets && box->hasSelectedText()) {
             const int start = box->selectionStart(), length = int(box->selectedText().size());
             // The caret stays at the end it was at.
             m_lentSelection = {box, box->text(), box->cursorPosition() == start ? start + length : start,
                                box->cursorPosition() == start ? -length : length};
         } else if (type == QEvent::FocusIn && m_lentSelection.box == box) {
-            if (!focusMoved(focus) && box->text() == m_lentSelection.text)
+            if (!m_seen.moved && box->text() == m_lentSelection.text)
                 box->setSelection(m_lentSelection.start, m_lentSelection.length);
             m_lentSelection = {};
         }
@@ -367,7 +415,14 @@ class FocusRule : public QObject {
         QPointer<QWidget> control;
         QPointer<QWidget> rest;
     };
+    // A focus event and whether it moves the user from one control to another.
+    struct Seen {
+        const QEvent* event = nullptr;
+        bool moved = true;
+    };
     LentSelection m_lentSelection;
+    Seen m_seen;              // the last focus event seen, while it is delivered
+    QPointer<QWidget> m_lent; // the control or window that last lent the focus, until it lands
     Away m_away;
     Parked m_parked;
     std::unordered_map<const QWidget*, QPointer<QWidget>> m_keptByWindow; // top-level windows hidden
@@ -380,6 +435,10 @@ class FocusRule : public QObject {
 };
 
 } // namespace
+
+bool focusMoved(const QFocusEvent& event) {
+    return FocusRule::get().moved(event);
+}
 
 void followFocus(QWidget* control, FocusHandlers handlers) {
     FocusRule::get().follow(control, std::move(handlers));

@@ -12,7 +12,9 @@ namespace platform {
 
 // Whether a focus change moves the user from one control to another, which the forms see as the
 // LostFocus of the one and the GotFocus of the other. A menu, opened by the mouse or reached by the
-// keyboard (Alt, an Alt key, F10), and another window taking the activation only borrow the focus.
+// keyboard (Alt, an Alt key, F10), another window taking the activation and a press on a child
+// window's title bar only borrow the focus; its return to the control that lent it is no move
+// either. Asked while the event is delivered.
 bool focusMoved(const QFocusEvent& event);
 
 // The classic focus events of a control.
