@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,6 +36,20 @@ namespace {
 
 bool isMenu(const QWidget* w) {
     return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
+}
+
+// The child window a control is in; null for a control of a top-level window.
+const QMdiSubWindow* childWindowOf(const QWidget* control) {
+    for (const QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
+        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(w)) return frame;
+    return nullptr;
+}
+
+// The MDI area activates another child window (the Window menu, Ctrl+F6, the program showing one)
+// and takes the focus from the control of the one it deactivates, giving it to no control yet.
+bool childWindowDeactivated(const QWidget* control) {
+    const QMdiSubWindow* frame = childWindowOf(control);
+    return !QApplication::focusWidget() && frame && !(frame->windowState() & Qt::WindowActive);
 }
 
 // One for the application: which controls follow the rule, and which of them are held. It sees
@@ -179,7 +194,7 @@ class FocusRule : public QObject {
         // A press on the title bar gives the frame the focus, which it hands straight back to its
         // control: the control lends it, as to a menu.
         auto* frame = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
-        if (!focusMoved(focus) || (frame && frame->isAncestorOf(widget))) {
+        if (!focusMoved(focus) || (frame && frame->isAncestorOf(widget)) || childWindowDeactivated(widget)) {
             hold(widget);
             return;
         }
@@ -303,18 +318,24 @@ class FocusRule : public QObject {
         if (m_controls.find(control) != m_controls.end() && !isHeld(control)) m_held.emplace_back(control);
     }
 
-    // A text box that lends the menu bar its focus forgets its selection; it gets it back with the
-    // focus, unless its text changed meanwhile.
+    // A text box that lends the menu bar its focus, or whose child window another one takes the
+    // activation from, forgets its selection; it gets it back with the focus, unless its text changed
+    // meanwhile.
     void keepSelection(QEvent::Type type, QWidget* widget, const QFocusEvent& focus) {
         auto* box = qobject_cast<QLineEdit*>(widget);
         if (!box) return;
-        if (type == QEvent::FocusOut && focus.reason() == Qt::MenuBarFocusReason && box->hasSelectedText()) {
+        const bool deactivated = type == QEvent::FocusOut && childWindowDeactivated(box);
+        if (type == QEvent::FocusOut && (focus.reason() == Qt::MenuBarFocusReason || deactivated) &&
+            box->hasSelectedText()) {
             const int start = box->selectionStart(), length = int(box->selectedText().size());
             // The caret stays at the end it was at.
             m_lentSelection = {box, box->text(), box->cursorPosition() == start ? start + length : start,
-                               box->cursorPosition() == start ? -length : length};
+                               box->cursorPosition() == start ? -length : length, deactivated};
         } else if (type == QEvent::FocusIn && m_lentSelection.box == box) {
-            if (!focusMoved(focus) && box->text() == m_lentSelection.text)
+            // The area gives its child window's control the focus back as the program.
+            const bool back = !focusMoved(focus) ||
+                              (m_lentSelection.toAnotherWindow && focus.reason() == Qt::OtherFocusReason);
+            if (back && box->text() == m_lentSelection.text)
                 box->setSelection(m_lentSelection.start, m_lentSelection.length);
             m_lentSelection = {};
         }
@@ -331,12 +352,17 @@ class FocusRule : public QObject {
         return true;
     }
 
-    // The focus lands on `now`: the controls of its window that lent their focus were left.
+    // The focus lands on `now`: the controls of its window that lent their focus were left. Those of
+    // another child window only by a click there: one activated otherwise holds its own focus.
     void leaveHeldBesides(const QWidget* now) {
         std::erase_if(m_held, [](const auto& h) { return !h; });
         std::vector<QPointer<QWidget>> left;
+        const auto leaves = [this, now](const QWidget* h) {
+            return h != now && h->window() == now->window() &&
+                   (childWindowOf(h) == childWindowOf(now) || m_reason == Qt::MouseFocusReason);
+        };
         for (const auto& h : m_held)
-            if (h != now && h->window() == now->window()) left.push_back(h);
+            if (leaves(h)) left.push_back(h);
         for (const auto& h : left) {
             takeHeld(h);
             if (h) lostFocus(h);
@@ -348,6 +374,7 @@ class FocusRule : public QObject {
         QString text;
         int start = 0;
         int length = 0;
+        bool toAnotherWindow = false;
     };
     // The window that was active when another program took the activation, and its focus.
     struct Away {
@@ -397,6 +424,14 @@ QWidget* restingControl() {
 
 bool windowHiding() {
     return FocusRule::get().hiding();
+}
+
+bool takeKeysBack(QWidget* control) {
+    if (windowHiding()) return false;
+    QTimer::singleShot(0, control, [control] {
+        if (control->isVisible()) control->setFocus();
+    });
+    return true;
 }
 
 void moveFocusQuietly(QWidget* to) {
