@@ -5,6 +5,8 @@
 #include "designers/DesignerRegistry.h"
 #include "designers/DesignerWindow.h"
 #include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmModSier.h"
+#include "designers/lattice/frmSymmetric.h"
 #include "designers/lattice/frmTiling.h"
 #include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmKoch.h"
@@ -268,4 +270,55 @@ TEST_P(LentEdgeLength, IsDrawnByEnterWhenTheKeysComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lends, LentEdgeLength, ::testing::ValuesIn(KochLends),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct LentBox {
+    const char* name;
+    int example;    // the item of Design > Examples
+    int windowItem; // its item of the Window menu
+    std::function<QLineEdit*()> box;
+};
+
+void PrintTo(const LentBox& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoxBackFromTheWindowMenu : public ReopenTest, public ::testing::WithParamInterface<LentBox> {};
+
+const LentBox LentBoxes[] = {
+    {"KochEdges", 4, 16, [] { return frmKoch::get().txtN; }},
+    {"ComplexBase", 5, 8, [] { return frmComplex::get().txta; }},
+    {"TilingMatrix", 6, 6, [] { return frmTiling::get().txtM[0]; }},
+    {"BinaryTreeAngle", 7, 9, [] { return frmBinaryTree::get().txtAngle; }},
+    {"PythagoreanAngle", 8, 15, [] { return frmPythagorean::get().txtTheta; }},
+    {"SymmetricShift", 9, 21, [] { return frmSymmetric::get().txtE; }},
+    {"SierpinskiAngle", 3, 12, [] { return frmModSier::get().txtAngle[0]; }},
+};
+
+} // namespace
+
+// Another window chosen from the Window menu and this one chosen again: the box was never left, so
+// it is not entered again and typing goes on where it stopped.
+TEST_P(BoxBackFromTheWindowMenu, TypingGoesOnWhereItStopped) {
+    chooseExample(GetParam().example);
+    QLineEdit* box = GetParam().box();
+    // Clicked into, as a user enters it: a box that selects its text on entry does so from now on.
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    typeThroughWindow(main(), QStringLiteral("12"));
+    ASSERT_EQ(box->text().toStdString(), "12");
+    chooseByMouse(main().menuBar(), main().mnuWin[1]);
+    activateMain(main());
+    chooseByMouse(main().menuBar(), main().mnuWin[static_cast<std::size_t>(GetParam().windowItem)]);
+    activateMain(main());
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    typeThroughWindow(main(), QStringLiteral("3"));
+    EXPECT_EQ(box->text().toStdString(), "123");
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, BoxBackFromTheWindowMenu, ::testing::ValuesIn(LentBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
