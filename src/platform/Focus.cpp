@@ -74,13 +74,15 @@ class FocusRule : public QObject {
 
     QWidget* typingControl() const {
         QWidget* focus = QApplication::focusWidget();
-        if (focus && !isMenu(focus)) return focus;
+        if (focus && !isMenu(focus)) {
+            if (m_controls.find(focus) != m_controls.end()) return focus;
+            // Another child window that borrowed the keys, or a frame, types nothing of its own.
+            QWidget* lender = heldIn(focus->window());
+            return lender ? lender : focus;
+        }
         // The menu bar has the focus of its own window; a menu has none of its own.
-        const QWidget* window =
-            focus && qobject_cast<QMenuBar*>(focus) ? focus->window() : QApplication::activeWindow();
-        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
-            if (*it && (*it)->window() == window) return *it;
-        return nullptr;
+        return heldIn(focus && qobject_cast<QMenuBar*>(focus) ? focus->window()
+                                                              : QApplication::activeWindow());
     }
 
     QWidget* leaveForHiding(QWidget* window) {
@@ -339,6 +341,13 @@ class FocusRule : public QObject {
                 box->setSelection(m_lentSelection.start, m_lentSelection.length);
             m_lentSelection = {};
         }
+    }
+
+    // The control of `window` that lent the keys last.
+    QWidget* heldIn(const QWidget* window) const {
+        for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
+            if (*it && (*it)->window() == window) return *it;
+        return nullptr;
     }
 
     bool isHeld(const QWidget* control) const {

@@ -73,7 +73,8 @@ bool backFromAnotherProgram(const QWidget* window);
 QWidget* restingControl();
 
 // The control the user is typing into: the one with the focus or, while the focus is borrowed by
-// the menu bar or a menu, the control it was borrowed from. Null when there is none.
+// the menu bar, a menu or another child window that types nothing itself, the control it was
+// borrowed from. Null when there is none.
 QWidget* typingControl();
 
 } // namespace platform

@@ -205,3 +205,18 @@ TEST_F(BorrowedFocusTest, AClickIntoAnotherWindowLeavesABoxLentThroughTheWindowM
     click(table().txta[1]);
     expectMessage(answers, "Must have 0 < angle < 90 degrees");
 }
+
+// A command given from the window that borrowed the keys takes the typed value first, from the
+// toolbar as from the menus.
+TEST_F(BorrowedFocusTest, ACommandFromTheWindowThatBorrowedTheKeysTakesTheTypedValue) {
+    ftable::TextBox* cell = table().txta[0];
+    typeInto(cell, QStringLiteral("0.3"));
+    choose(main().mnuWin[1]);
+    ASSERT_NE(QApplication::focusWidget(), cell);
+    stopWhenCounted(2000);
+    QTest::mouseClick(main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbDraw]),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(g().CurrentIfs.A[0], 0.3f);
+    EXPECT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
+}
