@@ -3,6 +3,7 @@
 #include "common/Module3.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
@@ -72,6 +73,10 @@ frmPixelColoring::frmPixelColoring() {
         t->setObjectName(QStringLiteral("txtCount%1").arg(i));
         t->setGeometry(56, 64 + i * 18, 50, 17);
         t->installEventFilter(this);
+        platform::followFocus(t, {[this, t] {
+                                      if (m_selectOnFocus) t->selectAll();
+                                  },
+                                  nullptr});
         connect(t, &QLineEdit::textChanged, this, [this, i] { txtCount_Change(i); });
         platform::routeKeys(t, {nullptr, [this, i](int& k) { txtCount_KeyPress(i, k); }, nullptr});
         txtCount[u] = t;
@@ -293,8 +298,6 @@ bool frmPixelColoring::eventFilter(QObject* watched, QEvent* event) {
             m_selectOnFocus = false;
         else if (event->type() == QEvent::MouseButtonRelease)
             m_selectOnFocus = true;
-        else if (event->type() == QEvent::FocusIn && m_selectOnFocus)
-            t->selectAll();
         break;
     }
     return Form::eventFilter(watched, event);

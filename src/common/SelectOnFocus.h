@@ -3,24 +3,32 @@
 #include <QLineEdit>
 #include <QObject>
 
+#include <functional>
 #include <initializer_list>
+#include <ranges>
 
 class QDialog;
 
-// Number boxes select their whole text when they get the focus from the keyboard or the program,
+// Number boxes select their whole text when they are entered from the keyboard or by the program,
 // while a click places the caret: the rule's flag is cleared while a mouse button is down in a box
-// and set again when it comes up, and a box that gets the focus selects its text only while the
-// flag is set. The flag is the filter's own, or a window's public variable that others set too.
+// and set again when it comes up, and a box entered selects its text only while the flag is set.
+// The flag is the rule's own, or a window's public variable that others set too. Entering is the
+// box's GotFocus as the platform gives it: a box back from a menu or another window keeps its
+// selection.
 class SelectOnFocus : public QObject {
     bool m_ownFlag = false;
 
   public:
     explicit SelectOnFocus(QObject* parent) : QObject(parent), armed(m_ownFlag) {}
     SelectOnFocus(QObject* parent, bool& flag) : QObject(parent), armed(flag) {}
+    // A box whose GotFocus is this selection, and whose LostFocus, if any, is `lostFocus`.
+    void watch(QLineEdit* box, std::function<void()> lostFocus = {});
     void watch(std::initializer_list<QLineEdit*> boxes);
-    template <typename Boxes> void watch(const Boxes& boxes) {
+    template <typename Boxes>
+    requires std::ranges::range<const Boxes&>
+    void watch(const Boxes& boxes) {
         for (QLineEdit* box : boxes)
-            box->installEventFilter(this);
+            watch(box);
     }
     // Esc in the dialog does nothing (it has no cancel button).
     void ignoreEscape(QDialog* dialog);
@@ -31,6 +39,4 @@ class SelectOnFocus : public QObject {
 
   private:
     QDialog* m_dialog = nullptr;
-    // The box whose focus a menu or another window has borrowed.
-    const QLineEdit* m_lent = nullptr;
 };

@@ -9,22 +9,12 @@
 
 #include <QApplication>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 #include <cmath>
 
 using ftable::TextBox;
 
 namespace {
-// Gives the focus back to a box that is being left, once the move away has finished. A box left by
-// its window hiding shows the value in force already, and stays without the keys.
-void refocus(QWidget* box) {
-    if (platform::windowHiding()) return;
-    QTimer::singleShot(0, box, [box] {
-        if (box->isVisible()) box->setFocus();
-    });
-}
-
 // Keys of a bounds box: Enter moves on to the next of the four.
 void boundsKeyPress(const std::array<TextBox*, 4>& boxes, int index, const QString& old, int& keyAscii) {
     TextBox* box = boxes[index];
@@ -85,7 +75,7 @@ bool frmfunctions::txtMaps_LostFocus() {
     if (n < 1 || n > Rows) {
         QApplication::beep();
         txtMaps->setText(QString::number(OldMapCount));
-        refocus(txtMaps);
+        platform::takeKeysBack(txtMaps);
         return false;
     }
     applyMapCount(int(n), false);
@@ -194,7 +184,7 @@ bool frmfunctions::txtWin_LostFocus(int index) {
             txtWin[index]->setText(old);
             for (int k = 0; k < 4; ++k)
                 txtWin_Change(k);
-            refocus(txtWin[index]);
+            platform::takeKeysBack(txtWin[index]);
             taken = false;
         } else {
             ftable::nb::ScalefrmFractalWindows(false);
@@ -240,7 +230,7 @@ bool frmfunctions::txtDesign_LostFocus(int index) {
         txtDesign[index]->setText(old);
         for (int k = 0; k < 4; ++k)
             txtDesign_Change(k);
-        refocus(txtDesign[index]);
+        platform::takeKeysBack(txtDesign[index]);
         return false;
     }
 }

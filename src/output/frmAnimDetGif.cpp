@@ -9,6 +9,7 @@
 #include "output/MovieFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
@@ -190,7 +191,10 @@ frmAnimDetGif::frmAnimDetGif() {
         });
         keys.KeyUp = [this](int&, int) { SelectOnFocus = true; };
         routeKeys(box, keys);
-        box->installEventFilter(this);
+        followFocus(box, {[this, box] {
+                              if (SelectOnFocus) box->selectAll();
+                          },
+                          nullptr});
     }
     // Enter presses the default button, or the button that has the focus.
     for (QWidget* w : findChildren<QWidget*>())
@@ -214,9 +218,6 @@ bool frmAnimDetGif::eventFilter(QObject* watched, QEvent* event) {
             pressDefaultButton();
             return true;
         }
-    }
-    if (event->type() == QEvent::FocusIn && SelectOnFocus) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box == txtTime || box == txtLoop) box->selectAll();
     }
     return Form::eventFilter(watched, event);
 }

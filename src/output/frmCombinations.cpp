@@ -247,6 +247,10 @@ void frmCombinations::buildControls() {
     for (QObject* watched : std::initializer_list<QObject*>{picCanvas, picdesign, txtIterations, txtSteps,
                                                             List1->viewport(), List2->viewport()})
         watched->installEventFilter(this);
+    platform::followFocus(txtIterations, {[this] {
+                                              if (SelectOnFocus) txtIterations->selectAll();
+                                          },
+                                          nullptr});
     platform::followFocus(txtSteps, {[this] {
                                          txtSteps_GotFocus();
                                          if (SelectOnFocus) txtSteps->selectAll();
@@ -706,9 +710,6 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
         if (watched == picCanvas) picCanvas_GotFocus();
         if (watched == picdesign) picdesign_GotFocus();
-        // Back from a menu or another window, the box keeps its selection as it was.
-        if (watched == txtIterations && SelectOnFocus && platform::focusMoved(*static_cast<QFocusEvent*>(event)))
-            txtIterations->selectAll();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -42,6 +43,20 @@ bool isMenu(const QWidget* w) {
 // What holds the keys for a moment, for a control or a window that lent them.
 bool borrows(const QWidget* w) {
     return isMenu(w) || qobject_cast<const QMdiSubWindow*>(w);
+}
+
+// The child window a control is in; null for a control of a top-level window.
+const QMdiSubWindow* childWindowOf(const QWidget* control) {
+    for (const QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
+        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(w)) return frame;
+    return nullptr;
+}
+
+// The MDI area activates another child window (the Window menu, Ctrl+F6, the program showing one)
+// and takes the focus from the control of the one it deactivates, giving it to no control yet.
+bool childWindowDeactivated(const QWidget* control) {
+    const QMdiSubWindow* frame = childWindowOf(control);
+    return !QApplication::focusWidget() && frame && !(frame->windowState() & Qt::WindowActive);
 }
 
 // One for the application: which controls follow the rule, and which of them are held. It sees
@@ -216,12 +231,15 @@ class FocusRule : public QObject {
         const bool byReason = !movedByReason(focus.reason());
         if (borrows(widget)) return byReason;
         if (type == QEvent::FocusIn) {
-            const bool back = byReason || widget == m_lent;
+            // A control that lent the keys and was not left since comes back to them, whatever
+            // window held them meanwhile.
+            const bool back = byReason || widget == m_lent || isHeld(widget);
             m_lent = nullptr;
             return back;
         }
         auto* frame = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
-        const bool lent = byReason || (frame && frame->isAncestorOf(widget));
+        const bool lent =
+            byReason || (frame && frame->isAncestorOf(widget)) || childWindowDeactivated(widget);
         m_lent = lent ? widget : nullptr;
         return lent;
     }
@@ -354,8 +372,8 @@ class FocusRule : public QObject {
         if (m_controls.find(control) != m_controls.end() && !isHeld(control)) m_held.emplace_back(control);
     }
 
-    // A text box that lends the menu bar or its frame its focus forgets its selection; it gets it
-    // back with the focus, unless its text changed meanwhile.
+    // A text box that lends its focus (to the menu bar, its frame, another child window) forgets its
+    // selection; it gets it back with the focus, unless its text changed meanwhile.
     void keepSelection(QEvent::Type type, QWidget* widget, const QFocusEvent& focus) {
         auto* box = qobject_cast<QLineEdit*>(widget);
         if (!box) return;
@@ -385,12 +403,17 @@ class FocusRule : public QObject {
         return true;
     }
 
-    // The focus lands on `now`: the controls of its window that lent their focus were left.
+    // The focus lands on `now`: the controls of its window that lent their focus were left. Those of
+    // another child window only by a click there: one activated otherwise holds its own focus.
     void leaveHeldBesides(const QWidget* now) {
         std::erase_if(m_held, [](const auto& h) { return !h; });
         std::vector<QPointer<QWidget>> left;
+        const auto leaves = [this, now](const QWidget* h) {
+            return h != now && h->window() == now->window() &&
+                   (childWindowOf(h) == childWindowOf(now) || m_reason == Qt::MouseFocusReason);
+        };
         for (const auto& h : m_held)
-            if (h != now && h->window() == now->window()) left.push_back(h);
+            if (leaves(h)) left.push_back(h);
         for (const auto& h : left) {
             takeHeld(h);
             if (h) lostFocus(h);
@@ -466,6 +489,14 @@ QWidget* restingControl() {
 
 bool windowHiding() {
     return FocusRule::get().hiding();
+}
+
+bool takeKeysBack(QWidget* control) {
+    if (windowHiding()) return false;
+    QTimer::singleShot(0, control, [control] {
+        if (control->isVisible()) control->setFocus();
+    });
+    return true;
 }
 
 void moveFocusQuietly(QWidget* to) {

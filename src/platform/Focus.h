@@ -45,6 +45,11 @@ QWidget* leaveForHiding(QWidget* window);
 // one in force, since the control cannot keep the keys to have it mended.
 bool windowHiding();
 
+// A LostFocus that refuses the typed value gives its control the keys back, once the focus has
+// finished moving away; the control is entered again. False when it is left by its window hiding:
+// it stays without them, and shows the value in force.
+bool takeKeysBack(QWidget* control);
+
 // Moves the focus to `to` (or takes it from every control, when null) without any control or form
 // hearing of it: nothing is left, entered or held; text, caret and selection stay.
 void moveFocusQuietly(QWidget* to);

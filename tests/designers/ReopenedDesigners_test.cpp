@@ -5,6 +5,8 @@
 #include "designers/DesignerRegistry.h"
 #include "designers/DesignerWindow.h"
 #include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmModSier.h"
+#include "designers/lattice/frmSymmetric.h"
 #include "designers/lattice/frmTiling.h"
 #include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmKoch.h"
@@ -177,3 +179,146 @@ TEST_F(ReopenTest, AnEdgeLengthTypedBeforeCtrlF4IsDrawnByTheClose) {
     EXPECT_EQ(preview(), atTheClose);
     EXPECT_TRUE(answers.messages.empty());
 }
+
+namespace {
+
+// The test platform can leave a closed menu or a dialog active; a desktop gives the main window back.
+void activateMain(MDIForm1& m) {
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&m] { return QApplication::activeWindow() == &m; }));
+}
+
+// What takes the keys from Koch's edge length for a while and gives them back.
+struct KochLend {
+    const char* name;
+    std::function<void(MDIForm1&, TestResponder&)> lend;
+};
+
+void PrintTo(const KochLend& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LentEdgeLength : public ReopenTest, public ::testing::WithParamInterface<KochLend> {};
+
+const KochLend KochLends[] = {
+    {"WindowMenuByMouse",
+     [](MDIForm1& m, TestResponder&) {
+         chooseByMouse(m.menuBar(), m.mnuWin[1]);
+         activateMain(m);
+         chooseByMouse(m.menuBar(), m.mnuWin[16]);
+         activateMain(m);
+     }},
+    {"WindowMenuByKeys",
+     [](MDIForm1& m, TestResponder&) {
+         chooseByKeys(m.menuBar(), m.mnuWin[1]);
+         activateMain(m);
+         chooseByKeys(m.menuBar(), m.mnuWin[16]);
+         activateMain(m);
+     }},
+    {"CtrlF6",
+     [](MDIForm1& m, TestResponder&) {
+         keyThroughWindow(m, Qt::Key_F6, Qt::ControlModifier);
+         ASSERT_NE(m.activeChildFrame(), frmKoch::get().frame());
+         chooseByKeys(m.menuBar(), m.mnuWin[16]);
+         activateMain(m);
+     }},
+    {"MessageBox",
+     [](MDIForm1& m, TestResponder& answers) {
+         answers.messagesTakeTheActivation = true;
+         answers.messageAnswers.push_back(platform::vbCancel);
+         ASSERT_TRUE(m.mnuNames[3]->isEnabled());
+         chooseByMouse(m.menuBar(), m.mnuNames[3]);
+         activateMain(m);
+         ASSERT_EQ(answers.messages.size(), 1u);
+         EXPECT_EQ(answers.lastMessage().title, "Delete All?");
+         answers.messages.clear();
+     }},
+    {"Dialog",
+     [](MDIForm1& m, TestResponder& answers) {
+         chooseByMouse(m.menuBar(), m.mnuWindowAbout);
+         activateMain(m);
+         EXPECT_EQ(answers.modalCount, 1);
+     }},
+};
+
+} // namespace
+
+// An edge length typed, then the keys lent to another window, a message or a dialog and given back:
+// the box was never left, so it keeps its text and selection, and Enter draws the length typed.
+TEST_P(LentEdgeLength, IsDrawnByEnterWhenTheKeysComeBack) {
+    chooseExample(4);
+    frmKoch& koch = frmKoch::get();
+    const auto preview = [&koch] { return koch.picCanvas->Image(); };
+    const QImage before = preview();
+    focusOn(koch.txtC);
+    koch.txtC->selectAll();
+    typeThroughWindow(main(), QStringLiteral("0.3"));
+    keyThroughWindow(main(), Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(koch.txtC->selectedText(), "3");
+
+    GetParam().lend(main(), answers);
+    ASSERT_EQ(QApplication::focusWidget(), koch.txtC);
+    EXPECT_EQ(koch.txtC->text().toStdString(), "0.3");
+    EXPECT_EQ(koch.txtC->selectedText().toStdString(), "3");
+    keyThroughWindow(main(), Qt::Key_Return);
+    const QImage entered = preview();
+    EXPECT_TRUE(entered != before) << "Enter drew nothing";
+    // What the Draw button draws for that length.
+    QTest::mouseClick(koch.cmdFit, Qt::LeftButton);
+    EXPECT_TRUE(preview() == entered);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lends, LentEdgeLength, ::testing::ValuesIn(KochLends),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct LentBox {
+    const char* name;
+    int example;    // the item of Design > Examples
+    int windowItem; // its item of the Window menu
+    std::function<QLineEdit*()> box;
+};
+
+void PrintTo(const LentBox& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoxBackFromTheWindowMenu : public ReopenTest, public ::testing::WithParamInterface<LentBox> {};
+
+const LentBox LentBoxes[] = {
+    {"KochEdges", 4, 16, [] { return frmKoch::get().txtN; }},
+    {"ComplexBase", 5, 8, [] { return frmComplex::get().txta; }},
+    {"TilingMatrix", 6, 6, [] { return frmTiling::get().txtM[0]; }},
+    {"BinaryTreeAngle", 7, 9, [] { return frmBinaryTree::get().txtAngle; }},
+    {"PythagoreanAngle", 8, 15, [] { return frmPythagorean::get().txtTheta; }},
+    {"SymmetricShift", 9, 21, [] { return frmSymmetric::get().txtE; }},
+    {"SierpinskiAngle", 3, 12, [] { return frmModSier::get().txtAngle[0]; }},
+};
+
+} // namespace
+
+// Another window chosen from the Window menu and this one chosen again: the box was never left, so
+// it is not entered again and typing goes on where it stopped.
+TEST_P(BoxBackFromTheWindowMenu, TypingGoesOnWhereItStopped) {
+    chooseExample(GetParam().example);
+    QLineEdit* box = GetParam().box();
+    // Clicked into, as a user enters it: a box that selects its text on entry does so from now on.
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    typeThroughWindow(main(), QStringLiteral("12"));
+    ASSERT_EQ(box->text().toStdString(), "12");
+    chooseByMouse(main().menuBar(), main().mnuWin[1]);
+    activateMain(main());
+    chooseByMouse(main().menuBar(), main().mnuWin[static_cast<std::size_t>(GetParam().windowItem)]);
+    activateMain(main());
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    typeThroughWindow(main(), QStringLiteral("3"));
+    EXPECT_EQ(box->text().toStdString(), "123");
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, BoxBackFromTheWindowMenu, ::testing::ValuesIn(LentBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });

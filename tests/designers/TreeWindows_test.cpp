@@ -370,6 +370,7 @@ TEST_F(PythagoreanWindow, AngleChecksOfCreateEnterAndLeavingTheBox) {
     type(p.txtTheta, "91");
     answers.messages.clear();
     QTest::keyClick(p.txtTheta, Qt::Key_Tab);
+    QApplication::processEvents();
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().prompt, "Must have 0 < angle < 90 degrees");
     EXPECT_EQ(QApplication::focusWidget(), p.txtTheta);

@@ -12,6 +12,15 @@ int TestResponder::messageBox(const platform::MessageRequest& request) {
         return platform::defaultAnswer(request.style);
     const int answer = messageAnswers.front();
     messageAnswers.pop_front();
+    if (messagesTakeTheActivation) {
+        QDialog box(QApplication::activeWindow());
+        box.setWindowTitle(request.title);
+        box.setModal(true);
+        box.show();
+        QApplication::processEvents();
+        box.hide();
+        QApplication::processEvents();
+    }
     return answer;
 }
 

@@ -35,6 +35,10 @@ class TestResponder : public platform::Responder {
     // if the driver did not close it.
     std::deque<std::function<void(QDialog&)>> modalDrivers;
 
+    // Each message is also shown as a modal window for the moment it is asked, as a desktop shows
+    // it: the activation goes to it and comes back.
+    bool messagesTakeTheActivation = false;
+
     // Answers to file dialogs: a chosen path.
     void answerFile(const QString& path, int filterIndex = 1) { fileAnswers.push_back(platform::FileAnswer{path, filterIndex}); }
 

@@ -8,6 +8,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
 
@@ -54,6 +55,10 @@ frmComplex::frmComplex() : DesignerWindow(QStringLiteral("frmComplex"), complexP
     const auto textBox = [this](QWidget* parent, const char* name, QRect r) {
         auto* t = place(new QLineEdit(parent), name, r);
         t->installEventFilter(this);
+        platform::followFocus(t, {[this, t] {
+                                      if (SelectOnFocus) t->selectAll();
+                                  },
+                                  nullptr});
         return t;
     };
 
@@ -122,9 +127,6 @@ bool frmComplex::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: SelectOnFocus = false; break;
         case QEvent::MouseButtonRelease: SelectOnFocus = true; break;
-        case QEvent::FocusIn:
-            if (SelectOnFocus) static_cast<QLineEdit*>(watched)->selectAll();
-            break;
         default: break;
         }
     }

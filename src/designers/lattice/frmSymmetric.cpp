@@ -3,6 +3,7 @@
 #include "designers/lattice/LatticeControls.h"
 #include "document/IfsRecord.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -100,6 +101,10 @@ frmSymmetric::frmSymmetric() : DesignerWindow(QStringLiteral("frmSymmetric"), sy
         auto* box = place(new QLineEdit(text, frmBase), name, r);
         box->setFont(fixed);
         box->installEventFilter(this);
+        platform::followFocus(box, {[this, box] {
+                                        if (SelectOnFocus) box->selectAll();
+                                    },
+                                    nullptr});
         return box;
     };
     const char* matrixTexts[] = {"0.500", "0.000", "0.000", "0.500"};
@@ -319,9 +324,6 @@ bool frmSymmetric::eventFilter(QObject* watched, QEvent* event) {
                            std::find(txtMatrix.begin() + 1, txtMatrix.end(), watched) != txtMatrix.end();
     if (numberBox) {
         switch (event->type()) {
-        case QEvent::FocusIn:
-            if (SelectOnFocus) static_cast<QLineEdit*>(watched)->selectAll();
-            break;
         case QEvent::KeyPress:
             SelectOnFocus = false;
             break;

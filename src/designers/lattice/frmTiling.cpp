@@ -158,12 +158,11 @@ void frmTiling::buildControls() {
     // After a click on an option button the focus goes to the view.
     for (QRadioButton* o : {opttile1, opttile2})
         connect(o, &QRadioButton::clicked, this, [this] { picDraw->setFocus(); });
+    auto* selectOnFocus = new ::SelectOnFocus(this, SelectOnFocus);
     for (int k = 0; k < 4; ++k) {
         routeKeys(txtM[std::size_t(k)], {nullptr, [this, k](int& key) { txtM_KeyPress(k, key); }, nullptr});
-        txtM[std::size_t(k)]->installEventFilter(this);
+        selectOnFocus->watch(txtM[std::size_t(k)], [this, k] { txtM_LostFocus(k); });
     }
-    auto* selectOnFocus = new ::SelectOnFocus(this, SelectOnFocus);
-    selectOnFocus->watch(txtM);
     selectOnFocus->watch(txtb);
 }
 
@@ -331,13 +330,6 @@ void frmTiling::txtM_KeyPress(int Index, int& KeyAscii) {
 
 void frmTiling::txtM_LostFocus(int) {
     ShowMatrixProperties();
-}
-
-bool frmTiling::eventFilter(QObject* watched, QEvent* event) {
-    const auto inM = std::find(txtM.begin(), txtM.end(), watched);
-    if (inM != txtM.end() && event->type() == QEvent::FocusOut)
-        txtM_LostFocus(static_cast<int>(inM - txtM.begin()));
-    return DesignerWindow::eventFilter(watched, event);
 }
 
 // ---- resizing ----

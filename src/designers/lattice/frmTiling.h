@@ -78,7 +78,6 @@ class frmTiling : public DesignerWindow {
     void beforeHide(HideReason reason) override;
     platform::PictureBox* drawingPicture() override;
     void Form_Attached() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +157,8 @@ frmKoch::frmKoch() : DesignerWindow(QStringLiteral("frmKoch"), kochProtocol()) {
     routeKeys(txtC, {nullptr, [this](int& k) { txtC_KeyPress(k); }, nullptr});
     for (QLineEdit* box : {txtN, txtC})
         box->installEventFilter(this);
+    platform::followFocus(txtN, {[this] { txtN_GotFocus(); }, nullptr});
+    platform::followFocus(txtC, {[this] { txtC_GotFocus(); }, [this] { txtC_LostFocus(); }});
 
     Form_Load();
 }
@@ -398,10 +399,19 @@ void frmKoch::txtC_KeyPress(int& KeyAscii) {
     if (KeyAscii == vbKeyReturn && txtC->text() != EdgeTextAtFocus) DrawPreview(true);
 }
 
-// The window hides with a new edge length typed: Enter would draw it, and shown again the box would
-// take it for the length drawn. It is drawn now, or refused and the length the box was entered with
-// put back, so the box shows what the preview and the drawing use.
-void frmKoch::takeEdgeLengthOnHiding() {
+void frmKoch::txtN_GotFocus() {
+    if (SelectOnFocus) txtN->selectAll();
+}
+
+void frmKoch::txtC_GotFocus() {
+    EdgeTextAtFocus = txtC->text();
+    if (SelectOnFocus) txtC->selectAll();
+}
+
+// Only Enter draws a typed length, but shown again the box is entered anew and would take it for the
+// length drawn: a hide draws it, or refuses it with Enter's message and puts back the one in force.
+void frmKoch::txtC_LostFocus() {
+    if (!platform::windowHiding() || txtC->text() == EdgeTextAtFocus) return;
     const koch::Parameters p = koch::readParameters(txtN->text(), txtC->text(), g().SharedEvaluator);
     if (p.fault == koch::Fault::CannotEvaluate || p.fault == koch::Fault::EdgeTooLong) {
         MsgBox(koch::faultText(p.fault), vbExclamation, QStringLiteral("Error"));
@@ -413,29 +423,10 @@ void frmKoch::takeEdgeLengthOnHiding() {
 
 bool frmKoch::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtN || watched == txtC) {
-        auto* box = static_cast<QLineEdit*>(watched);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
+        if (event->type() == QEvent::MouseButtonPress)
             SelectOnFocus = true;
-            break;
-        case QEvent::MouseButtonRelease:
+        else if (event->type() == QEvent::MouseButtonRelease)
             SelectOnFocus = false;
-            break;
-        case QEvent::FocusIn:
-            // Back from a popup (the box's context menu) or a menu, the box was never left.
-            if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
-                reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
-                break;
-            if (box == txtC) EdgeTextAtFocus = txtC->text();
-            if (SelectOnFocus) box->selectAll();
-            break;
-        case QEvent::FocusOut:
-            if (box == txtC && platform::windowHiding() && txtC->text() != EdgeTextAtFocus)
-                takeEdgeLengthOnHiding();
-            break;
-        default:
-            break;
-        }
     }
     return DesignerWindow::eventFilter(watched, event);
 }

@@ -62,6 +62,9 @@ class frmKoch : public DesignerWindow {
     void sliC_KeyDown(int& KeyCode, int Shift);
     void txtN_KeyPress(int& KeyAscii);
     void txtC_KeyPress(int& KeyAscii);
+    void txtN_GotFocus();
+    void txtC_GotFocus();
+    void txtC_LostFocus();
     void chkRecursion_Click();
     void picCanvas_MouseUp(int Button);
     void cmdHelp_Click();
@@ -76,7 +79,6 @@ class frmKoch : public DesignerWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void takeEdgeLengthOnHiding();
     void Form_Load();
     void MakeIFS(std::int16_t n, float c);
     void DrawPreview(bool Rescale);

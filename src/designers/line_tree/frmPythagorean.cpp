@@ -116,10 +116,7 @@ frmPythagorean::frmPythagorean() : DesignerWindow(QStringLiteral("frmPythagorean
                          nullptr, nullptr});
     routeKeys(txtTheta, {nullptr, [this](int& k) { txtTheta_KeyPress(k); }, nullptr});
     selectOnFocus = new SelectOnFocus(this);
-    selectOnFocus->watch({txtTheta});
-    platform::followFocus(txtTheta, {nullptr, [this] {
-                                         if (isVisible()) txtTheta_LostFocus();
-                                     }});
+    selectOnFocus->watch(txtTheta, [this] { txtTheta_LostFocus(); });
 
     Form_Load();
 }
@@ -188,11 +185,8 @@ void frmPythagorean::txtTheta_LostFocus() {
     // A text that is not a number is refused like an angle out of range.
     if (!number || !pyth::entryAccepts(angle)) {
         angleMessage();
-        // The window is going: the box shows the angle the squares were drawn with.
-        if (platform::windowHiding())
-            txtTheta->setText(m_drawnAngleText);
-        else
-            txtTheta->setFocus();
+        // Without the keys, the box shows the angle the squares were drawn with.
+        if (!platform::takeKeysBack(txtTheta)) txtTheta->setText(m_drawnAngleText);
         return;
     }
     if (angle != float(sliTheta->value())) {
