@@ -200,21 +200,17 @@ void PrintTo(const KochLend& c, std::ostream* os) {
 
 class LentEdgeLength : public ReopenTest, public ::testing::WithParamInterface<KochLend> {};
 
+// Window > Fractal, then back to Koch's window, each item chosen as `choose` does.
+void toTheFractalAndBack(MDIForm1& m, void (*choose)(QMenuBar*, QAction*)) {
+    for (const std::size_t item : {std::size_t(1), std::size_t(16)}) {
+        choose(m.menuBar(), m.mnuWin[item]);
+        activateMain(m);
+    }
+}
+
 const KochLend KochLends[] = {
-    {"WindowMenuByMouse",
-     [](MDIForm1& m, TestResponder&) {
-         chooseByMouse(m.menuBar(), m.mnuWin[1]);
-         activateMain(m);
-         chooseByMouse(m.menuBar(), m.mnuWin[16]);
-         activateMain(m);
-     }},
-    {"WindowMenuByKeys",
-     [](MDIForm1& m, TestResponder&) {
-         chooseByKeys(m.menuBar(), m.mnuWin[1]);
-         activateMain(m);
-         chooseByKeys(m.menuBar(), m.mnuWin[16]);
-         activateMain(m);
-     }},
+    {"WindowMenuByMouse", [](MDIForm1& m, TestResponder&) { toTheFractalAndBack(m, chooseByMouse); }},
+    {"WindowMenuByKeys", [](MDIForm1& m, TestResponder&) { toTheFractalAndBack(m, chooseByKeys); }},
     {"CtrlF6",
      [](MDIForm1& m, TestResponder&) {
          keyThroughWindow(m, Qt::Key_F6, Qt::ControlModifier);
