@@ -10,8 +10,9 @@
 #include "design_window/DesignNeighbours.h"
 #include "design_window/frmGridSize.h"
 #include "fractal_window/frmFractal.h"
-#include "platform/Dialogs.h"
 #include "function_table/frmfunctions.h"
+#include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
@@ -48,12 +49,7 @@ class KeyPreview : public QObject {
             return false;
         }
         if (type == QEvent::FocusOut) {
-            // The user took the focus elsewhere (menus and windows being torn down do not count).
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                                reason == Qt::BacktabFocusReason || reason == Qt::ActiveWindowFocusReason ||
-                                reason == Qt::ShortcutFocusReason;
-            if (watched == m_form->picdesign && byUser && MDIForm1::exists()) m_form->picdesign_LostFocus();
             // Keys now go elsewhere (a menu takes them while the focus widget stays), so this window
             // would never see a modifier let go: its key series ends here.
             QWidget* now = QApplication::focusWidget();
@@ -88,6 +84,9 @@ void frmDesign::installKeyPreview() {
     auto* preview = new KeyPreview(this);
     for (QWidget* w : std::initializer_list<QWidget*>{picdesign, picCGDesign, picCoord, picTrans, this})
         hearKeys(w, preview);
+    platform::followFocus(picdesign, {nullptr, [this] {
+                                          if (MDIForm1::exists()) picdesign_LostFocus();
+                                      }});
     picdesign->KeyDown = [this](int& code, int shift) { picdesign_KeyDown(code, shift); };
     picdesign->KeyUp = [this](int& code, int shift) { picdesign_KeyUp(code, shift); };
     picCGDesign->KeyUp = [this](int& code, int shift) { picCGDesign_KeyUp(code, shift); };
@@ -263,7 +262,8 @@ void frmDesign::selectByDigit(int KeyCode, int Shift, bool chaosGame) {
         TwoDigitPending = false;
     }
     // The shown moves editor follows the selection.
-    if (chaosGame && selectionRule && MDIForm1::instance().hasForm<frmScaleCG>() && frmScaleCG::get().Visible())
+    if (chaosGame && selectionRule && MDIForm1::instance().hasForm<frmScaleCG>() &&
+        frmScaleCG::get().Visible())
         frmScaleCG::get().SetFPSettings(false);
 }
 
@@ -300,8 +300,8 @@ void frmDesign::ArrowKeyRotate(int KeyCode) {
     picCoord->Refresh();
     // The box is not renewed within a series, so every step turns about the same point.
     const QPointF centre = MDIForm1::instance().rotationCentre(i);
-    const design::Coeffs m = design::rotateAboutRadians(design::rowCoeffs(s.CurrentIfs, i), step * 0.017453292,
-                                                        centre.x(), centre.y());
+    const design::Coeffs m = design::rotateAboutRadians(design::rowCoeffs(s.CurrentIfs, i),
+                                                        step * 0.017453292, centre.x(), centre.y());
     design::storeRowCoeffs(s.CurrentIfs, i, m);
     s.EditedMap = design::editedOf(m);
     RefreshFunctions();

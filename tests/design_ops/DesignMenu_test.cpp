@@ -5,10 +5,11 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -148,7 +149,8 @@ TEST_F(DesignMenuTest, AFileOfMoreThan110EntriesLoadsItsFirst110AndSavesThemBack
     // are; entry 50 lifts the pen.
     QList<QByteArray> lines;
     for (int k = 1; k <= 112; ++k)
-        lines << (k == 50 ? QByteArray(" 1000 , 1000 ") : " " + QByteArray::number(k) + " ,-" + QByteArray::number(k) + " ");
+        lines << (k == 50 ? QByteArray(" 1000 , 1000 ")
+                          : " " + QByteArray::number(k) + " ,-" + QByteArray::number(k) + " ");
     load(writeFile("long.gon", lines.join("\r\n") + "\r\n"));
     EXPECT_TRUE(answers.messages.empty());
     ASSERT_EQ(g().InitialPolygon.count, 110);
@@ -325,6 +327,39 @@ TEST_F(DesignMenuTest, PolygonItemsAreOnlyForIfsDocuments) {
     m.mnuOpen->trigger();
     EXPECT_EQ(g().ChaosGameMode, 0);
     EXPECT_TRUE(enabled());
+}
+
+// A dialog or a lone Alt only lends the view the keys: the drawing goes on. A click into another
+// window leaves the view, which ends it.
+TEST_F(DesignMenuTest, OnlyLeavingTheViewEndsTheDrawing) {
+    MDIForm1& m = main();
+    frmDesign& d = design();
+    QApplication::setActiveWindow(&m);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    d.Show();
+    m.mnuDrawPoly->trigger();
+    QTest::mouseClick(d.picdesign, Qt::LeftButton, {}, d.picdesign->toPixel(0.2, 0.2));
+    QTest::mouseClick(d.picdesign, Qt::LeftButton, {}, d.picdesign->toPixel(0.8, 0.3));
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), d.picdesign);
+    {
+        QDialog message(&m);
+        message.show();
+        QApplication::setActiveWindow(&message);
+        QApplication::processEvents();
+        message.hide();
+        QApplication::setActiveWindow(&m);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), d.picdesign);
+    altAlone(m);
+    keyThroughWindow(m, Qt::Key_Escape);
+    EXPECT_TRUE(d.PolyDrawing);
+    EXPECT_FALSE(d.PolyFinished);
+    EXPECT_EQ(d.PolyVertexCount, 2);
+    QWidget* fractal = frmFractal::get().picfractal;
+    QTest::mouseClick(fractal, Qt::LeftButton, {}, QPoint(fractal->width() / 2, fractal->height() / 2));
+    EXPECT_TRUE(d.PolyFinished);
 }
 
 TEST_F(DesignMenuTest, ChoosingAPolygonWhileDrawingEndsTheDrawingWithoutIt) {
