@@ -1,9 +1,9 @@
 #include "design_window/TransformDialog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +11,29 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
+
+namespace {
+
+// A line edit selects its whole text when tabbed into; a box under the dialog's select-on-focus
+// rule selects only as the rule says.
+class NumberBox : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+    bool ruled = false;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const Qt::FocusReason reason = event->reason();
+        if (!ruled || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)) {
+            QLineEdit::focusInEvent(event);
+            return;
+        }
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+    }
+};
+
+} // namespace
 
 TransformDialog::TransformDialog(const char* name, const QString& title, bool escCancels, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -30,7 +52,7 @@ TransformDialog::TransformDialog(const char* name, const QString& title, bool es
 }
 
 QLineEdit* TransformDialog::numberBox(const char* name, const QString& text) {
-    auto* box = new QLineEdit(text, this);
+    auto* box = new NumberBox(text, this);
     box->setObjectName(QLatin1String(name));
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
@@ -40,8 +62,15 @@ QLineEdit* TransformDialog::numberBox(const char* name, const QString& text) {
 
 void TransformDialog::selectOnFocus(std::initializer_list<QLineEdit*> boxes) {
     for (QLineEdit* box : boxes) {
-        m_selectBoxes.push_back(box);
+        static_cast<NumberBox*>(box)->ruled = true;
         box->installEventFilter(this);
+        platform::followFocus(box, {[this, box] {
+                                        // A click gives the focus before its press: the press places
+                                        // the caret.
+                                        if (SelectOnFocus && platform::focusReason() != Qt::MouseFocusReason)
+                                            selectWhole(box);
+                                    },
+                                    nullptr});
     }
 }
 
@@ -96,33 +125,12 @@ void TransformDialog::reject() {
 }
 
 bool TransformDialog::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && std::find(m_selectBoxes.begin(), m_selectBoxes.end(), box) != m_selectBoxes.end()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
+    const auto* box = dynamic_cast<NumberBox*>(watched);
+    if (box && box->ruled) {
+        if (event->type() == QEvent::MouseButtonPress)
             SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
+        else if (event->type() == QEvent::MouseButtonRelease)
             SelectOnFocus = true;
-            break;
-        case QEvent::FocusIn: {
-            // A click gives the focus before its press: the press places the caret.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::MouseFocusReason) break;
-            if (SelectOnFocus) {
-                // After the box's own focus handling.
-                QTimer::singleShot(0, box, [box] { selectWhole(box); });
-            } else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-                // The box would select itself on Tab: it gets a plain focus instead.
-                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-                QCoreApplication::sendEvent(box, &plain);
-                return true;
-            }
-            break;
-        }
-        default:
-            break;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -4,7 +4,6 @@
 #include <QPixmap>
 
 #include <functional>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -47,5 +46,4 @@ class TransformDialog : public QDialog {
   private:
     bool m_escCancels = false;
     bool SelectOnFocus = false;
-    std::vector<QLineEdit*> m_selectBoxes;
 };

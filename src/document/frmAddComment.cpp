@@ -1,9 +1,9 @@
 #include "document/frmAddComment.h"
 
+#include "platform/Focus.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,7 +37,7 @@ frmAddComment::frmAddComment(QWidget* parent) : QDialog(parent) {
     txtComment->setGeometry(twipsRect(0, 0, 7950, 2445));
     txtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtComment->setTabChangesFocus(true);
-    txtComment->installEventFilter(this);
+    platform::followFocus(txtComment, {[this] { txtComment_GotFocus(); }, nullptr});
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setAutoDefault(false);
@@ -66,11 +66,6 @@ void frmAddComment::limitLength() {
     cursor = txtComment->textCursor();
     cursor.setPosition(position);
     txtComment->setTextCursor(cursor);
-}
-
-bool frmAddComment::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtComment && event->type() == QEvent::FocusIn) txtComment_GotFocus();
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmAddComment::txtComment_GotFocus() {

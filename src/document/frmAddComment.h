@@ -32,7 +32,6 @@ class frmAddComment : public QDialog {
 
   protected:
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void limitLength();

@@ -1,12 +1,12 @@
 #include "engine/frmHowMany.h"
 
 #include "common/Module1.h"
+#include "common/SelectOnFocus.h"
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +65,7 @@ frmHowMany::frmHowMany(QWidget* parent) : QDialog(parent) {
     connect(optDrawAdd, &QRadioButton::clicked, Picture1, qOverload<>(&QWidget::update));
     connect(optDrawUntil, &QRadioButton::clicked, Picture1, qOverload<>(&QWidget::update));
     platform::routeKeys(txtPlay, platform::KeyHandlers{{}, [this](int& key) { txtPlay_KeyPress(key); }, {}});
-    txtPlay->installEventFilter(this);
+    (new SelectOnFocus(this, m_selectOnFocus))->watch(txtPlay);
 }
 
 void frmHowMany::showEvent(QShowEvent* event) {
@@ -102,25 +102,6 @@ void frmHowMany::txtPlay_KeyPress(int& keyAscii) {
         keyAscii == platform::vbKeyTab || keyAscii == 0)
         return;
     keyAscii = Module1::ValidUnsignedKey(*txtPlay, keyAscii);
-}
-
-bool frmHowMany::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtPlay) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            if (m_selectOnFocus) txtPlay->selectAll();
-            break;
-        case QEvent::MouseButtonPress:
-            m_selectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            m_selectOnFocus = true;
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmHowMany::cmdOk_Click() {

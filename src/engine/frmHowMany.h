@@ -39,7 +39,6 @@ class frmHowMany : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool m_selectOnFocus = false;

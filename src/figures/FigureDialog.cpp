@@ -3,6 +3,7 @@
 #include "common/Module3.h"
 #include "figures/FigureDialogLayout.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,7 +66,8 @@ void FigureDialog::setFormLayout(QLayout* controls) {
     form->addLayout(buttons);
 }
 
-QLineEdit* FigureDialog::numberBox(const char* name, bool courier) {
+QLineEdit* FigureDialog::numberBox(const char* name, bool courier, std::function<void()> entered,
+                                   std::function<void()> left) {
     auto* box = new platform::GuardedTextBox(this);
     box->setObjectName(QString::fromLatin1(name));
     if (courier) {
@@ -76,6 +77,15 @@ QLineEdit* FigureDialog::numberBox(const char* name, bool courier) {
     }
     box->installEventFilter(this);
     m_numberBoxes.push_back(box);
+    platform::followFocus(box, {[this, box, entered = std::move(entered)] {
+                                    // Entered from the keyboard or by the program: the whole text; a
+                                    // click places the caret (the focus comes before the button press
+                                    // that clears the flag).
+                                    if (SelectOnFocus && platform::focusReason() != Qt::MouseFocusReason)
+                                        box->selectAll();
+                                    if (entered) entered();
+                                },
+                                std::move(left)});
     return box;
 }
 
@@ -231,12 +241,6 @@ bool FigureDialog::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
             SelectOnFocus = true;
             break;
-        case QEvent::FocusIn:
-            // Entered from the keyboard or by the program: the whole text; a click places the caret
-            // (the focus comes before the button press that clears the flag).
-            if (SelectOnFocus && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
-            break;
         default:
             break;
         }
@@ -268,7 +272,8 @@ ShapeFigureDialog::ShapeFigureDialog(const char* objectName, const QString& capt
 }
 
 QGroupBox* ShapeFigureDialog::cornerFrame(const char* name, const QString& caption) {
-    return figure_layout::boxFrame(this, name, caption, {{QStringLiteral("x"), txtX}, {QStringLiteral("y"), txtY}});
+    return figure_layout::boxFrame(this, name, caption,
+                                   {{QStringLiteral("x"), txtX}, {QStringLiteral("y"), txtY}});
 }
 
 QGroupBox* ShapeFigureDialog::styleFrame(const char* name) {
@@ -344,7 +349,8 @@ void ShapeFigureDialog::SaveSettings() {
     SavedLineColor = g().*m_line;
     SavedOptions.clear();
     for (const auto& group : m_optionGroups) {
-        const auto chosen = std::find_if(group.begin(), group.end(), [](QRadioButton* o) { return o->isChecked(); });
+        const auto chosen =
+            std::find_if(group.begin(), group.end(), [](QRadioButton* o) { return o->isChecked(); });
         SavedOptions.push_back(chosen == group.end() ? -1 : static_cast<int>(chosen - group.begin()));
     }
     SavedFilled = optFilled->isChecked();
@@ -367,7 +373,8 @@ void ShapeFigureDialog::RestoreSettings() {
     g().*m_fill = SavedFillColor;
     g().*m_line = SavedLineColor;
     for (std::size_t i = 0; i < m_optionGroups.size() && i < SavedOptions.size(); ++i)
-        if (SavedOptions[i] >= 0) m_optionGroups[i][static_cast<std::size_t>(SavedOptions[i])]->setChecked(true);
+        if (SavedOptions[i] >= 0)
+            m_optionGroups[i][static_cast<std::size_t>(SavedOptions[i])]->setChecked(true);
     (SavedFilled ? optFilled : optOutline)->setChecked(true);
     for (std::size_t i = 0; i < m_keptBoxes.size() && i < SavedTexts.size(); ++i)
         m_keptBoxes[i]->setText(SavedTexts[i]);

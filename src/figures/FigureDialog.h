@@ -60,8 +60,10 @@ class FigureDialog : public QDialog {
     // The dialog's controls above the OK / Cancel row.
     void setFormLayout(QLayout* controls);
 
-    // A number box: Courier New (unless plain), select-on-focus trio.
-    QLineEdit* numberBox(const char* name, bool courier = true);
+    // A number box: Courier New (unless plain), select-on-focus trio. `entered` and `left` run
+    // when the box is entered and left, after its own selection.
+    QLineEdit* numberBox(const char* name, bool courier = true, std::function<void()> entered = {},
+                         std::function<void()> left = {});
     // Activation of a number box by the program: focus, whole text selected, flag set.
     void focusAndSelect(QLineEdit* box);
     bool SelectOnFocus = false;

@@ -6,8 +6,6 @@
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
-#include <QEvent>
-
 #include <cmath>
 
 using namespace platform;
@@ -30,8 +28,10 @@ frmTriangle& frmTriangle::get() {
 frmTriangle::frmTriangle()
     : ShapeFigureDialog("frmTriangle", QStringLiteral("Triangle"), &FiguresState::TriangleFillColor,
                         &FiguresState::TriangleLineColor) {
-    txtWidth = numberBox("txtWidth");
-    txtHeight = numberBox("txtHeight");
+    txtWidth = numberBox(
+        "txtWidth", true, [this] { EditingWidth = true; }, [this] { EditingWidth = false; });
+    txtHeight = numberBox(
+        "txtHeight", true, [this] { EditingHeight = true; }, [this] { EditingHeight = false; });
     frmCorner = cornerFrame("frmCorner", QStringLiteral("Lower Left Corner"));
     frmSize = boxFrame(this, "frmSize", QStringLiteral("Size"),
                        {{QStringLiteral("width"), txtWidth}, {QStringLiteral("height"), txtHeight}});
@@ -204,15 +204,6 @@ void frmTriangle::txtHeight_Change() {
         txtWidth->setText(QString::number(2 * value / Root3, 'f', 5));
 }
 
-bool frmTriangle::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        const bool in = event->type() == QEvent::FocusIn;
-        if (watched == txtWidth) EditingWidth = in;
-        if (watched == txtHeight) EditingHeight = in;
-    }
-    return ShapeFigureDialog::eventFilter(watched, event);
-}
-
 void frmTriangle::cmdOk_Click() {
     if (optGeneral->isChecked()) {
         auto& vertices = g().TriangleVertices;
@@ -232,7 +223,8 @@ void frmTriangle::cmdOk_Click() {
         return;
     if (optEquil->isChecked())
         TriHeight = static_cast<float>(TriWidth * Root3 / 2);
-    else if (!evaluatePositive(txtHeight, TriHeight, QStringLiteral("Cannot evaluate expression for height.  "),
+    else if (!evaluatePositive(txtHeight, TriHeight,
+                               QStringLiteral("Cannot evaluate expression for height.  "),
                                QStringLiteral("Height must be positive.  ")))
         return;
     txtX->setFocus();

@@ -41,7 +41,6 @@ class frmTriangle : public ShapeFigureDialog {
     void Form_Load() override;
     void Form_Activate() override;
     void DrawPreview() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void optEquil_Click();
@@ -50,6 +49,6 @@ class frmTriangle : public ShapeFigureDialog {
     void txtWidth_Change();
     void txtHeight_Change();
 
-    // True while that box has the focus: only the box being edited drives the other.
+    // True from the box's entry to its leave: only the box being edited drives the other.
     bool EditingWidth = false, EditingHeight = false;
 };

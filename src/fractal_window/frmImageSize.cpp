@@ -1,5 +1,6 @@
 #include "fractal_window/frmImageSize.h"
 
+#include "common/SelectOnFocus.h"
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/FractalView.h"
 #include "fractal_window/frmFractal.h"
@@ -9,7 +10,6 @@
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -75,7 +74,7 @@ frmImageSize::frmImageSize(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 
     routeKeys(txtSize, KeyHandlers{nullptr, [this](int& ascii) { txtSize_KeyPress(ascii); }, nullptr});
-    txtSize->installEventFilter(this);
+    (new ::SelectOnFocus(this, SelectOnFocus))->watch(txtSize);
     Form_Load();
 }
 
@@ -98,28 +97,9 @@ void frmImageSize::showEvent(QShowEvent* event) {
     txtSize->setFocus();
 }
 
-bool frmImageSize::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtSize) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            SelectOnFocus = true;
-            break;
-        case QEvent::FocusIn:
-            // Tabbing in selects the whole text; a click places the caret.
-            if (SelectOnFocus) QTimer::singleShot(0, txtSize, [box = txtSize] { box->selectAll(); });
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void frmImageSize::txtSize_KeyPress(int& keyAscii) {
-    if (keyAscii == vbKeyBack) return;
+    // Enter and Esc are the Ok and Cancel buttons' keys, as in the other size dialogs.
+    if (keyAscii == vbKeyBack || keyAscii == vbKeyReturn || keyAscii == vbKeyEscape) return;
     if (keyAscii == '-' || !fractal_links::validSignedKey(txtSize, keyAscii)) keyAscii = 0;
 }
 

@@ -30,7 +30,6 @@ class frmImageSize : public QDialog {
     void optUnits_Click(int index);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void reject() override;
 

@@ -1,5 +1,6 @@
 #include "fractal_window/frmTracePoint.h"
 
+#include "common/SelectOnFocus.h"
 #include "fractal_window/frmFractal.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -7,13 +8,11 @@
 #include "shell/MDIForm1.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace platform;
@@ -35,8 +34,8 @@ frmTracePoint::frmTracePoint(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* box : {txtX, txtY}) {
         box->setFont(mono);
         box->setMinimumWidth(200);
-        box->installEventFilter(this);
     }
+    (new ::SelectOnFocus(this, SelectOnFocus))->watch({txtX, txtY});
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
@@ -68,29 +67,8 @@ frmTracePoint& frmTracePoint::get() {
 void frmTracePoint::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     SelectOnFocus = true;
+    // Entered, the box selects its whole text.
     txtX->setFocus(Qt::TabFocusReason);
-    txtX->selectAll();
-}
-
-bool frmTracePoint::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && (box == txtX || box == txtY)) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            // Selected after the box has placed its own caret.
-            if (SelectOnFocus) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-            break;
-        case QEvent::MouseButtonPress:
-            SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            SelectOnFocus = true;
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmTracePoint::cmdOk_Click() {

@@ -37,7 +37,6 @@ class frmTracePoint : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool SelectOnFocus = true;

@@ -5,6 +5,7 @@
 #include "output/MovieFiles.h"
 #include "output/MovieFrames.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBoxes.h"
@@ -101,6 +102,10 @@ frmAnimatedGifSize::frmAnimatedGifSize(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* box : {txtMovieSize, txtLoop, txtTime}) {
         routeKeys(box, KeyHandlers{{}, [this, box](int& key) { BoxKeyPress(box, key); }, {}});
         box->installEventFilter(this);
+        followFocus(box, {[this, box] {
+                              if (SelectOnFocus) box->selectAll();
+                          },
+                          nullptr});
     }
 }
 
@@ -120,8 +125,8 @@ void frmAnimatedGifSize::Form_Load() {
 
 void frmAnimatedGifSize::Form_Activate() {
     SelectOnFocus = true;
+    // Entered, the box selects its whole text.
     txtMovieSize->setFocus(Qt::OtherFocusReason);
-    txtMovieSize->selectAll();
 }
 
 void frmAnimatedGifSize::BoxKeyPress(QLineEdit* box, int& keyAscii) {
@@ -136,21 +141,11 @@ void frmAnimatedGifSize::BoxKeyPress(QLineEdit* box, int& keyAscii) {
 }
 
 bool frmAnimatedGifSize::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
+    if (qobject_cast<QLineEdit*>(watched)) {
+        if (event->type() == QEvent::KeyPress)
             SelectOnFocus = false;
-            break;
-        case QEvent::KeyRelease:
+        else if (event->type() == QEvent::KeyRelease)
             SelectOnFocus = true;
-            break;
-        case QEvent::FocusIn:
-            if (SelectOnFocus) box->selectAll();
-            break;
-        default:
-            break;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

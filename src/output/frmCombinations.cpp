@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -256,6 +255,8 @@ void frmCombinations::buildControls() {
                                          if (SelectOnFocus) txtSteps->selectAll();
                                      },
                                      [this] { txtSteps_LostFocus(); }});
+    platform::followFocus(picCanvas, {[this] { picCanvas_GotFocus(); }, nullptr});
+    platform::followFocus(picdesign, {[this] { picdesign_GotFocus(); }, nullptr});
 }
 
 void frmCombinations::buildMenus() {
@@ -707,10 +708,6 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
         Form_KeyUp(code, shiftOf(*key));
         break;
     }
-    case QEvent::FocusIn:
-        if (watched == picCanvas) picCanvas_GotFocus();
-        if (watched == picdesign) picdesign_GotFocus();
-        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (watched == List1->viewport() || watched == List2->viewport()) {

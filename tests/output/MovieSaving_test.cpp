@@ -253,6 +253,29 @@ TEST_F(MovieSavingTest, AFrameNameWithoutALowerCaseTypeIsRefusedBeforeAFrameIsDr
 
 // ---- animated GIF ----
 
+// Each showing of the options dialog enters its size box with the whole text selected, whatever the
+// last showing left there.
+TEST_F(MovieSavingTest, EachShowingOfTheOptionsEntersTheSizeBox) {
+    mc().txtSteps->setText("4");
+    choose(0, 1);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        bool shown = false;
+        answers.modalDrivers.push_back([&shown](QDialog& d) {
+            auto& dialog = static_cast<frmAnimatedGifSize&>(d);
+            QApplication::setActiveWindow(&dialog);
+            QApplication::processEvents();
+            shown = true;
+            EXPECT_EQ(QApplication::focusWidget(), dialog.txtMovieSize);
+            EXPECT_EQ(dialog.txtMovieSize->selectedText(), dialog.txtMovieSize->text());
+            QTest::keyClick(dialog.txtMovieSize, Qt::Key_End);
+            QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+        });
+        mc().mnuFileSaveAnimated->trigger();
+        EXPECT_TRUE(shown);
+    }
+}
+
 TEST_F(MovieSavingTest, OptionsDialogChecksTimeAndSize) {
     mc().txtSteps->setText("4");
     choose(0, 1);
