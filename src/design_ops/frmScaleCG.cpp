@@ -276,6 +276,8 @@ void frmScaleCG::setSliderBorder(int which, bool shown) {
     border->setLineWidth(1);
 }
 
+// A slider's border and active flag follow the keys themselves, a lend included: while a slider has
+// the keys or the mouse, its box's value is the slider's, not typing to be taken.
 bool frmScaleCG::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
