@@ -53,6 +53,17 @@ class ReopenTest : public DesignerFixture {
         main().activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }));
     }
+
+    // Koch's example with 0.3 typed over its edge length; the preview as it was before.
+    QImage typeEdgeLength() {
+        chooseExample(4);
+        frmKoch& koch = frmKoch::get();
+        const QImage before = koch.picCanvas->Image();
+        focusOn(koch.txtC);
+        koch.txtC->selectAll();
+        typeThroughWindow(main(), QStringLiteral("0.3"));
+        return before;
+    }
 };
 
 class ReopenedDesigner : public ReopenTest, public ::testing::WithParamInterface<ReopenCase> {
@@ -156,13 +167,9 @@ TEST_F(ReopenTest, AnAngleTypedBeforeCtrlF4IsRefusedOnceByTheClose) {
 // An edge length typed and left in its box by Ctrl+F4 is drawn by the close, as Enter would draw
 // it: back, the preview shows it, and Enter changes nothing.
 TEST_F(ReopenTest, AnEdgeLengthTypedBeforeCtrlF4IsDrawnByTheClose) {
-    chooseExample(4);
     frmKoch& koch = frmKoch::get();
     const auto preview = [&koch] { return koch.picCanvas->Image(); };
-    const QImage before = preview();
-    focusOn(koch.txtC);
-    koch.txtC->selectAll();
-    typeThroughWindow(main(), QStringLiteral("0.3"));
+    const QImage before = typeEdgeLength();
     keyThroughWindow(main(), Qt::Key_F4, Qt::ControlModifier);
     ASSERT_FALSE(koch.Visible());
     const QImage atTheClose = preview();
@@ -242,13 +249,9 @@ const KochLend KochLends[] = {
 // An edge length typed, then the keys lent to another window, a message or a dialog and given back:
 // the box was never left, so it keeps its text and selection, and Enter draws the length typed.
 TEST_P(LentEdgeLength, IsDrawnByEnterWhenTheKeysComeBack) {
-    chooseExample(4);
     frmKoch& koch = frmKoch::get();
     const auto preview = [&koch] { return koch.picCanvas->Image(); };
-    const QImage before = preview();
-    focusOn(koch.txtC);
-    koch.txtC->selectAll();
-    typeThroughWindow(main(), QStringLiteral("0.3"));
+    const QImage before = typeEdgeLength();
     keyThroughWindow(main(), Qt::Key_Left, Qt::ShiftModifier);
     ASSERT_EQ(koch.txtC->selectedText(), "3");
 
