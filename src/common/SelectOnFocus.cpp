@@ -10,10 +10,8 @@
 void SelectOnFocus::watch(QLineEdit* box, std::function<void()> lostFocus) {
     box->installEventFilter(this);
     platform::followFocus(box, {[this, box] {
-                                    // The focus comes before the button press that clears the flag:
-                                    // a click is known by its reason, and places the caret.
-                                    if (armed && platform::focusReason() != Qt::MouseFocusReason)
-                                        box->selectAll();
+                                    // A click's press comes after its focus, and places the caret.
+                                    if (armed) box->selectAll();
                                 },
                                 std::move(lostFocus)});
 }

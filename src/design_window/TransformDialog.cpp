@@ -65,10 +65,8 @@ void TransformDialog::selectOnFocus(std::initializer_list<QLineEdit*> boxes) {
         static_cast<NumberBox*>(box)->ruled = true;
         box->installEventFilter(this);
         platform::followFocus(box, {[this, box] {
-                                        // A click gives the focus before its press: the press places
-                                        // the caret.
-                                        if (SelectOnFocus && platform::focusReason() != Qt::MouseFocusReason)
-                                            selectWhole(box);
+                                        // A click's press comes after its focus, and places the caret.
+                                        if (SelectOnFocus) selectWhole(box);
                                     },
                                     nullptr});
     }

@@ -78,11 +78,8 @@ QLineEdit* FigureDialog::numberBox(const char* name, bool courier, std::function
     box->installEventFilter(this);
     m_numberBoxes.push_back(box);
     platform::followFocus(box, {[this, box, entered = std::move(entered)] {
-                                    // Entered from the keyboard or by the program: the whole text; a
-                                    // click places the caret (the focus comes before the button press
-                                    // that clears the flag).
-                                    if (SelectOnFocus && platform::focusReason() != Qt::MouseFocusReason)
-                                        box->selectAll();
+                                    // A click's press comes after its focus, and places the caret.
+                                    if (SelectOnFocus) box->selectAll();
                                     if (entered) entered();
                                 },
                                 std::move(left)});

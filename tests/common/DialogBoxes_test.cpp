@@ -98,6 +98,23 @@ TEST_P(DialogBoxes, EachOpeningEntersTheBox) {
     }
 }
 
+// A click into the box, even when it comes back to it with the flag set, places the caret where
+// it is pressed and selects nothing.
+TEST_P(DialogBoxes, AClickPlacesTheCaret) {
+    GetParam().open(answers, [&](QDialog& dialog, QLineEdit& box) {
+        typeThroughWindow(dialog, QStringLiteral("123"));
+        for (int click = 1; click <= 2; ++click) {
+            SCOPED_TRACE(click);
+            keyThroughWindow(dialog, Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), &box);
+            clickAt(box, 1);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), &box);
+            EXPECT_EQ(box.selectedText().toStdString(), "");
+        }
+    });
+}
+
 // Enter with a value the dialog refuses: its message borrows the keys and gives them back to the
 // box, which was never left, so the next key goes on after the text typed.
 TEST_P(DialogBoxes, ARefusedValueIsKeptForMending) {
