@@ -1,16 +1,15 @@
 #include "colouring/frmPixelColoring.h"
 
 #include "common/Module3.h"
+#include "common/SelectOnFocus.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
-#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -60,6 +59,7 @@ frmPixelColoring::frmPixelColoring() {
     lblPC = new QLabel(QStringLiteral("Pixel Count"), fraBase);
     lblPC->setGeometry(54, 46, 100, 16);
     const gradient::BaseColours defaults = gradient::defaultBaseColours();
+    auto* selectOnFocus = new SelectOnFocus(this, m_selectOnFocus);
     for (int i = 0; i < gradient::BaseCount; ++i) {
         const std::size_t u = static_cast<std::size_t>(i);
         auto* box = new platform::PictureBox(fraBase);
@@ -72,11 +72,7 @@ frmPixelColoring::frmPixelColoring() {
         auto* t = new platform::GuardedTextBox(QString::number(5 * i), fraBase);
         t->setObjectName(QStringLiteral("txtCount%1").arg(i));
         t->setGeometry(56, 64 + i * 18, 50, 17);
-        t->installEventFilter(this);
-        platform::followFocus(t, {[this, t] {
-                                      if (m_selectOnFocus) t->selectAll();
-                                  },
-                                  nullptr});
+        selectOnFocus->watch(t);
         connect(t, &QLineEdit::textChanged, this, [this, i] { txtCount_Change(i); });
         platform::routeKeys(t, {nullptr, [this, i](int& k) { txtCount_KeyPress(i, k); }, nullptr});
         txtCount[u] = t;
@@ -289,18 +285,6 @@ void frmPixelColoring::txtCount_KeyPress(int i, int& keyAscii) {
         return;
     }
     if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
-}
-
-bool frmPixelColoring::eventFilter(QObject* watched, QEvent* event) {
-    for (QLineEdit* t : txtCount) {
-        if (watched != t) continue;
-        if (event->type() == QEvent::MouseButtonPress)
-            m_selectOnFocus = false;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_selectOnFocus = true;
-        break;
-    }
-    return Form::eventFilter(watched, event);
 }
 
 // ---- gradient files ----

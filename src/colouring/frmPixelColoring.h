@@ -69,7 +69,6 @@ class frmPixelColoring : public platform::Form {
   protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Hidden() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Form_Load();

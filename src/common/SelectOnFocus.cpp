@@ -7,11 +7,12 @@
 
 #include <utility>
 
-void SelectOnFocus::watch(QLineEdit* box, std::function<void()> lostFocus) {
+void SelectOnFocus::watch(QLineEdit* box, std::function<void()> lostFocus, std::function<void()> gotFocus) {
     box->installEventFilter(this);
-    platform::followFocus(box, {[this, box] {
+    platform::followFocus(box, {[this, box, gotFocus = std::move(gotFocus)] {
                                     // A click's press comes after its focus, and places the caret.
                                     if (armed) box->selectAll();
+                                    if (gotFocus) gotFocus();
                                 },
                                 std::move(lostFocus)});
 }

@@ -21,8 +21,9 @@ class SelectOnFocus : public QObject {
   public:
     explicit SelectOnFocus(QObject* parent) : QObject(parent), armed(m_ownFlag) {}
     SelectOnFocus(QObject* parent, bool& flag) : QObject(parent), armed(flag) {}
-    // A box whose GotFocus is this selection, and whose LostFocus, if any, is `lostFocus`.
-    void watch(QLineEdit* box, std::function<void()> lostFocus = {});
+    // A box whose GotFocus is this selection followed by `gotFocus`, if any, and whose LostFocus,
+    // if any, is `lostFocus`.
+    void watch(QLineEdit* box, std::function<void()> lostFocus = {}, std::function<void()> gotFocus = {});
     void watch(std::initializer_list<QLineEdit*> boxes);
     template <typename Boxes>
     requires std::ranges::range<const Boxes&>

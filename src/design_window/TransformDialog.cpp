@@ -1,7 +1,7 @@
 #include "design_window/TransformDialog.h"
 
+#include "common/SelectOnFocus.h"
 #include "platform/Dialogs.h"
-#include "platform/Focus.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -61,14 +61,10 @@ QLineEdit* TransformDialog::numberBox(const char* name, const QString& text) {
 }
 
 void TransformDialog::selectOnFocus(std::initializer_list<QLineEdit*> boxes) {
+    auto* rule = new ::SelectOnFocus(this, SelectOnFocus);
     for (QLineEdit* box : boxes) {
         static_cast<NumberBox*>(box)->ruled = true;
-        box->installEventFilter(this);
-        platform::followFocus(box, {[this, box] {
-                                        // A click's press comes after its focus, and places the caret.
-                                        if (SelectOnFocus) selectWhole(box);
-                                    },
-                                    nullptr});
+        rule->watch(box);
     }
 }
 
@@ -120,15 +116,4 @@ void TransformDialog::closeEvent(QCloseEvent* event) {
 
 void TransformDialog::reject() {
     if (m_escCancels) cmdCancel_Click();
-}
-
-bool TransformDialog::eventFilter(QObject* watched, QEvent* event) {
-    const auto* box = dynamic_cast<NumberBox*>(watched);
-    if (box && box->ruled) {
-        if (event->type() == QEvent::MouseButtonPress)
-            SelectOnFocus = false;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            SelectOnFocus = true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

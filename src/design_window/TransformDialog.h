@@ -41,7 +41,6 @@ class TransformDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool m_escCancels = false;

@@ -1,9 +1,9 @@
 #include "figures/FigureDialog.h"
 
 #include "common/Module3.h"
+#include "common/SelectOnFocus.h"
 #include "figures/FigureDialogLayout.h"
 #include "platform/Dialogs.h"
-#include "platform/Focus.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
@@ -34,6 +34,7 @@ FigureDialog::FigureDialog(const char* objectName, const QString& caption,
     setModal(true);
     // A fixed dialog border: no minimise, maximise or help buttons, no resizing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_selectOnFocus = new ::SelectOnFocus(this, SelectOnFocus);
     chkColor = new QCheckBox(colourCheckCaption, this);
     chkColor->setObjectName(QStringLiteral("chkColor"));
     connect(chkColor, &QCheckBox::toggled, this, [this] { chkColor_Click(); });
@@ -75,14 +76,7 @@ QLineEdit* FigureDialog::numberBox(const char* name, bool courier, std::function
         f.setStyleHint(QFont::TypeWriter);
         box->setFont(f);
     }
-    box->installEventFilter(this);
-    m_numberBoxes.push_back(box);
-    platform::followFocus(box, {[this, box, entered = std::move(entered)] {
-                                    // A click's press comes after its focus, and places the caret.
-                                    if (SelectOnFocus) box->selectAll();
-                                    if (entered) entered();
-                                },
-                                std::move(left)});
+    m_selectOnFocus->watch(box, std::move(left), std::move(entered));
     return box;
 }
 
@@ -229,19 +223,6 @@ void FigureDialog::keyPressEvent(QKeyEvent* event) {
 void FigureDialog::reject() {}
 
 bool FigureDialog::eventFilter(QObject* watched, QEvent* event) {
-    for (QLineEdit* box : m_numberBoxes) {
-        if (watched != box) continue;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            SelectOnFocus = false;
-            break;
-        case QEvent::MouseButtonRelease:
-            SelectOnFocus = true;
-            break;
-        default:
-            break;
-        }
-    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (auto& [widget, handler] : m_releaseHandlers) {
             if (watched != widget) continue;

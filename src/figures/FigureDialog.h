@@ -17,6 +17,7 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SelectOnFocus;
 namespace platform {
 class PictureBox;
 }
@@ -114,7 +115,7 @@ class FigureDialog : public QDialog {
   private:
     void chkColor_Click();
     bool m_loaded = false;
-    std::vector<QLineEdit*> m_numberBoxes;
+    ::SelectOnFocus* m_selectOnFocus = nullptr;
     std::vector<std::pair<QWidget*, std::function<void(int)>>> m_releaseHandlers;
 };
 

@@ -2,19 +2,18 @@
 
 #include "colouring/frmPixelColoring.h"
 #include "common/Module1.h"
+#include "common/SelectOnFocus.h"
 #include "designers/lattice/LatticeControls.h"
 #include "document/IfsRecord.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
-#include "platform/Focus.h"
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,13 +51,10 @@ frmComplex::frmComplex() : DesignerWindow(QStringLiteral("frmComplex"), complexP
     setCaption(QStringLiteral("Complex Bases"));
     setFixedSize(318, 346);
     using namespace lattice::controls;
-    const auto textBox = [this](QWidget* parent, const char* name, QRect r) {
+    auto* selectOnFocus = new ::SelectOnFocus(this, SelectOnFocus);
+    const auto textBox = [this, selectOnFocus](QWidget* parent, const char* name, QRect r) {
         auto* t = place(new QLineEdit(parent), name, r);
-        t->installEventFilter(this);
-        platform::followFocus(t, {[this, t] {
-                                      if (SelectOnFocus) t->selectAll();
-                                  },
-                                  nullptr});
+        selectOnFocus->watch(t);
         return t;
     };
 
@@ -82,7 +78,8 @@ frmComplex::frmComplex() : DesignerWindow(QStringLiteral("frmComplex"), complexP
 
     fraMethod = new QGroupBox(QStringLiteral("Drawing Method"), this);
     fraMethod->setGeometry(8, 144, 302, 98);
-    optDrawBase = option(fraMethod, QStringLiteral("Use base representation"), "optDrawBase", {10, 20, 280, 22});
+    optDrawBase =
+        option(fraMethod, QStringLiteral("Use base representation"), "optDrawBase", {10, 20, 280, 22});
     optDrawRegular = option(fraMethod, QStringLiteral("Use IFS method"), "optDrawRegular", {10, 44, 280, 22});
     lblWarning = label(fraMethod, QStringLiteral("(Must leave this dialog box open to use this method)"),
                        "lblWarning", {28, 66, 266, 28});
@@ -120,17 +117,6 @@ void frmComplex::Form_Load() {
     txta->setText(QStringLiteral("0.65"));
     txtb->setText(QStringLiteral("-0.3"));
     FormLoaded = true;
-}
-
-bool frmComplex::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txta || watched == txtb) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: SelectOnFocus = false; break;
-        case QEvent::MouseButtonRelease: SelectOnFocus = true; break;
-        default: break;
-        }
-    }
-    return DesignerWindow::eventFilter(watched, event);
 }
 
 lattice::BaseForm frmComplex::baseForm() const {
@@ -340,7 +326,8 @@ void frmComplex::Plot(std::int32_t& count) {
     lattice::PlotRun run;
     run.limit = lattice::plotLimit(count, PointCount);
     s.IsDrawing = true;
-    const float cells = float(std::min(lattice::HitCells, int(pic.ScaleX(pic.ScaleWidth(), vbUser, vbPixels))));
+    const float cells =
+        float(std::min(lattice::HitCells, int(pic.ScaleX(pic.ScaleWidth(), vbUser, vbPixels))));
     run.xmin = s.FractalXMin;
     run.ymin = s.FractalYMin;
     run.sx = cells / (s.FractalXMax - s.FractalXMin);

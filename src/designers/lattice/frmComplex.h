@@ -65,7 +65,6 @@ class frmComplex : public DesignerWindow {
     void afterCreate() override;
     void beforeHide(HideReason reason) override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Form_Load();
