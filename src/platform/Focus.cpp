@@ -138,10 +138,6 @@ class FocusRule : public QObject {
 
     Qt::FocusReason reason() const { return m_reason; }
 
-    bool moved(const QFocusEvent& event) const {
-        return &event == m_seen.event ? m_seen.moved : movedByReason(event.reason());
-    }
-
     bool backFromAnotherProgram(const QWidget* window) const {
         return m_away.returning && window && m_away.window == window;
     }
@@ -458,10 +454,6 @@ class FocusRule : public QObject {
 };
 
 } // namespace
-
-bool focusMoved(const QFocusEvent& event) {
-    return FocusRule::get().moved(event);
-}
 
 void followFocus(QWidget* control, FocusHandlers handlers) {
     FocusRule::get().follow(control, std::move(handlers));

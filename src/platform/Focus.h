@@ -4,18 +4,10 @@
 
 #include <functional>
 
-class QFocusEvent;
 class QMdiArea;
 class QWidget;
 
 namespace platform {
-
-// Whether a focus change moves the user from one control to another, which the forms see as the
-// LostFocus of the one and the GotFocus of the other. A menu, opened by the mouse or reached by the
-// keyboard (Alt, an Alt key, F10), another window taking the activation and a press on a child
-// window's title bar only borrow the focus; its return to the control that lent it is no move
-// either. Asked while the event is delivered.
-bool focusMoved(const QFocusEvent& event);
 
 // The classic focus events of a control.
 struct FocusHandlers {
@@ -23,8 +15,9 @@ struct FocusHandlers {
     std::function<void()> LostFocus;
 };
 
-// Gives a control GotFocus and LostFocus as the forms know them. A control whose focus a menu or
-// another window borrows is held: when the focus comes back to it, it was never left (no
+// Gives a control GotFocus and LostFocus as the forms know them. A control whose focus a menu (opened
+// by the mouse or reached by Alt, an Alt key or F10), another window of the program or a press on its
+// child window's title bar borrows is held: when the focus comes back to it, it was never left (no
 // GotFocus); when the focus next lands on another control of its window, it is left then (its
 // LostFocus runs first), as after Tab or a click. A window that hides leaves its control first (see
 // leaveForHiding). A container that the program hides and shows again while a control in it has the
