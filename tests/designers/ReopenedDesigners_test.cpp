@@ -44,14 +44,18 @@ void PrintTo(const ReopenCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// The test platform can leave a closed menu or a dialog active; a desktop gives the main window back.
+void activateMain(MDIForm1& m) {
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&m] { return QApplication::activeWindow() == &m; }));
+}
+
 class ReopenTest : public DesignerFixture {
   protected:
     // Design > Examples > item `example`, chosen with the mouse.
     void chooseExample(int example) {
         chooseByMouse(main().menuBar(), main().mnuDesignExample[static_cast<std::size_t>(example)]);
-        // The test platform can leave the closed menu active; a desktop gives the main window back.
-        main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }));
+        activateMain(main());
     }
 
     // Koch's example with 0.3 typed over its edge length; the preview as it was before.
@@ -188,12 +192,6 @@ TEST_F(ReopenTest, AnEdgeLengthTypedBeforeCtrlF4IsDrawnByTheClose) {
 }
 
 namespace {
-
-// The test platform can leave a closed menu or a dialog active; a desktop gives the main window back.
-void activateMain(MDIForm1& m) {
-    m.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&m] { return QApplication::activeWindow() == &m; }));
-}
 
 // What takes the keys from Koch's edge length for a while and gives them back.
 struct KochLend {
