@@ -2,6 +2,7 @@
 
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QFont>
@@ -15,7 +16,7 @@ frmEvaluate::frmEvaluate(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Evaluate"));
     setModal(true);
 
-    txtExpression = new QLineEdit(this);
+    txtExpression = new platform::TextBox(this);
     txtExpression->setObjectName(QStringLiteral("txtExpression"));
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);

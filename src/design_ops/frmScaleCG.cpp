@@ -3,6 +3,7 @@
 
 #include "platform/Focus.h"
 #include "platform/Keys.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QApplication>
@@ -137,7 +138,7 @@ void frmScaleCG::buildControls() {
         step->Click = [this, k] { picStep_Click(k); };
         picStep[static_cast<size_t>(k)] = step;
 
-        auto* letter = new QLineEdit(Picture1);
+        auto* letter = new platform::TextBox(Picture1);
         letter->setObjectName(QStringLiteral("txtStep%1").arg(k));
         letter->setReadOnly(true);
         letter->hide();
@@ -148,7 +149,7 @@ void frmScaleCG::buildControls() {
 
     // ---- the ratio ----
     label(this, QStringLiteral("Scaling factor:"), 12, 176);
-    txtS = new QLineEdit(QStringLiteral("0.500"), this);
+    txtS = new platform::TextBox(QStringLiteral("0.500"), this);
     txtS->setObjectName(QStringLiteral("txtS"));
     txtS->setFont(courier());
     txtS->setGeometry(112, 172, 80, 24);
@@ -175,7 +176,7 @@ void frmScaleCG::buildControls() {
 
     // ---- the angle ----
     label(this, QStringLiteral("Rotation angle:"), 330, 176);
-    txtRotate = new QLineEdit(QStringLiteral("0"), this);
+    txtRotate = new platform::TextBox(QStringLiteral("0"), this);
     txtRotate->setObjectName(QStringLiteral("txtRotate"));
     txtRotate->setFont(courier());
     txtRotate->setGeometry(438, 172, 70, 24);

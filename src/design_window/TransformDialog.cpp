@@ -2,38 +2,15 @@
 
 #include "common/SelectOnFocus.h"
 #include "platform/Dialogs.h"
+#include "platform/TextBoxes.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-// A line edit selects its whole text when tabbed into; a box under the dialog's select-on-focus
-// rule selects only as the rule says.
-class NumberBox : public QLineEdit {
-  public:
-    using QLineEdit::QLineEdit;
-    bool ruled = false;
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override {
-        const Qt::FocusReason reason = event->reason();
-        if (!ruled || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)) {
-            QLineEdit::focusInEvent(event);
-            return;
-        }
-        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-        QLineEdit::focusInEvent(&plain);
-    }
-};
-
-} // namespace
 
 TransformDialog::TransformDialog(const char* name, const QString& title, bool escCancels, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -52,7 +29,7 @@ TransformDialog::TransformDialog(const char* name, const QString& title, bool es
 }
 
 QLineEdit* TransformDialog::numberBox(const char* name, const QString& text) {
-    auto* box = new NumberBox(text, this);
+    auto* box = new platform::TextBox(text, this);
     box->setObjectName(QLatin1String(name));
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
@@ -62,10 +39,7 @@ QLineEdit* TransformDialog::numberBox(const char* name, const QString& text) {
 
 void TransformDialog::selectOnFocus(std::initializer_list<QLineEdit*> boxes) {
     auto* rule = new ::SelectOnFocus(this, SelectOnFocus);
-    for (QLineEdit* box : boxes) {
-        static_cast<NumberBox*>(box)->ruled = true;
-        rule->watch(box);
-    }
+    rule->watch(boxes);
 }
 
 QLabel* TransformDialog::sketch(int width, int height, const std::function<void(QPainter&)>& draw) {

@@ -1,6 +1,7 @@
 #include "design_window/frmGridSize.h"
 
 #include "platform/Dialogs.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QCheckBox>
@@ -32,11 +33,11 @@ frmGridSize::frmGridSize(QWidget* parent) : QDialog(parent) {
 
     lblxgrid = new QLabel(QStringLiteral("Grid Size"), this);
     lblxgrid->setObjectName(QStringLiteral("lblxgrid"));
-    txtGrid = new QLineEdit(this);
+    txtGrid = new platform::TextBox(this);
     txtGrid->setObjectName(QStringLiteral("txtGrid"));
     lblygrid = new QLabel(QStringLiteral("y Grid Size"), this);
     lblygrid->setObjectName(QStringLiteral("lblygrid"));
-    txtygrid = new QLineEdit(this);
+    txtygrid = new platform::TextBox(this);
     txtygrid->setObjectName(QStringLiteral("txtygrid"));
     lblygrid->hide();
     txtygrid->hide();

@@ -1,6 +1,7 @@
 #include "design_window/frmPasteData.h"
 
 #include "platform/Dialogs.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QButtonGroup>
@@ -22,7 +23,7 @@ namespace {
 QLineEdit* addRow(QGridLayout* grid, int row, QLabel*& label, const QString& caption, const char* name,
                   QWidget* parent) {
     label = new QLabel(caption, parent);
-    auto* box = new QLineEdit(parent);
+    auto* box = new platform::TextBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setMinimumWidth(90);
     grid->addWidget(label, row, 0, Qt::AlignRight);

@@ -1,5 +1,6 @@
 #include "document/frmIFSName.h"
 
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -22,7 +23,7 @@ frmIFSName::frmIFSName(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(QStringLiteral("Fractal Name"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(platform::twipsToPixels(150), platform::twipsToPixels(210));
-    txtName = new QLineEdit(this);
+    txtName = new platform::TextBox(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMaxLength(40);
     txtName->setGeometry(twipsRect(120, 555, 3750, 330));

@@ -1,6 +1,7 @@
 #include "document/frmSaveIFSAs.h"
 
 #include "platform/Dialogs.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -57,7 +58,7 @@ frmSaveIFSAs::frmSaveIFSAs(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(QStringLiteral("Fractal name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(platform::twipsToPixels(120), platform::twipsToPixels(2400));
-    txtName = new QLineEdit(this);
+    txtName = new platform::TextBox(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMaxLength(40);
     txtName->setGeometry(twipsRect(1125, 2370, 3750, 330));

@@ -4,6 +4,7 @@
 #include "fractal_window/frmFractal.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -27,9 +28,9 @@ frmTracePoint::frmTracePoint(QWidget* parent) : QDialog(parent) {
     mono.setStyleHint(QFont::TypeWriter);
     lblX = new QLabel(QStringLiteral("x ="), this);
     lblY = new QLabel(QStringLiteral("y ="), this);
-    txtX = new QLineEdit(this);
+    txtX = new platform::TextBox(this);
     txtX->setObjectName(QStringLiteral("txtX"));
-    txtY = new QLineEdit(this);
+    txtY = new platform::TextBox(this);
     txtY->setObjectName(QStringLiteral("txtY"));
     for (QLineEdit* box : {txtX, txtY}) {
         box->setFont(mono);

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -260,7 +261,7 @@ void frmfunctions::buildControls() {
     }
 
     // Hidden box of the start-up's decimal separator test.
-    txtCheckformat = new QLineEdit(picCompact);
+    txtCheckformat = new platform::TextBox(picCompact);
     txtCheckformat->setObjectName(QStringLiteral("txtCheckformat"));
     txtCheckformat->hide();
 

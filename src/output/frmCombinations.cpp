@@ -10,6 +10,7 @@
 #include "platform/Keys.h"
 #include "platform/MdiKeys.h"
 #include "platform/System.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/HelpWindow.h"
 #include "shell/MDIForm1.h"
@@ -120,9 +121,9 @@ void frmCombinations::buildControls() {
     Frame1 = new QGroupBox(QStringLiteral("Movie Parameters"), left);
     auto* parameters = new QGridLayout(Frame1);
     Label2 = new QLabel(QStringLiteral("Iterations/frame"), Frame1);
-    txtIterations = new QLineEdit(QStringLiteral("10000"), Frame1);
+    txtIterations = new platform::TextBox(QStringLiteral("10000"), Frame1);
     Label1 = new QLabel(QStringLiteral("Number of transitions"), Frame1);
-    txtSteps = new QLineEdit(QStringLiteral("50"), Frame1);
+    txtSteps = new platform::TextBox(QStringLiteral("50"), Frame1);
     for (QLineEdit* box : {txtIterations, txtSteps})
         box->setMaximumWidth(70);
     lblRotate = new QLabel(QStringLiteral("Rotate function"), Frame1);
@@ -188,7 +189,7 @@ void frmCombinations::buildControls() {
 
     auto* frameRow = new QHBoxLayout();
     Label3 = new QLabel(QStringLiteral("Frame"), left);
-    txtFrame = new QLineEdit(left);
+    txtFrame = new platform::TextBox(left);
     txtFrame->setMaximumWidth(60);
     frameRow->addWidget(Label3);
     frameRow->addWidget(txtFrame);

@@ -10,6 +10,7 @@
 #include "platform/Events.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QCheckBox>
@@ -167,7 +168,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     Picture5 = named(new QWidget(frmCopies), QStringLiteral("Picture5"));
     Label3 = new QLabel(QStringLiteral("Number of copies:"), Picture5);
     named(Label3, QStringLiteral("Label3"));
-    txtcopies = new QLineEdit(QStringLiteral("1"), Picture5);
+    txtcopies = new platform::TextBox(QStringLiteral("1"), Picture5);
     named(txtcopies, QStringLiteral("txtcopies"));
     txtcopies->setMaximumWidth(48);
     cmdUp = new QPushButton(QStringLiteral("+"), Picture5);

@@ -108,9 +108,46 @@ bool isEditingKey(const QKeyEvent& key) {
 
 } // namespace
 
-GuardedTextBox::GuardedTextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
-GuardedTextBox::GuardedTextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+
+TextBox::Caret TextBox::caret() const {
+    const int cursor = cursorPosition();
+    if (!hasSelectedText()) return {text(), cursor, cursor};
+    const int start = int(selectionStart()), end = start + int(selectionLength());
+    return {text(), cursor, cursor == start ? end : start};
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    const Caret before = caret();
+    QLineEdit::focusOutEvent(event);
+    m_kept = before;
+    m_left = caret();
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    // Whatever entered the box (a form's GotFocus, heard before this) may have set the caret.
+    if (m_kept && m_left && caret() == *m_left && *m_kept != *m_left) {
+        const QSignalBlocker held(this);
+        setSelection(m_kept->anchor, m_kept->cursor - m_kept->anchor);
+    }
+    m_kept.reset();
+    m_left.reset();
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+        // The line edit would select its whole text.
+        QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&entered);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+GuardedTextBox::GuardedTextBox(QWidget* parent) : TextBox(parent) {}
+
+GuardedTextBox::GuardedTextBox(const QString& text, QWidget* parent) : TextBox(text, parent) {}
 
 GuardedTextBox::State GuardedTextBox::state() const {
     return {text(), cursorPosition(), int(selectionStart()), int(selectionLength())};

@@ -22,6 +22,34 @@ TextSpan numberSpan(const QString& text);
 // give "0.0...". Installed once for the application; the main window does it.
 void selectNumbersWhole();
 
+// The forms' text box. While it lacks the keys it keeps its own caret and selection, whatever took
+// them (another control, a menu, another window, a message), and has them again with the keys: only
+// the program changes them meanwhile (writing its text, moving its caret, a form selecting in it as
+// it is entered), or a click. Tab, Shift+Tab and a label's access key enter it as any other way
+// does: they select nothing by themselves.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit TextBox(QWidget* parent = nullptr);
+    TextBox(const QString& text, QWidget* parent);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    struct Caret {
+        QString text;
+        int cursor = 0;
+        int anchor = 0; // the other end of the selection; the cursor when there is none
+        bool operator==(const Caret&) const = default;
+    };
+    Caret caret() const;
+    // As the box was left, and as leaving it left it (the line edit drops its selection then).
+    std::optional<Caret> m_kept;
+    std::optional<Caret> m_left;
+};
+
 // A text box whose rules hold for every way text enters it, not only for typed characters (which
 // its key filter judges as they are typed): editing keys that type nothing (Delete, Ctrl+Delete,
 // Shift+Insert, Ctrl+V, Undo ...), its context menu, the middle button's paste, a drop, an input
@@ -31,7 +59,7 @@ void selectNumbersWhole();
 //
 // The rules are the box's Accepts when it has one, else its key filter: routeKeys gives the box
 // its KeyPress, and a box whose keys are filtered otherwise is given KeyFilter directly.
-class GuardedTextBox : public QLineEdit {
+class GuardedTextBox : public TextBox {
     Q_OBJECT
   public:
     using TextTest = std::function<bool(const QString& text)>;

@@ -5,6 +5,7 @@
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "output/frmWeb.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MainToolbarImages.h"
 
@@ -110,7 +111,7 @@ void MDIForm1::buildToolbar() {
     auto* gap = new QWidget(Toolbar);
     gap->setFixedWidth(platform::twipsToPixels(10));
     Toolbar->addWidget(gap);
-    txtFractalSize = new QLineEdit(Toolbar);
+    txtFractalSize = new platform::TextBox(Toolbar);
     txtFractalSize->setObjectName(QStringLiteral("txtFractalSize"));
     txtFractalSize->setReadOnly(true);
     txtFractalSize->setFocusPolicy(Qt::NoFocus);

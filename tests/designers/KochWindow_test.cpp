@@ -7,6 +7,7 @@
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -374,6 +375,24 @@ TEST_F(KochTest, EditsAfterCreateAreDrawnAndCreateFillsInWhatABoxLacks) {
     height = draw(4);
     EXPECT_GT(height, 0.05);
     EXPECT_LT(height, 0.3);
+}
+
+// A box keeps its own caret and selection while another has the keys: Tab back into the edge length,
+// after a click in the edge count has cleared the select-on-focus flag, finds the "3" the user
+// selected, and typing replaces only that.
+TEST_F(KochTest, TheEdgeLengthKeepsItsSelectionWhileTheCountHasTheKeys) {
+    click(k().txtC);
+    keyThroughWindow(*k().txtC, Qt::Key_End);
+    keyThroughWindow(*k().txtC, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(k().txtC->selectedText(), "3");
+    click(k().txtN);
+    ASSERT_EQ(QApplication::focusWidget(), k().txtN);
+    for (int i = 0; i < 30 && QApplication::focusWidget() != k().txtC; ++i)
+        keyThroughWindow(main(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), k().txtC);
+    EXPECT_EQ(k().txtC->selectedText().toStdString(), "3");
+    typeThroughWindow(main(), QStringLiteral("4"));
+    EXPECT_EQ(k().txtC->text().toStdString(), "1/4");
 }
 
 TEST_F(KochTest, PictureOfTheWindowBesideTheDrawnCurve) {

@@ -1,12 +1,15 @@
 #include "platform/TextBoxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 using platform::numberSpan;
@@ -69,4 +72,76 @@ TEST(TextBoxes, ARefusedDropIsNotTakenAndHeardOfByNoHandler) {
     EXPECT_EQ(box.text(), "0.251");
     EXPECT_EQ(edited.count(), 1);
     EXPECT_EQ(changed.count(), 1);
+}
+
+namespace {
+
+// Two text boxes in a window of their own, active, the keys in the first.
+struct TwoBoxes {
+    QWidget window;
+    platform::TextBox* first = new platform::TextBox(QStringLiteral("0.123"), &window);
+    platform::TextBox* second = new platform::TextBox(QStringLiteral("4.5"), &window);
+    QLineEdit* plain = new QLineEdit(QStringLiteral("plain"), &window);
+
+    TwoBoxes() {
+        second->move(0, 30);
+        plain->move(0, 60);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus(Qt::OtherFocusReason);
+        first->setSelection(5, -2); // "23", the caret before it
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// Each box keeps its own caret and selection while another has the keys, whatever way they left and
+// came back; only the program changes them meanwhile. Tab selects nothing by itself.
+TEST(TextBoxes, EachKeepsItsOwnCaretAndSelection) {
+    const struct {
+        const char* name;
+        std::function<void(TwoBoxes&)> away;
+        std::function<void(TwoBoxes&)> back;
+        const char* selected; // in the first box once it has the keys back
+        int cursor;
+    } cases[] = {
+        {"Tab", [](TwoBoxes& b) { QTest::keyClick(b.first, Qt::Key_Tab); },
+         [](TwoBoxes& b) { QTest::keyClick(b.second, Qt::Key_Backtab, Qt::ShiftModifier); }, "23", 3},
+        {"Program", [](TwoBoxes& b) { b.second->setFocus(Qt::OtherFocusReason); },
+         [](TwoBoxes& b) { b.first->setFocus(Qt::OtherFocusReason); }, "23", 3},
+        {"SecondBoxSelectedMeanwhile",
+         [](TwoBoxes& b) {
+             b.second->setFocus(Qt::MouseFocusReason);
+             b.second->selectAll();
+             b.plain->setFocus(Qt::TabFocusReason);
+         },
+         [](TwoBoxes& b) { b.first->setFocus(Qt::TabFocusReason); }, "23", 3},
+        {"TextWrittenMeanwhile",
+         [](TwoBoxes& b) {
+             b.second->setFocus(Qt::TabFocusReason);
+             b.first->setText(QStringLiteral("0.125"));
+         },
+         [](TwoBoxes& b) { b.first->setFocus(Qt::TabFocusReason); }, "", 5},
+        {"SelectedByTheProgramMeanwhile",
+         [](TwoBoxes& b) {
+             b.second->setFocus(Qt::TabFocusReason);
+             b.first->selectAll();
+         },
+         [](TwoBoxes& b) { b.first->setFocus(Qt::TabFocusReason); }, "0.123", 5},
+    };
+    for (const auto& c : cases) {
+        TwoBoxes boxes;
+        ASSERT_EQ(boxes.first->selectedText(), "23") << c.name;
+        c.away(boxes);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), boxes.first) << c.name;
+        EXPECT_FALSE(boxes.second->hasSelectedText()) << c.name << ": Tab selected the second box";
+        c.back(boxes);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), boxes.first) << c.name;
+        EXPECT_EQ(boxes.first->selectedText().toStdString(), c.selected) << c.name;
+        EXPECT_EQ(boxes.first->cursorPosition(), c.cursor) << c.name;
+    }
 }

@@ -76,7 +76,7 @@ frmKoch::frmKoch() : DesignerWindow(QStringLiteral("frmKoch"), kochProtocol()) {
     cmdNinc = button(fraParameters, QStringLiteral("+"), "cmdNinc", {180, 24, 28, 22});
     cmdNdec = button(fraParameters, QStringLiteral("-"), "cmdNdec", {212, 24, 28, 22});
     label(fraParameters, QStringLiteral("Edge length c"), 10, 58, 110);
-    txtC = new QLineEdit(QStringLiteral("1/3"), fraParameters);
+    txtC = new platform::TextBox(QStringLiteral("1/3"), fraParameters);
     txtC->setObjectName(QStringLiteral("txtC"));
     txtC->setGeometry(124, 56, 116, 22);
     label(fraParameters, QStringLiteral("0 < c < 1"), 124, 80, 116);
