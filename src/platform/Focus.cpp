@@ -1,15 +1,20 @@
 #include "platform/Focus.h"
 
+#include "platform/Events.h"
+#include "platform/Keys.h"
 #include "platform/System.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
@@ -23,8 +28,9 @@ namespace platform {
 
 namespace {
 
-// A menu, opened by the mouse or reached by the keyboard, and another window taking the activation
-// only borrow the focus, whichever control had it.
+// A menu, opened by the mouse or reached by the keyboard, only borrows the focus, whichever
+// control had it; so does a window taking the activation, when it is one the program lends the
+// keys to (see lendsTo).
 bool movedByReason(Qt::FocusReason reason) {
     switch (reason) {
     case Qt::PopupFocusReason:
@@ -45,18 +51,61 @@ bool borrows(const QWidget* w) {
     return isMenu(w) || qobject_cast<const QMdiSubWindow*>(w);
 }
 
-// The child window a control is in; null for a control of a top-level window.
-const QMdiSubWindow* childWindowOf(const QWidget* control) {
-    for (const QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
-        if (const auto* frame = qobject_cast<const QMdiSubWindow*>(w)) return frame;
-    return nullptr;
+// The program's own messages and dialogs are modal: the window they come over lends them the keys
+// and has them back when they close. Another window of the program that is not one of them is a
+// window the user went to, which leaves the control.
+bool lendsTo(const QWidget* window) {
+    return window && (window->isModal() || QApplication::activeModalWidget() == window ||
+                      window->windowType() == Qt::Popup);
 }
 
-// The MDI area activates another child window (the Window menu, Ctrl+F6, the program showing one)
-// and takes the focus from the control of the one it deactivates, giving it to no control yet.
-bool childWindowDeactivated(const QWidget* control) {
-    const QMdiSubWindow* frame = childWindowOf(control);
-    return !QApplication::focusWidget() && frame && !(frame->windowState() & Qt::WindowActive);
+// The activation goes to `window`, or (null) to another program.
+bool activationLends(const QWidget* window) {
+    return !window || lendsTo(window);
+}
+
+bool takesKeys(const QWidget* control) {
+    return control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
+}
+
+// The option buttons that make one choice with `button`: its exclusive group, or the automatically
+// exclusive ones beside it.
+QList<QAbstractButton*> optionGroupOf(QRadioButton* button) {
+    if (QButtonGroup* group = button->group())
+        return group->exclusive() ? group->buttons() : QList<QAbstractButton*>{};
+    QList<QAbstractButton*> members;
+    if (!button->autoExclusive() || !button->parentWidget()) return members;
+    for (QRadioButton* other :
+         button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->autoExclusive() && !other->group()) members.push_back(other);
+    return members;
+}
+
+bool tabStop(const QWidget* w, const QWidget* window) {
+    return takesKeys(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && !w->isWindow() &&
+           window->isAncestorOf(w);
+}
+
+// A group of option buttons is one stop of Tab: entered at its chosen button, left past all of them.
+// Null when the focus may stay where Tab put it.
+QWidget* optionStop(QRadioButton* landed, const QWidget* from, bool forward) {
+    const QList<QAbstractButton*> group = optionGroupOf(landed);
+    if (group.size() < 2) return nullptr;
+    const auto member = [&group](const QWidget* w) {
+        return std::any_of(group.begin(), group.end(), [w](const QAbstractButton* b) { return b == w; });
+    };
+    QAbstractButton* chosen = nullptr;
+    for (QAbstractButton* b : group)
+        if (b->isChecked() && takesKeys(b)) chosen = b;
+    if (!member(from)) return chosen != landed ? chosen : nullptr;
+    // Within a child window, Tab goes round that window's controls only.
+    const QWidget* scope = landed->window();
+    for (const QWidget* w = landed; w && w != scope; w = w->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(w)) scope = w;
+    for (QWidget* w = forward ? landed->nextInFocusChain() : landed->previousInFocusChain(); w && w != landed;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (!member(w) && tabStop(w, scope)) return w;
+    return chosen != landed ? chosen : nullptr;
 }
 
 // One for the application: which controls follow the rule, and which of them are held. It sees
@@ -142,6 +191,38 @@ class FocusRule : public QObject {
         return m_away.returning && window && m_away.window == window;
     }
 
+    void leaveHeldIn(const QWidget* window) {
+        std::vector<QPointer<QWidget>> left;
+        for (const auto& h : m_held)
+            if (h && window->isAncestorOf(h)) left.push_back(h);
+        for (const auto& h : left)
+            if (h) leaveWithoutFocus(h);
+    }
+
+    QWidget* enteredByClick(const QWidget* window) const {
+        QWidget* focus = QApplication::focusWidget();
+        const bool given = focus && (focus == m_clicked || focus == m_givenBack);
+        return given && window->isAncestorOf(focus) ? focus : nullptr;
+    }
+
+    // The keys go back to a control whose LostFocus refused its value: in its window, which they
+    // may have left, whatever that window's activation would choose.
+    void giveBack(QWidget* control) {
+        const QScopedValueRollback<QPointer<QWidget>> given(m_givenBack, control);
+        control->setFocus();
+    }
+
+    void settleFrame(QMdiSubWindow* frame) {
+        QPointer<QWidget> keys = QApplication::focusWidget();
+        if (!keys || keys == frame || !frame->isAncestorOf(keys)) return;
+        const QScopedValueRollback quiet(m_quiet, true);
+        // The frame's own focus makes it give the keys to the control it kept, which uses that up.
+        frame->setFocus(Qt::ActiveWindowFocusReason);
+        if (keys && QApplication::focusWidget() != keys) keys->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    void windowGoing(QWidget* window) { m_going = window; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
@@ -158,6 +239,8 @@ class FocusRule : public QObject {
             followActivation(type == QEvent::WindowActivate, widget);
             return false;
         }
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::MouseButtonPress)
+            m_tabKey = type == QEvent::KeyPress && movesFocus(*static_cast<QKeyEvent*>(event));
         // A key's shortcut override comes first, before the key is sent where the focus is.
         if (m_parked.container && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
                                    type == QEvent::MouseButtonPress))
@@ -169,12 +252,22 @@ class FocusRule : public QObject {
         const auto& focus = *static_cast<QFocusEvent*>(event);
         m_seen = {event, movedByReason(focus.reason())};
         if (m_quiet) return false;
+        if (type == QEvent::FocusIn && std::exchange(m_tabKey, false))
+            if (auto* button = qobject_cast<QRadioButton*>(widget))
+                if (QWidget* stop = optionStop(button, m_lastOut, focus.reason() != Qt::BacktabFocusReason)) {
+                    // Tab never stopped here: it goes on to the group's stop, as one move.
+                    stop->setFocus(focus.reason());
+                    return true;
+                }
+        if (type == QEvent::FocusOut)
+            m_lastOut = widget;
+        else
+            m_clicked = focus.reason() == Qt::MouseFocusReason ? widget : nullptr;
         // Handlers can show messages, which move the focus again: each change keeps its own reason,
         // and its verdict.
         const QScopedValueRollback reason(m_reason, focus.reason());
         const Seen seen{event, !lentOrBack(type, widget, focus)};
         m_seen = seen;
-        keepSelection(type, widget, focus);
         if (type == QEvent::FocusOut && focus.reason() == Qt::MenuBarFocusReason && !isMenu(widget))
             m_lender = widget;
         auto* bar = qobject_cast<QMenuBar*>(widget);
@@ -203,7 +296,7 @@ class FocusRule : public QObject {
         if (!isMenu(widget) && !widget->isWindow() && !qobject_cast<QMdiSubWindow*>(widget))
             leaveHeldBesides(widget);
         const auto it = m_controls.find(widget);
-        if (it == m_controls.end() || takeHeld(widget)) return;
+        if (it == m_controls.end() || takeHeld(widget) || going(widget)) return;
         const FocusHandlers handlers = it->second;
         if (handlers.GotFocus) handlers.GotFocus();
     }
@@ -222,20 +315,23 @@ class FocusRule : public QObject {
     // Whether the focus leaves a control or a window on loan, or comes back to the one that lent
     // it. A press on a title bar gives the frame the focus, which it hands straight back: the
     // window's control lends it, as to a menu. The keys a menu bar took from a control come back to
-    // it through such a press as well.
+    // it through such a press as well. Another window of the program is no loan: the control is
+    // left, and entered again when its window is activated again.
     bool lentOrBack(QEvent::Type type, QWidget* widget, const QFocusEvent& focus) {
-        const bool byReason = !movedByReason(focus.reason());
+        const Qt::FocusReason reason = focus.reason();
+        const bool byReason = reason == Qt::ActiveWindowFocusReason
+                                  ? activationLends(QApplication::activeWindow())
+                                  : !movedByReason(reason);
         if (borrows(widget)) return byReason;
         if (type == QEvent::FocusIn) {
             // A control that lent the keys and was not left since comes back to them, whatever
-            // window held them meanwhile.
-            const bool back = byReason || widget == m_lent || isHeld(widget);
+            // borrowed them meanwhile.
+            const bool back = widget == m_lent || isHeld(widget);
             m_lent = nullptr;
             return back;
         }
         auto* frame = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
-        const bool lent =
-            byReason || (frame && frame->isAncestorOf(widget)) || childWindowDeactivated(widget);
+        const bool lent = byReason || (frame && frame->isAncestorOf(widget));
         m_lent = lent ? widget : nullptr;
         return lent;
     }
@@ -252,9 +348,17 @@ class FocusRule : public QObject {
         keys->setFocus(Qt::OtherFocusReason);
     }
 
+    // A control whose window is being destroyed hears nothing any more: the forms it would call
+    // are going with it.
+    bool going(const QObject* control) const {
+        for (const QObject* o = control; o && m_going; o = o->parent())
+            if (o == m_going) return true;
+        return false;
+    }
+
     void lostFocus(QWidget* control) {
         const auto it = m_controls.find(control);
-        if (it == m_controls.end()) return;
+        if (it == m_controls.end() || going(control)) return;
         const FocusHandlers handlers = it->second;
         if (handlers.LostFocus) handlers.LostFocus();
     }
@@ -299,11 +403,6 @@ class FocusRule : public QObject {
         m_keptByWindow.erase(kept);
         // Given before the window is activated, the activation enters it.
         if (takesKeys(control)) control->setFocus(Qt::OtherFocusReason);
-    }
-
-    static bool takesKeys(const QWidget* control) {
-        return control && control->isVisible() && control->isEnabled() &&
-               control->focusPolicy() != Qt::NoFocus;
     }
 
     // The container stayed hidden until the user acts again, or came back without a place for the
@@ -368,25 +467,6 @@ class FocusRule : public QObject {
         if (m_controls.find(control) != m_controls.end() && !isHeld(control)) m_held.emplace_back(control);
     }
 
-    // A text box that lends its focus (to the menu bar, its frame, another child window) forgets its
-    // selection; it gets it back with the focus, unless its text changed meanwhile.
-    void keepSelection(QEvent::Type type, QWidget* widget, const QFocusEvent& focus) {
-        auto* box = qobject_cast<QLineEdit*>(widget);
-        if (!box) return;
-        const bool forgets =
-            focus.reason() != Qt::PopupFocusReason && focus.reason() != Qt::ActiveWindowFocusReason;
-        if (type == QEvent::FocusOut && !m_seen.moved && forgets && box->hasSelectedText()) {
-            const int start = box->selectionStart(), length = int(box->selectedText().size());
-            // The caret stays at the end it was at.
-            m_lentSelection = {box, box->text(), box->cursorPosition() == start ? start + length : start,
-                               box->cursorPosition() == start ? -length : length};
-        } else if (type == QEvent::FocusIn && m_lentSelection.box == box) {
-            if (!m_seen.moved && box->text() == m_lentSelection.text)
-                box->setSelection(m_lentSelection.start, m_lentSelection.length);
-            m_lentSelection = {};
-        }
-    }
-
     bool isHeld(const QWidget* control) const {
         return std::any_of(m_held.begin(), m_held.end(), [control](const auto& h) { return h == control; });
     }
@@ -399,29 +479,20 @@ class FocusRule : public QObject {
         return true;
     }
 
-    // The focus lands on `now`: the controls of its window that lent their focus were left. Those of
-    // another child window only by a click there: one activated otherwise holds its own focus.
+    // The focus lands on `now`: the controls that lent their focus were left, unless `now` is in a
+    // message or dialog they lent it to.
     void leaveHeldBesides(const QWidget* now) {
         std::erase_if(m_held, [](const auto& h) { return !h; });
         std::vector<QPointer<QWidget>> left;
-        const auto leaves = [this, now](const QWidget* h) {
-            return h != now && h->window() == now->window() &&
-                   (childWindowOf(h) == childWindowOf(now) || m_reason == Qt::MouseFocusReason);
-        };
+        const QWidget* window = now->window();
         for (const auto& h : m_held)
-            if (leaves(h)) left.push_back(h);
+            if (h != now && (h->window() == window || !lendsTo(window))) left.push_back(h);
         for (const auto& h : left) {
             takeHeld(h);
             if (h) lostFocus(h);
         }
     }
 
-    struct LentSelection {
-        QPointer<QLineEdit> box;
-        QString text;
-        int start = 0;
-        int length = 0;
-    };
     // The window that was active when another program took the activation, and its focus.
     struct Away {
         QPointer<QWidget> window;
@@ -439,9 +510,13 @@ class FocusRule : public QObject {
         const QEvent* event = nullptr;
         bool moved = true;
     };
-    LentSelection m_lentSelection;
     Seen m_seen;              // the last focus event seen, while it is delivered
     QPointer<QWidget> m_lent; // the control or window that last lent the focus, until it lands
+    QPointer<QWidget> m_lastOut;   // the widget that last lost the focus
+    QPointer<QWidget> m_clicked;   // the widget the last focus change entered by a click
+    QPointer<QWidget> m_givenBack; // the control a refusal gives the keys back to, meanwhile
+    QPointer<QWidget> m_going;     // a window being destroyed
+    bool m_tabKey = false;         // Tab or Shift+Tab is moving the focus
     Away m_away;
     Parked m_parked;
     std::unordered_map<const QWidget*, QPointer<QWidget>> m_keptByWindow; // top-level windows hidden
@@ -483,11 +558,22 @@ bool windowHiding() {
     return FocusRule::get().hiding();
 }
 
+namespace {
+// Once the command that moved the focus has finished: a window it activates may yield to events
+// and give its own control the keys afterwards.
+void giveBackSoon(QWidget* control, int delay) {
+    QTimer::singleShot(delay, control, [control] {
+        if (yieldingFromCode())
+            giveBackSoon(control, 5);
+        else if (control->isVisible())
+            FocusRule::get().giveBack(control);
+    });
+}
+} // namespace
+
 bool takeKeysBack(QWidget* control) {
     if (windowHiding()) return false;
-    QTimer::singleShot(0, control, [control] {
-        if (control->isVisible()) control->setFocus();
-    });
+    giveBackSoon(control, 0);
     return true;
 }
 
@@ -542,6 +628,22 @@ void ignoreOtherPrograms(QMdiArea* area) {
 
 bool backFromAnotherProgram(const QWidget* window) {
     return FocusRule::get().backFromAnotherProgram(window);
+}
+
+void leaveHeldIn(const QWidget* window) {
+    FocusRule::get().leaveHeldIn(window);
+}
+
+QWidget* enteredByClick(const QWidget* window) {
+    return window ? FocusRule::get().enteredByClick(window) : nullptr;
+}
+
+void settleFrameFocus(QMdiSubWindow* frame) {
+    if (frame) FocusRule::get().settleFrame(frame);
+}
+
+void windowGoing(QWidget* window) {
+    FocusRule::get().windowGoing(window);
 }
 
 } // namespace platform

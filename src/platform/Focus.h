@@ -5,6 +5,7 @@
 #include <functional>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace platform {
@@ -15,15 +16,19 @@ struct FocusHandlers {
     std::function<void()> LostFocus;
 };
 
-// Gives a control GotFocus and LostFocus as the forms know them. A control whose focus a menu (opened
-// by the mouse or reached by Alt, an Alt key or F10), another window of the program or a press on its
-// child window's title bar borrows is held: when the focus comes back to it, it was never left (no
-// GotFocus); when the focus next lands on another control of its window, it is left then (its
-// LostFocus runs first), as after Tab or a click. A window that hides leaves its control first (see
+// Gives a control GotFocus and LostFocus as the forms know them. A control whose focus is only
+// borrowed is held: by a menu (opened by the mouse or reached by Alt, an Alt key or F10), a popup, a
+// press on its own child window's title bar, or the program's messages and dialogs. When the focus
+// comes back to it, it was never left (no GotFocus); when the focus next lands on another control of
+// the program, outside those messages and dialogs, it is left then (its LostFocus runs first), as
+// after Tab or a click. Another window of the program, however it is reached (a click, the Window
+// menu, Ctrl+F6, the program activating it), leaves the control at once, and its window gives it
+// the keys back, entered, when activated again. A window that hides leaves its control first (see
 // leaveForHiding). A container that the program hides and shows again while a control in it has the
 // keys (the table laid out again, say) takes nothing from it: the keys rest quietly on a shown
 // ancestor meanwhile and go back to the control, which is neither left nor entered; a container still
 // hidden when the user next acts has left the control. The handlers live as long as the control.
+// Tab reaches a group of option buttons at its chosen button and leaves it past all of them.
 void followFocus(QWidget* control, FocusHandlers handlers);
 
 // `window` (a form or a top-level window) is about to hide: the control of it that has the keys, or
@@ -62,6 +67,27 @@ void ignoreOtherPrograms(QMdiArea* area);
 // Whether `window` is being activated again after another program had the activation, having
 // been the active window when the program lost it: its Activate is no activation.
 bool backFromAnotherProgram(const QWidget* window);
+
+// `window`, a child window, is no longer the active one: a control of it that lent the keys (to a
+// menu, which then chose another window) is left now, before the next window hears of its
+// activation.
+void leaveHeldIn(const QWidget* window);
+
+// The control of `window` that a click, or a refusal taking the keys back (takeKeysBack), has just
+// given the keys to, while the window is being activated by that; null when the window is activated
+// otherwise.
+QWidget* enteredByClick(const QWidget* window);
+
+// The child window's frame keeps the control that had the keys when it was last deactivated, to give
+// them back at its next activation, and forgets it only when it uses it. Activated otherwise (a click
+// into a control, the program giving a control the keys), it would keep a stale one, and a later
+// press on its title bar or activation would give the keys to that control. Called once the window
+// is active with the keys in it: the frame is left with nothing stale, and the keys stay where they
+// are, quietly.
+void settleFrameFocus(QMdiSubWindow* frame);
+
+// `window` is being destroyed: none of its controls hears GotFocus or LostFocus any more.
+void windowGoing(QWidget* window);
 
 // The control whose keys rest elsewhere while the program has its container hidden (see
 // followFocus): it has the keys as far as the forms are concerned. Null when there is none.

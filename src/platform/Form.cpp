@@ -65,11 +65,23 @@ void Form::followActivation() {
             [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                 const bool was = oldState.testFlag(Qt::WindowActive);
                 const bool is = newState.testFlag(Qt::WindowActive);
-                if (is && !was)
-                    Form_Activate();
-                else if (was && !is)
+                if (is && !was) {
+                    activated();
+                } else if (was && !is) {
+                    leaveHeldIn(this);
                     Form_Deactivate();
+                }
             });
+}
+
+// A click into a control of the window ends in that control, whatever the window's activation
+// chose; activated any other way, the window's own choice stands.
+void Form::activated() {
+    QPointer<QWidget> clicked = enteredByClick(this);
+    Form_Activate();
+    if (clicked && QApplication::focusWidget() != clicked && clicked->isVisible() && clicked->isEnabled())
+        clicked->setFocus(Qt::MouseFocusReason);
+    if (m_frame && m_frame->windowState().testFlag(Qt::WindowActive)) settleFrameFocus(m_frame);
 }
 
 QString Form::Caption() const { return m_frame ? m_frame->windowTitle() : windowTitle(); }

@@ -67,6 +67,7 @@ class Form : public QWidget {
   private:
     // Runs the window's Activate and Deactivate from its frame's activation, from the start.
     void followActivation();
+    void activated();
     // Hides the frame, keeping the control with the focus for the window's next showing.
     void hideFrame();
     // Called once the frame is hidden.

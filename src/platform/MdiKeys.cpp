@@ -23,12 +23,13 @@ QMdiSubWindow* nextChildBelow(const QMdiArea& area, const QMdiSubWindow* active)
 
 namespace {
 
-enum class MdiKey { None, Close, Next, Menu };
+enum class MdiKey { None, Close, Next, Previous, Menu };
 
 MdiKey mdiKeyOf(const QKeyEvent& key) {
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_F4 && mods == Qt::ControlModifier) return MdiKey::Close;
     if (key.key() == Qt::Key_F6 && mods == Qt::ControlModifier) return MdiKey::Next;
+    if (key.key() == Qt::Key_F6 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) return MdiKey::Previous;
     if (key.key() == Qt::Key_F10 && mods == Qt::NoModifier) return MdiKey::Menu;
     return MdiKey::None;
 }
@@ -72,12 +73,22 @@ class MdiKeys : public QObject {
                 if (active) active->lower();
             }
             break;
+        case MdiKey::Previous:
+            // The bottom window, where Ctrl+F6 sent the one it left: the key goes back the way it came.
+            if (QMdiSubWindow* previous = bottomChild(active)) m_area->setActiveSubWindow(previous);
+            break;
         case MdiKey::Menu:
             toggleMenuBarKeyboard();
             break;
         case MdiKey::None:
             break;
         }
+    }
+
+    QMdiSubWindow* bottomChild(const QMdiSubWindow* active) const {
+        for (QMdiSubWindow* w : m_area->subWindowList(QMdiArea::StackingOrder))
+            if (w != active && !w->isHidden() && w->isEnabled()) return w;
+        return nullptr;
     }
 
     // The menu bar takes the keyboard when Alt is pressed and let go alone, and gives it back

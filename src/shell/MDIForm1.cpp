@@ -65,7 +65,8 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
 }
 
 MDIForm1::~MDIForm1() {
-    // Forms are Qt children of this window; they go with it.
+    // Forms are Qt children of this window; they go with it, and hear of no focus leaving meanwhile.
+    platform::windowGoing(this);
     if (g_instance == this) g_instance = nullptr;
 }
 

@@ -160,3 +160,34 @@ TEST_F(ProgramFixture, AnEquilateralWidthPastedSetsTheHeight) {
     });
     platform::runModal(d);
 }
+
+// Tab reaches a group of option buttons at its chosen button, whichever button comes first in the
+// tab order, and leaves the group past the others; Space there keeps the choice.
+TEST_F(ProgramFixture, TabEntersTheUnitsAtTheChosenOne) {
+    main().show();
+    frmImageSize dialog(&main());
+    answers.modalDrivers.push_back([&dialog](QDialog&) {
+        QApplication::setActiveWindow(&dialog);
+        QApplication::processEvents();
+        QRadioButton* pixels = dialog.optUnits[1];
+        ASSERT_TRUE(pixels->isChecked());
+        ASSERT_EQ(QApplication::focusWidget(), dialog.txtSize);
+        keyThroughWindow(dialog, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), pixels);
+        keyThroughWindow(dialog, Qt::Key_Space);
+        EXPECT_TRUE(pixels->isChecked());
+        keyThroughWindow(dialog, Qt::Key_Tab);
+        QWidget* after = QApplication::focusWidget();
+        EXPECT_TRUE(after != dialog.optUnits[0] && after != dialog.optUnits[2] && after != pixels)
+            << after->objectName().toStdString();
+        keyThroughWindow(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), pixels);
+        // The arrow keys still move the choice within the group.
+        keyThroughWindow(dialog, Qt::Key_Down);
+        EXPECT_TRUE(dialog.optUnits[2]->isChecked() || dialog.optUnits[0]->isChecked());
+        EXPECT_TRUE(QApplication::focusWidget() == dialog.optUnits[0] ||
+                    QApplication::focusWidget() == dialog.optUnits[2]);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    platform::runModal(dialog);
+}

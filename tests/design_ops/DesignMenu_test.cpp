@@ -344,6 +344,7 @@ TEST_F(DesignMenuTest, OnlyLeavingTheViewEndsTheDrawing) {
     ASSERT_EQ(QApplication::focusWidget(), d.picdesign);
     {
         QDialog message(&m);
+        message.setModal(true);
         message.show();
         QApplication::setActiveWindow(&message);
         QApplication::processEvents();

@@ -213,7 +213,8 @@ void toTheFractalAndBack(MDIForm1& m, void (*choose)(QMenuBar*, QAction*)) {
     }
 }
 
-const KochLend KochLends[] = {
+// Another window, reached from the Window menu or by Ctrl+F6, and back to Koch's window.
+const KochLend KochLeaves[] = {
     {"WindowMenuByMouse", [](MDIForm1& m, TestResponder&) { toTheFractalAndBack(m, chooseByMouse); }},
     {"WindowMenuByKeys", [](MDIForm1& m, TestResponder&) { toTheFractalAndBack(m, chooseByKeys); }},
     {"CtrlF6",
@@ -223,6 +224,9 @@ const KochLend KochLends[] = {
          chooseByKeys(m.menuBar(), m.mnuWin[16]);
          activateMain(m);
      }},
+};
+
+const KochLend KochLends[] = {
     {"MessageBox",
      [](MDIForm1& m, TestResponder& answers) {
          answers.messagesTakeTheActivation = true;
@@ -269,6 +273,32 @@ TEST_P(LentEdgeLength, IsDrawnByEnterWhenTheKeysComeBack) {
 INSTANTIATE_TEST_SUITE_P(Lends, LentEdgeLength, ::testing::ValuesIn(KochLends),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class LeftEdgeLength : public ReopenTest, public ::testing::WithParamInterface<KochLend> {};
+
+// An edge length typed, then another window and back: the box was left and is entered again, so it
+// keeps the length typed, selected whole, and Enter draws only a length typed since; Draw and Create
+// read the length the box shows.
+TEST_P(LeftEdgeLength, StaysInTheBoxForDrawAndCreate) {
+    frmKoch& koch = frmKoch::get();
+    const auto preview = [&koch] { return koch.picCanvas->Image(); };
+    const QImage before = typeEdgeLength();
+
+    GetParam().lend(main(), answers);
+    ASSERT_EQ(QApplication::focusWidget(), koch.txtC);
+    EXPECT_EQ(koch.txtC->text().toStdString(), "0.3");
+    EXPECT_EQ(koch.txtC->selectedText().toStdString(), "0.3");
+    keyThroughWindow(main(), Qt::Key_Return);
+    EXPECT_TRUE(preview() == before) << "Enter drew a length entered with the box";
+    QTest::mouseClick(koch.cmdFit, Qt::LeftButton);
+    EXPECT_TRUE(preview() != before) << "Draw drew another length";
+    QTest::mouseClick(koch.cmdCreate, Qt::LeftButton);
+    EXPECT_EQ(g().CurrentIfs.Name.toStdString(), "Koch Curve (3, 0.30000)");
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, LeftEdgeLength, ::testing::ValuesIn(KochLeaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 namespace {
 
 struct LentBox {
@@ -282,7 +312,7 @@ void PrintTo(const LentBox& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BoxBackFromTheWindowMenu : public ReopenTest, public ::testing::WithParamInterface<LentBox> {};
+class BoxLeftForAnotherWindow : public ReopenTest, public ::testing::WithParamInterface<LentBox> {};
 
 const LentBox LentBoxes[] = {
     {"KochEdges", 4, 16, [] { return frmKoch::get().txtN; }},
@@ -296,9 +326,9 @@ const LentBox LentBoxes[] = {
 
 } // namespace
 
-// Another window chosen from the Window menu and this one chosen again: the box was never left, so
-// it is not entered again and typing goes on where it stopped.
-TEST_P(BoxBackFromTheWindowMenu, TypingGoesOnWhereItStopped) {
+// Another window chosen from the Window menu and this one chosen again: the box was left, so it is
+// entered again, its whole text selected, and typing replaces what it holds.
+TEST_P(BoxLeftForAnotherWindow, IsEnteredAgainOnTheWayBack) {
     chooseExample(GetParam().example);
     QLineEdit* box = GetParam().box();
     // Clicked into, as a user enters it: a box that selects its text on entry does so from now on.
@@ -312,10 +342,11 @@ TEST_P(BoxBackFromTheWindowMenu, TypingGoesOnWhereItStopped) {
     chooseByMouse(main().menuBar(), main().mnuWin[static_cast<std::size_t>(GetParam().windowItem)]);
     activateMain(main());
     ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString());
     typeThroughWindow(main(), QStringLiteral("3"));
-    EXPECT_EQ(box->text().toStdString(), "123");
+    EXPECT_EQ(box->text().toStdString(), "3");
     EXPECT_TRUE(answers.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Designers, BoxBackFromTheWindowMenu, ::testing::ValuesIn(LentBoxes),
+INSTANTIATE_TEST_SUITE_P(Designers, BoxLeftForAnotherWindow, ::testing::ValuesIn(LentBoxes),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -25,37 +25,7 @@
 
 namespace {
 
-// Counts the clicks a widget is given.
-class Clicks : public QObject {
-  public:
-    explicit Clicks(QWidget& widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) ++count;
-        return false;
-    }
-};
-
-class TitleBarTest : public DesktopFixture {
-  protected:
-    // The X server's pointer clicks a point of a widget. The window manager may hold a click
-    // before passing it on, while keys typed after it go straight to the program: the click is
-    // waited for.
-    void clickAt(QWidget& widget, QPoint at) {
-        const Clicks clicks(widget);
-        const QPoint global = widget.mapToGlobal(at);
-        keys.click(global.x(), global.y());
-        ASSERT_TRUE(QTest::qWaitFor([&clicks] { return clicks.count > 0; }, 5000)) << "the click arrived";
-    }
-
-    // A click on the frame's title, away from its buttons; `aside` moves it along the title, so that
-    // two clicks in a row make no double-click.
-    void clickTitleBar(QMdiSubWindow& frame, int aside = 0) {
-        clickAt(frame, titleButton(frame, QStyle::SC_TitleBarLabel).center() + QPoint(aside, 0));
-    }
-};
+using TitleBarTest = DesktopFixture;
 
 struct SelectedBox {
     const char* name;

@@ -1,0 +1,215 @@
+// Another child window, chosen from the Window menu or reached by Ctrl+F6, leaves the box being
+// typed into: its value is taken at the switch, and back in its window the box is entered again. A
+// window activated by a click into one of its boxes has the keys in that box, and gives them back
+// to it. Keys and clicks come from the X server.
+#include "design_ops/frmScaleCG.h"
+#include "designers/line_tree/frmKoch.h"
+#include "designers/line_tree/frmPythagorean.h"
+#include "fractal_window/frmFractal.h"
+#include "platform/PictureBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+// Last: it brings Xlib, whose macros would shadow Qt's names.
+#include "desktop/DesktopFixture.h"
+
+namespace {
+
+class LeftForAnotherWindowTest : public DesktopFixture {
+  protected:
+    QMdiSubWindow* active() { return main().mdiArea->activeSubWindow(); }
+
+    // Window > Fractal, chosen with the keyboard.
+    bool windowFractal() {
+        return type({XK_Alt_L, XK_w}, [this] { return main().mnuWindow->isVisible(); }) &&
+               type({XK_f}, [this] {
+                   return active() == frmFractal::get().frame() && !main().mnuWindow->isVisible();
+               });
+    }
+
+    // Ctrl+F6 until `frame` is the active child window again.
+    bool ctrlF6Until(const QMdiSubWindow* frame) {
+        for (int i = 0; i < 8 && active() != frame; ++i) {
+            const QMdiSubWindow* was = active();
+            if (!type({XK_Control_L, XK_F6}, [this, was] { return active() != was; })) return false;
+        }
+        return active() == frame;
+    }
+
+    // The X server's pointer clicks into a box of another child window, which comes to the front
+    // with the keys in that box.
+    void clickInto(QLineEdit* box) {
+        ASSERT_NO_FATAL_FAILURE(clickAt(*box, box->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 5000))
+            << "the keys are in "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : "no control");
+    }
+
+    // Digits and periods typed, until the box shows them.
+    bool typeText(QLineEdit* box, const char* text) {
+        const QString wanted = QString::fromLatin1(text);
+        for (QChar c : wanted)
+            keys.type({c == QLatin1Char('.') ? KeySym(XK_period) : KeySym(XK_0 + c.digitValue())});
+        return QTest::qWaitFor([&] { return box->text() == wanted; }, 5000);
+    }
+};
+
+} // namespace
+
+TEST_F(LeftForAnotherWindowTest, AKochEdgeLengthStaysForDrawButEnterDrawsNothing) {
+    main().mnuDesignExample[4]->trigger();
+    frmKoch& koch = frmKoch::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == koch.frame(); }, 5000));
+    koch.txtC->setFocus();
+    koch.txtC->selectAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == koch.txtC; }, 5000));
+    const QImage before = koch.picCanvas->Image();
+    ASSERT_TRUE(typeText(koch.txtC, "0.3")) << koch.txtC->text().toStdString();
+
+    ASSERT_TRUE(windowFractal());
+    ASSERT_TRUE(ctrlF6Until(koch.frame()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == koch.txtC; }, 5000));
+    EXPECT_EQ(koch.txtC->text().toStdString(), "0.3");
+    keys.type({XK_Return});
+    QTest::qWait(300);
+    EXPECT_TRUE(koch.picCanvas->Image() == before) << "Enter drew a length entered with the box";
+    ASSERT_NO_FATAL_FAILURE(clickAt(*koch.cmdFit, koch.cmdFit->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return koch.picCanvas->Image() != before; }, 5000))
+        << "Draw drew nothing";
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(LeftForAnotherWindowTest, ACellIsTakenAtTheSwitchAndEnteredOnTheWayBack) {
+    ftable::TextBox* cell = table().txta[0];
+    cell->setFocus();
+    cell->selectAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == cell; }, 5000));
+    ASSERT_TRUE(typeText(cell, "0.35")) << cell->text().toStdString();
+    const int edits = g().EditCount;
+
+    ASSERT_TRUE(windowFractal());
+    EXPECT_FLOAT_EQ(g().CurrentIfs.A[0], 0.35f);
+    EXPECT_EQ(g().EditCount, edits + 1);
+    ASSERT_TRUE(type({XK_Alt_L, XK_w}, [this] { return main().mnuWindow->isVisible(); }));
+    ASSERT_TRUE(type({XK_i}, [&] { return active() == table().frame() && !main().mnuWindow->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == cell; }, 5000));
+    EXPECT_EQ(cell->selectedText().toStdString(), "0.350");
+    EXPECT_TRUE(type({XK_2}, [&] { return cell->text() == QLatin1String("2"); }))
+        << cell->text().toStdString();
+}
+
+// The IFS window activated by a click into a cell: its title bar pressed, or another window and back,
+// the keys are in that cell, not in the window's first box.
+TEST_F(LeftForAnotherWindowTest, TheKeysComeBackToTheCellAClickActivatedTheWindowWith) {
+    ASSERT_TRUE(windowFractal());
+    ftable::TextBox* cell = table().txta[0];
+    ASSERT_NO_FATAL_FAILURE(clickInto(cell));
+    ASSERT_EQ(active(), table().frame());
+    keys.type({XK_End});
+    keys.type({XK_Shift_L, XK_Home});
+    ASSERT_TRUE(typeText(cell, "0.123")) << cell->text().toStdString();
+    keys.type({XK_Shift_L, XK_Left});
+    ASSERT_TRUE(type({XK_Shift_L, XK_Left}, [&] { return cell->selectedText() == QLatin1String("23"); }));
+
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*table().frame()));
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    EXPECT_TRUE(type({XK_9}, [&] { return cell->text() == QLatin1String("0.19"); }))
+        << cell->text().toStdString();
+
+    ASSERT_TRUE(windowFractal());
+    ASSERT_TRUE(ctrlF6Until(table().frame()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == cell; }, 5000));
+    EXPECT_EQ(table().txtMaps->text(), "3");
+    EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+}
+
+// The moves editor gives its keys to its picture when activated, but a click into its scaling
+// factor ends in the factor, the first click too.
+TEST_F(LeftForAnotherWindowTest, AFirstClickIntoTheMovesEditorsFactorTakesTheDigits) {
+    main().mnuNewChaosGame->trigger();
+    main().mnuDesignCGMoves->trigger();
+    frmScaleCG& editor = frmScaleCG::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == editor.frame(); }, 5000));
+    ASSERT_TRUE(windowFractal());
+    ASSERT_NO_FATAL_FAILURE(clickInto(editor.txtS));
+    ASSERT_EQ(active(), editor.frame());
+    keys.type({XK_End});
+    keys.type({XK_Shift_L, XK_Home});
+    ASSERT_TRUE(typeText(editor.txtS, "0.3")) << editor.txtS->text().toStdString();
+    keys.type({XK_Return});
+    EXPECT_TRUE(QTest::qWaitFor([] { return g().CurrentIfs.Ratio[g().SelectedMap] == 0.3f; }, 5000));
+}
+
+// A count the box refuses as it is left: refused at the switch, with the keys back in the box, so the
+// fractal window's keys never act on it.
+TEST_F(LeftForAnotherWindowTest, ARefusedMapCountComesBackAtTheSwitch) {
+    QLineEdit* count = table().txtMaps;
+    count->setFocus();
+    count->selectAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == count; }, 5000));
+    ASSERT_TRUE(typeText(count, "0"));
+    ASSERT_TRUE(type({XK_Alt_L, XK_w}, [this] { return main().mnuWindow->isVisible(); }));
+    keys.type({XK_f});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count->text() == QLatin1String("3"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == count; }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "no control");
+    EXPECT_EQ(active(), table().frame());
+    keys.type({XK_Next});
+    QTest::qWait(300);
+    EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// An angle refused as the Window menu leaves its box: one message, which takes the activation a
+// while, then the keys back in the angle, in its own window, and typing mends it.
+TEST_F(LeftForAnotherWindowTest, ARefusedAngleHasTheKeysBackAfterItsMessage) {
+    main().mnuDesignExample[8]->trigger();
+    frmPythagorean& tree = frmPythagorean::get();
+    QLineEdit* angle = tree.txtTheta;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == tree.frame(); }, 5000));
+    angle->setFocus();
+    angle->selectAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000));
+    ASSERT_TRUE(typeText(angle, "200"));
+    answers.messagesTakeTheActivation = true;
+    ASSERT_TRUE(type({XK_Alt_L, XK_w}, [this] { return main().mnuWindow->isVisible(); }));
+    keys.type({XK_f});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "no control");
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::focusWidget(), angle);
+    EXPECT_EQ(active(), tree.frame());
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt.toStdString(), "Must have 0 < angle < 90 degrees");
+    keys.type({XK_End});
+    keys.type({XK_BackSpace});
+    EXPECT_TRUE(type({XK_BackSpace}, [&] { return angle->text() == QLatin1String("2"); }))
+        << angle->text().toStdString();
+}
+
+// The program's end destroys its windows with a changed factor still in the box, the keys in it:
+// the window system tells of no deactivation first, and no leaving reaches forms that are going.
+TEST_F(LeftForAnotherWindowTest, NoBoxIsLeftAsTheMainWindowIsDestroyed) {
+    main().mnuNewChaosGame->trigger();
+    main().mnuDesignCGMoves->trigger();
+    frmScaleCG& editor = frmScaleCG::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == editor.frame(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickInto(editor.txtS));
+    keys.type({XK_End});
+    keys.type({XK_Shift_L, XK_Home});
+    ASSERT_TRUE(typeText(editor.txtS, "0.3"));
+    window.reset();
+    EXPECT_FALSE(MDIForm1::exists());
+}

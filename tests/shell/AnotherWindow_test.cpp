@@ -1,0 +1,260 @@
+// Another window of the program leaves the box being typed into, however it is reached: the box's
+// leaving takes or refuses the typed value at the switch, before the other window's keys act on the
+// document. A window gives the keys back to the control that last had them, entered, however the
+// window was activated. Keys go through the window, as a desktop sends them.
+#include "design_ops/frmScaleCG.h"
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "platform/Dialogs.h"
+#include "support/FrameButtons.h"
+#include "support/StartedProgram.h"
+#include "support/WindowKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+class AnotherWindowTest : public StartedProgramFixture {
+  public:
+    // For the steps that tables hold.
+    using ProgramFixture::main;
+    using StartedProgramFixture::menuClosed;
+
+    static frmfunctions& table() { return frmfunctions::get(); }
+    QMdiSubWindow* active() { return main().activeChildFrame(); }
+
+    static void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        QApplication::processEvents();
+    }
+
+    // A press on the label of a child window's title bar, the pointer brought there first.
+    static void pressTitleBar(QMdiSubWindow* frame) {
+        const QPoint at = titleButton(*frame, QStyle::SC_TitleBarLabel).center();
+        pointTo(*frame, at);
+        QTest::mouseClick(frame, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    }
+};
+
+// A way to another child window, and one back to the IFS window.
+struct Switch {
+    const char* name;
+    std::function<void(AnotherWindowTest&)> away;
+};
+
+void PrintTo(const Switch& s, std::ostream* os) {
+    *os << s.name;
+}
+
+const Switch Switches[] = {
+    {"WindowMenuByMouse", [](AnotherWindowTest& t) { t.choose(t.main().mnuWin[1]); }},
+    {"WindowMenuByKeys",
+     [](AnotherWindowTest& t) {
+         chooseByKeys(t.main().menuBar(), t.main().mnuWin[1]);
+         t.menuClosed();
+     }},
+    {"CtrlF6", [](AnotherWindowTest& t) { keyThroughWindow(t.main(), Qt::Key_F6, Qt::ControlModifier); }},
+    {"CtrlShiftF6",
+     [](AnotherWindowTest& t) {
+         keyThroughWindow(t.main(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+     }},
+};
+
+class LeftForAnotherWindow : public AnotherWindowTest, public ::testing::WithParamInterface<Switch> {};
+
+} // namespace
+
+// The value is taken at the switch, as one edit, and the cell is entered again on the way back: it
+// selects its whole text as any entry does.
+TEST_P(LeftForAnotherWindow, TakesTheCellsValueAndEntersItAgainOnTheWayBack) {
+    ftable::TextBox* cell = table().txta[0];
+    typeOver(cell, QStringLiteral("0.35"));
+    keyThroughWindow(*cell, Qt::Key_Left, Qt::ShiftModifier);
+    const int edits = g().EditCount;
+    GetParam().away(*this);
+    ASSERT_NE(active(), table().frame());
+    EXPECT_FLOAT_EQ(g().CurrentIfs.A[0], 0.35f);
+    EXPECT_EQ(g().EditCount, edits + 1);
+    EXPECT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
+    choose(main().mnuWin[0]);
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    EXPECT_EQ(cell->selectedText().toStdString(), "0.350");
+    typeThroughWindow(main(), QStringLiteral("2"));
+    EXPECT_EQ(cell->text().toStdString(), "2");
+    EXPECT_EQ(g().EditCount, edits + 1);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, LeftForAnotherWindow, ::testing::ValuesIn(Switches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What another window's own keys do acts on the typed value.
+TEST_F(AnotherWindowTest, TheDesignWindowsKeysMoveTheMapFromItsTypedPlace) {
+    typeOver(table().txtE[0], QStringLiteral("0.7"));
+    choose(main().mnuWin[2]);
+    ASSERT_EQ(active(), frmDesign::get().frame());
+    typeThroughWindow(main(), QStringLiteral("1"));
+    keyThroughWindow(main(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_GT(g().CurrentIfs.E[0], 0.7f);
+    EXPECT_EQ(main().mnuUndo->text(), "&Undo Move");
+    choose(main().mnuUndo);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.E[0], 0.7f);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(AnotherWindowTest, ADeterministicStepUsesTheTypedValue) {
+    choose(main().mnuDrawType[1]);
+    ASSERT_TRUE(main().mnuDrawType[1]->isChecked());
+    typeOver(table().txtE[0], QStringLiteral("0.7"));
+    choose(main().mnuWin[1]);
+    ASSERT_EQ(active(), frmFractal::get().frame());
+    EXPECT_FLOAT_EQ(g().CurrentIfs.E[0], 0.7f);
+    EXPECT_EQ(table().txtE[0]->text(), "0.700");
+    typeThroughWindow(main(), QStringLiteral("1"));
+    EXPECT_FLOAT_EQ(g().CurrentIfs.E[0], 0.7f);
+    EXPECT_EQ(table().txtE[0]->text(), "0.700");
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// A count the box refuses as it is left comes back at the switch, with the keys: the fractal
+// window's keys never see it. (The Window menu's way is tried on a desktop: the test platform gives
+// a closed menu the activation a while.)
+TEST_F(AnotherWindowTest, ARefusedMapCountComesBackAtTheSwitch) {
+    QLineEdit* count = table().txtMaps;
+    typeOver(count, QStringLiteral("0"));
+    keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(count->text(), "3");
+    EXPECT_EQ(QApplication::focusWidget(), count);
+    keyThroughWindow(main(), Qt::Key_PageDown);
+    EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+namespace {
+
+// The program started on its own chaos-game list, Turning Square shown and the moves editor open.
+class MovesEditorLeftTest : public AnotherWindowTest {
+  protected:
+    void addStartingList() override {
+        QFile::copy(resourcePath("default.chg"), QDir(folder.path()).filePath("default.chg"));
+    }
+    void SetUp() override {
+        AnotherWindowTest::SetUp();
+        choose(main().mnuNames[7]);
+        choose(main().mnuDesignCGMoves);
+        ASSERT_TRUE(frmScaleCG::get().Visible());
+        answers.messages.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(MovesEditorLeftTest, TheScalingFactorIsTakenAtTheSwitch) {
+    frmScaleCG& editor = frmScaleCG::get();
+    QLineEdit* factor = editor.txtS;
+    click(factor);
+    ASSERT_EQ(QApplication::focusWidget(), factor);
+    factor->selectAll();
+    typeThroughWindow(main(), QStringLiteral("0.3"));
+    const int map = g().SelectedMap;
+    choose(main().mnuWin[2]);
+    ASSERT_EQ(active(), frmDesign::get().frame());
+    EXPECT_FLOAT_EQ(g().CurrentIfs.Ratio[map], 0.3f);
+    EXPECT_EQ(table().txtE[map]->text(), "0.300");
+}
+
+// A click into a box of another window activates that window and ends in the box, even where the
+// window's activation gives its keys elsewhere.
+TEST_F(MovesEditorLeftTest, AFirstClickIntoTheFactorGivesItTheKeys) {
+    frmScaleCG& editor = frmScaleCG::get();
+    choose(main().mnuWin[1]);
+    ASSERT_EQ(active(), frmFractal::get().frame());
+    click(editor.txtS);
+    ASSERT_EQ(active(), editor.frame());
+    ASSERT_EQ(QApplication::focusWidget(), editor.txtS);
+    editor.txtS->selectAll();
+    typeThroughWindow(main(), QStringLiteral("0.3"));
+    keyThroughWindow(main(), Qt::Key_Return);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.Ratio[g().SelectedMap], 0.3f);
+    // Activated any other way, the window gives its keys where its activation says.
+    choose(main().mnuWin[1]);
+    choose(main().mnuWin[18]);
+    EXPECT_EQ(QApplication::focusWidget(), editor.picFP);
+}
+
+namespace {
+
+// After a window activated by a click into a cell, the keys go back to that cell, not to the
+// window's first box.
+struct Return {
+    const char* name;
+    std::function<void(AnotherWindowTest&)> back;
+    const char* typed; // the cell after "9" is typed
+};
+
+void PrintTo(const Return& r, std::ostream* os) {
+    *os << r.name;
+}
+
+const Return Returns[] = {
+    // The window that has the keys lends them to its title bar: the selection stays.
+    {"TitleBar", [](AnotherWindowTest& t) { AnotherWindowTest::pressTitleBar(t.table().frame()); }, "0.19"},
+    // Left and entered again, the cell selects its whole text.
+    {"WindowMenu",
+     [](AnotherWindowTest& t) {
+         t.choose(t.main().mnuWin[1]);
+         t.choose(t.main().mnuWin[0]);
+     },
+     "9"},
+};
+
+class KeysBackToTheClickedCell : public AnotherWindowTest, public ::testing::WithParamInterface<Return> {};
+
+} // namespace
+
+TEST_P(KeysBackToTheClickedCell, NotToTheFirstBox) {
+    choose(main().mnuWin[1]);
+    ASSERT_EQ(active(), frmFractal::get().frame());
+    ftable::TextBox* cell = table().txta[0];
+    click(cell);
+    ASSERT_EQ(active(), table().frame());
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    cell->selectAll();
+    typeThroughWindow(main(), QStringLiteral("0.123"));
+    keyThroughWindow(main(), Qt::Key_Left, Qt::ShiftModifier);
+    keyThroughWindow(main(), Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(cell->selectedText().toStdString(), "23");
+    GetParam().back(*this);
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    typeThroughWindow(main(), QStringLiteral("9"));
+    EXPECT_EQ(cell->text().toStdString(), GetParam().typed);
+    EXPECT_EQ(table().txtMaps->text(), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, KeysBackToTheClickedCell, ::testing::ValuesIn(Returns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+Shift+F6 goes back the way Ctrl+F6 went.
+TEST_F(AnotherWindowTest, CtrlShiftF6GoesToThePreviousWindow) {
+    choose(main().mnuWin[0]);
+    QMdiSubWindow* first = active();
+    keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier);
+    QMdiSubWindow* second = active();
+    ASSERT_NE(second, first);
+    keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_NE(active(), second);
+    keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(active(), second);
+    keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(active(), first);
+}
