@@ -139,7 +139,8 @@ void MDIForm1::mnuCodeColorStealingOptions_Click() {
         w.ConfigureComboList();
         w.Show();
         globals.CSListUpdating = false;
-        w.Frame1->setVisible(true);
+        // The window comes back as it was closed: a hidden sidebar stays hidden.
+        w.Frame1->setVisible(!globals.ColorStealingSidebarHidden);
     }
     checkOnly(mnuColors, 2);
 }

@@ -63,6 +63,7 @@ class KeyPreview : public QObject {
         int code = keyCodeOf(*key);
         const int shift = shiftOf(*key);
         if (type == QEvent::KeyPress) {
+            if (pressedAnew(*key)) m_form->KeyHeld = false;
             m_form->Form_KeyDown(code, shift);
             if (box && code != 0 && box->KeyDown) box->KeyDown(code, shift);
             return box != nullptr;

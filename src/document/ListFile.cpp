@@ -58,11 +58,22 @@ bool readIfsMap(QString line, IfsRecord& r, int i, float& sum) {
     return true;
 }
 
+// Move letters are never digits: a line that begins with a number is a map without moves, as
+// the writers give it when all its move cells are empty.
+bool beginsWithNumber(const QString& text) {
+    if (text.isEmpty()) return false;
+    const char16_t c = text.front().unicode();
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
+}
+
 bool readChgMap(QString line, IfsRecord& r, int i, float& sum) {
-    const qsizetype blank = line.indexOf(QLatin1Char(' '));
-    if (blank < 0) return false;
-    const QString word = line.left(blank);
-    line = trimBlanks(line.mid(blank + 1));
+    QString word;
+    if (!beginsWithNumber(line)) {
+        const qsizetype blank = line.indexOf(QLatin1Char(' '));
+        if (blank < 0) return false;
+        word = line.left(blank);
+        line = trimBlanks(line.mid(blank + 1));
+    }
     double v[5] = {};
     for (int k = 0; k < 4; ++k)
         if (!takeField(line, v[k])) return false;

@@ -119,13 +119,19 @@ void frmTriangle::Form_Load() {
     loadThickness();
 }
 
-// The first box is selected, not given the focus.
+// The first box is selected and has the keys, also at the first showing, where the window has no
+// control of its own yet to give them back to. An arbitrary triangle hides it: the vertex box the
+// window kept has them then.
 void frmTriangle::Form_Activate() {
     SaveSettings();
     DrawPreview();
     syncColourCheck();
-    txtX->selectAll();
-    SelectOnFocus = true;
+    if (txtX->isVisibleTo(this)) {
+        focusAndSelect(txtX);
+    } else {
+        txtX->selectAll();
+        SelectOnFocus = true;
+    }
 }
 
 // A sample of the type in the preview (the arbitrary type shows a fixed shape).

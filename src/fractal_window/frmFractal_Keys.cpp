@@ -36,6 +36,7 @@ bool frmFractal::handleKeyEvent(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         int code = keyCodeOf(*key);
         if (code == 0) return false;
+        if (pressedAnew(*key)) KeyHeld = false;
         int shift = shiftOf(*key);
         Form_KeyDown(code, shift);
         return true;

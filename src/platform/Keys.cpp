@@ -113,6 +113,20 @@ bool leavesTextAlone(const QKeyEvent& event) {
     return event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Copy);
 }
 
+bool pressedAnew(const QKeyEvent& event) {
+    if (event.type() != QEvent::KeyPress || event.isAutoRepeat()) return false;
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false;
+    default:
+        return true;
+    }
+}
+
 namespace {
 
 // The filters that hear a widget's keys for its form, newest first, the order in which Qt asks a

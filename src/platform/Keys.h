@@ -59,6 +59,11 @@ int keyAsciiOf(const QKeyEvent& event);
 bool movesFocus(const QKeyEvent& event);
 // Select All or Copy: a text box acts on the key but types nothing, so it raises no KeyPress.
 bool leavesTextAlone(const QKeyEvent& event);
+// A key pressed anew: a press that is no repeat of a held key and no Shift, Ctrl or Alt. It ends a
+// window's guard against a command key's repeats, which the key's release may never have reached:
+// the release goes to the message or dialog that the command showed. A modifier pressed while the
+// command key is held leaves the guard in place.
+bool pressedAnew(const QKeyEvent& event);
 
 // Handlers for one widget's keys. KeyPress may set its argument to 0 to swallow the key;
 // KeyDown may set its code to 0 to stop the key going further.

@@ -6,6 +6,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/System.h"
 #include "platform/Twips.h"
+#include "support/FrameButtons.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -691,6 +693,40 @@ TEST_F(ColouringTest, TheStealingPictureHasItsPopUpSaveReasonsAndAMinimumSize) {
     QTest::mouseClick(cs.cmdHide, Qt::LeftButton);
     cs.frame()->resize(20, 20);
     EXPECT_EQ(cs.frame()->size(), QSize(platform::twipsToPixels(2200), platform::twipsToPixels(3800)));
+}
+
+// Closed by its close box and shown again by Color Stealing Options, the window looks as it did:
+// the sidebar comes back only when it was not hidden.
+TEST_F(ColouringTest, ColourStealingShownAgainKeepsItsSidebarHiddenOrShown) {
+    useSierpinski();
+    main().mnuCodeColorStealingOptions->trigger();
+    frmColorStealing& cs = frmColorStealing::get();
+    QApplication::processEvents();
+    ASSERT_TRUE(cs.Frame1->isVisible());
+    const auto closeAndShowAgain = [&] {
+        clickTitleButton(*cs.frame(), QStyle::SC_TitleBarCloseButton);
+        ASSERT_FALSE(cs.Visible());
+        main().mnuCodeColorStealingOptions->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(cs.Visible());
+    };
+    for (const bool hidden : {false, true, false}) {
+        SCOPED_TRACE(hidden ? "sidebar hidden" : "sidebar shown");
+        if (hidden)
+            QTest::mouseClick(cs.cmdHide, Qt::LeftButton);
+        else if (cs.cmdShow->isVisible())
+            QTest::mouseClick(cs.cmdShow, Qt::LeftButton);
+        const int width = cs.frame()->width();
+        closeAndShowAgain();
+        EXPECT_EQ(cs.Frame1->isVisible(), !hidden);
+        EXPECT_EQ(cs.cmdShow->isVisible(), hidden);
+        EXPECT_EQ(g().ColorStealingSidebarHidden, hidden);
+        EXPECT_EQ(cs.frame()->width(), width);
+        // Nothing of the sidebar lies over the tool strip.
+        if (hidden) {
+            EXPECT_EQ(cs.picMenu->x(), 0);
+        }
+    }
 }
 
 // A click on the Close button of the gradient options while another window is active: the

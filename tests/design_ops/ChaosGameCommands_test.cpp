@@ -1,10 +1,13 @@
 #include "design_window/frmDesign.h"
+#include "design_window/frmGridSize.h"
 #include "function_table/frmfunctions.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using Steps = std::array<QString, 4>;
 
@@ -66,6 +69,29 @@ struct ReflectionCase {
 };
 
 } // namespace
+
+// The grid dialog of Ctrl+Alt+G takes the release of the keys that opened it. Cancelled, it leaves
+// the next key to act at once: a digit selects its move.
+TEST_F(ChaosGameCommandsTest, AKeyAfterTheCancelledGridDialogActsAtOnce) {
+    ASSERT_TRUE(main().mnuCodeFP->isChecked());
+    main().show();
+    QApplication::setActiveWindow(&main());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    frmDesign::get().picCGDesign->setFocus();
+    ASSERT_EQ(g().SelectedMap, 0);
+    answers.modalDrivers.push_back([](QDialog& dialog) {
+        QTest::keyRelease(dialog.windowHandle(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+        QTest::mouseClick(static_cast<frmGridSize&>(dialog).cmdCancel, Qt::LeftButton);
+    });
+    QWindow* window = main().windowHandle();
+    QTest::keyPress(window, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(answers.modalCount, 1);
+    EXPECT_EQ(g().DialogResult, 2);
+
+    QTest::keyClick(window, Qt::Key_2);
+    EXPECT_EQ(g().SelectedMap, 1);
+    EXPECT_TRUE(g().IsCGMoveSelected);
+}
 
 TEST_F(ChaosGameCommandsTest, AReflectionStepIsAddedAtTheFirstGapOrTakenOut) {
     const ReflectionCase cases[] = {

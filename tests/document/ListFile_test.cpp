@@ -322,6 +322,65 @@ TEST(ListFileWrite, WorkedExamplesRoundTripByteForByte) {
     }
 }
 
+// A chaos-game map whose move cells are all empty is written without a move word: both writers'
+// files read back whole, the entries after it included.
+TEST(ListFileWrite, AMapWithoutMovesReadsBack) {
+    ListSlots list;
+    IfsRecord& blank = list[1];
+    blank.Name = "Blank";
+    blank.MapCount = 3;
+    blank.Move1[0] = "S";
+    blank.Move2[0] = "R";
+    const float cg[3][5] = {{0.5f, 90, 0.25f, 1, 0}, {0.5f, 30, 0.25f, 0.5f, -1}, {-0.25f, 0, 0.5f, -2, 3}};
+    for (int i = 0; i < 3; ++i) {
+        blank.P[i] = cg[i][2];
+        for (int column = 5; column <= 9; ++column)
+            blank.cg(i, column) = cg[i][column - 5];
+    }
+    list[2].Name = "After";
+    list[2].MapCount = 1;
+    list[2].Move1[0] = "H";
+    list[2].Ratio[0] = 0.5f;
+    list[2].P[0] = 1;
+
+    ReadOptions options;
+    options.format = MapFormat::Chg;
+    options.convertMoves = true;
+    const QByteArray written = chgListText(list, {1, 2});
+    ListSlots again;
+    const ReadResult r = readList(decodeText(written), again, options);
+    EXPECT_EQ(r.failure, ReadFailure::None) << written.toStdString();
+    ASSERT_EQ(r.entriesRead, 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(again[1].Move1[i], i == 0 ? "S" : "");
+        EXPECT_EQ(again[1].Move2[i], i == 0 ? "R" : "");
+        EXPECT_EQ(again[1].Move3[i], "");
+        EXPECT_EQ(again[1].Move4[i], "");
+        for (int column = 5; column <= 9; ++column)
+            EXPECT_FLOAT_EQ(again[1].cg(i, column), cg[i][column - 5]) << i << " " << column;
+    }
+    EXPECT_EQ(again[2].Name, "After");
+    EXPECT_EQ(again[2].Move1[0], "H");
+
+    // The current IFS alone: its map lines have no leading blanks.
+    ListSlots current;
+    ASSERT_EQ(readList(decodeText(currentChgText(blank, 3)), current, options).entriesRead, 1);
+    EXPECT_EQ(current[1].Move1[1], "");
+    EXPECT_FLOAT_EQ(current[1].Ratio[2], -0.25f);
+    EXPECT_FLOAT_EQ(current[1].FixedY[2], 3);
+
+    // Written by hand: a number may also begin with a period or a plus sign.
+    ListSlots typed;
+    options.convertMoves = false;
+    ASSERT_EQ(
+        readList(QStringLiteral("Typed {\r\n.5 10 1 0 0\r\n+2 0 1 0 0\r\n}\r\n"), typed, options).entriesRead,
+        1);
+    EXPECT_FLOAT_EQ(typed[1].Ratio[0], 0.5f);
+    EXPECT_FLOAT_EQ(typed[1].Angle[0], 10);
+    EXPECT_FLOAT_EQ(typed[1].Ratio[1], 2);
+    EXPECT_EQ(typed[1].Move1[1], "");
+}
+
 TEST(ListFileWrite, CurrentIfsBlock) {
     IfsRecord r;
     r.Name = "  Fern ";

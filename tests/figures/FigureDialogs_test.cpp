@@ -270,6 +270,32 @@ TEST_F(FigureDialogsTest, CircleFillColourWithTheRightButtonColoursTheEdgeAndFil
     EXPECT_EQ(answers.colours.size(), 1u);
 }
 
+// The first showing of a shape dialog gives its first box the keys with its text selected: a number
+// typed at once replaces it, and Enter takes it.
+TEST_F(FigureDialogsTest, TheFirstShowingGivesTheFirstBoxTheKeys) {
+    const struct {
+        const char* name;
+        ShapeFigureDialog* dialog;
+        const float* x;
+    } cases[] = {
+        {"triangle", &frmTriangle::get(), &frmTriangle::get().CornerX},
+        {"rectangle", &frmRectangle::get(), &frmRectangle::get().CornerX},
+        {"circle", &frmCircle::get(), &frmCircle::get().CenterX},
+        {"regular polygon", &frmPolygon::get(), &frmPolygon::get().VertexX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show<ShapeFigureDialog>(*c.dialog, [](ShapeFigureDialog& d) {
+            EXPECT_EQ(QApplication::focusWidget(), d.txtX);
+            EXPECT_EQ(d.txtX->selectedText(), d.txtX->text());
+            QTest::keyClick(d.windowHandle(), Qt::Key_5);
+            QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+        });
+        EXPECT_EQ(g().DialogResult, 1);
+        EXPECT_FLOAT_EQ(*c.x, 5);
+    }
+}
+
 TEST_F(FigureDialogsTest, TriangleEquilateralCouplesWidthAndHeight) {
     frmTriangle& d = frmTriangle::get();
     show<frmTriangle>(d, [](frmTriangle& d) {

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace platform;
 
@@ -293,6 +294,39 @@ TEST_F(FractalInteractionTest, KeysRunTheirCommands) {
     key(Qt::Key_Delete);
     EXPECT_FALSE(g().IsDrawing);
     EXPECT_FALSE(g().PointsPlotted);
+}
+
+// A key whose command shows a message loses its release to the message box. A key pressed anew
+// after it acts at once; the held key's repeats stay ignored, also after a modifier pressed under it.
+TEST_F(FractalInteractionTest, AKeyPressedAfterAMessageActsAtOnce) {
+    QApplication::setActiveWindow(&main());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    f().picfractal->setFocus();
+    QWindow* window = main().windowHandle();
+    main().mnuDrawFreezeScale->setChecked(true);
+    const auto pageDownRefused = [&] {
+        const std::size_t before = answers.messages.size();
+        QTest::keyPress(window, Qt::Key_PageDown);
+        ASSERT_EQ(answers.messages.size(), before + 1);
+        EXPECT_EQ(answers.lastMessage().prompt, "Scale is frozen");
+    };
+
+    pageDownRefused();
+    QTest::simulateEvent(window, true, Qt::Key_Control, Qt::NoModifier, QString(), false);
+    QTest::simulateEvent(window, true, Qt::Key_PageDown, Qt::ControlModifier, QString(), true);
+    EXPECT_EQ(answers.messages.size(), 1u);
+    QTest::simulateEvent(window, false, Qt::Key_Control, Qt::ControlModifier, QString(), false);
+
+    pageDownRefused();
+    g().IsDrawing = true;
+    QTest::keyClick(window, Qt::Key_Q);
+    EXPECT_FALSE(g().IsDrawing);
+    EXPECT_TRUE(g().StopIterating);
+
+    pageDownRefused();
+    const bool axes = main().mnuAxes->isChecked();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_NE(main().mnuAxes->isChecked(), axes);
 }
 
 TEST_F(FractalInteractionTest, PlusAndMinusStepTheGridOnlyWhileItIsShown) {

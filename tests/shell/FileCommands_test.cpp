@@ -1,5 +1,6 @@
 #include "function_table/frmfunctions.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QDir>
@@ -194,6 +195,42 @@ TEST_F(FileCommandsTest, ChaosGameSaveMarksSavedOnlyWhatItWrote) {
     main().mnuSaveIFS->trigger();
     EXPECT_TRUE(contents(file).contains("Plain"));
     EXPECT_FALSE(g().ListModified);
+}
+
+// A move emptied in the table leaves a map without moves: the file saved then opens again whole.
+TEST_F(FileCommandsTest, AMapWithoutMovesSavesAndOpensAgain) {
+    main().show();
+    main().MDIForm_Load();
+    QApplication::setActiveWindow(&main());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    answers.answerFile(testDataPath("lists/worked.chg"));
+    main().mnuNewChaosGame_Click();
+    main().mnuOpen->trigger();
+    ASSERT_EQ(g().ChaosGameMode, 1);
+    frmfunctions& table = frmfunctions::get();
+    QLineEdit* move = table.txta[1];
+    ASSERT_EQ(move->text(), "S");
+    focusOn(move);
+    keyThroughWindow(*move, Qt::Key_End);
+    keyThroughWindow(*move, Qt::Key_Backspace);
+    keyThroughWindow(*move, Qt::Key_Return);
+    ASSERT_TRUE(g().CurrentIfs.Move1[1].isEmpty());
+
+    const QString file = folder.filePath("nomoves.chg");
+    answers.answerFile(file);
+    main().mnuSaveCurrent->trigger();
+    ASSERT_TRUE(contents(file).contains("\r\n  0.300000 ")) << contents(file).constData();
+    answers.messages.clear();
+    answers.answerFile(file);
+    main().mnuOpen->trigger();
+    EXPECT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    EXPECT_EQ(g().ListFileName, file);
+    EXPECT_EQ(g().CurrentIfs.MapCount, 2);
+    EXPECT_EQ(g().CurrentIfs.Move1[0] + g().CurrentIfs.Move2[0], "SR");
+    EXPECT_TRUE(g().CurrentIfs.Move1[1].isEmpty());
+    EXPECT_FLOAT_EQ(g().CurrentIfs.Ratio[1], 0.3f);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.FixedY[1], 0.5f);
+    EXPECT_EQ(table.txta[1]->text(), "");
 }
 
 // A failed open leaves the list on screen, and its modified mark, as they were.
