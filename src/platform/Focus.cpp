@@ -217,8 +217,10 @@ class FocusRule : public QObject {
         if (!keys || keys == frame || !frame->isAncestorOf(keys)) return;
         const QScopedValueRollback quiet(m_quiet, true);
         // The frame's own focus makes it give the keys to the control it kept, which uses that up.
+        // Taken from a box, as a window's deactivation takes them, they leave it its selection;
+        // taken back from the kept one, as any other move does, they leave it none to show.
         frame->setFocus(Qt::ActiveWindowFocusReason);
-        if (keys && QApplication::focusWidget() != keys) keys->setFocus(Qt::ActiveWindowFocusReason);
+        if (keys && QApplication::focusWidget() != keys) keys->setFocus(Qt::OtherFocusReason);
     }
 
     void windowGoing(QWidget* window) { m_going = window; }

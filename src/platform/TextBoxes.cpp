@@ -126,12 +126,18 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     m_left = caret();
 }
 
+void TextBox::setCaret(const Caret& to) {
+    const QSignalBlocker held(this);
+    if (text() != to.text) setText(to.text);
+    if (to.selects())
+        setSelection(to.anchor, to.cursor - to.anchor);
+    else
+        setCursorPosition(to.cursor);
+}
+
 void TextBox::focusInEvent(QFocusEvent* event) {
     // Whatever entered the box (a form's GotFocus, heard before this) may have set the caret.
-    if (m_kept && m_left && caret() == *m_left && *m_kept != *m_left) {
-        const QSignalBlocker held(this);
-        setSelection(m_kept->anchor, m_kept->cursor - m_kept->anchor);
-    }
+    if (m_kept && m_left && caret() == *m_left && *m_kept != *m_left) setCaret(*m_kept);
     m_kept.reset();
     m_left.reset();
     const Qt::FocusReason reason = event->reason();
@@ -149,27 +155,9 @@ GuardedTextBox::GuardedTextBox(QWidget* parent) : TextBox(parent) {}
 
 GuardedTextBox::GuardedTextBox(const QString& text, QWidget* parent) : TextBox(text, parent) {}
 
-GuardedTextBox::State GuardedTextBox::state() const {
-    return {text(), cursorPosition(), int(selectionStart()), int(selectionLength())};
-}
-
-void GuardedTextBox::restore(const State& before) {
-    const QSignalBlocker held(this);
-    if (text() != before.text) setText(before.text);
-    if (before.selectionLength > 0) {
-        // The caret stays at the end of the selection it was at.
-        if (before.cursor == before.selectionStart)
-            setSelection(before.selectionStart + before.selectionLength, -before.selectionLength);
-        else
-            setSelection(before.selectionStart, before.selectionLength);
-    } else {
-        setCursorPosition(before.cursor);
-    }
-}
-
-bool GuardedTextBox::judge(const State& before, const std::function<void()>& edit,
+bool GuardedTextBox::judge(const Caret& before, const std::function<void()>& edit,
                            const TextTest& alsoAccepts) {
-    const State at = state();
+    const Caret at = caret();
     {
         // Held back only while the edit itself runs: nothing in it moves the focus, so no other
         // control's commit writes into the box meanwhile.
@@ -187,7 +175,7 @@ bool GuardedTextBox::judge(const State& before, const std::function<void()>& edi
             taken = typedAgain(at, after);
     }
     if (!taken) {
-        restore(before);
+        setCaret(before);
         if (refused) tellRefused();
         return false;
     }
@@ -198,11 +186,9 @@ bool GuardedTextBox::judge(const State& before, const std::function<void()>& edi
     return true;
 }
 
-bool GuardedTextBox::typedAgain(const State& at, const QString& edited) {
-    const State done = state();
-    const bool selected = at.selectionLength > 0;
-    const Change change = changeOf(at.text, selected ? at.selectionStart : at.cursor,
-                                   selected ? at.selectionLength : 0, edited);
+bool GuardedTextBox::typedAgain(const Caret& at, const QString& edited) {
+    const Caret done = caret();
+    const Change change = changeOf(at.text, at.selects() ? at.start() : at.cursor, at.length(), edited);
     const QSignalBlocker held(this);
     setText(at.text);
     if (change.removed > 0)
@@ -218,7 +204,7 @@ bool GuardedTextBox::typedAgain(const State& at, const QString& edited) {
         insert(QString(QChar(char16_t(key))));
     }
     // Typed as it was put in: the caret and selection stay where the edit left them.
-    if (text() == edited) restore(done);
+    if (text() == edited) setCaret(done);
     return true;
 }
 
@@ -231,12 +217,12 @@ bool GuardedTextBox::userMayEdit() const {
 }
 
 bool GuardedTextBox::editAsUser(const std::function<void()>& edit, const TextTest& alsoAccepts) {
-    return userMayEdit() && judge(state(), edit, alsoAccepts);
+    return userMayEdit() && judge(caret(), edit, alsoAccepts);
 }
 
 bool GuardedTextBox::pasteWhole(const QString& pasted, const TextTest& alsoAccepts) {
     if (!userMayEdit()) return false;
-    const State before = state();
+    const Caret before = caret();
     {
         // The text goes in place of the whole text, as typing over it all would put it.
         const QSignalBlocker held(this);
@@ -257,11 +243,11 @@ void GuardedTextBox::keyPressEvent(QKeyEvent* event) {
         tellRefused();
         return;
     }
-    judge(state(), [this, event] { QLineEdit::keyPressEvent(event); });
+    judge(caret(), [this, event] { QLineEdit::keyPressEvent(event); });
 }
 
 void GuardedTextBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton) m_beforeMiddlePress = state();
+    if (event->button() == Qt::MiddleButton) m_beforeMiddlePress = caret();
     QLineEdit::mousePressEvent(event);
 }
 
@@ -271,12 +257,12 @@ void GuardedTextBox::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     // A second click soon after the first is a double-click, whose press leaves the caret alone.
-    const State before = std::exchange(m_beforeMiddlePress, std::nullopt).value_or(state());
+    const Caret before = std::exchange(m_beforeMiddlePress, std::nullopt).value_or(caret());
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const bool pastes =
         !isReadOnly() && clipboard->supportsSelection() && !clipboard->text(QClipboard::Selection).isEmpty();
     if (pastes && refusing()) {
-        restore(before);
+        setCaret(before);
         tellRefused();
         return;
     }
@@ -289,7 +275,7 @@ void GuardedTextBox::dragEnterEvent(QDragEnterEvent* event) {
         event->ignore();
         return;
     }
-    m_beforeDrag = state();
+    m_beforeDrag = caret();
     QLineEdit::dragEnterEvent(event);
 }
 
@@ -302,7 +288,7 @@ void GuardedTextBox::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void GuardedTextBox::dropEvent(QDropEvent* event) {
-    const State before = m_beforeDrag.value_or(state());
+    const Caret before = m_beforeDrag.value_or(caret());
     m_beforeDrag.reset();
     if (refusing() || !judge(before, [this, event] { QLineEdit::dropEvent(event); })) {
         // The source keeps what was dragged, even when it was moved out of it.
@@ -345,7 +331,7 @@ void GuardedTextBox::inputMethodEvent(QInputMethodEvent* event) {
         tellRefused();
         return;
     }
-    judge(state(), [this, event] { QLineEdit::inputMethodEvent(event); });
+    judge(caret(), [this, event] { QLineEdit::inputMethodEvent(event); });
 }
 
 } // namespace platform

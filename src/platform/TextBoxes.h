@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <functional>
 #include <optional>
 
@@ -37,14 +40,21 @@ class TextBox : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-  private:
+    // The text with its caret and selection.
     struct Caret {
         QString text;
         int cursor = 0;
         int anchor = 0; // the other end of the selection; the cursor when there is none
         bool operator==(const Caret&) const = default;
+        bool selects() const { return anchor != cursor; }
+        int start() const { return std::min(cursor, anchor); }
+        int length() const { return std::abs(cursor - anchor); }
     };
     Caret caret() const;
+    // Puts the text, caret and selection back as they were, heard by nobody.
+    void setCaret(const Caret& caret);
+
+  private:
     // As the box was left, and as leaving it left it (the line edit drops its selection then).
     std::optional<Caret> m_kept;
     std::optional<Caret> m_left;
@@ -97,14 +107,6 @@ class GuardedTextBox : public TextBox {
     void inputMethodEvent(QInputMethodEvent* event) override;
 
   private:
-    struct State {
-        QString text;
-        int cursor = 0;
-        int selectionStart = -1;
-        int selectionLength = 0;
-    };
-    State state() const;
-    void restore(const State& state);
     bool refusing() const { return RefusesEdits && RefusesEdits(); }
     // Whether an edit of the user's may be tried at all; a refusing box tells why.
     bool userMayEdit() const;
@@ -114,13 +116,13 @@ class GuardedTextBox : public TextBox {
     // Runs the edit with the box's signals held back, then keeps its result, announced as the
     // user's edit, or puts `before` back. The edit puts its text where the selection or the caret
     // is as it starts.
-    bool judge(const State& before, const std::function<void()>& edit, const TextTest& alsoAccepts = {});
+    bool judge(const Caret& before, const std::function<void()>& edit, const TextTest& alsoAccepts = {});
     // Types the text that an edit from `at` put in through the key filter, leaving the box with
     // the result. False, leaving the box as it happens to be, when the filter refuses a character.
-    bool typedAgain(const State& at, const QString& edited);
+    bool typedAgain(const Caret& at, const QString& edited);
 
-    std::optional<State> m_beforeMiddlePress; // the middle button's press moves the caret
-    std::optional<State> m_beforeDrag;        // and so does a drag over the box
+    std::optional<Caret> m_beforeMiddlePress; // the middle button's press moves the caret
+    std::optional<Caret> m_beforeDrag;        // and so does a drag over the box
 };
 
 } // namespace platform

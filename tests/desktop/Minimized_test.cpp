@@ -40,6 +40,7 @@ class MinimizedTest : public DesktopFixture {
     void typeAcrossAMinimize(QLineEdit* box, const char* typed, const std::function<void()>& untaken) {
         box->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 5000));
+        box->selectAll();
         typeDigits(typed);
         const QString text = QString::fromLatin1(typed);
         ASSERT_TRUE(QTest::qWaitFor([&] { return box->text() == text; }, 5000)) << box->text().toStdString();

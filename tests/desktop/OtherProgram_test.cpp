@@ -155,6 +155,7 @@ TEST_P(MovesEditorBox, KeepsWhatWasTypedAndTheKeys) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor.frame()->isVisible() && box->isEnabled(); }, 5000));
     box->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 5000));
+    box->selectAll();
     const QString typed = QString::fromLatin1(GetParam().typed);
     for (QChar c : typed)
         keys.type({c == QLatin1Char('.') ? KeySym(XK_period) : KeySym(XK_0 + c.digitValue())});
