@@ -81,6 +81,7 @@ QList<QAbstractButton*> optionGroupOf(QRadioButton* button) {
     return members;
 }
 
+// A control that Tab stops at, inside `window` (or any container).
 bool tabStop(const QWidget* w, const QWidget* window) {
     return takesKeys(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && !w->isWindow() &&
            window->isAncestorOf(w);
@@ -419,8 +420,7 @@ class FocusRule : public QObject {
         if (parked.control) leaveWithoutFocus(parked.control);
         if (!key || !parked.rest || QApplication::focusWidget() != parked.rest) return;
         QWidget* next = parked.rest->nextInFocusChain();
-        while (next && next != parked.rest &&
-               !(takesKeys(next) && (next->focusPolicy() & Qt::TabFocus) && parked.rest->isAncestorOf(next)))
+        while (next && next != parked.rest && !tabStop(next, parked.rest))
             next = next->nextInFocusChain();
         if (next && next != parked.rest) next->setFocus(Qt::TabFocusReason);
     }
