@@ -13,8 +13,8 @@ class QDialog;
 // while a click places the caret: the rule's flag is cleared while a mouse button is down in a box
 // and set again when it comes up, and a box entered selects its text only while the flag is set.
 // The flag is the rule's own, or a window's public variable that others set too. Entering is the
-// box's GotFocus as the platform gives it: a box back from a menu or another window keeps its
-// selection.
+// box's GotFocus as the platform gives it: a box back from a menu, a title bar or a message keeps
+// its selection; one back from another window was left, and is entered again.
 class SelectOnFocus : public QObject {
     bool m_ownFlag = false;
 

@@ -82,23 +82,10 @@ void DoEvents() {
     DoEventsNow();
 }
 
-namespace {
-int& yieldDepth() {
-    static int depth = 0; // how many DoEvents are running, one inside another
-    return depth;
-}
-} // namespace
-
 void DoEventsNow() {
     if (pressInFlight()) return;
-    ++yieldDepth();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    --yieldDepth();
     lastPass().start();
-}
-
-bool yieldingFromCode() {
-    return yieldDepth() > 0;
 }
 
 void showPainted(QWidget& window) {

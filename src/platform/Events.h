@@ -13,10 +13,6 @@ void DoEvents();
 // is on its way from its window to its widget: the click's own release waits until it has landed.
 void DoEventsNow();
 
-// Whether the events being processed are processed by DoEvents, from inside code that goes on
-// once they are.
-bool yieldingFromCode();
-
 // Starts following mouse presses for DoEvents; the first window does it.
 void watchMousePresses();
 

@@ -1,9 +1,9 @@
 #include "platform/Focus.h"
 
-#include "platform/Events.h"
 #include "platform/Keys.h"
 #include "platform/System.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -81,6 +81,13 @@ QList<QAbstractButton*> optionGroupOf(QRadioButton* button) {
     return members;
 }
 
+// The child window a control is in; null when it is in none.
+QMdiSubWindow* frameAround(const QWidget* control) {
+    for (QWidget* w = control ? control->parentWidget() : nullptr; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) return frame;
+    return nullptr;
+}
+
 // A control that Tab stops at, inside `window` (or any container).
 bool tabStop(const QWidget* w, const QWidget* window) {
     return takesKeys(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && !w->isWindow() &&
@@ -119,6 +126,9 @@ class FocusRule : public QObject {
             rule = new FocusRule;
             rule->setParent(QCoreApplication::instance());
             QCoreApplication::instance()->installEventFilter(rule);
+            // The program waits for the user: whatever moves the keys next is the user's doing.
+            if (auto* events = QAbstractEventDispatcher::instance())
+                connect(events, &QAbstractEventDispatcher::aboutToBlock, rule, [] { rule->userActs(); });
         }
         return *rule;
     }
@@ -167,6 +177,7 @@ class FocusRule : public QObject {
         focus = QApplication::focusWidget();
         if (focus && focus != window && window->isAncestorOf(focus)) moveQuietly(window);
         std::erase_if(m_held, [window](const auto& h) { return !h || window->isAncestorOf(h); });
+        if (m_kept && window->isAncestorOf(m_kept)) m_kept = nullptr;
         if (window->isWindow()) m_keptByWindow[window] = control;
         return control;
     }
@@ -202,15 +213,32 @@ class FocusRule : public QObject {
 
     QWidget* enteredByClick(const QWidget* window) const {
         QWidget* focus = QApplication::focusWidget();
-        const bool given = focus && (focus == m_clicked || focus == m_givenBack);
-        return given && window->isAncestorOf(focus) ? focus : nullptr;
+        return focus && focus == m_clicked && window->isAncestorOf(focus) ? focus : nullptr;
     }
 
-    // The keys go back to a control whose LostFocus refused its value: in its window, which they
-    // may have left, whatever that window's activation would choose.
+    // The keys go back to a control whose LostFocus refused its value, as that LostFocus's own
+    // SetFocus did: now, whatever loop runs, in its window, which comes to the front. The control the
+    // focus was moving to is never entered. Until the user acts again, the program's own moves of
+    // the focus (the command that left the control going on, the window it meant to activate) leave
+    // the keys where they are: the value is the user's to mend.
     void giveBack(QWidget* control) {
-        const QScopedValueRollback<QPointer<QWidget>> given(m_givenBack, control);
-        control->setFocus();
+        m_kept = control;
+        keepKeysFor(control, true);
+    }
+
+    // The user acts: the keys a refusal gave back go wherever the user takes them.
+    void userActs() { m_kept = nullptr; }
+
+    // The MDI area has activated `activated` (null: the switch is over, whatever it activated). A
+    // window activated from outside the kept control's while the user has not acted is no move of the
+    // user's either: the kept control's window is activated again.
+    void switched(const QMdiSubWindow* activated) {
+        Pending pending = std::exchange(m_pending, {});
+        if (!pending.control && m_kept && activated && !activated->isAncestorOf(m_kept))
+            pending = {m_kept, false};
+        if (!pending.control || pending.control != m_kept) return;
+        const QScopedValueRollback quiet(m_quiet, !pending.enter);
+        keepKeysIn(pending.control);
     }
 
     void settleFrame(QMdiSubWindow* frame) {
@@ -229,6 +257,7 @@ class FocusRule : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (m_kept && beginsUserAction(*watched, *event)) userActs();
         if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
         if ((type == QEvent::Hide || type == QEvent::Show) && !event->spontaneous()) {
@@ -238,6 +267,7 @@ class FocusRule : public QObject {
                 shown(widget);
             return false;
         }
+        if (type == QEvent::ZOrderChange && m_kept) keepInFront(widget);
         if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && widget->isWindow()) {
             followActivation(type == QEvent::WindowActivate, widget);
             return false;
@@ -252,8 +282,13 @@ class FocusRule : public QObject {
         if (type == QEvent::MouseButtonPress && event->spontaneous())
             if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) keysBackFromFrame(frame);
         if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
+        // The control the focus was moving to when a refusal took it back never had it.
+        if (type == QEvent::FocusOut && widget == m_notEntered) return true;
+        if (type == QEvent::FocusIn && QApplication::focusWidget() == widget) m_in = widget;
+        // Nor did one that a message shown meanwhile took the focus from before it arrived.
+        if (type == QEvent::FocusOut && widget != m_in) return false;
         const auto& focus = *static_cast<QFocusEvent*>(event);
-        m_seen = {event, movedByReason(focus.reason())};
+        m_moved = movedByReason(focus.reason());
         if (m_quiet) return false;
         if (type == QEvent::FocusIn && std::exchange(m_tabKey, false))
             if (auto* button = qobject_cast<QRadioButton*>(widget))
@@ -269,19 +304,22 @@ class FocusRule : public QObject {
         // Handlers can show messages, which move the focus again: each change keeps its own reason,
         // and its verdict.
         const QScopedValueRollback reason(m_reason, focus.reason());
-        const Seen seen{event, !lentOrBack(type, widget, focus)};
-        m_seen = seen;
+        const bool moved = type == QEvent::FocusIn || !lends(widget, focus);
+        m_moved = moved;
         if (type == QEvent::FocusOut && focus.reason() == Qt::MenuBarFocusReason && !isMenu(widget))
             m_lender = widget;
         auto* bar = qobject_cast<QMenuBar*>(widget);
         const bool barLeft = bar && type == QEvent::FocusOut && focus.reason() == Qt::ActiveWindowFocusReason;
         if (!anotherProgramsTurn(type == QEvent::FocusIn, widget, focus) && !barLeft) {
+            const bool focused = QApplication::focusWidget() == widget;
             if (type == QEvent::FocusIn)
                 focusIn(widget);
             else
                 focusOut(widget);
-            m_seen = seen;
-            return false;
+            m_moved = moved;
+            // Moved on while it was being entered (a control left refused its value), the widget
+            // never had the focus; given it back while it was being left, it never lost it.
+            return focused != (QApplication::focusWidget() == widget);
         }
         // The control alone hears of it; the windows' own handlers never do.
         if (type == QEvent::FocusIn)
@@ -295,9 +333,12 @@ class FocusRule : public QObject {
 
   private:
     void focusIn(QWidget* widget) {
+        const bool frame = qobject_cast<QMdiSubWindow*>(widget);
         // The window itself holding the focus is no control of it, nor is a child window's frame.
-        if (!isMenu(widget) && !widget->isWindow() && !qobject_cast<QMdiSubWindow*>(widget))
-            leaveHeldBesides(widget);
+        const bool focused = QApplication::focusWidget() == widget;
+        if (!isMenu(widget) && !widget->isWindow() && !frame) leaveHeldBesides(widget);
+        // A control left there refused its value and took the keys back: this one was not entered.
+        if (focused && QApplication::focusWidget() != widget) return;
         const auto it = m_controls.find(widget);
         if (it == m_controls.end() || takeHeld(widget) || going(widget)) return;
         const FocusHandlers handlers = it->second;
@@ -307,36 +348,97 @@ class FocusRule : public QObject {
     void focusOut(QWidget* widget) {
         const auto it = m_controls.find(widget);
         if (it == m_controls.end()) return;
-        if (!m_seen.moved) {
+        if (!m_moved) {
             hold(widget);
+            return;
+        }
+        if (widget == m_kept && !m_hiding) {
+            // Not the user's move: the keys stay for the value to be mended, and nothing was left.
+            keepKeysFor(widget, false);
             return;
         }
         takeHeld(widget);
         lostFocus(widget);
     }
 
-    // Whether the focus leaves a control or a window on loan, or comes back to the one that lent
-    // it. A press on a title bar gives the frame the focus, which it hands straight back: the
-    // window's control lends it, as to a menu. The keys a menu bar took from a control come back to
-    // it through such a press as well. Another window of the program is no loan: the control is
-    // left, and entered again when its window is activated again.
-    bool lentOrBack(QEvent::Type type, QWidget* widget, const QFocusEvent& focus) {
+    // Gives `control` the keys back, entering it or quietly. Left because its child window is being
+    // deactivated, it has them once the area has activated the next window: activated again from
+    // inside that switch, its window would end up active below the other, or both half active.
+    void keepKeysFor(QWidget* control, bool enter) {
+        if (switching(frameAround(control))) {
+            m_pending = {control, enter};
+            // Should the area activate no other window, the keys come back once the switch is over.
+            QTimer::singleShot(0, this, [this] { switched(nullptr); });
+            return;
+        }
+        const QScopedValueRollback quiet(m_quiet, !enter);
+        keepKeysIn(control);
+    }
+
+    // Another child window raised while the kept control's is the active one: the area finishing the
+    // switch that the refusal took back. The active window stays in front.
+    void keepInFront(const QWidget* raised) {
+        QMdiSubWindow* kept = frameAround(m_kept);
+        if (!kept || raised == kept || !qobject_cast<const QMdiSubWindow*>(raised)) return;
+        if (kept->mdiArea() && kept->mdiArea()->activeSubWindow() == kept && raised->parentWidget() == kept->parentWidget())
+            kept->raise();
+    }
+
+    // Whether the area holding `frame` is switching from it to another child window: the other is
+    // being activated, or it is being deactivated.
+    static bool switching(const QMdiSubWindow* frame) {
+        const QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+        if (!area) return false;
+        const auto active = [](const QMdiSubWindow* w) { return w->windowState().testFlag(Qt::WindowActive); };
+        if (!active(frame)) return true;
+        const QList<QMdiSubWindow*> windows = area->subWindowList();
+        return std::any_of(windows.begin(), windows.end(),
+                           [&](const QMdiSubWindow* w) { return w != frame && active(w); });
+    }
+
+    // Gives `control` the keys, from wherever the focus was moving, with its window active and in
+    // front.
+    void keepKeysIn(QWidget* control) {
+        QWidget* moving = QApplication::focusWidget();
+        const QScopedValueRollback<QPointer<QWidget>> notEntered(m_notEntered,
+                                                                  moving != control ? moving : nullptr);
+        if (!control->isVisible() || !control->isEnabled()) return;
+        if (QMdiSubWindow* frame = frameAround(control)) {
+            QMdiArea* area = frame->mdiArea();
+            if (area && area->activeSubWindow() != frame) area->setActiveSubWindow(frame);
+            frame->raise();
+        }
+        QWidget* window = control->window();
+        if (!window->isActiveWindow()) {
+            window->raise();
+            window->activateWindow();
+        }
+        if (QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
+    }
+
+    // An event that begins an action of the user's: a key (its shortcut override comes first), or a
+    // press of the mouse as the window system hands it to a window, before it moves the focus; a
+    // click that reached a widget directly ends with its release.
+    static bool beginsUserAction(const QObject& watched, const QEvent& event) {
+        const QEvent::Type type = event.type();
+        if (type == QEvent::ShortcutOverride) return true;
+        if (!event.spontaneous()) return false;
+        if (!watched.isWidgetType()) return type == QEvent::KeyPress || type == QEvent::MouseButtonPress;
+        return type == QEvent::KeyPress || type == QEvent::MouseButtonRelease;
+    }
+
+    // Whether the focus leaves a control or a window on loan. A press on a title bar gives the
+    // frame the focus, which it hands straight back: the window's control lends it, as to a menu.
+    // Another window of the program is no loan: the control is left, and entered again when its
+    // window is activated again.
+    static bool lends(const QWidget* widget, const QFocusEvent& focus) {
         const Qt::FocusReason reason = focus.reason();
         const bool byReason = reason == Qt::ActiveWindowFocusReason
                                   ? activationLends(QApplication::activeWindow())
                                   : !movedByReason(reason);
         if (borrows(widget)) return byReason;
-        if (type == QEvent::FocusIn) {
-            // A control that lent the keys and was not left since comes back to them, whatever
-            // borrowed them meanwhile.
-            const bool back = widget == m_lent || isHeld(widget);
-            m_lent = nullptr;
-            return back;
-        }
         auto* frame = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
-        const bool lent = byReason || (frame && frame->isAncestorOf(widget));
-        m_lent = lent ? widget : nullptr;
-        return lent;
+        return byReason || (frame && frame->isAncestorOf(widget));
     }
 
     // A frame pressed on its title bar or border hands the focus back only to a control that takes
@@ -507,16 +609,18 @@ class FocusRule : public QObject {
         QPointer<QWidget> control;
         QPointer<QWidget> rest;
     };
-    // A focus event and whether it moves the user from one control to another.
-    struct Seen {
-        const QEvent* event = nullptr;
-        bool moved = true;
-    };
-    Seen m_seen;              // the last focus event seen, while it is delivered
-    QPointer<QWidget> m_lent; // the control or window that last lent the focus, until it lands
+    bool m_moved = true; // whether the focus event being delivered moves the user to another control
+    QPointer<QWidget> m_in; // the widget the focus last went to
     QPointer<QWidget> m_lastOut;   // the widget that last lost the focus
     QPointer<QWidget> m_clicked;   // the widget the last focus change entered by a click
-    QPointer<QWidget> m_givenBack; // the control a refusal gives the keys back to, meanwhile
+    QPointer<QWidget> m_kept;       // a refusal gave it the keys back, and the user has not acted since
+    QPointer<QWidget> m_notEntered; // the focus was moving to it as the keys were given back
+    // A control to have the keys back once the area has switched windows, and whether it is entered.
+    struct Pending {
+        QPointer<QWidget> control;
+        bool enter = false;
+    };
+    Pending m_pending;
     QPointer<QWidget> m_going;     // a window being destroyed
     bool m_tabKey = false;         // Tab or Shift+Tab is moving the focus
     Away m_away;
@@ -560,22 +664,9 @@ bool windowHiding() {
     return FocusRule::get().hiding();
 }
 
-namespace {
-// Once the command that moved the focus has finished: a window it activates may yield to events
-// and give its own control the keys afterwards.
-void giveBackSoon(QWidget* control, int delay) {
-    QTimer::singleShot(delay, control, [control] {
-        if (yieldingFromCode())
-            giveBackSoon(control, 5);
-        else if (control->isVisible())
-            FocusRule::get().giveBack(control);
-    });
-}
-} // namespace
-
 bool takeKeysBack(QWidget* control) {
     if (windowHiding()) return false;
-    giveBackSoon(control, 0);
+    FocusRule::get().giveBack(control);
     return true;
 }
 
@@ -624,7 +715,11 @@ class AreaWithoutProgramActivation : public QObject {
 } // namespace
 
 void ignoreOtherPrograms(QMdiArea* area) {
-    FocusRule::get();
+    FocusRule& rule = FocusRule::get();
+    // Deactivating the window left, the area tells of no window active: the switch goes on.
+    QObject::connect(area, &QMdiArea::subWindowActivated, &rule, [&rule](QMdiSubWindow* activated) {
+        if (activated) rule.switched(activated);
+    });
     new AreaWithoutProgramActivation(area);
 }
 

@@ -32,7 +32,7 @@ struct FocusHandlers {
 void followFocus(QWidget* control, FocusHandlers handlers);
 
 // `window` (a form or a top-level window) is about to hide: the control of it that has the keys, or
-// that lent them to a menu or another window, is left as a click on another control leaves it, so
+// that lent them to a menu, a title bar or a message, is left as a click on another control leaves it, so
 // its LostFocus takes or refuses the typed value now. Meanwhile the keys rest on `window` itself, and
 // no control of it is held afterwards. Returns the control left, which the window gives the keys
 // back to when it is shown again (a top-level window does so itself, by its activation entering the
@@ -43,9 +43,12 @@ QWidget* leaveForHiding(QWidget* window);
 // one in force, since the control cannot keep the keys to have it mended.
 bool windowHiding();
 
-// A LostFocus that refuses the typed value gives its control the keys back, once the focus has
-// finished moving away; the control is entered again. False when it is left by its window hiding:
-// it stays without them, and shows the value in force.
+// A LostFocus that refuses the typed value gives its control the keys back, at once, whatever loop
+// runs: the control the focus was moving to is never entered, the control's window is activated and
+// brought to the front, and the control is entered again. Until the user next acts (a key, a press
+// of the mouse, the program waiting for input), the program's own moves of the focus leave the keys
+// there. False when it is left by its window hiding: it stays without them, and shows the value in
+// force.
 bool takeKeysBack(QWidget* control);
 
 // Moves the focus to `to` (or takes it from every control, when null) without any control or form
@@ -73,9 +76,8 @@ bool backFromAnotherProgram(const QWidget* window);
 // activation.
 void leaveHeldIn(const QWidget* window);
 
-// The control of `window` that a click, or a refusal taking the keys back (takeKeysBack), has just
-// given the keys to, while the window is being activated by that; null when the window is activated
-// otherwise.
+// The control of `window` that a click has just given the keys to, while the window is being
+// activated by that click; null when the window is activated otherwise.
 QWidget* enteredByClick(const QWidget* window);
 
 // The child window's frame keeps the control that had the keys when it was last deactivated, to give
@@ -94,9 +96,9 @@ void windowGoing(QWidget* window);
 QWidget* restingControl();
 
 // The control of `window` (a form or a top-level window) that has not been left since it was
-// entered: it has the focus, lent it (to a menu, a title bar, a message, another window of the
-// program) or rests while the program hides its container. What it holds is then still the user's
-// typing, which no LostFocus has read. Null when there is none.
+// entered: it has the focus, lent it (to a menu, a title bar, a message) or rests while the program
+// hides its container. What it holds is then still the user's typing, which no LostFocus has read.
+// Null when there is none.
 QWidget* controlWithKeys(const QWidget* window);
 
 // Whether `control` is such a control.

@@ -77,10 +77,14 @@ void Form::followActivation() {
 // A click into a control of the window ends in that control, whatever the window's activation
 // chose; activated any other way, the window's own choice stands.
 void Form::activated() {
+    // Another window took the activation back meanwhile (a box of it refused its value).
+    if (!m_frame || !m_frame->windowState().testFlag(Qt::WindowActive)) return;
     QPointer<QWidget> clicked = enteredByClick(this);
     Form_Activate();
     if (clicked && QApplication::focusWidget() != clicked && clicked->isVisible() && clicked->isEnabled())
         clicked->setFocus(Qt::MouseFocusReason);
+    // The control that had the keys when the window was left may be hidden now (the design view of
+    // the other kind of document): the window gives them to its own choice, not to its frame or none.
     if (m_frame && m_frame->windowState().testFlag(Qt::WindowActive)) settleFrameFocus(m_frame);
 }
 
@@ -198,6 +202,15 @@ void Form::handOverActivation() {
     QMdiArea* area = m_frame ? m_frame->mdiArea() : nullptr;
     if (!area || m_allowClose || area->currentSubWindow() != m_frame) return;
     area->setActiveSubWindow(nextChildBelow(*area, m_frame));
+    keysIntoActiveChild(*area);
+}
+
+void keysIntoActiveChild(const QMdiArea& area) {
+    QMdiSubWindow* frame = area.activeSubWindow();
+    auto* form = frame ? qobject_cast<Form*>(frame->widget()) : nullptr;
+    if (!form || !form->isVisible() || !form->isEnabled()) return;
+    const QWidget* keys = QApplication::focusWidget();
+    if (!keys || (keys != form && !form->isAncestorOf(keys))) form->SetFocus();
 }
 
 // The window's own visibility, whether or not the main window is on screen yet.

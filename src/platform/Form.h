@@ -86,4 +86,9 @@ class Form : public QWidget {
     std::optional<QPoint> m_normalPlace;
 };
 
+// The child window just activated gives the keys to its own choice (Form::SetFocus) when they are in
+// none of its controls: the control that had them when it was last left may be hidden now (the
+// design view of the other kind of document), and the keys would be nowhere or on its frame.
+void keysIntoActiveChild(const QMdiArea& area);
+
 } // namespace platform

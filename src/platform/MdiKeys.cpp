@@ -1,5 +1,7 @@
 #include "platform/MdiKeys.h"
 
+#include "platform/Form.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -10,13 +12,20 @@
 
 namespace platform {
 
+namespace {
+// A window the user can go to: shown, and not disabled by the program (its frame or its form).
+bool reachable(const QMdiSubWindow* w) {
+    return !w->isHidden() && w->isEnabled() && (!w->widget() || w->widget()->isEnabled());
+}
+} // namespace
+
 QMdiSubWindow* nextChildBelow(const QMdiArea& area, const QMdiSubWindow* active) {
     const QList<QMdiSubWindow*> stack = area.subWindowList(QMdiArea::StackingOrder); // bottom first
     const auto n = stack.size();
     const auto at = active ? stack.indexOf(const_cast<QMdiSubWindow*>(active)) : n;
     for (qsizetype i = 1; i <= n; ++i) {
         QMdiSubWindow* below = stack[((at - i) % n + n) % n];
-        if (below != active && !below->isHidden() && below->isEnabled()) return below;
+        if (below != active && reachable(below)) return below;
     }
     return nullptr;
 }
@@ -69,13 +78,18 @@ class MdiKeys : public QObject {
         case MdiKey::Next:
             if (QMdiSubWindow* next = nextChildBelow(*m_area, active)) {
                 m_area->setActiveSubWindow(next);
-                // The window left goes to the bottom, so that the key visits every window in turn.
-                if (active) active->lower();
+                // The window left goes to the bottom, so that the key visits every window in turn;
+                // one that kept the keys (its box refused its value) stays in front.
+                if (active && m_area->activeSubWindow() == next) active->lower();
+                keysIntoActiveChild(*m_area);
             }
             break;
         case MdiKey::Previous:
             // The bottom window, where Ctrl+F6 sent the one it left: the key goes back the way it came.
-            if (QMdiSubWindow* previous = bottomChild(active)) m_area->setActiveSubWindow(previous);
+            if (QMdiSubWindow* previous = bottomChild(active)) {
+                m_area->setActiveSubWindow(previous);
+                keysIntoActiveChild(*m_area);
+            }
             break;
         case MdiKey::Menu:
             toggleMenuBarKeyboard();
@@ -87,7 +101,7 @@ class MdiKeys : public QObject {
 
     QMdiSubWindow* bottomChild(const QMdiSubWindow* active) const {
         for (QMdiSubWindow* w : m_area->subWindowList(QMdiArea::StackingOrder))
-            if (w != active && !w->isHidden() && w->isEnabled()) return w;
+            if (w != active && reachable(w)) return w;
         return nullptr;
     }
 

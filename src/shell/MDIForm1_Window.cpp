@@ -162,6 +162,8 @@ void MDIForm1::mnuWin_Click(int Index) {
     }
     if (Index != ItemTilingOptions && frame && frame->isMinimized()) frame->showNormal();
     form->Show();
+    // A box of the window left refused its value and kept the keys, its window the activation.
+    if (frame && activeChildFrame() != frame) return;
     form->SetFocus();
     if (Index >= 1) platform::DoEventsNow();
     // The preview checks its own item when it becomes active.

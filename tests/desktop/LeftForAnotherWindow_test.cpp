@@ -3,10 +3,12 @@
 // window activated by a click into one of its boxes has the keys in that box, and gives them back
 // to it. Keys and clicks come from the X server.
 #include "design_ops/frmScaleCG.h"
+#include "design_window/frmDesign.h"
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "fractal_window/frmFractal.h"
 #include "platform/PictureBox.h"
+#include "support/CallSoon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,6 +54,14 @@ class LeftForAnotherWindowTest : public DesktopFixture {
             << "the keys are in "
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                             : "no control");
+    }
+
+    // A point of `widget` that no other window covers.
+    static QPoint uncovered(QWidget& widget) {
+        for (int y = widget.height() - 5; y > 0; y -= 10)
+            for (int x = widget.width() - 5; x > 0; x -= 10)
+                if (QApplication::widgetAt(widget.mapToGlobal(QPoint(x, y))) == &widget) return {x, y};
+        return widget.rect().center();
     }
 
     // Digits and periods typed, until the box shows them.
@@ -125,9 +135,12 @@ TEST_F(LeftForAnotherWindowTest, TheKeysComeBackToTheCellAClickActivatedTheWindo
     EXPECT_TRUE(type({XK_9}, [&] { return cell->text() == QLatin1String("0.19"); }))
         << cell->text().toStdString();
 
+    // Left and entered again, the cell has its whole text selected: a digit replaces it, and the
+    // count box, the window's first, hears nothing.
     ASSERT_TRUE(windowFractal());
     ASSERT_TRUE(ctrlF6Until(table().frame()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == cell; }, 5000));
+    EXPECT_TRUE(type({XK_7}, [&] { return cell->text() == QLatin1String("7"); })) << cell->text().toStdString();
     EXPECT_EQ(table().txtMaps->text(), "3");
     EXPECT_EQ(g().CurrentIfs.MapCount, 3);
 }
@@ -197,6 +210,71 @@ TEST_F(LeftForAnotherWindowTest, ARefusedAngleHasTheKeysBackAfterItsMessage) {
     keys.type({XK_BackSpace});
     EXPECT_TRUE(type({XK_BackSpace}, [&] { return angle->text() == QLatin1String("2"); }))
         << angle->text().toStdString();
+}
+
+// A count refused as the pointer clicks into the picture being drawn: the keys are back in the box
+// at once, its window in front, while the drawing runs on.
+TEST_F(LeftForAnotherWindowTest, ACountRefusedDuringADrawingHasTheKeysBackAtOnce) {
+    QLineEdit* count = table().txtMaps;
+    bool ran = false;
+    const CallSoon during(
+        [&] {
+            ran = true;
+            ASSERT_NO_FATAL_FAILURE(clickInto(count));
+            count->selectAll();
+            ASSERT_TRUE(typeText(count, "0"));
+            platform::PictureBox* picture = frmFractal::get().picfractal;
+            ASSERT_NO_FATAL_FAILURE(clickAt(*picture, uncovered(*picture)));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == count; }, 5000))
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                : "no control");
+            EXPECT_EQ(count->text(), "3");
+            EXPECT_EQ(active(), table().frame());
+            EXPECT_TRUE(g().IsDrawing);
+            g().IsDrawing = false;
+        },
+        300);
+    main().mnuRun->trigger();
+    ASSERT_TRUE(ran);
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::focusWidget(), count);
+    EXPECT_EQ(active(), table().frame());
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// Ctrl+F6 leaves a bound it refuses: one message, then the table is the front window with the keys
+// in the bound.
+TEST_F(LeftForAnotherWindowTest, ABoundRefusedByCtrlF6KeepsItsWindowInFront) {
+    main().mnuWin[2]->trigger();
+    main().mnuWin[1]->trigger();
+    QLineEdit* xMin = table().txtWin[2];
+    ASSERT_NO_FATAL_FAILURE(clickInto(xMin));
+    xMin->selectAll();
+    ASSERT_TRUE(typeText(xMin, "99"));
+    answers.messagesTakeTheActivation = true;
+    ASSERT_TRUE(type({XK_Control_L, XK_F6}, [this] { return !answers.messages.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == xMin; }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "no control");
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::focusWidget(), xMin);
+    EXPECT_EQ(active(), table().frame());
+    EXPECT_EQ(main().mdiArea->subWindowList(QMdiArea::StackingOrder).last(), table().frame());
+    EXPECT_EQ(answers.messages.size(), 1u);
+}
+
+// In a chaos game, Ctrl+F6 through the windows gives the design window its keys: Page Down widens
+// its view.
+TEST_F(LeftForAnotherWindowTest, CtrlF6GivesAChaosGamesDesignWindowItsKeys) {
+    main().mnuNewChaosGame->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return g().ChaosGameMode == 1; }, 5000));
+    main().mnuWin[0]->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == table().frame(); }, 5000));
+    ASSERT_TRUE(ctrlF6Until(frmDesign::get().frame()));
+    const float width = g().DesignXMax - g().DesignXMin;
+    EXPECT_TRUE(type({XK_Next}, [&] { return g().DesignXMax - g().DesignXMin > width; }))
+        << "the keys in "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }
 
 // The program's end destroys its windows with a changed factor still in the box, the keys in it:

@@ -6,7 +6,9 @@
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
+#include "platform/Color.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureBox.h"
 #include "support/FrameButtons.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
@@ -15,9 +17,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMdiArea>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -120,7 +124,19 @@ TEST_F(AnotherWindowTest, ADeterministicStepUsesTheTypedValue) {
     ASSERT_EQ(active(), frmFractal::get().frame());
     EXPECT_FLOAT_EQ(g().CurrentIfs.E[0], 0.7f);
     EXPECT_EQ(table().txtE[0]->text(), "0.700");
+    // The key draws the figure's image under the first map, moved to the typed place.
+    platform::PictureBox& picture = *frmFractal::get().picfractal;
+    const QImage before = picture.Image().copy();
     typeThroughWindow(main(), QStringLiteral("1"));
+    const QImage& drawn = picture.Image();
+    ASSERT_NE(drawn, before);
+    const QRgb background = platform::pixelOf(picture.BackColor());
+    double left = 1e9;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != background)
+                left = std::min(left, picture.ScaleLeft() + x * picture.ScaleWidth() / drawn.width());
+    EXPECT_GT(left, 0.65);
     EXPECT_FLOAT_EQ(g().CurrentIfs.E[0], 0.7f);
     EXPECT_EQ(table().txtE[0]->text(), "0.700");
     EXPECT_TRUE(answers.messages.empty());
@@ -257,4 +273,49 @@ TEST_F(AnotherWindowTest, CtrlShiftF6GoesToThePreviousWindow) {
     EXPECT_EQ(active(), second);
     keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(active(), first);
+}
+
+namespace {
+
+// The program started on its own chaos-game list.
+class ChaosGameWindowsTest : public AnotherWindowTest {
+  protected:
+    void addStartingList() override {
+        QFile::copy(resourcePath("default.chg"), QDir(folder.path()).filePath("default.chg"));
+    }
+
+    // Ctrl+F6 until `frame` is the active child window; false when it never is.
+    bool ctrlF6Until(const QMdiSubWindow* frame) {
+        for (int i = 0; i < 8 && active() != frame; ++i)
+            keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier);
+        return active() == frame;
+    }
+};
+
+} // namespace
+
+// Reached by Ctrl+F6, the design view of a chaos game hears the window's keys: a digit selects a
+// fixed point, as it does when the window is reached any other way.
+TEST_F(ChaosGameWindowsTest, CtrlF6GivesTheDesignWindowItsKeys) {
+    ASSERT_EQ(g().ChaosGameMode, 1);
+    choose(main().mnuWin[0]);
+    frmDesign& design = frmDesign::get();
+    ASSERT_TRUE(ctrlF6Until(design.frame()));
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_TRUE(keys && (design.isAncestorOf(keys) || keys == &design))
+        << (keys ? keys->metaObject()->className() : "no widget");
+    typeThroughWindow(main(), QStringLiteral("2"));
+    EXPECT_EQ(g().SelectedMap, 1);
+}
+
+// A window the program has disabled (the table, while the moves editor is open) is no stop of
+// Ctrl+F6 or Ctrl+Shift+F6, as it is none of the Window menu.
+TEST_F(MovesEditorLeftTest, CtrlF6PassesTheTableWhileTheEditorIsOpen) {
+    ASSERT_FALSE(table().isEnabled());
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                            Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)})
+        for (int i = 0; i < 6; ++i) {
+            keyThroughWindow(main(), Qt::Key_F6, mods);
+            EXPECT_NE(active(), table().frame()) << "after " << i + 1;
+        }
 }

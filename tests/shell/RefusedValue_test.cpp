@@ -1,0 +1,181 @@
+// A value refused as its box is left has the keys back at once, whatever runs (a drawing yielding to
+// events included), in its own window, brought to the front; nothing gives them back later.
+#include "designers/line_tree/frmPythagorean.h"
+#include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
+#include "platform/PictureBox.h"
+#include "support/StartedProgram.h"
+#include "support/WindowKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class RefusedValueTest : public StartedProgramFixture {
+  protected:
+    static frmfunctions& table() { return frmfunctions::get(); }
+    QMdiSubWindow* active() { return main().activeChildFrame(); }
+    // The child window shown in front of the others.
+    QMdiSubWindow* top() {
+        QMdiSubWindow* front = nullptr;
+        for (QMdiSubWindow* w : main().mdiArea->subWindowList(QMdiArea::StackingOrder))
+            if (!w->isHidden()) front = w;
+        return front;
+    }
+
+    static std::string keysAt() {
+        const QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName().toStdString() : "nowhere";
+    }
+
+    static void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        QApplication::processEvents();
+    }
+
+    // A click into a box of another window: it comes to the front with the keys there.
+    void clickInto(QLineEdit* box) {
+        click(frmFractal::get().picfractal);
+        ASSERT_EQ(active(), frmFractal::get().frame());
+        click(box);
+        ASSERT_EQ(QApplication::focusWidget(), box) << keysAt();
+        box->selectAll();
+    }
+
+    // Draws at random, running `whileDrawing` once the drawing has plotted some points; stops it
+    // after.
+    void drawing(const std::function<void()>& whileDrawing) {
+        bool ran = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (ran || !g().IsDrawing || main().PointCount < 1000) return;
+            ran = true;
+            // Drawn from a menu, which the test platform leaves the active window.
+            menuClosed();
+            whileDrawing();
+            g().IsDrawing = false;
+        });
+        poll.start(1);
+        choose(main().mnuRun);
+        ASSERT_TRUE(ran);
+    }
+
+    // The keys are in `box`, in its window, active and in front.
+    void keysBackIn(QLineEdit* box, QMdiSubWindow* window) {
+        EXPECT_EQ(QApplication::focusWidget(), box) << keysAt();
+        EXPECT_EQ(active(), window);
+        EXPECT_EQ(top(), window);
+        for (QMdiSubWindow* w : main().mdiArea->subWindowList(QMdiArea::StackingOrder))
+            qDebug() << w->windowTitle() << w->isHidden();
+    }
+};
+
+} // namespace
+
+// A count refused as a click into the drawing picture leaves it: the beep, the count in force, and
+// the keys in the box at once, though the drawing runs on.
+TEST_F(RefusedValueTest, ACountRefusedDuringADrawingHasTheKeysBackAtOnce) {
+    QLineEdit* count = table().txtMaps;
+    drawing([&] {
+        ASSERT_NO_FATAL_FAILURE(clickInto(count));
+        typeThroughWindow(main(), QStringLiteral("0"));
+        click(frmFractal::get().picfractal);
+        EXPECT_EQ(count->text(), "3");
+        EXPECT_EQ(count->selectedText(), "3");
+        keysBackIn(count, table().frame());
+        EXPECT_TRUE(g().IsDrawing);
+    });
+    keysBackIn(count, table().frame());
+    typeThroughWindow(main(), QStringLiteral("2"));
+    EXPECT_EQ(count->text(), "2");
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(RefusedValueTest, AWindowBoundRefusedDuringADrawingHasTheKeysBackAtOnce) {
+    QLineEdit* xMax = table().txtWin[3];
+    ASSERT_TRUE(xMax->isVisible());
+    drawing([&] {
+        ASSERT_NO_FATAL_FAILURE(clickInto(xMax));
+        typeThroughWindow(main(), QStringLiteral("-99"));
+        click(frmFractal::get().picfractal);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.lastMessage().prompt.toStdString(), "Invalid number");
+        keysBackIn(xMax, table().frame());
+    });
+    keysBackIn(xMax, table().frame());
+    EXPECT_EQ(answers.messages.size(), 1u);
+}
+
+// Draw on the toolbar shows the fractal window and leaves the angle: refused, the angle has the keys
+// back for mending while the drawing runs.
+TEST_F(RefusedValueTest, AnAngleRefusedByTheToolbarsDrawHasTheKeysBackWhileItDraws) {
+    choose(main().mnuDesignExample[8]);
+    frmPythagorean& tree = frmPythagorean::get();
+    QLineEdit* angle = tree.txtTheta;
+    typeOver(angle, QStringLiteral("200"));
+    bool ran = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (ran || !g().IsDrawing || main().PointCount < 1000) return;
+        ran = true;
+        keysBackIn(angle, tree.frame());
+        g().IsDrawing = false;
+    });
+    poll.start(1);
+    QTest::mouseClick(main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbDraw]), Qt::LeftButton);
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt.toStdString(), "Must have 0 < angle < 90 degrees");
+    keysBackIn(angle, tree.frame());
+}
+
+// Mended and left for another window, the count is taken there, and no earlier refusal brings its
+// window back afterwards.
+TEST_F(RefusedValueTest, AMendedCountLeftDuringADrawingStaysLeft) {
+    QLineEdit* count = table().txtMaps;
+    drawing([&] {
+        ASSERT_NO_FATAL_FAILURE(clickInto(count));
+        typeThroughWindow(main(), QStringLiteral("0"));
+        click(frmFractal::get().picfractal);
+        ASSERT_EQ(QApplication::focusWidget(), count) << keysAt();
+        count->selectAll();
+        typeThroughWindow(main(), QStringLiteral("2"));
+        choose(main().mnuWin[1]);
+        EXPECT_EQ(g().CurrentIfs.MapCount, 2);
+        EXPECT_EQ(active(), frmFractal::get().frame());
+        QTest::qWait(50);
+        EXPECT_EQ(active(), frmFractal::get().frame());
+    });
+    QTest::qWait(50);
+    EXPECT_EQ(active(), frmFractal::get().frame());
+    EXPECT_NE(QApplication::focusWidget(), count);
+}
+
+// Ctrl+F6 leaves a bound it refuses: one message, and the table stays the front window with the
+// keys in the bound, whichever window the key would have gone to.
+TEST_F(RefusedValueTest, ABoundRefusedByCtrlF6KeepsItsWindowInFront) {
+    choose(main().mnuWin[2]);
+    choose(main().mnuWin[1]);
+    choose(main().mnuWin[0]);
+    QLineEdit* xMin = table().txtWin[2];
+    ASSERT_TRUE(xMin->isVisible());
+    typeOver(xMin, QStringLiteral("99"));
+    keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier);
+    QTest::qWait(20);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt.toStdString(), "Invalid number");
+    keysBackIn(xMin, table().frame());
+    // Entered again, the bound has its whole text selected.
+    typeThroughWindow(main(), QStringLiteral("1"));
+    EXPECT_EQ(xMin->text(), "1");
+}
