@@ -53,7 +53,6 @@ frmGridSize::frmGridSize(QWidget* parent) : QDialog(parent) {
     CmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblxgrid, 0, 0);
@@ -91,8 +90,6 @@ void frmGridSize::Form_Activate() {
     txtGrid->setSelection(0, static_cast<int>(txtGrid->text().size()));
     m_selectOnFocus->armed = true;
 }
-
-
 
 void frmGridSize::chkScale_Click() {
     const bool different = chkScale->isChecked();

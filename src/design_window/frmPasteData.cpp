@@ -89,7 +89,6 @@ frmPasteData::frmPasteData(QWidget* parent) : QDialog(parent) {
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     connect(cmdOk, &QPushButton::clicked, this, &frmPasteData::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPasteData::cmdCancel_Click);
 
@@ -125,8 +124,6 @@ void frmPasteData::Form_Activate() {
     txtX->setFocus(Qt::TabFocusReason);
     txtX->selectAll();
 }
-
-
 
 void frmPasteData::optCorner_Click(int) {
     txtX->setFocus(Qt::OtherFocusReason);
