@@ -13,6 +13,7 @@ InputForm::InputForm(const QString& prompt, const QString& title, const QString&
     : QDialog(parent) {
     setObjectName(QStringLiteral("InputForm"));
     setWindowTitle(title);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
     lblPrompt = new QLabel(prompt, this);
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
     lblPrompt->setWordWrap(true);
@@ -38,6 +39,7 @@ InputForm::InputForm(const QString& prompt, const QString& title, const QString&
     grid->addWidget(txtInput, 1, 0, 1, 2);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(txtInput, cmdOk);
     setTabOrder(cmdOk, cmdCancel);
     txtInput->setFocus(Qt::OtherFocusReason);
