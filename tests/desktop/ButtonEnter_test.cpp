@@ -23,6 +23,8 @@ TEST_F(ButtonEnterTest, EnterOnHowManysCancelDrawsNothing) {
     const std::int64_t before = main().PointCount;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        // As a person gives the command: from the main window, active again after the dialog.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return main().isActiveWindow(); }, 5000));
         bool driven = false;
         answers.modalDrivers.push_back([&](QDialog& dialog) {
             driven = true;
