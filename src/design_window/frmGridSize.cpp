@@ -91,6 +91,8 @@ void frmGridSize::Form_Activate() {
     m_selectOnFocus->armed = true;
 }
 
+
+
 void frmGridSize::chkScale_Click() {
     const bool different = chkScale->isChecked();
     lblxgrid->setText(different ? QStringLiteral("x Grid Size") : QStringLiteral("Grid Size"));

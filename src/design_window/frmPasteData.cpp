@@ -125,6 +125,8 @@ void frmPasteData::Form_Activate() {
     txtX->selectAll();
 }
 
+
+
 void frmPasteData::optCorner_Click(int) {
     txtX->setFocus(Qt::OtherFocusReason);
 }
