@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
+#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -76,7 +77,7 @@ frmColorStealing::frmColorStealing()
     Frame1 = new QGroupBox(QStringLiteral("Coloring IFS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(4, 2, side - 8, 270);
-    listColoringIFS = new QListWidget(Frame1);
+    listColoringIFS = new platform::ListBox(Frame1);
     listColoringIFS->setObjectName(QStringLiteral("listColoringIFS"));
     listColoringIFS->setGeometry(6, 20, side - 20, 140);
     cmdRefresh = new QPushButton(QStringLiteral("Refresh List"), Frame1);

@@ -28,10 +28,8 @@ frmEvaluate::frmEvaluate(QWidget* parent) : QDialog(parent) {
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -210,7 +210,6 @@ void frmScaleCG::buildControls() {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, 402, 80, 28);
-        b->setAutoDefault(false);
         return b;
     };
     cmdApply = button(QStringLiteral("Apply"), "cmdApply", 372);

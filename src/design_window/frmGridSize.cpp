@@ -53,7 +53,6 @@ frmGridSize::frmGridSize(QWidget* parent) : QDialog(parent) {
     CmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblxgrid, 0, 0);

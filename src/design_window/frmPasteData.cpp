@@ -89,7 +89,6 @@ frmPasteData::frmPasteData(QWidget* parent) : QDialog(parent) {
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     connect(cmdOk, &QPushButton::clicked, this, &frmPasteData::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPasteData::cmdCancel_Click);
 

@@ -40,6 +40,7 @@ frmAddComment::frmAddComment(QWidget* parent) : QDialog(parent) {
     platform::followFocus(txtComment, {[this] { txtComment_GotFocus(); }, nullptr});
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    // The dialog has no default button (Enter types a new line); Qt would make its first button one.
     cmdOk->setAutoDefault(false);
     cmdOk->setGeometry(twipsRect(75, 2550, 885, 315));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);

@@ -60,7 +60,6 @@ frmDeleteIFS::frmDeleteIFS(QWidget* parent) : QDialog(parent) {
 
     cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdDelete->setAutoDefault(false);
     cmdDelete->setGeometry(twipsRect(795, 4350, 885, 345));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));

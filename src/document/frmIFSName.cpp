@@ -33,7 +33,6 @@ frmIFSName::frmIFSName(QWidget* parent) : QDialog(parent) {
     cmdOk->setGeometry(twipsRect(960, 1095, 885, 330));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     cmdCancel->setGeometry(twipsRect(2220, 1095, 885, 330));
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -72,7 +72,6 @@ frmSaveIFSAs::frmSaveIFSAs(QWidget* parent) : QDialog(parent) {
     cmdSave->setGeometry(twipsRect(6015, 2340, 885, 330));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     cmdCancel->setGeometry(twipsRect(6015, 2790, 885, 330));
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });

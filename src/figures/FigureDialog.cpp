@@ -43,7 +43,6 @@ FigureDialog::FigureDialog(const char* objectName, const QString& caption,
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { RestoreSettings(); });
 }
@@ -206,7 +205,7 @@ void FigureDialog::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Esc does nothing; Enter presses OK wherever the focus is.
+// Esc does nothing; Enter presses OK from every control that is no command button.
 void FigureDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();

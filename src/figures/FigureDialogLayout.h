@@ -37,7 +37,6 @@ inline QRadioButton* option(QWidget* parent, const char* name, const QString& ca
 inline QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
     return b;
 }
 

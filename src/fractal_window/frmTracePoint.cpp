@@ -42,7 +42,6 @@ frmTracePoint::frmTracePoint(QWidget* parent) : QDialog(parent) {
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblX, 0, 0);
@@ -115,7 +114,6 @@ frmTracePointSize::frmTracePointSize(QWidget* parent) : QDialog(parent) {
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
 
     auto* top = new QHBoxLayout;
     auto* list = new QVBoxLayout;

@@ -69,6 +69,7 @@ frmSwap::frmSwap(QWidget* parent) : QDialog(parent) {
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // The dialog has no default button; Qt would make its first button one.
     for (QPushButton* b : {cmdSwap, cmdClose, cmdCancel})
         b->setAutoDefault(false);
     // Takes the focus so that no list or button keeps it after a swap.

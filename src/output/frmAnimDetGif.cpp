@@ -223,9 +223,8 @@ bool frmAnimDetGif::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAnimDetGif::pressDefaultButton() {
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    QPushButton* target = focused ? focused : cmdGo;
-    if (target->isEnabled()) target->click();
+    // A command button with the keys has taken Enter already.
+    if (cmdGo->isEnabled()) cmdGo->click();
 }
 
 // ---- window protocol ----

@@ -58,9 +58,7 @@ frmAnimatedGifSize::frmAnimatedGifSize(QWidget* parent) : QDialog(parent) {
     chkDesignMovie = new QCheckBox(QStringLiteral("Also create animated gif of design window"), Frame1);
     cmdOk = new QPushButton(QStringLiteral("Go"), this);
     cmdOk->setDefault(true);
-    cmdOk->setAutoDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setAutoDefault(false);
     // A borderless picture that takes the focus after clicks on the option buttons and boxes.
     auto* none = new PictureBox(this);
     none->setPixelSize(1, 1);

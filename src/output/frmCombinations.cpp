@@ -8,6 +8,7 @@
 #include "platform/Focus.h"
 #include "platform/Form.h"
 #include "platform/Keys.h"
+#include "platform/ListBox.h"
 #include "platform/MdiKeys.h"
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
@@ -145,9 +146,9 @@ void frmCombinations::buildControls() {
     column->addWidget(Frame1);
 
     frmStart = new QGroupBox(QStringLiteral("Initial IFS"), left);
-    List1 = new QListWidget(frmStart);
+    List1 = new platform::ListBox(frmStart);
     frmEnd = new QGroupBox(QStringLiteral("Final IFS"), left);
-    List2 = new QListWidget(frmEnd);
+    List2 = new platform::ListBox(frmEnd);
     for (auto [group, list] : {std::pair{frmStart, List1}, std::pair{frmEnd, List2}}) {
         auto* box = new QVBoxLayout(group);
         box->addWidget(list);

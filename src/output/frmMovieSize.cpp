@@ -32,9 +32,7 @@ frmMovieSize::frmMovieSize(QWidget* parent) : QDialog(parent) {
     lblSizeMsg = new QLabel(QStringLiteral("Size must be between 50 and %1").arg(maximumSize()), this);
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setDefault(true);
-    cmdOk->setAutoDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label1, 0, 0);

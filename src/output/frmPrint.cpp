@@ -175,10 +175,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     named(cmdUp, QStringLiteral("cmdUp"));
     cmdDown = new QPushButton(QStringLiteral("-"), Picture5);
     named(cmdDown, QStringLiteral("cmdDown"));
-    for (QPushButton* b : {cmdUp, cmdDown}) {
+    for (QPushButton* b : {cmdUp, cmdDown})
         b->setFixedSize(24, 24);
-        b->setAutoDefault(false);
-    }
     chkCollate = new QCheckBox(QStringLiteral("Collate"), Picture5);
     named(chkCollate, QStringLiteral("chkCollate"));
     imgcollate = new QLabel(Picture5);
@@ -209,7 +207,6 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     named(cmdCancel, QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
     connect(cmdOk, &QPushButton::clicked, this, &frmPrint::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
     connect(chkText, &QCheckBox::clicked, this, &frmPrint::chkText_Click);

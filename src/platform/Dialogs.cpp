@@ -1,5 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include "platform/InputForm.h"
+#include "platform/TextBoxes.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -8,7 +11,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -159,12 +161,11 @@ int QtResponder::messageBox(const MessageRequest& request) {
 }
 
 std::optional<QString> QtResponder::inputBox(const InputRequest& request) {
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, forDisplay(request.prompt),
-                                         QLineEdit::Normal, request.defaultText, &ok);
-    if (!ok)
-        return std::nullopt;
-    return text;
+    InputForm form(forDisplay(request.prompt), request.title, request.defaultText,
+                   QApplication::activeWindow());
+    runModal(form);
+    if (form.result() != QDialog::Accepted) return std::nullopt;
+    return form.txtInput->text();
 }
 
 std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {

@@ -79,7 +79,7 @@ struct ColorAnswer {
     CustomColorTable custom{};
 };
 
-// Every question the program asks a person goes through one responder. The real one shows Qt
+// Every question the program asks a person goes through one responder. The real one shows the
 // dialogs; tests install one that records the questions and answers them.
 class Responder {
   public:
@@ -114,7 +114,7 @@ int titleBarWidth(const QString& title);
 // Widens a window that is narrower than its title needs.
 void fitTitle(QWidget& window);
 
-// The real responder, with Qt's dialogs.
+// The real responder: Qt's message box and common dialogs, and the program's own input box.
 class QtResponder : public Responder {
   public:
     int messageBox(const MessageRequest& request) override;

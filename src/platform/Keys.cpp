@@ -2,7 +2,9 @@
 
 #include "platform/TextBoxes.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -12,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include <vector>
@@ -331,6 +335,36 @@ class MenuShortcutsFirst : public QObject {
 
 void menuShortcutsFirst(QMenuBar* bar, QMdiArea* area) {
     QCoreApplication::instance()->installEventFilter(new MenuShortcutsFirst(bar, area));
+}
+
+namespace {
+
+class EnterPressesFocusedButton : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        // A check box or an option button is no command button: its window's default takes Enter.
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
+            return false;
+        if (!button->isEnabled()) return false;
+        key->accept();
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void buttonsTakeEnter() {
+    static QPointer<EnterPressesFocusedButton> filter; // one per application object, which owns it
+    if (filter || !QCoreApplication::instance()) return;
+    filter = new EnterPressesFocusedButton;
+    filter->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
 }
 
 } // namespace platform

@@ -109,4 +109,10 @@ KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers);
 // the main window; it lasts as long as the menu bar.
 void menuShortcutsFirst(QMenuBar* bar, QMdiArea* area);
 
+// Enter presses the command button that has the keys, in every window and dialog of the program,
+// whichever button is its window's default; only while the keys are on a control that is no button
+// does Enter go on to the control and its window, whose default button takes it. Installed once
+// for the application; the main window does it.
+void buttonsTakeEnter();
+
 } // namespace platform

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -108,9 +109,61 @@ bool isEditingKey(const QKeyEvent& key) {
 
 } // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+namespace {
 
-TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+constexpr QPalette::ColorGroup SelectionGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+// The palette bits of the selection's colours, in every group.
+QPalette::ResolveMask selectionColourBits() {
+    QPalette colours;
+    colours.setResolveMask(0);
+    for (const QPalette::ColorGroup group : SelectionGroups) {
+        colours.setBrush(group, QPalette::Highlight, Qt::black);
+        colours.setBrush(group, QPalette::HighlightedText, Qt::black);
+    }
+    return colours.resolveMask();
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    showSelection(false);
+}
+
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    showSelection(false);
+}
+
+void TextBox::showSelection(bool shown) {
+    static const QPalette::ResolveMask bits = selectionColourBits();
+    if (shown && m_selectionShown) return;
+    QPalette colours = palette();
+    if (shown) {
+        for (const QPalette::ColorGroup group : SelectionGroups)
+            for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+                colours.setBrush(group, role, m_selectionColours.brush(group, role));
+        // Colours that were the window's follow the window's again.
+        colours.setResolveMask((colours.resolveMask() & ~bits) | m_ownSelectionColours);
+    } else {
+        if (m_selectionShown) {
+            m_selectionColours = colours;
+            m_ownSelectionColours = colours.resolveMask() & bits;
+        }
+        for (const QPalette::ColorGroup group : SelectionGroups) {
+            colours.setBrush(group, QPalette::Highlight, colours.brush(group, QPalette::Base));
+            colours.setBrush(group, QPalette::HighlightedText, colours.brush(group, QPalette::Text));
+        }
+    }
+    m_selectionShown = shown;
+    const QScopedValueRollback recolouring(m_recolouring, true);
+    setPalette(colours);
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    // New colours for the box: a hidden selection takes those of its text again.
+    if (event->type() == QEvent::PaletteChange && !m_selectionShown && !m_recolouring) showSelection(false);
+}
 
 TextBox::Caret TextBox::caret() const {
     const int cursor = cursorPosition();
@@ -121,6 +174,8 @@ TextBox::Caret TextBox::caret() const {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     const Caret before = caret();
+    // A popup menu over the box (its context menu, a menu opened by the mouse) acts on what it shows.
+    if (event->reason() != Qt::PopupFocusReason) showSelection(false);
     QLineEdit::focusOutEvent(event);
     m_kept = before;
     m_left = caret();
@@ -136,6 +191,7 @@ void TextBox::setCaret(const Caret& to) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
+    showSelection(true);
     // Whatever entered the box (a form's GotFocus, heard before this) may have set the caret.
     if (m_kept && m_left && caret() == *m_left && *m_kept != *m_left) setCaret(*m_kept);
     m_kept.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPalette>
 #include <QString>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ void selectNumbersWhole();
 // them (another control, a menu, another window, a message), and has them again with the keys: only
 // the program changes them meanwhile (writing its text, moving its caret, a form selecting in it as
 // it is entered), or a click. Tab, Shift+Tab and a label's access key enter it as any other way
-// does: they select nothing by themselves.
+// does: they select nothing by themselves. Its selection shows only while it has the keys, or lent
+// them to a popup menu over it; otherwise it is drawn as plain text, there all the same.
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -38,6 +40,7 @@ class TextBox : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // The text with its caret and selection.
     struct Caret {
@@ -54,9 +57,18 @@ class TextBox : public QLineEdit {
     void setCaret(const Caret& caret);
 
   private:
+    // The selection drawn as it is, or in the colours of the text around it.
+    void showSelection(bool shown);
+
     // As the box was left, and as leaving it left it (the line edit drops its selection then).
     std::optional<Caret> m_kept;
     std::optional<Caret> m_left;
+    bool m_selectionShown = true;
+    bool m_recolouring = false;
+    // The selection's colours as the box had them before they were hidden, and which of them were
+    // its own rather than its window's.
+    QPalette m_selectionColours;
+    QPalette::ResolveMask m_ownSelectionColours = 0;
 };
 
 // A text box whose rules hold for every way text enters it, not only for typed characters (which

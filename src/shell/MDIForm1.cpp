@@ -37,6 +37,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     assert(g_instance == nullptr && "one main window at a time");
     g_instance = this;
     platform::selectNumbersWhole();
+    platform::buttonsTakeEnter();
     platform::shareScreenColormap();
     platform::keepWindowsInReach();
     setWindowTitle(QStringLiteral("Quillory"));

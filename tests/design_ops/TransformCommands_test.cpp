@@ -3,6 +3,7 @@
 #include "design_window/frmRotate.h"
 #include "design_window/frmScale.h"
 #include "design_window/frmSkew.h"
+#include "support/WindowKeys.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -259,6 +260,31 @@ TEST_F(TransformCommandsTest, RefusedInputAndCancelChangeNothing) {
     expectRow(0, before);
     EXPECT_EQ(undoCaption(), "&Redo Resize");
     EXPECT_EQ(s.EditCount, 0);
+}
+
+// Enter presses the button with the keys: on Cancel, after 90 was typed, it rotates nothing; on the
+// option buttons it is the default OK's.
+TEST_F(TransformCommandsTest, EnterInRotationIsTheFocusedButtons) {
+    const auto rotateWithEnterOn = [this](std::function<QWidget*(frmRotate&)> control) {
+        next<frmRotate>([control](frmRotate& d) {
+            QApplication::setActiveWindow(&d);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), d.txtRotate);
+            typeThroughWindow(d, QStringLiteral("90"));
+            for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != control(d); ++tabs)
+                keyThroughWindow(d, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), control(d));
+            keyThroughWindow(d, Qt::Key_Return);
+            EXPECT_FALSE(d.isVisible());
+        });
+        main().mnuDesignRotate->trigger();
+    };
+    rotateWithEnterOn([](frmRotate& d) -> QWidget* { return d.cmdCancel; });
+    EXPECT_EQ(g().DialogResult, 2);
+    expectRow(0, half);
+    rotateWithEnterOn([](frmRotate& d) -> QWidget* { return d.optDirection[0]; });
+    EXPECT_EQ(g().DialogResult, 1);
+    expectRow(0, {0, -0.5f, 0.5f, 0, 0.5f, 0});
 }
 
 TEST_F(TransformCommandsTest, EveryCommandWaitsWhileADrawingRuns) {

@@ -2,8 +2,12 @@
 // keys to its frame for the press and has them back as they were, selection and all, and a menu bar
 // that had the keyboard gives it up.
 #include "design_window/frmDesign.h"
+#include "designers/lattice/frmComplex.h"
+#include "designers/lattice/frmSymmetric.h"
+#include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "function_table/frmfunctions.h"
+#include "platform/TextBoxes.h"
 #include "support/FrameButtons.h"
 
 #include <QAction>
@@ -56,10 +60,27 @@ QLineEdit* angle() {
     return frmPythagorean::get().txtTheta;
 }
 
+template <class Designer, std::size_t Example> platform::Form& designerWindow() {
+    MDIForm1::instance().mnuDesignExample[Example]->trigger();
+    return Designer::get();
+}
+QLineEdit* complexA() {
+    return frmComplex::get().txta;
+}
+QLineEdit* treeRatio() {
+    return frmBinaryTree::get().txtRatio;
+}
+QLineEdit* symmetricE() {
+    return frmSymmetric::get().txtE;
+}
+
 const SelectedBox SelectedBoxes[] = {
     {"TableCell", tableWindow, firstE, "0.123", "23", false, XK_9, "0.19"},
     {"TableCellAfterAlt", tableWindow, firstE, "0.123", "23", true, XK_9, "0.19"},
     {"PythagoreanAngle", pythagoreanWindow, angle, "12.5", "2.5", false, XK_0, "10"},
+    {"ComplexBase", designerWindow<frmComplex, 5>, complexA, "0.65", "65", false, XK_9, "0.9"},
+    {"TreeRatioAfterAlt", designerWindow<frmBinaryTree, 7>, treeRatio, "0.123", "23", true, XK_9, "0.19"},
+    {"SymmetricTranslation", designerWindow<frmSymmetric, 9>, symmetricE, "0.123", "23", false, XK_9, "0.19"},
 };
 
 class TitleBarKeepsTheSelection : public TitleBarTest, public ::testing::WithParamInterface<SelectedBox> {};

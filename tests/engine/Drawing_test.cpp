@@ -3,6 +3,7 @@
 #include "engine/frmHowMany.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -312,6 +313,45 @@ TEST_F(DrawingTest, HowManyLimitsAndCancel) {
     EXPECT_EQ(g().DialogResult, 2);
     EXPECT_EQ(dialog.Iterations, 100);
     EXPECT_EQ(dialog.Points, 0);
+}
+
+// Enter is the command button's that has the keys, and the default Ok's only from the box: 777
+// typed, then Tab to Cancel and Enter cancels, and nothing is drawn.
+TEST_F(DrawingTest, EnterInHowManyIsTheFocusedButtons) {
+    useIfs(sierpinski());
+    const struct {
+        const char* name;
+        QPushButton* frmHowMany::*button; // the button Tab takes the keys to; none: the box keeps them
+        int result;
+    } cases[] = {{"Box", nullptr, 1}, {"Cancel", &frmHowMany::cmdCancel, 2}, {"Ok", &frmHowMany::cmdOK, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t before = main().PointCount;
+        g().DialogResult = 0;
+        answers.modalDrivers.push_back([&c](QDialog& d) {
+            auto& dialog = static_cast<frmHowMany&>(d);
+            QApplication::setActiveWindow(&dialog);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), dialog.txtPlay);
+            typeThroughWindow(dialog, QStringLiteral("777"));
+            ASSERT_EQ(dialog.txtPlay->text(), "777");
+            for (int tabs = 0; c.button && tabs < 6 && QApplication::focusWidget() != dialog.*c.button;
+                 ++tabs)
+                keyThroughWindow(dialog, Qt::Key_Tab);
+            if (c.button) {
+                ASSERT_EQ(QApplication::focusWidget(), dialog.*c.button);
+            }
+            keyThroughWindow(dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        main().mnuDrawFixedNumber->trigger();
+        EXPECT_EQ(g().DialogResult, c.result);
+        if (c.result == 1) {
+            EXPECT_GE(main().PointCount - before, 777);
+        } else {
+            EXPECT_EQ(main().PointCount, before);
+        }
+    }
 }
 
 TEST_F(DrawingTest, ScaleToFitShowsTheBoundsInTheTable) {

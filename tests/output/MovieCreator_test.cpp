@@ -199,6 +199,24 @@ TEST_F(MovieCreatorTest, TheSameEntryTwiceTurnsAChosenMap) {
     EXPECT_EQ(m.cmbRotate->currentIndex(), 0) << "map 3 no longer exists";
 }
 
+// Tab into a list that has no entry chosen chooses none, so nothing is built from it; a key that
+// moves the choice chooses one.
+TEST_F(MovieCreatorTest, TabIntoAListChoosesNoEntry) {
+    frmCombinations& m = mc();
+    QApplication::setActiveWindow(&m);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    clickEntry(m.List1, 0);
+    ASSERT_EQ(QApplication::focusWidget(), m.List1);
+    QTest::keyClick(m.windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), m.List2);
+    EXPECT_EQ(m.List2->currentRow(), -1);
+    EXPECT_TRUE(m.lblRotate->isHidden());
+    EXPECT_FALSE(m.FrameDrawn);
+    QTest::keyClick(m.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(m.List2->currentRow(), 0);
+    EXPECT_FALSE(m.lblRotate->isHidden()) << "the same entry twice turns a map";
+}
+
 TEST_F(MovieCreatorTest, ZoomShiftAndRestoreActOnTheActiveView) {
     frmCombinations& m = mc();
     choose(0, 1);

@@ -1,6 +1,9 @@
 // The real message box, file dialog and modal run, as a person sees them.
 #include "platform/Dialogs.h"
 
+#include "platform/Keys.h"
+#include "platform/TextBoxes.h"
+
 #include "support/FileDialogView.h"
 
 #include <QAbstractButton>
@@ -8,16 +11,20 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace platform;
 
@@ -151,5 +158,53 @@ TEST(RealFileDialog, AnswersWithTheChosenType) {
         ASSERT_TRUE(answer.has_value()) << type;
         EXPECT_EQ(answer->filterIndex, type);
         EXPECT_EQ(QFileInfo(answer->fileName).fileName(), QStringLiteral("picture"));
+    }
+}
+
+// The input box: its text box is the program's own, the given text selected to be typed over; OK,
+// Enter in the box or on OK gives the text, Cancel, Enter on Cancel or Esc gives none.
+TEST(RealInputBox, GivesTheTypedTextOnOkOnly) {
+    buttonsTakeEnter();
+    const struct {
+        const char* name;
+        std::function<void(QDialog&)> end; // with the keys in the box
+        std::optional<QString> answer;
+    } cases[] = {
+        {"EnterInTheBox", [](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Return); }, "12"},
+        {"EnterOnCancel",
+         [](QDialog& d) {
+             QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
+             QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdCancel");
+             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+         },
+         std::nullopt},
+        {"Esc", [](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString prompt;
+        QTimer::singleShot(0, [&c, &prompt] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            // Closed whatever fails on the way, so that the test goes on.
+            const std::unique_ptr<QDialog, void (*)(QDialog*)> closing(d, [](QDialog* shown) {
+                if (shown->isVisible()) shown->reject();
+            });
+            QApplication::setActiveWindow(d);
+            QApplication::processEvents();
+            auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
+            ASSERT_NE(box, nullptr) << "the program's own text box has the keys";
+            EXPECT_EQ(box->selectedText(), "7");
+            for (const char key : {'1', '2'})
+                QTest::keyClick(d->windowHandle(), key);
+            EXPECT_EQ(box->text(), "12");
+            if (auto* label = d->findChild<QLabel*>()) prompt = label->text();
+            c.end(*d);
+        });
+        EXPECT_EQ(QtResponder().inputBox({QStringLiteral("How many?\r\nAt most 20."), QStringLiteral("Count"),
+                                          QStringLiteral("7")}),
+                  c.answer);
+        EXPECT_EQ(prompt, "How many?\nAt most 20.");
     }
 }

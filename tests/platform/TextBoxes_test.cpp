@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -144,4 +146,50 @@ TEST(TextBoxes, EachKeepsItsOwnCaretAndSelection) {
         EXPECT_EQ(boxes.first->selectedText().toStdString(), c.selected) << c.name;
         EXPECT_EQ(boxes.first->cursorPosition(), c.cursor) << c.name;
     }
+}
+
+namespace {
+
+// Whether the box is drawn with a selection: some of it in the colour a selection is drawn in.
+bool showsSelection(QLineEdit& box) {
+    const QImage drawn = box.grab().toImage();
+    const QPalette colours = QApplication::palette(&box);
+    const QRgb active = colours.color(QPalette::Active, QPalette::Highlight).rgb();
+    const QRgb inactive = colours.color(QPalette::Inactive, QPalette::Highlight).rgb();
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (const QRgb pixel = drawn.pixel(x, y); pixel == active || pixel == inactive) return true;
+    return false;
+}
+
+} // namespace
+
+// A box shows its selection only while it has the keys: the one the program selected in meanwhile,
+// and the one whose window another window took the activation from, show none, though their
+// selections are there; with the keys, the selection shows.
+TEST(TextBoxes, ShowsItsSelectionOnlyWithTheKeys) {
+    TwoBoxes boxes;
+    EXPECT_TRUE(showsSelection(*boxes.first));
+    boxes.second->selectAll();
+    EXPECT_FALSE(showsSelection(*boxes.second));
+
+    QTest::keyClick(boxes.window.windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), boxes.second);
+    EXPECT_EQ(boxes.second->selectedText(), "4.5");
+    EXPECT_TRUE(showsSelection(*boxes.second));
+    EXPECT_FALSE(showsSelection(*boxes.first));
+    QTest::keyClick(boxes.window.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), boxes.first);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(boxes.first->selectedText(), "23");
+    EXPECT_FALSE(showsSelection(*boxes.first));
+
+    QApplication::setActiveWindow(&boxes.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
+    ASSERT_EQ(QApplication::focusWidget(), boxes.first);
+    EXPECT_TRUE(showsSelection(*boxes.first));
 }

@@ -1,11 +1,15 @@
 // A box whose focus a lone Alt lent to the menu bar: clicking another control afterwards leaves
 // the box as Tab would, coming back to it is not entering it again, and a command given meanwhile
 // takes what the box holds. Keys go through the window, as a desktop sends them.
+#include "designers/lattice/frmComplex.h"
 #include "designers/lattice/frmModSier.h"
+#include "designers/lattice/frmSymmetric.h"
+#include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "function_table/frmfunctions.h"
 #include "output/frmCombinations.h"
 #include "platform/Dialogs.h"
+#include "platform/TextBoxes.h"
 #include "support/MovieCreator.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
@@ -181,3 +185,68 @@ TEST_F(BorrowedFocusTest, AnotherWindowLeavesABoxAndARefusalBringsTheKeysBack) {
     EXPECT_EQ(QApplication::focusWidget(), angle);
     EXPECT_EQ(main().activeChildFrame(), tree.frame());
 }
+
+namespace {
+
+// A designer's box, part of its text selected by the keys after a click into it.
+struct DesignerBox {
+    const char* name;
+    std::size_t example; // the row of Design > Examples that opens its window
+    QLineEdit* (*box)();
+    const char* text;
+};
+
+void PrintTo(const DesignerBox& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const DesignerBox DesignerBoxes[] = {
+    {"ComplexA", 5, []() -> QLineEdit* { return frmComplex::get().txta; }, "0.65"},
+    {"TreeAngle", 7, []() -> QLineEdit* { return frmBinaryTree::get().txtAngle; }, "45"},
+    {"TreeRatio", 7, []() -> QLineEdit* { return frmBinaryTree::get().txtRatio; }, "0.59347"},
+    {"SymmetricMatrix", 9, []() -> QLineEdit* { return frmSymmetric::get().txtMatrix[1]; }, "0.500"},
+    {"SymmetricF", 9, []() -> QLineEdit* { return frmSymmetric::get().txtF; }, "0.000"},
+};
+
+class DesignerBoxLent : public BorrowedFocusTest, public ::testing::WithParamInterface<DesignerBox> {
+  protected:
+    // The box of the opened window, clicked into, its last two characters selected from the end.
+    QLineEdit* selected() {
+        main().mnuDesignExample[GetParam().example]->trigger();
+        QApplication::processEvents();
+        QLineEdit* box = GetParam().box();
+        EXPECT_EQ(box->text(), GetParam().text);
+        click(box);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        keyThroughWindow(*box, Qt::Key_End);
+        for (int i = 0; i < 2; ++i)
+            keyThroughWindow(*box, Qt::Key_Left, Qt::ShiftModifier);
+        EXPECT_EQ(box->selectedText(), QString::fromLatin1(GetParam().text).right(2));
+        return box;
+    }
+
+    // The digit typed once the box has the keys back goes in place of the selection.
+    void typesOverTheSelection(QLineEdit* box) {
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        typeThroughWindow(*box, QStringLiteral("9"));
+        QString expected = QString::fromLatin1(GetParam().text);
+        expected.chop(2);
+        EXPECT_EQ(box->text(), expected + QLatin1Char('9'));
+        EXPECT_TRUE(answers.messages.empty());
+    }
+};
+
+} // namespace
+
+TEST_P(DesignerBoxLent, ToALoneAltKeepsItsSelection) {
+    QLineEdit* box = selected();
+    altAlone(*box);
+    ASSERT_TRUE(qobject_cast<QMenuBar*>(QApplication::focusWidget())) << "the menu bar has the keyboard";
+    keyThroughWindow(main(), Qt::Key_Escape);
+    typesOverTheSelection(box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, DesignerBoxLent, ::testing::ValuesIn(DesignerBoxes),
+                         [](const ::testing::TestParamInfo<DesignerBox>& info) {
+                             return std::string(info.param.name);
+                         });

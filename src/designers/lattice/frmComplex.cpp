@@ -10,13 +10,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,7 +53,7 @@ frmComplex::frmComplex() : DesignerWindow(QStringLiteral("frmComplex"), complexP
     using namespace lattice::controls;
     auto* selectOnFocus = new ::SelectOnFocus(this, SelectOnFocus);
     const auto textBox = [this, selectOnFocus](QWidget* parent, const char* name, QRect r) {
-        auto* t = place(new QLineEdit(parent), name, r);
+        auto* t = place(new TextBox(parent), name, r);
         selectOnFocus->watch(t);
         return t;
     };

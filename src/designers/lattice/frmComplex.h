@@ -7,12 +7,12 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace platform {
 class PictureBox;
+class TextBox;
 }
 
 // "Complex Bases": the IFS z -> bz, z -> bz + b of a complex base b inside the unit circle, drawn
@@ -28,7 +28,7 @@ class frmComplex : public DesignerWindow {
     platform::PictureBox* Picture1 = nullptr; // the inside of the "Base" frame
     QRadioButton *opt1 = nullptr, *opt2 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr;
-    QLineEdit *txta = nullptr, *txtb = nullptr;
+    platform::TextBox *txta = nullptr, *txtb = nullptr;
     QPushButton *cmdExample = nullptr, *cmdCreate = nullptr;
     QGroupBox* fraMethod = nullptr;
     QRadioButton *optDrawBase = nullptr, *optDrawRegular = nullptr;

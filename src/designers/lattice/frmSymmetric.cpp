@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Focus.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -14,7 +15,6 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
@@ -98,7 +98,7 @@ frmSymmetric::frmSymmetric() : DesignerWindow(QStringLiteral("frmSymmetric"), sy
                     {6, 120, 300, 88});
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const auto numberBox = [&](const QString& text, const char* name, QRect r) {
-        auto* box = place(new QLineEdit(text, frmBase), name, r);
+        auto* box = place(new TextBox(text, frmBase), name, r);
         box->setFont(fixed);
         box->installEventFilter(this);
         platform::followFocus(box, {[this, box] {

@@ -9,12 +9,12 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace platform {
 class PictureBox;
+class TextBox;
 }
 
 // "Symmetric Fractals": an IFS whose attractor has the symmetry of the cyclic group Zn or the
@@ -34,9 +34,9 @@ class frmSymmetric : public DesignerWindow {
     QComboBox* cmbN = nullptr;              // "2" .. "100"
     std::array<QRadioButton*, 2> optBase{}; // 0 base affine map, 1 IFS from the fractals list
     QGroupBox* frmBase = nullptr;
-    std::array<QLineEdit*, 5> txtMatrix{}; // 1 .. 4, row by row
+    std::array<platform::TextBox*, 5> txtMatrix{}; // 1 .. 4, row by row
     platform::PictureBox* picVector = nullptr;
-    QLineEdit *txtE = nullptr, *txtF = nullptr;
+    platform::TextBox *txtE = nullptr, *txtF = nullptr;
     QGroupBox* frmList = nullptr;
     QComboBox* cmbIFSList = nullptr;
     QPushButton* cmdReset = nullptr;

@@ -7,6 +7,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,16 +51,18 @@ frmBinaryTree::frmBinaryTree() : DesignerWindow(QStringLiteral("frmBinaryTree"),
 
     Frame1 = named(new QGroupBox(QStringLiteral("Branching Angle"), this), "Frame1", {6, 2, 200, 66});
     lblAngleL = label(Frame1, QStringLiteral("LT"), "lblAngleL", {8, 25, 18, 18});
-    txtAngle = named(new QLineEdit(QStringLiteral("45"), Frame1), "txtAngle", {28, 22, 64, 22});
+    txtAngle = named(new platform::TextBox(QStringLiteral("45"), Frame1), "txtAngle", {28, 22, 64, 22});
     lblAngleR = label(Frame1, QStringLiteral("RT"), "lblAngleR", {104, 25, 18, 18});
-    txtAngleRight = named(new QLineEdit(QStringLiteral("45"), Frame1), "txtAngleRight", {124, 22, 64, 22});
+    txtAngleRight =
+        named(new platform::TextBox(QStringLiteral("45"), Frame1), "txtAngleRight", {124, 22, 64, 22});
     Label1 = label(Frame1, QStringLiteral("0 < theta < 180"), "Label1", {28, 44, 160, 18});
 
     Frame2 = named(new QGroupBox(QStringLiteral("Scaling Ratio"), this), "Frame2", {6, 70, 200, 76});
     lblRatioL = label(Frame2, QStringLiteral("LT"), "lblRatioL", {8, 25, 18, 18});
-    txtRatio = named(new QLineEdit(QStringLiteral("0.59347"), Frame2), "txtRatio", {28, 22, 64, 22});
+    txtRatio = named(new platform::TextBox(QStringLiteral("0.59347"), Frame2), "txtRatio", {28, 22, 64, 22});
     lblRatioR = label(Frame2, QStringLiteral("RT"), "lblRatioR", {104, 25, 18, 18});
-    txtRatioRight = named(new QLineEdit(QStringLiteral("0.5"), Frame2), "txtRatioRight", {124, 22, 64, 22});
+    txtRatioRight =
+        named(new platform::TextBox(QStringLiteral("0.5"), Frame2), "txtRatioRight", {124, 22, 64, 22});
     Label2 = label(Frame2, QStringLiteral("0 < R < 1"), "Label2", {28, 46, 60, 18});
     Picture2 = named(new QWidget(Frame2), "Picture2", {88, 44, 110, 26});
     cmdSelf = named(new QPushButton(QStringLiteral("R"), Picture2), "cmdSelf", {0, 0, 26, 24});
@@ -195,7 +197,7 @@ void frmBinaryTree::cmdHelp_Click() {
 
 // ---- the "R" button ----
 
-QLineEdit* frmBinaryTree::boxOf(bintree::Box box) const {
+platform::TextBox* frmBinaryTree::boxOf(bintree::Box box) const {
     switch (box) {
     case bintree::Box::Angle:
         return txtAngle;

@@ -7,12 +7,12 @@ class QCheckBox;
 class SelectOnFocus;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace platform {
 class PictureBox;
+class TextBox;
 }
 
 // "Symmetric Binary Tree": a trunk with two branches turned by an angle and shortened by a ratio at
@@ -26,12 +26,12 @@ class frmBinaryTree : public DesignerWindow {
 
     // ---- controls ----
     QGroupBox* Frame1 = nullptr; // "Branching Angle"
-    QLineEdit* txtAngle = nullptr;
-    QLineEdit* txtAngleRight = nullptr;
+    platform::TextBox* txtAngle = nullptr;
+    platform::TextBox* txtAngleRight = nullptr;
     QLabel *lblAngleL = nullptr, *lblAngleR = nullptr, *Label1 = nullptr;
     QGroupBox* Frame2 = nullptr; // "Scaling Ratio"
-    QLineEdit* txtRatio = nullptr;
-    QLineEdit* txtRatioRight = nullptr;
+    platform::TextBox* txtRatio = nullptr;
+    platform::TextBox* txtRatioRight = nullptr;
     QLabel *lblRatioL = nullptr, *lblRatioR = nullptr, *Label2 = nullptr;
     QWidget* Picture2 = nullptr; // the "R" button with its label
     QPushButton* cmdSelf = nullptr;
@@ -74,7 +74,7 @@ class frmBinaryTree : public DesignerWindow {
     void ShowInstructions();
     void ShowInstructionsNonSym();
     void printInstructions(std::initializer_list<const char*> lines);
-    QLineEdit* boxOf(bintree::Box box) const;
+    platform::TextBox* boxOf(bintree::Box box) const;
     void refuse(const bintree::Refusal& refusal);
 
     // The four number boxes select their whole text when entered from the keyboard.

@@ -365,11 +365,8 @@ bool frmLsystem::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (code == vbKeyReturn) {
-        // Enter presses the button that has the focus, elsewhere the default button.
-        QAbstractButton* target = cmdSetup;
-        if (qobject_cast<QPushButton*>(watched) || qobject_cast<QToolButton*>(watched))
-            target = static_cast<QAbstractButton*>(watched);
-        target->click();
+        // A command button with the keys has taken Enter already: elsewhere the default button does.
+        cmdSetup->click();
         return true;
     }
     Form_KeyDown(code, shift);
