@@ -240,7 +240,7 @@ void MDIForm1::undoTextEntry() {
     const double v = text.toDouble(&number);
     s.OldCellText[static_cast<size_t>(i)][static_cast<size_t>(column)] =
         number ? design::format000(v) : s.UndoCellText;
-    ftable::TextBox* cell = table.cell(column, i);
+    ftable::TableBox* cell = table.cell(column, i);
     cell->setCursorPosition(static_cast<int>(cell->text().size()));
 }
 

@@ -34,9 +34,9 @@ class frmfunctions : public platform::Form {
     QScrollBar* vbarPic = nullptr;
     std::vector<platform::PictureBox*> picColor;
     std::vector<QLabel*> lblfunc;
-    std::vector<ftable::TextBox*> txta, txtb, txtC, txtD, txtE, txtF, txtProb, txtFPx, txtFPy;
+    std::vector<ftable::TableBox*> txta, txtb, txtC, txtD, txtE, txtF, txtProb, txtFPx, txtFPy;
     std::vector<QLabel*> picVector;
-    ftable::TextBox* txtMaps = nullptr;
+    ftable::TableBox* txtMaps = nullptr;
     QLabel* Label7 = nullptr;
     QLabel *lblA = nullptr, *lblB = nullptr, *lblC = nullptr, *lblD = nullptr, *lblE = nullptr,
            *lblF = nullptr;
@@ -47,11 +47,11 @@ class frmfunctions : public platform::Form {
     std::unique_ptr<ftable::LineControl> lineTitle, lineBottom, lineRotation, LineTranslation, lineProb;
     QWidget* picWindow = nullptr;
     QLabel* Label8 = nullptr;
-    std::array<ftable::TextBox*, 4> txtWin{};
+    std::array<ftable::TableBox*, 4> txtWin{};
     QLabel *lblXmin = nullptr, *lblXmax = nullptr, *lblYmin = nullptr, *lblYmax = nullptr;
     QWidget* picdesign = nullptr;
     QLabel* Label1 = nullptr;
-    std::array<ftable::TextBox*, 4> txtDesign{};
+    std::array<ftable::TableBox*, 4> txtDesign{};
     QLabel *lblDesignXmin = nullptr, *lblDesignXMax = nullptr, *lblDesignYmin = nullptr,
            *lblDesignYMax = nullptr;
     QLabel* lblComment = nullptr;
@@ -59,19 +59,19 @@ class frmfunctions : public platform::Form {
     ftable::TwipsGeometry geo;
 
     // The cell of a column (1 a .. 7 p, 8 fixed point x, 9 fixed point y) in a row.
-    ftable::TextBox* cell(int column, int row) const;
+    ftable::TableBox* cell(int column, int row) const;
     // Column number of a cell box and its row; 0 when the box is no cell.
-    int columnOf(const ftable::TextBox* box, int* row = nullptr) const;
+    int columnOf(const ftable::TableBox* box, int* row = nullptr) const;
 
     // ---- public variables ----
     bool SelectOnFocus = false;
     std::int16_t OldMapCount = 0;
 
     // ---- public procedures ----
-    void HandleTextBoxChange(ftable::TextBox* box, int column, int row);
+    void HandleTextBoxChange(ftable::TableBox* box, int column, int row);
     void convert(int column, int row);
     void CGMatrix(int i);
-    void EvaluateCell(ftable::TextBox* box, int column, int row);
+    void EvaluateCell(ftable::TableBox* box, int column, int row);
     void ColorArray();
     void DefaultColors();
     void SameColor(int k);
@@ -123,18 +123,18 @@ class frmfunctions : public platform::Form {
     }
     void buildControls();
     void buildRow(int i);
-    ftable::TextBox* newBox(QWidget* parent);
+    ftable::TableBox* newBox(QWidget* parent);
     QLabel* newLabel(const QString& text, int left, int top, int width = 0, int height = 0);
-    void wireCell(ftable::TextBox* box, int column, int row);
+    void wireCell(ftable::TableBox* box, int column, int row);
     // The probability column's line, probLineGap twips left of it, down to the sum; and the bottom line.
     void placeProbabilityLines(int probLineGap);
 
     // Cells.
-    void CellGotFocus(ftable::TextBox* box, int column, int row);
+    void CellGotFocus(ftable::TableBox* box, int column, int row);
     void txtProb_GotFocus(int row);
-    void CellKeyPress(int& keyAscii, ftable::TextBox* box, int column, int row);
+    void CellKeyPress(int& keyAscii, ftable::TableBox* box, int column, int row);
     void CellKeyDown(int& keyCode, int shift, int column, int row);
-    void CellLostFocus(ftable::TextBox* box, int column, int row);
+    void CellLostFocus(ftable::TableBox* box, int column, int row);
     void SetUndoTextEntry();
     bool fixedPointForm() const;
 

@@ -12,12 +12,12 @@
 
 #include <cmath>
 
-using ftable::TextBox;
+using ftable::TableBox;
 
 namespace {
 // Keys of a bounds box: Enter moves on to the next of the four.
-void boundsKeyPress(const std::array<TextBox*, 4>& boxes, int index, const QString& old, int& keyAscii) {
-    TextBox* box = boxes[index];
+void boundsKeyPress(const std::array<TableBox*, 4>& boxes, int index, const QString& old, int& keyAscii) {
+    TableBox* box = boxes[index];
     if (ftable::escapeOrBackspace(*box, old, keyAscii)) return;
     if (keyAscii == 13) {
         keyAscii = 0;
@@ -236,7 +236,7 @@ bool frmfunctions::txtDesign_LostFocus(int index) {
 }
 
 bool frmfunctions::commitTypedValue(TypedBounds bounds) {
-    auto* box = qobject_cast<TextBox*>(platform::controlWithKeys(this));
+    auto* box = qobject_cast<TableBox*>(platform::controlWithKeys(this));
     // A commit that runs a command itself finds its box committed already.
     if (!box || !isAncestorOf(box) || m_committingTypedValue) return true;
     const QScopedValueRollback committing(m_committingTypedValue, true);

@@ -12,14 +12,14 @@
 
 #include <algorithm>
 
-using ftable::TextBox;
+using ftable::TableBox;
 
 bool frmfunctions::fixedPointForm() const {
     QAction* fp = MDIForm1::instance().mnuCodeFP;
     return fp && fp->isChecked();
 }
 
-void frmfunctions::wireCell(TextBox* box, int column, int row) {
+void frmfunctions::wireCell(TableBox* box, int column, int row) {
     if (column == 7)
         box->GotFocus = [this, row] { txtProb_GotFocus(row); };
     else
@@ -42,7 +42,7 @@ void frmfunctions::wireCell(TextBox* box, int column, int row) {
               [this, box, column, row](int& key) { CellKeyPress(key, box, column, row); }, nullptr});
 }
 
-void frmfunctions::CellGotFocus(TextBox* box, int column, int row) {
+void frmfunctions::CellGotFocus(TableBox* box, int column, int row) {
     if (box->Locked() || row + 1 > g().CurrentIfs.MapCount) return;
     if (SelectOnFocus) box->selectWhole();
     if (!m_keepOldCellText) g().OldCellText[row][column] = box->text();
@@ -53,13 +53,13 @@ void frmfunctions::CellGotFocus(TextBox* box, int column, int row) {
 }
 
 void frmfunctions::txtProb_GotFocus(int row) {
-    TextBox* box = txtProb[row];
+    TableBox* box = txtProb[row];
     if (SelectOnFocus) box->selectWhole();
     ftable::nb::DrawSelectedIFS(row, false);
     g().OldCellText[row][7] = box->text();
 }
 
-void frmfunctions::CellKeyPress(int& keyAscii, TextBox* box, int column, int row) {
+void frmfunctions::CellKeyPress(int& keyAscii, TableBox* box, int column, int row) {
     if (ftable::escapeOrBackspace(*box, g().OldCellText[row][column], keyAscii)) return;
     if (keyAscii == 13) {
         keyAscii = 0;
@@ -85,14 +85,14 @@ void frmfunctions::CellKeyPress(int& keyAscii, TextBox* box, int column, int row
 void frmfunctions::CellKeyDown(int& keyCode, int shift, int column, int row) {
     if (column >= 8 && !fixedPointForm()) return;
     if (keyCode == 69 && shift == (platform::vbCtrlMask | platform::vbAltMask)) {
-        TextBox* box = cell(column, row);
+        TableBox* box = cell(column, row);
         if (!box->Locked()) EvaluateCell(box, column, row);
         return;
     }
     if (keyCode != platform::vbKeyUp && keyCode != platform::vbKeyDown) return;
     // A count typed into the box but not committed must not lead outside the rows.
     const int n = std::clamp(shownMapCount(), 1, int(Rows));
-    TextBox* target = nullptr;
+    TableBox* target = nullptr;
     if (keyCode == platform::vbKeyUp) {
         if (row > 0)
             target = cell(column, row - 1);
@@ -111,11 +111,11 @@ void frmfunctions::CellKeyDown(int& keyCode, int shift, int column, int row) {
     if (target) target->setFocus();
 }
 
-void frmfunctions::CellLostFocus(TextBox* box, int column, int row) {
+void frmfunctions::CellLostFocus(TableBox* box, int column, int row) {
     if (row < g().CurrentIfs.MapCount) HandleTextBoxChange(box, column, row);
 }
 
-void frmfunctions::EvaluateCell(TextBox* box, int column, int row) {
+void frmfunctions::EvaluateCell(TableBox* box, int column, int row) {
     if (fixedPointForm() && column <= 4) return;
     SelectOnFocus = false;
     const std::optional<float> value = ftable::nb::EvaluateExpression();
@@ -139,7 +139,7 @@ void frmfunctions::SetUndoTextEntry() {
     ftable::nb::OfferUndoTextEntry();
 }
 
-void frmfunctions::HandleTextBoxChange(TextBox* box, int column, int row) {
+void frmfunctions::HandleTextBoxChange(TableBox* box, int column, int row) {
     Globals& gl = g();
     QString& old = gl.OldCellText[row][column];
     if (!fixedPointForm()) {

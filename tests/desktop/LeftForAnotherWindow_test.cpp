@@ -89,7 +89,7 @@ TEST_F(LeftForAnotherWindowTest, AKochEdgeLengthStaysForDrawButEnterDrawsNothing
 }
 
 TEST_F(LeftForAnotherWindowTest, ACellIsTakenAtTheSwitchAndEnteredOnTheWayBack) {
-    ftable::TextBox* cell = table().txta[0];
+    ftable::TableBox* cell = table().txta[0];
     cell->setFocus();
     cell->selectAll();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == cell; }, 5000));
@@ -111,7 +111,7 @@ TEST_F(LeftForAnotherWindowTest, ACellIsTakenAtTheSwitchAndEnteredOnTheWayBack) 
 // the keys are in that cell, not in the window's first box.
 TEST_F(LeftForAnotherWindowTest, TheKeysComeBackToTheCellAClickActivatedTheWindowWith) {
     ASSERT_TRUE(windowFractal());
-    ftable::TextBox* cell = table().txta[0];
+    ftable::TableBox* cell = table().txta[0];
     ASSERT_NO_FATAL_FAILURE(clickInto(cell));
     ASSERT_EQ(active(), table().frame());
     keys.type({XK_End});

@@ -10,7 +10,7 @@ using EvaluateCellTest = TableFixture;
 // Ctrl+Alt+E in a cell opens the Evaluate dialog and puts its value into the cell.
 TEST_F(EvaluateCellTest, CtrlAltEPutsTheEvaluatedValueIntoTheCell) {
     showIfs(2);
-    ftable::TextBox* cell = table->cell(1, 0);
+    ftable::TableBox* cell = table->cell(1, 0);
     cell->setFocus();
     bool selectOnFocusWhileOpen = true;
     answers.modalDrivers.push_back([&](QDialog& d) {

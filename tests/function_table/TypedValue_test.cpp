@@ -23,7 +23,7 @@
 namespace {
 
 // a of map 0.
-ftable::TextBox* firstCell() {
+ftable::TableBox* firstCell() {
     return frmfunctions::get().txta[0];
 }
 
@@ -46,7 +46,7 @@ class TypedValueTest : public StartedProgramFixture {
     }
 
     static frmfunctions& table() { return frmfunctions::get(); }
-    static ftable::TextBox* cell() { return firstCell(); }
+    static ftable::TableBox* cell() { return firstCell(); }
 
     void typeIntoCell(const QString& text = QStringLiteral("0.3")) {
         cell()->setFocus();
@@ -228,7 +228,7 @@ TEST_F(TypedValueTest, AReflectionFromACellStaysTheEditToUndo) {
 
 // A value the box refuses stops the command with the box's own message.
 TEST_F(TypedValueTest, ARefusedBoundStopsTheCommand) {
-    ftable::TextBox* xmin = table().txtWin[2];
+    ftable::TableBox* xmin = table().txtWin[2];
     xmin->setFocus();
     QApplication::processEvents();
     xmin->selectAll();
@@ -252,7 +252,7 @@ class UndoBesideABoundTest : public TypedValueTest {
   protected:
     QStringList designTexts() {
         QStringList texts;
-        for (ftable::TextBox* box : table().txtDesign)
+        for (ftable::TableBox* box : table().txtDesign)
             texts << box->text();
         return texts;
     }
@@ -263,7 +263,7 @@ class UndoBesideABoundTest : public TypedValueTest {
 // Enter moves the caret on to y min; the zoom then rewrites that box, which is no value typed:
 // Undo takes the zoom back.
 TEST_F(UndoBesideABoundTest, ZoomInWithTheCaretLeftInADesignBoxIsUndone) {
-    ftable::TextBox* ymax = table().txtDesign[0];
+    ftable::TableBox* ymax = table().txtDesign[0];
     ymax->setFocus();
     QApplication::processEvents();
     ymax->selectAll();
@@ -286,7 +286,7 @@ TEST_F(UndoBesideABoundTest, UndoWithADesignBoundTypedUndoesTheEditBefore) {
     typeIntoCell();
     QTest::keyClick(windowOf(*cell()), Qt::Key_Return);
     ASSERT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
-    ftable::TextBox* xmax = table().txtDesign[3];
+    ftable::TableBox* xmax = table().txtDesign[3];
     xmax->setFocus();
     QApplication::processEvents();
     xmax->selectAll();
@@ -303,7 +303,7 @@ TEST_F(UndoBesideABoundTest, UndoWithADesignBoundTypedUndoesTheEditBefore) {
 // The zoom rewrote the box the caret is in: leaving it finds nothing typed, and the zoom stays the
 // edit to undo.
 TEST_F(UndoBesideABoundTest, LeavingADesignBoxTheZoomRewroteKeepsTheZoomToUndo) {
-    ftable::TextBox* ymin = table().txtDesign[1];
+    ftable::TableBox* ymin = table().txtDesign[1];
     ymin->setFocus();
     QApplication::processEvents();
     chooseByMouse(main().menuBar(), main().mnuDesignZoomIn);
@@ -318,7 +318,7 @@ TEST_F(UndoBesideABoundTest, LeavingADesignBoxTheZoomRewroteKeepsTheZoomToUndo) 
 // Draw > Zoom Out rewrote the fractal box the caret is in: leaving the box finds nothing typed and
 // leaves the drawing that was started again.
 TEST_F(UndoBesideABoundTest, LeavingAFractalBoxTheZoomRewroteKeepsTheDrawing) {
-    ftable::TextBox* ymax = table().txtWin[0];
+    ftable::TableBox* ymax = table().txtWin[0];
     ymax->setFocus();
     QApplication::processEvents();
     const QString before = ymax->text();
