@@ -155,9 +155,11 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
         t.txtProb[n - 1]->setText(ftable::format3(last));
         r.P[n - 1] = static_cast<float>(conversions::roundTo(last, 6));
     }
+    // A cell remembers what it shows: one that keeps the keys through this, with nothing typed,
+    // has no edit to commit when it is left.
     for (int i = 0; i < n; ++i)
         for (int c = 1; c <= 7; ++c)
-            s.OldCellText[static_cast<size_t>(i)][static_cast<size_t>(c)] = ftable::singleText(r.coef(i, c));
+            s.OldCellText[static_cast<size_t>(i)][static_cast<size_t>(c)] = t.cell(c, i)->text();
     t.setCaption(QStringLiteral("IFS [") + r.Name.trimmed() + QStringLiteral("]"));
     if (t.lblComment) t.lblComment->setVisible(r.CommentCount > 0);
     PreviousMapCount = s.CurrentIfs.MapCount;

@@ -97,10 +97,12 @@ class frmfunctions : public platform::Form {
 
     // The box of the table that the user is typing into, if any, commits its value as leaving it
     // would, and keeps the focus: a command given meanwhile works on what the table shows. False
-    // when the box refused the value, with its own message; the command then stops. With Wait, a
-    // bound being typed is left for the box to take when it is left.
+    // when the box refused the value, with its own message; the command then stops. With Wait, only
+    // a cell is taken: a count or a bound being typed is left for its box to take when it is left.
     enum class TypedBounds { Commit, Wait };
     bool commitTypedValue(TypedBounds bounds = TypedBounds::Commit);
+    // Whether the cell being typed into holds a value that its commit would count as an edit.
+    bool typedEntryPending() const;
 
     // ---- events (public so that the program and tests can raise them as the runtime would) ----
     void Form_Activate() override;
@@ -135,6 +137,13 @@ class frmfunctions : public platform::Form {
     void CellKeyPress(int& keyAscii, ftable::TableBox* box, int column, int row);
     void CellKeyDown(int& keyCode, int shift, int column, int row);
     void CellLostFocus(ftable::TableBox* box, int column, int row);
+    // The cell remembers what it shows as its own entry's text; only its typing is an edit now.
+    void enterCell(ftable::TableBox* box, int column, int row);
+    // The commit of a shown row's cell, as Enter or leaving the cell runs it.
+    void commitCell(ftable::TableBox* box, int column, int row);
+    // Whether the cell's text is another value (another entry, in the fixed point form) than the
+    // text it remembers.
+    bool typedValueDiffers(const ftable::TableBox* box, int column, int row) const;
     void SetUndoTextEntry();
     bool fixedPointForm() const;
 
@@ -155,7 +164,10 @@ class frmfunctions : public platform::Form {
     void txtDesign_KeyPress(int index, int& keyAscii);
     bool txtDesign_LostFocus(int index);
 
-    bool m_keepOldCellText = false;
+    // The cell that remembered its text at its own entry and has not been left since.
+    ftable::TableBox* m_enteredCell = nullptr;
+    // The cell the evaluator dialog filled, until it has the keys back.
+    ftable::TableBox* m_evaluatedCell = nullptr;
     bool m_committingTypedValue = false;
     std::array<QString, 4> m_oldDesignText;
     // Whether a fractal bound took its OldWinText when it got the focus (not while frozen).

@@ -242,11 +242,11 @@ bool frmfunctions::commitTypedValue(TypedBounds bounds) {
     const QScopedValueRollback committing(m_committingTypedValue, true);
     int row = 0;
     if (const int column = columnOf(box, &row)) {
-        CellLostFocus(box, column, row);
+        commitCell(box, column, row);
         return true;
     }
-    if (box == txtMaps) return txtMaps_LostFocus();
     if (bounds == TypedBounds::Wait) return true;
+    if (box == txtMaps) return txtMaps_LostFocus();
     for (int k = 0; k < 4; ++k) {
         if (box == txtWin[k]) return txtWin_LostFocus(k);
         if (box == txtDesign[k]) {

@@ -54,6 +54,17 @@ class Keyboard {
         XSync(m_display, False);
     }
 
+    // The pointer moved to a point of the screen and a button pressed there, or let go.
+    void pressButton(int x, int y, unsigned button = 1) {
+        XTestFakeMotionEvent(m_display, -1, x, y, 0);
+        XTestFakeButtonEvent(m_display, button, True, 0);
+        XSync(m_display, False);
+    }
+    void releaseButton(unsigned button = 1) {
+        XTestFakeButtonEvent(m_display, button, False, 0);
+        XSync(m_display, False);
+    }
+
     // A window minimized as its title bar's button does it, through the window manager.
     void iconify(Window window) {
         XIconifyWindow(m_display, window, DefaultScreen(m_display));

@@ -423,3 +423,30 @@ TEST_F(CellsTest, UndoTextEntryRefreshesWhatTheCellChanged) {
     EXPECT_EQ(table->txtE[1]->text(), "0.100");
     EXPECT_EQ(design->Image(), before);
 }
+
+// A cell left without an entry of its own (the refusal of another box took its entry back at once)
+// has a remembered text that is not its own: here the list's unrounded third under a shown 0.333.
+// It commits nothing; entered, it commits what is typed into it.
+TEST_F(CellsTest, ACellLeftWithoutAnEntryOfItsOwnCommitsNothing) {
+    IfsRecord ifs;
+    ifs.Name = QStringLiteral("Thirds");
+    ifs.MapCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        ifs.A[i] = ifs.D[i] = 1.0f / 3;
+        ifs.E[i] = i / 3.0f;
+        ifs.P[i] = 1.0f / 3;
+    }
+    show(ifs);
+    ftable::TableBox* a = table->cell(1, 0);
+    ASSERT_EQ(a->text(), "0.333");
+    a->LostFocus(); // as the platform raises it, with no GotFocus before
+    EXPECT_EQ(g().EditCount, 0);
+    EXPECT_EQ(g().CurrentIfs.A[0], 1.0f / 3);
+    EXPECT_EQ(table->Caption().toStdString(), "IFS [Thirds]");
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+
+    typeInto(a, "0.25");
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(g().CurrentIfs.A[0], 0.25f);
+    EXPECT_EQ(g().EditCount, 1);
+}
