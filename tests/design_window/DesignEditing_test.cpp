@@ -659,6 +659,53 @@ TEST_F(ChaosGameViewTest, AnArrowReleasedDuringAReferencePointDragTouchesNoRow) 
     EXPECT_EQ(s.CurrentIfs.MapCount, 2);
 }
 
+// A key move after a fixed point typed into the table starts from the typed point: Undo Move gives
+// that point back, not the one before the typing.
+TEST_F(ChaosGameViewTest, UndoOfAKeyMoveAfterATypedFixedPointGivesTheTypedPointBack) {
+    Globals& s = g();
+    // The table in the fixed point form, as the document's own form shows it.
+    main().mnuCodeFP->setChecked(false);
+    main().mnuCodeFP_Click();
+    table().Show();
+    ftable::TableBox* x = table().txtFPx[0];
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, "0.2");
+    QTest::keyClick(x, Qt::Key_Return);
+    ASSERT_FLOAT_EQ(s.CurrentIfs.FixedX[0], 0.2f);
+    cg()->setFocus();
+    cgKey(QEvent::KeyPress, Qt::Key_1);
+    cgKey(QEvent::KeyRelease, Qt::Key_1);
+    ASSERT_TRUE(s.IsCGMoveSelected);
+    cgKey(QEvent::KeyPress, Qt::Key_Shift);
+    cgKey(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+    cgKey(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
+    cgKey(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    ASSERT_GT(s.CurrentIfs.FixedX[0], 0.2f);
+    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.FixedX[0], 0.2f);
+    EXPECT_EQ(x->text(), QStringLiteral("0.200"));
+}
+
+// A point added with Ctrl and moved by the same drag: the move began where the point was added.
+TEST_F(ChaosGameViewTest, UndoOfAMoveOfAPointJustAddedPutsItWhereItWasAdded) {
+    Globals& s = g();
+    const QPoint at = cgPixel(0.6, 0.5);
+    QTest::mousePress(cg(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_EQ(s.CurrentIfs.MapCount, 3);
+    const float addedX = s.CurrentIfs.FixedX[2], addedY = s.CurrentIfs.FixedY[2];
+    QTest::mouseMove(cg(), at + QPoint(15, 10));
+    QTest::mouseMove(cg(), at + QPoint(30, 20));
+    QTest::mouseRelease(cg(), Qt::LeftButton, Qt::ControlModifier, at + QPoint(30, 20));
+    ASSERT_NE(s.CurrentIfs.FixedX[2], addedX);
+    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    main().mnuUndo->trigger();
+    EXPECT_EQ(s.CurrentIfs.MapCount, 3);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.FixedX[2], addedX);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.FixedY[2], addedY);
+}
+
 // The selected fixed point is drawn as a filled square in the fill colour: a press right on its
 // centre grabs it again.
 TEST_F(ChaosGameViewTest, ASelectedFixedPointIsGrabbedAtItsCentre) {

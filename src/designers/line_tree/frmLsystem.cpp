@@ -361,7 +361,7 @@ bool frmLsystem::eventFilter(QObject* watched, QEvent* event) {
     int code = keyCodeOf(*key);
     const int shift = shiftOf(*key);
     if (type == QEvent::KeyRelease) {
-        if (!key->isAutoRepeat()) Form_KeyUp(code, shift);
+        if (!repeatedRelease(*key)) Form_KeyUp(code, shift);
         return false;
     }
     if (code == vbKeyReturn) {
