@@ -173,6 +173,12 @@ void MDIForm1::ResetUndoMenu() {
     setUndoButtonPicture(false);
 }
 
+bool MDIForm1::undoChangesDocument() const {
+    if (!mnuUndo->isEnabled()) return false;
+    const QString caption = mnuUndo->text().toLower();
+    return !caption.endsWith(QLatin1String(" zoom")) && !caption.endsWith(QLatin1String("reference point"));
+}
+
 void MDIForm1::EnableUndo(bool documentEdit) {
     if (QAction* undo = ToolbarButtons[tbUndo]) undo->setEnabled(true);
     setUndoButtonPicture(false);

@@ -4,6 +4,7 @@
 
 #include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
+#include "document/DocumentNeighbours.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
@@ -239,6 +240,19 @@ void MDIForm1::AddAsterickToName() {
         s.SquareFigure = 0;
         s.LineDialogFigure = false;
     }
+}
+
+void MDIForm1::currentIfsSaved() {
+    Globals& s = globals;
+    s.IfsModified = false;
+    s.EditCount = 0;
+    s.UncountedMoveEdits = false;
+    AddAsterickToName();
+    // Edits count from what was saved: an undo stepping back past it would make the document differ
+    // from the file while counting no edit.
+    if (undoChangesDocument()) ResetUndoMenu();
+    // The same for the open moves editor: its Cancel goes back no further than the save.
+    if (docnb::scaleCGVisible()) docnb::scaleCGTakeReturnPoint();
 }
 
 std::int16_t MDIForm1::CheckSave() {

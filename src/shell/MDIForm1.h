@@ -111,6 +111,9 @@ class MDIForm1 : public QMainWindow {
     void ShowListEntry(std::int16_t k);
     void AddAsterickToName();
     std::int16_t CheckSave();
+    // The current IFS was saved (to a file, or into the list): it is clean, and no undo of an edit
+    // made before steps back past the save.
+    void currentIfsSaved();
     bool RecentFileLoading = false;
     std::int16_t PreviousMapCount = 0;
     // File > New: a one-map document of either kind, the whole window switched to that kind.
@@ -461,6 +464,8 @@ class MDIForm1 : public QMainWindow {
     void DesignWinZoom(int k);
     // Forgets the pending undo: "&Undo", disabled, toolbar undo button disabled.
     void ResetUndoMenu();
+    // Whether the pending undo or redo changes the document (not the view alone, as a zoom does).
+    bool undoChangesDocument() const;
     // Registers an undoable change of the kind its caption names ("&Undo Text Entry",
     // "&Undo Move", ...). documentEdit false for the kinds that only change the view (Zoom,
     // Move Reference Point): those count no edit.
