@@ -41,7 +41,6 @@ DesignerWindow::Protocol lsystemProtocol() {
     p.windowItem = WindowItem;
     p.maximizeEnabled = true;
     p.createSetsRecursion = true;
-    p.restoresDocumentFlags = true;
     p.restoresFigure = true;
     p.cancelView = DesignerWindow::CancelView::DrawingKindThenClear;
     return p;
