@@ -110,6 +110,9 @@ void frmfunctions::applyMapCount(int n, bool enterVariant) {
     gl.IfsModified = true;
     OldMapCount = std::int16_t(n);
     ftable::nb::AddAsterickToName();
+    // The count is no edit that Undo takes back, and an edit from before it would be put back into
+    // maps that are no longer the ones it was made on: the undo ends here.
+    ftable::nb::ResetUndoMenu();
     if (n - m == 1) {
         ftable::nb::SelectedMap() = n - 1;
         ftable::nb::IsMapSelected() = true;
