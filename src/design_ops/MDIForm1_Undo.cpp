@@ -97,8 +97,10 @@ void MDIForm1::undoFinished(const QString& kind, bool redone, bool documentEdit)
 void MDIForm1::mnuUndo_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;
-    // A value still being typed into the table is the last edit: it is counted first, and is the
-    // one undone. A bound is no edit to undo, and taking it would drop the one there is.
+    // The Edit menu named the value typed, which is taken now: its caption is no longer to go back.
+    m_typedEntryShown = false;
+    // A value still being typed into a cell is the last edit: it is counted first, and is the one
+    // undone. A count or a bound is no edit to undo, and taking it would drop the one there is.
     if (!commitTypedValue(false)) return;
     const QString caption = mnuUndo->text().toLower();
     if (undoMapCommand(caption)) return;

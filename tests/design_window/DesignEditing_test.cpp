@@ -1015,6 +1015,44 @@ TEST_F(EditEndingTest, AKeySeriesAfterATableEntryTakesItsOwnBeforeCopy) {
     EXPECT_EQ(s.EditCount, 1);
 }
 
+// The Edit menu opened over a value typed into a cell names that value as the edit Undo takes back;
+// closed without a choice, it names the edit before again.
+TEST_F(EditEndingTest, TheEditMenuNamesATypedValueAsTheEditToUndo) {
+    tap(Qt::Key_1);
+    hold(Qt::Key_Shift);
+    tap(Qt::Key_Right, Qt::ShiftModifier);
+    letGo(Qt::Key_Shift);
+    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    const std::array<float, 6> moved = rowOf(0);
+    table().Show();
+    ftable::TableBox* a = table().txta[0];
+    a->setFocus();
+    a->selectAll();
+    QTest::keyClicks(a, "0.4");
+    QMenuBar* bar = main().menuBar();
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen" : "closed");
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(main().mnuEdit->menuAction()).center());
+        ASSERT_TRUE(main().mnuEdit->isVisible());
+        EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Text Entry"));
+        EXPECT_TRUE(main().mnuUndo->isEnabled());
+        if (chosen) {
+            QTest::mouseClick(main().mnuEdit, Qt::LeftButton, {},
+                              main().mnuEdit->actionGeometry(main().mnuUndo).center());
+            QApplication::processEvents();
+            EXPECT_EQ(rowOf(0), moved);
+            EXPECT_EQ(undoCaption(), QStringLiteral("&Undo"));
+        } else {
+            QTest::keyClick(main().mnuEdit, Qt::Key_Escape);
+            QTest::keyClick(bar, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+            EXPECT_EQ(a->text(), QStringLiteral("0.4"));
+        }
+    }
+}
+
 // Edit > Undo chosen while a value is still being typed into the table takes back that value,
 // the last edit, rather than the edit before it.
 TEST_F(EditEndingTest, UndoWhileAValueIsTypedTakesBackTheValue) {
