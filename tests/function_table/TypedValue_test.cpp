@@ -226,6 +226,42 @@ TEST_F(TypedValueTest, AReflectionFromACellStaysTheEditToUndo) {
     }
 }
 
+// The scale/rotation form ends the undo of the value typed before it: undone, that entry would put
+// a text of the matrix form back. The cell, which keeps the keys, remembers the scale it shows.
+TEST_F(TypedValueTest, TheScaleRotationFormEndsTheUndoOfAValueTypedBeforeIt) {
+    ftable::TableBox* b = table().txtb[0];
+    b->setFocus();
+    QApplication::processEvents();
+    b->selectAll();
+    QTest::keyClicks(b, "0.3");
+    choose(main().mnuRotation);
+    ASSERT_FLOAT_EQ(g().CurrentIfs.B[0], 0.3f);
+    ASSERT_EQ(b->text(), "0.583"); // the length of the column (0.3, 0.5)
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0.3f);
+    QTest::keyClick(b, Qt::Key_Escape);
+    EXPECT_EQ(b->text(), "0.583");
+    QTest::keyClick(b, Qt::Key_Tab);
+    EXPECT_EQ(g().EditCount, 1);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0.3f);
+}
+
+// A cell that keeps the keys while a list entry is shown remembers what it shows, not the entry's
+// unrounded numbers: left with nothing typed, it commits nothing.
+TEST_F(TypedValueTest, ACellKeepingTheKeysThroughAListEntryCommitsNothing) {
+    ftable::TableBox* p = table().txtProb[0];
+    p->setFocus();
+    QApplication::processEvents();
+    choose(entry(1));
+    ASSERT_EQ(QApplication::focusWidget(), p);
+    ASSERT_EQ(p->text(), "0.333");
+    QTest::keyClick(p, Qt::Key_Tab);
+    EXPECT_EQ(g().EditCount, 0);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.P[0], 0.333333f);
+    EXPECT_EQ(table().Caption(), "IFS [Triangle]");
+}
+
 // A value the box refuses stops the command with the box's own message.
 TEST_F(TypedValueTest, ARefusedBoundStopsTheCommand) {
     ftable::TableBox* xmin = table().txtWin[2];
