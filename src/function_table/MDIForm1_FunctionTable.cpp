@@ -470,6 +470,7 @@ void MDIForm1::mnuCodeArrangeFP_Click() {
     IfsRecord& ifs = globals.CurrentIfs;
     const int n = std::clamp<int>(ifs.MapCount, 0, frmfunctions::Rows);
     frmfunctions& t = frmfunctions::get();
+    const IfsRecord before = ifs;
     ftable::arrangeFixedPoints(ifs);
     for (int i = 0; i < n; ++i) {
         t.txtFPx[i]->setText(ftable::format3(ifs.FixedX[i]));
@@ -477,6 +478,14 @@ void MDIForm1::mnuCodeArrangeFP_Click() {
     }
     for (int i = 0; i < n; ++i)
         t.CGMatrix(i);
+    // Points that moved are an edit of the game like any other: unsaved until it is saved.
+    for (int i = 0; i < n; ++i) {
+        if (ifs.FixedX[i] == before.FixedX[i] && ifs.FixedY[i] == before.FixedY[i]) continue;
+        globals.EditCount += 1;
+        globals.IfsModified = true;
+        ftable::nb::AddAsterickToName();
+        break;
+    }
     ftable::nb::DesignScale();
     ftable::nb::DrawCGDesign(-1, true);
     if (ftable::nb::IsCGMoveSelected()) ftable::nb::DrawSelectedCGFixedPoint(ftable::nb::SelectedMap());

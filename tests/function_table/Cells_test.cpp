@@ -320,7 +320,12 @@ TEST_F(CellsTest, ArrangeFixedPointsPlacesThemOnAPolygon) {
         EXPECT_EQ(table->txtFPy[i]->text(), want[i][1]) << i;
     }
     EXPECT_FLOAT_EQ(g().CurrentIfs.E[2], 0.5f);
-    EXPECT_EQ(g().EditCount, 0);
+    // Points that moved are an edit, unsaved like any other; arranged again, none moves.
+    EXPECT_EQ(g().EditCount, 1);
+    EXPECT_EQ(table->Caption().toStdString(), "IFS [Game*]");
+    EXPECT_TRUE(g().currentIfsUnsaved());
+    main().mnuCodeArrangeFP->trigger();
+    EXPECT_EQ(g().EditCount, 1);
 }
 
 TEST_F(CellsTest, CtrlAltEFillsACellFromAnExpression) {
