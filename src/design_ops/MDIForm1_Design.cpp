@@ -5,10 +5,14 @@
 #include "design_ops/DesignGeometry.h"
 #include "design_window/DesignNeighbours.h"
 #include "design_window/frmDesign.h"
+#include "function_table/frmfunctions.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
+
+#include <utility>
 
 namespace {
 QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool checkable = false) {
@@ -23,6 +27,27 @@ void MDIForm1::buildUndoMenu() {
     mnuUndo = addItem(mnuEdit, "mnuUndo", QStringLiteral("&Undo"));
     mnuUndo->setEnabled(false);
     connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
+    connect(mnuEdit, &QMenu::aboutToShow, this, [this] { showTypedEntryUndo(true); });
+    // Later: the item chosen runs first, with the caption the menu showed.
+    connect(mnuEdit, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { showTypedEntryUndo(false); }); });
+}
+
+void MDIForm1::showTypedEntryUndo(bool menuOpen) {
+    const bool typed = hasForm<frmfunctions>() && frmfunctions::get().typedEntryPending();
+    if (menuOpen) {
+        if (!typed || m_typedEntryShown) return;
+        m_typedEntryShown = true;
+        m_undoCaptionBeforeEntry = mnuUndo->text();
+        m_undoEnabledBeforeEntry = mnuUndo->isEnabled();
+        mnuUndo->setText(QStringLiteral("&Undo Text Entry"));
+        mnuUndo->setEnabled(true);
+        return;
+    }
+    // Closed without Undo, over a value still typed: the item names the edit before again.
+    if (!std::exchange(m_typedEntryShown, false) || !typed) return;
+    mnuUndo->setText(m_undoCaptionBeforeEntry);
+    mnuUndo->setEnabled(m_undoEnabledBeforeEntry);
 }
 
 void MDIForm1::buildDesignMenu() {
@@ -171,6 +196,12 @@ void MDIForm1::ResetUndoMenu() {
     mnuUndo->setEnabled(false);
     if (QAction* undo = ToolbarButtons[tbUndo]) undo->setEnabled(false);
     setUndoButtonPicture(false);
+}
+
+bool MDIForm1::undoChangesDocument() const {
+    if (!mnuUndo->isEnabled()) return false;
+    const QString caption = mnuUndo->text().toLower();
+    return !caption.endsWith(QLatin1String(" zoom")) && !caption.endsWith(QLatin1String("reference point"));
 }
 
 void MDIForm1::EnableUndo(bool documentEdit) {

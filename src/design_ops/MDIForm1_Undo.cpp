@@ -97,8 +97,10 @@ void MDIForm1::undoFinished(const QString& kind, bool redone, bool documentEdit)
 void MDIForm1::mnuUndo_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;
-    // A value still being typed into the table is the last edit: it is counted first, and is the
-    // one undone. A bound is no edit to undo, and taking it would drop the one there is.
+    // The Edit menu named the value typed, which is taken now: its caption is no longer to go back.
+    m_typedEntryShown = false;
+    // A value still being typed into a cell is the last edit: it is counted first, and is the one
+    // undone. A count or a bound is no edit to undo, and taking it would drop the one there is.
     if (!commitTypedValue(false)) return;
     const QString caption = mnuUndo->text().toLower();
     if (undoMapCommand(caption)) return;
@@ -240,7 +242,7 @@ void MDIForm1::undoTextEntry() {
     const double v = text.toDouble(&number);
     s.OldCellText[static_cast<size_t>(i)][static_cast<size_t>(column)] =
         number ? design::format000(v) : s.UndoCellText;
-    ftable::TextBox* cell = table.cell(column, i);
+    ftable::TableBox* cell = table.cell(column, i);
     cell->setCursorPosition(static_cast<int>(cell->text().size()));
 }
 

@@ -58,6 +58,8 @@ class frmScaleCG : public platform::Form {
     // A command is about to read or replace the document: the ratio or angle typed and not yet
     // taken is taken now, as leaving its box would take it. Never refuses.
     bool commitTypedValue();
+    // Cancel returns to the document as it is now (Apply, a save).
+    void takeReturnPoint();
     // The step check boxes and boxes, both sliders and the map list.
     void setStepControlsEnabled(bool enable);
 

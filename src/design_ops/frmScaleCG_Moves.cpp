@@ -452,9 +452,22 @@ void frmScaleCG::sliRotate_Scroll() {
 
 void frmScaleCG::cmdApply_Click() {
     Globals& s = g();
+    // The moves applied stay whatever comes after, Cancel included: they are an edit of the
+    // document now, not work the editor may still drop.
+    if (s.UncountedMoveEdits) {
+        s.UncountedMoveEdits = false;
+        s.EditCount = static_cast<std::int16_t>(s.EditCount + 1);
+        s.IfsModified = true;
+        MDIForm1::instance().AddAsterickToName();
+    }
+    takeReturnPoint();
+    picStep[1]->setFocus();
+}
+
+void frmScaleCG::takeReturnPoint() {
+    Globals& s = g();
     s.BackupIfs = s.CurrentIfs;
     s.BackupMapColors = s.MapColors;
-    picStep[1]->setFocus();
 }
 
 void frmScaleCG::closeEditor() {

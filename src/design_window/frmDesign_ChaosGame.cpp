@@ -180,7 +180,8 @@ void frmDesign::picCGDesign_MouseDown(int Button, int Shift, double X, double Y)
             DrawCGDesign(i, false);
             DrawSelectedCGFixedPoint(i);
             s.SelectedMap = static_cast<std::int16_t>(i);
-            if (m.hasForm<frmScaleCG>() && frmScaleCG::get().Visible()) frmScaleCG::get().SetFPSettings(false);
+            if (m.hasForm<frmScaleCG>() && frmScaleCG::get().Visible())
+                frmScaleCG::get().SetFPSettings(false);
             return;
         }
     }
@@ -193,6 +194,9 @@ void frmDesign::picCGDesign_MouseDown(int Button, int Shift, double X, double Y)
             y = design::snap(y, GridStepY);
         }
         m.newCGFixedPoint(false, static_cast<float>(x), static_cast<float>(y));
+        // The same drag may move the new point: that move begins where the point was added.
+        s.CGMoveOldX = static_cast<float>(x);
+        s.CGMoveOldY = static_cast<float>(y);
         s.CGPointGrabbed = true;
         m.RegisterUndo(QStringLiteral("&Undo New Transformation"));
         m.AddAsterickToName();
@@ -309,7 +313,9 @@ void frmDesign::ArrowKeyMoveCG(int KeyCode) {
     const double dx = std::abs(picCGDesign->ScaleX(1, vbPixels, vbUser));
     const double dy = picCGDesign->ScaleY(1, vbPixels, vbUser); // negative: y points up
     IfsRecord& ifs = s.CurrentIfs;
-    if (!OriginalSaved) {
+    // The first key of a series takes the point's place: a before-copy that an edit over already
+    // took (a committed table entry takes one) is not this series' own.
+    if (!OriginalSaved || !s.MovePending) {
         OriginalSaved = true;
         s.CGMoveOldX = ifs.FixedX[i];
         s.CGMoveOldY = ifs.FixedY[i];

@@ -69,7 +69,7 @@ class KeyPreview : public QObject {
             return box != nullptr;
         }
         // A held key gives one release.
-        if (key->isAutoRepeat()) return true;
+        if (repeatedRelease(*key)) return true;
         m_form->Form_KeyUp(code, shift);
         if (box && code != 0 && box->KeyUp) box->KeyUp(code, shift);
         return box != nullptr;

@@ -205,10 +205,9 @@ void DesignerWindow::putBackOpeningState() {
     MDIForm1& m = MDIForm1::instance();
     Globals& s = g();
     if (protocol.restoresPolygon) s.InitialPolygon = s.SavedInitialPolygon;
-    if (protocol.restoresDocumentFlags) {
-        s.IfsModified = SavedIfsModified;
-        s.EditCount = s.SavedEditCount;
-    }
+    // The document comes back with its unsaved state: an edited IFS is still unsaved.
+    s.IfsModified = SavedIfsModified;
+    s.EditCount = s.SavedEditCount;
     if (protocol.restoresFigure) m.ResetDetFigure(s.SavedInitialFigure);
     if (protocol.restoresPolygon) MDIForm1::instance().setCheckedPolygonItem(s.SavedPolygonMenuIndex);
     s.UndoSelectedMap = -1;

@@ -53,8 +53,7 @@ class DesignerWindow : public platform::Form {
 
         // Cancel, when it puts the document back
         bool restoresPolygon = true;
-        bool restoresDocumentFlags = false; // IfsModified and EditCount as at the opening
-        bool restoresFigure = false;        // the deterministic initial figure as at the opening
+        bool restoresFigure = false; // the deterministic initial figure as at the opening
         CancelView cancelView = CancelView::ScaleThenClear;
         bool recursionOffOnlyWhenRestored = false;
 
@@ -65,7 +64,7 @@ class DesignerWindow : public platform::Form {
     struct Commit {
         bool keepNameAndComments = false; // else the name "Untitled" without comments
         bool proportionalProbabilities = false;
-        bool keepZoomedView = false; // no scale to fit while the fractal view is zoomed
+        bool keepZoomedView = false;  // no scale to fit while the fractal view is zoomed
         bool fitFractalWindow = true; // false: the designer has fitted the fractal window itself
         bool redrawPreview = true;    // false: the design window is redrawn without the preview
         bool boundingBoxes = true;

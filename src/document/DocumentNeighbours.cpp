@@ -56,6 +56,9 @@ void unloadScaleCG() {
 void scaleCGSetFPSettings(bool rebuild) {
     frmScaleCG::get().SetFPSettings(rebuild);
 }
+void scaleCGTakeReturnPoint() {
+    frmScaleCG::get().takeReturnPoint();
+}
 
 void hideLatticeAndTreeDesigners() {
     designers::hideChaosGameDesigners();

@@ -22,6 +22,8 @@ bool scaleCGLoaded();
 bool scaleCGVisible();
 void unloadScaleCG();
 void scaleCGSetFPSettings(bool rebuild);
+// The moves editor's Cancel returns to the document as it is now.
+void scaleCGTakeReturnPoint();
 
 // Designer windows a chaos game cannot use are hidden.
 void hideLatticeAndTreeDesigners();

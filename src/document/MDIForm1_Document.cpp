@@ -4,6 +4,7 @@
 
 #include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
+#include "document/DocumentNeighbours.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
@@ -155,9 +156,11 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
         t.txtProb[n - 1]->setText(ftable::format3(last));
         r.P[n - 1] = static_cast<float>(conversions::roundTo(last, 6));
     }
+    // A cell remembers what it shows: one that keeps the keys through this, with nothing typed,
+    // has no edit to commit when it is left.
     for (int i = 0; i < n; ++i)
         for (int c = 1; c <= 7; ++c)
-            s.OldCellText[static_cast<size_t>(i)][static_cast<size_t>(c)] = ftable::singleText(r.coef(i, c));
+            s.OldCellText[static_cast<size_t>(i)][static_cast<size_t>(c)] = t.cell(c, i)->text();
     t.setCaption(QStringLiteral("IFS [") + r.Name.trimmed() + QStringLiteral("]"));
     if (t.lblComment) t.lblComment->setVisible(r.CommentCount > 0);
     PreviousMapCount = s.CurrentIfs.MapCount;
@@ -237,6 +240,19 @@ void MDIForm1::AddAsterickToName() {
         s.SquareFigure = 0;
         s.LineDialogFigure = false;
     }
+}
+
+void MDIForm1::currentIfsSaved() {
+    Globals& s = globals;
+    s.IfsModified = false;
+    s.EditCount = 0;
+    s.UncountedMoveEdits = false;
+    AddAsterickToName();
+    // Edits count from what was saved: an undo stepping back past it would make the document differ
+    // from the file while counting no edit.
+    if (undoChangesDocument()) ResetUndoMenu();
+    // The same for the open moves editor: its Cancel goes back no further than the save.
+    if (docnb::scaleCGVisible()) docnb::scaleCGTakeReturnPoint();
 }
 
 std::int16_t MDIForm1::CheckSave() {

@@ -25,10 +25,7 @@ void MDIForm1::ReplaceListEntry(std::int16_t k) {
     if (k < 1 || k > listEntryCount()) return;
     s.FractalList[static_cast<size_t>(k)] = s.CurrentIfs;
     mnuNames[static_cast<size_t>(FixedItems + k)]->setText(menuText(s.CurrentIfs.Name));
-    s.IfsModified = false;
-    s.EditCount = 0;
-    s.UncountedMoveEdits = false;
-    AddAsterickToName();
+    currentIfsSaved();
     s.ListModified = true;
 }
 
@@ -96,9 +93,7 @@ void MDIForm1::AddCurrentToListAs() {
     mnuNames[0]->setEnabled(true);
     mnuNames[2]->setEnabled(true);
     s.ListModified = true;
-    s.IfsModified = false;
-    s.EditCount = 0;
-    s.UncountedMoveEdits = false;
+    currentIfsSaved();
 }
 
 void MDIForm1::ShowDeleteFromList() {

@@ -497,11 +497,7 @@ void MDIForm1::mnuSaveCurrent_Click() {
     Globals& s = globals;
     if (!commitTypedValue()) return;
     const bool ok = s.ChaosGameMode != 0 ? SaveCurrentChgFile() : SaveCurrentIfsFile();
-    if (ok) {
-        s.IfsModified = false;
-        s.EditCount = 0;
-        s.UncountedMoveEdits = false;
-    }
+    if (ok) currentIfsSaved();
 }
 
 void MDIForm1::buildFileMenu() {

@@ -42,7 +42,7 @@ bool frmFractal::handleKeyEvent(QEvent* event) {
         return true;
     }
     // A held key gives one release.
-    if (key->isAutoRepeat()) return true;
+    if (repeatedRelease(*key)) return true;
     int code = keyCodeOf(*key);
     int shift = shiftOf(*key);
     Form_KeyUp(code, shift);

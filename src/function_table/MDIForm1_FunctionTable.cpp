@@ -269,6 +269,13 @@ void fillMatrixRows(frmfunctions& t, const IfsRecord& ifs) {
     }
 }
 
+// A switch between the scale/rotation form and a matrix form ends the undo of an IFS: the cells show
+// other texts, and an undone table entry would put back a text of the form it was typed in. (A chaos
+// game's matrix views are locked, and put its undo aside until the fixed point form is back.)
+void endUndoOfOtherForm(Globals& gl, std::int16_t form) {
+    if (gl.ChaosGameMode == 0 && gl.CodeForm != form) ftable::nb::ResetUndoMenu();
+}
+
 // The number of rows the map-count box names, kept within the rows that exist.
 int shownRows(const frmfunctions& t) {
     return std::clamp(t.shownMapCount(), 0, int(frmfunctions::Rows));
@@ -286,6 +293,7 @@ void MDIForm1::mnuMatrix_Click() {
     ftable::nb::SetIFSView(true);
     checkCodeForm(mnuMatrix);
     gl.MatrixFunctionForm = 0;
+    endUndoOfOtherForm(gl, 0);
     gl.CodeForm = 0;
     MatrixCompactLabels();
     if (gl.ChaosGameMode == 1) ftable::nb::LockDesign();
@@ -305,6 +313,7 @@ void MDIForm1::mnuCodeMatrixFormat_Click() {
     ftable::nb::SetIFSView(true);
     checkCodeForm(mnuCodeMatrixFormat);
     gl.MatrixFunctionForm = 1;
+    endUndoOfOtherForm(gl, 0);
     gl.CodeForm = 0;
     ftable::nb::SetDesignToolbarPolygonButtons(true);
     fillMatrixRows(t, gl.CurrentIfs);
@@ -318,6 +327,7 @@ void MDIForm1::mnuRotation_Click() {
     if (mnuRotation->isChecked()) return;
     Globals& gl = globals;
     frmfunctions& t = frmfunctions::get();
+    endUndoOfOtherForm(gl, 1);
     gl.CodeForm = 1;
     EnablePolygonMenus(true);
     ftable::nb::SetDesignToolbarPolygonButtons(true);
@@ -460,6 +470,7 @@ void MDIForm1::mnuCodeArrangeFP_Click() {
     IfsRecord& ifs = globals.CurrentIfs;
     const int n = std::clamp<int>(ifs.MapCount, 0, frmfunctions::Rows);
     frmfunctions& t = frmfunctions::get();
+    const IfsRecord before = ifs;
     ftable::arrangeFixedPoints(ifs);
     for (int i = 0; i < n; ++i) {
         t.txtFPx[i]->setText(ftable::format3(ifs.FixedX[i]));
@@ -467,6 +478,14 @@ void MDIForm1::mnuCodeArrangeFP_Click() {
     }
     for (int i = 0; i < n; ++i)
         t.CGMatrix(i);
+    // Points that moved are an edit of the game like any other: unsaved until it is saved.
+    for (int i = 0; i < n; ++i) {
+        if (ifs.FixedX[i] == before.FixedX[i] && ifs.FixedY[i] == before.FixedY[i]) continue;
+        globals.EditCount += 1;
+        globals.IfsModified = true;
+        ftable::nb::AddAsterickToName();
+        break;
+    }
     ftable::nb::DesignScale();
     ftable::nb::DrawCGDesign(-1, true);
     if (ftable::nb::IsCGMoveSelected()) ftable::nb::DrawSelectedCGFixedPoint(ftable::nb::SelectedMap());

@@ -16,7 +16,7 @@ namespace ftable {
 
 using platform::twipsToPixels;
 
-TextBox::TextBox(QWidget* parent) : platform::GuardedTextBox(parent), m_font(font()) {
+TableBox::TableBox(QWidget* parent) : platform::GuardedTextBox(parent), m_font(font()) {
     // A change the user makes is announced as edited just before it is announced as changed.
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -31,12 +31,12 @@ TextBox::TextBox(QWidget* parent) : platform::GuardedTextBox(parent), m_font(fon
                                  }});
 }
 
-void TextBox::typeText(const QString& text) {
+void TableBox::typeText(const QString& text) {
     selectAll();
     insert(text);
 }
 
-int TextBox::textRoom() const {
+int TableBox::textRoom() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
@@ -44,7 +44,7 @@ int TextBox::textRoom() const {
     return contents.marginsRemoved(textMargins()).width() - 2 * 2;
 }
 
-void TextBox::fitText() {
+void TableBox::fitText() {
     m_fitting = true;
     // The text and the caret after it.
     const auto need = [this](const QFont& f) {
@@ -59,7 +59,7 @@ void TextBox::fitText() {
     m_fitting = false;
 }
 
-void TextBox::changeEvent(QEvent* event) {
+void TableBox::changeEvent(QEvent* event) {
     platform::GuardedTextBox::changeEvent(event);
     // A font given from outside is the box's own; one it gave itself to fit a text is not.
     if (event->type() == QEvent::FontChange && !m_fitting) {
@@ -68,28 +68,28 @@ void TextBox::changeEvent(QEvent* event) {
     }
 }
 
-void TextBox::resizeEvent(QResizeEvent* event) {
+void TableBox::resizeEvent(QResizeEvent* event) {
     platform::GuardedTextBox::resizeEvent(event);
     fitText();
 }
 
-int TextBox::SelStart() const {
+int TableBox::SelStart() const {
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
-void TextBox::setSelStart(int start) {
+void TableBox::setSelStart(int start) {
     setCursorPosition(start);
 }
 
-void TextBox::setSelLength(int length) {
+void TableBox::setSelLength(int length) {
     setSelection(SelStart(), length);
 }
 
-void TextBox::selectWhole() {
+void TableBox::selectWhole() {
     setSelection(0, text().size());
 }
 
-bool escapeOrBackspace(TextBox& box, const QString& old, int& keyAscii) {
+bool escapeOrBackspace(TableBox& box, const QString& old, int& keyAscii) {
     if (keyAscii == 27) {
         box.setText(old);
         box.caretToEnd();
@@ -132,12 +132,12 @@ int shiftOf(Qt::KeyboardModifiers m) {
 }
 } // namespace
 
-void TextBox::mousePressEvent(QMouseEvent* event) {
+void TableBox::mousePressEvent(QMouseEvent* event) {
     if (MouseDown) MouseDown(buttonOf(event->button()), shiftOf(event->modifiers()));
     platform::GuardedTextBox::mousePressEvent(event);
 }
 
-void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+void TableBox::mouseReleaseEvent(QMouseEvent* event) {
     platform::GuardedTextBox::mouseReleaseEvent(event);
     if (MouseUp) MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()));
 }

@@ -13,10 +13,10 @@ namespace ftable {
 
 // A text box of the table with the classic focus and mouse events. What enters it other than by
 // a typed key goes through its rules (Accepts, RefusesEdits).
-class TextBox : public platform::GuardedTextBox {
+class TableBox : public platform::GuardedTextBox {
     Q_OBJECT
   public:
-    explicit TextBox(QWidget* parent = nullptr);
+    explicit TableBox(QWidget* parent = nullptr);
 
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
@@ -56,7 +56,7 @@ class TextBox : public platform::GuardedTextBox {
 
 // Escape puts back `old` and Backspace goes through, as in every box of the table. True when
 // keyAscii was one of them: the caller has nothing more to do.
-bool escapeOrBackspace(TextBox& box, const QString& old, int& keyAscii);
+bool escapeOrBackspace(TableBox& box, const QString& old, int& keyAscii);
 
 // What the boxes of the table take when text enters them other than by a typed key: one move
 // letter, S, R, H or V (a move cell holds that or nothing); one number, a fraction where `fraction`

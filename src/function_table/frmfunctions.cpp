@@ -25,7 +25,7 @@
 
 #include <cmath>
 
-using ftable::TextBox;
+using ftable::TableBox;
 using platform::twipsToPixels;
 
 namespace {
@@ -78,8 +78,8 @@ frmfunctions::frmfunctions() {
 
 frmfunctions::~frmfunctions() = default;
 
-TextBox* frmfunctions::newBox(QWidget* parent) {
-    auto* box = new TextBox(parent);
+TableBox* frmfunctions::newBox(QWidget* parent) {
+    auto* box = new TableBox(parent);
     box->setFont(cellFont());
     box->setFrame(true);
     return box;
@@ -286,11 +286,11 @@ void frmfunctions::buildRow(int i) {
     lblfunc[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wide enough for "100", up to the first cell.
     geo.place(lblfunc[i], 510, top + 60, 345, 255);
-    const std::vector<TextBox*>* columns[9] = {&txta, &txtb,    &txtC,   &txtD,  &txtE,
-                                               &txtF, &txtProb, &txtFPx, &txtFPy};
+    const std::vector<TableBox*>* columns[9] = {&txta, &txtb,    &txtC,   &txtD,  &txtE,
+                                                &txtF, &txtProb, &txtFPx, &txtFPy};
     for (int c = 0; c < 9; ++c) {
-        TextBox* box = newBox(picCompact);
-        const_cast<std::vector<TextBox*>&>(*columns[c])[i] = box;
+        TableBox* box = newBox(picCompact);
+        const_cast<std::vector<TableBox*>&>(*columns[c])[i] = box;
         static const char* names[9] = {"txta", "txtb",    "txtC",   "txtD",  "txtE",
                                        "txtF", "txtProb", "txtFPx", "txtFPy"};
         box->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(names[c])).arg(i));
@@ -308,7 +308,7 @@ void frmfunctions::buildRow(int i) {
     }
 }
 
-TextBox* frmfunctions::cell(int column, int row) const {
+TableBox* frmfunctions::cell(int column, int row) const {
     switch (column) {
     case 1:
         return txta[row];
@@ -331,7 +331,7 @@ TextBox* frmfunctions::cell(int column, int row) const {
     }
 }
 
-int frmfunctions::columnOf(const TextBox* box, int* row) const {
+int frmfunctions::columnOf(const TableBox* box, int* row) const {
     for (int c = 1; c <= 9; ++c)
         for (int i = 0; i < Rows; ++i)
             if (cell(c, i) == box) {

@@ -34,9 +34,9 @@ class frmfunctions : public platform::Form {
     QScrollBar* vbarPic = nullptr;
     std::vector<platform::PictureBox*> picColor;
     std::vector<QLabel*> lblfunc;
-    std::vector<ftable::TextBox*> txta, txtb, txtC, txtD, txtE, txtF, txtProb, txtFPx, txtFPy;
+    std::vector<ftable::TableBox*> txta, txtb, txtC, txtD, txtE, txtF, txtProb, txtFPx, txtFPy;
     std::vector<QLabel*> picVector;
-    ftable::TextBox* txtMaps = nullptr;
+    ftable::TableBox* txtMaps = nullptr;
     QLabel* Label7 = nullptr;
     QLabel *lblA = nullptr, *lblB = nullptr, *lblC = nullptr, *lblD = nullptr, *lblE = nullptr,
            *lblF = nullptr;
@@ -47,11 +47,11 @@ class frmfunctions : public platform::Form {
     std::unique_ptr<ftable::LineControl> lineTitle, lineBottom, lineRotation, LineTranslation, lineProb;
     QWidget* picWindow = nullptr;
     QLabel* Label8 = nullptr;
-    std::array<ftable::TextBox*, 4> txtWin{};
+    std::array<ftable::TableBox*, 4> txtWin{};
     QLabel *lblXmin = nullptr, *lblXmax = nullptr, *lblYmin = nullptr, *lblYmax = nullptr;
     QWidget* picdesign = nullptr;
     QLabel* Label1 = nullptr;
-    std::array<ftable::TextBox*, 4> txtDesign{};
+    std::array<ftable::TableBox*, 4> txtDesign{};
     QLabel *lblDesignXmin = nullptr, *lblDesignXMax = nullptr, *lblDesignYmin = nullptr,
            *lblDesignYMax = nullptr;
     QLabel* lblComment = nullptr;
@@ -59,19 +59,19 @@ class frmfunctions : public platform::Form {
     ftable::TwipsGeometry geo;
 
     // The cell of a column (1 a .. 7 p, 8 fixed point x, 9 fixed point y) in a row.
-    ftable::TextBox* cell(int column, int row) const;
+    ftable::TableBox* cell(int column, int row) const;
     // Column number of a cell box and its row; 0 when the box is no cell.
-    int columnOf(const ftable::TextBox* box, int* row = nullptr) const;
+    int columnOf(const ftable::TableBox* box, int* row = nullptr) const;
 
     // ---- public variables ----
     bool SelectOnFocus = false;
     std::int16_t OldMapCount = 0;
 
     // ---- public procedures ----
-    void HandleTextBoxChange(ftable::TextBox* box, int column, int row);
+    void HandleTextBoxChange(ftable::TableBox* box, int column, int row);
     void convert(int column, int row);
     void CGMatrix(int i);
-    void EvaluateCell(ftable::TextBox* box, int column, int row);
+    void EvaluateCell(ftable::TableBox* box, int column, int row);
     void ColorArray();
     void DefaultColors();
     void SameColor(int k);
@@ -97,10 +97,12 @@ class frmfunctions : public platform::Form {
 
     // The box of the table that the user is typing into, if any, commits its value as leaving it
     // would, and keeps the focus: a command given meanwhile works on what the table shows. False
-    // when the box refused the value, with its own message; the command then stops. With Wait, a
-    // bound being typed is left for the box to take when it is left.
+    // when the box refused the value, with its own message; the command then stops. With Wait, only
+    // a cell is taken: a count or a bound being typed is left for its box to take when it is left.
     enum class TypedBounds { Commit, Wait };
     bool commitTypedValue(TypedBounds bounds = TypedBounds::Commit);
+    // Whether the cell being typed into holds a value that its commit would count as an edit.
+    bool typedEntryPending() const;
 
     // ---- events (public so that the program and tests can raise them as the runtime would) ----
     void Form_Activate() override;
@@ -123,18 +125,25 @@ class frmfunctions : public platform::Form {
     }
     void buildControls();
     void buildRow(int i);
-    ftable::TextBox* newBox(QWidget* parent);
+    ftable::TableBox* newBox(QWidget* parent);
     QLabel* newLabel(const QString& text, int left, int top, int width = 0, int height = 0);
-    void wireCell(ftable::TextBox* box, int column, int row);
+    void wireCell(ftable::TableBox* box, int column, int row);
     // The probability column's line, probLineGap twips left of it, down to the sum; and the bottom line.
     void placeProbabilityLines(int probLineGap);
 
     // Cells.
-    void CellGotFocus(ftable::TextBox* box, int column, int row);
+    void CellGotFocus(ftable::TableBox* box, int column, int row);
     void txtProb_GotFocus(int row);
-    void CellKeyPress(int& keyAscii, ftable::TextBox* box, int column, int row);
+    void CellKeyPress(int& keyAscii, ftable::TableBox* box, int column, int row);
     void CellKeyDown(int& keyCode, int shift, int column, int row);
-    void CellLostFocus(ftable::TextBox* box, int column, int row);
+    void CellLostFocus(ftable::TableBox* box, int column, int row);
+    // The cell remembers what it shows as its own entry's text; only its typing is an edit now.
+    void enterCell(ftable::TableBox* box, int column, int row);
+    // The commit of a shown row's cell, as Enter or leaving the cell runs it.
+    void commitCell(ftable::TableBox* box, int column, int row);
+    // Whether the cell's text is another value (another entry, in the fixed point form) than the
+    // text it remembers.
+    bool typedValueDiffers(const ftable::TableBox* box, int column, int row) const;
     void SetUndoTextEntry();
     bool fixedPointForm() const;
 
@@ -155,7 +164,10 @@ class frmfunctions : public platform::Form {
     void txtDesign_KeyPress(int index, int& keyAscii);
     bool txtDesign_LostFocus(int index);
 
-    bool m_keepOldCellText = false;
+    // The cell that remembered its text at its own entry and has not been left since.
+    ftable::TableBox* m_enteredCell = nullptr;
+    // The cell the evaluator dialog filled, until it has the keys back.
+    ftable::TableBox* m_evaluatedCell = nullptr;
     bool m_committingTypedValue = false;
     std::array<QString, 4> m_oldDesignText;
     // Whether a fractal bound took its OldWinText when it got the focus (not while frozen).

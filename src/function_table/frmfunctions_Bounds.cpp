@@ -12,12 +12,12 @@
 
 #include <cmath>
 
-using ftable::TextBox;
+using ftable::TableBox;
 
 namespace {
 // Keys of a bounds box: Enter moves on to the next of the four.
-void boundsKeyPress(const std::array<TextBox*, 4>& boxes, int index, const QString& old, int& keyAscii) {
-    TextBox* box = boxes[index];
+void boundsKeyPress(const std::array<TableBox*, 4>& boxes, int index, const QString& old, int& keyAscii) {
+    TableBox* box = boxes[index];
     if (ftable::escapeOrBackspace(*box, old, keyAscii)) return;
     if (keyAscii == 13) {
         keyAscii = 0;
@@ -110,6 +110,9 @@ void frmfunctions::applyMapCount(int n, bool enterVariant) {
     gl.IfsModified = true;
     OldMapCount = std::int16_t(n);
     ftable::nb::AddAsterickToName();
+    // The count is no edit that Undo takes back, and an edit from before it would be put back into
+    // maps that are no longer the ones it was made on: the undo ends here.
+    ftable::nb::ResetUndoMenu();
     if (n - m == 1) {
         ftable::nb::SelectedMap() = n - 1;
         ftable::nb::IsMapSelected() = true;
@@ -236,17 +239,17 @@ bool frmfunctions::txtDesign_LostFocus(int index) {
 }
 
 bool frmfunctions::commitTypedValue(TypedBounds bounds) {
-    auto* box = qobject_cast<TextBox*>(platform::controlWithKeys(this));
+    auto* box = qobject_cast<TableBox*>(platform::controlWithKeys(this));
     // A commit that runs a command itself finds its box committed already.
     if (!box || !isAncestorOf(box) || m_committingTypedValue) return true;
     const QScopedValueRollback committing(m_committingTypedValue, true);
     int row = 0;
     if (const int column = columnOf(box, &row)) {
-        CellLostFocus(box, column, row);
+        commitCell(box, column, row);
         return true;
     }
-    if (box == txtMaps) return txtMaps_LostFocus();
     if (bounds == TypedBounds::Wait) return true;
+    if (box == txtMaps) return txtMaps_LostFocus();
     for (int k = 0; k < 4; ++k) {
         if (box == txtWin[k]) return txtWin_LostFocus(k);
         if (box == txtDesign[k]) {

@@ -4,6 +4,7 @@
 #include "function_table/Conversions.h"
 #include "function_table/frmfunctions.h"
 #include "function_table/Neighbours.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 
@@ -11,15 +12,16 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 
-using ftable::TextBox;
+using ftable::TableBox;
 
 bool frmfunctions::fixedPointForm() const {
     QAction* fp = MDIForm1::instance().mnuCodeFP;
     return fp && fp->isChecked();
 }
 
-void frmfunctions::wireCell(TextBox* box, int column, int row) {
+void frmfunctions::wireCell(TableBox* box, int column, int row) {
     if (column == 7)
         box->GotFocus = [this, row] { txtProb_GotFocus(row); };
     else
@@ -42,24 +44,30 @@ void frmfunctions::wireCell(TextBox* box, int column, int row) {
               [this, box, column, row](int& key) { CellKeyPress(key, box, column, row); }, nullptr});
 }
 
-void frmfunctions::CellGotFocus(TextBox* box, int column, int row) {
+void frmfunctions::CellGotFocus(TableBox* box, int column, int row) {
     if (box->Locked() || row + 1 > g().CurrentIfs.MapCount) return;
     if (SelectOnFocus) box->selectWhole();
-    if (!m_keepOldCellText) g().OldCellText[row][column] = box->text();
-    m_keepOldCellText = false;
+    enterCell(box, column, row);
     ftable::nb::DrawSelectedIFS(row, false);
     if (fixedPointForm()) ftable::nb::DrawCGDesign(-1, true);
     ftable::nb::DrawSelectedCGFixedPoint(row);
 }
 
 void frmfunctions::txtProb_GotFocus(int row) {
-    TextBox* box = txtProb[row];
+    TableBox* box = txtProb[row];
     if (SelectOnFocus) box->selectWhole();
     ftable::nb::DrawSelectedIFS(row, false);
-    g().OldCellText[row][7] = box->text();
+    enterCell(box, 7, row);
 }
 
-void frmfunctions::CellKeyPress(int& keyAscii, TextBox* box, int column, int row) {
+void frmfunctions::enterCell(TableBox* box, int column, int row) {
+    // The evaluator's cell, entered again on its way back from the dialog, keeps the text of its
+    // own entry: Esc still puts that back.
+    if (box != std::exchange(m_evaluatedCell, nullptr)) g().OldCellText[row][column] = box->text();
+    m_enteredCell = box;
+}
+
+void frmfunctions::CellKeyPress(int& keyAscii, TableBox* box, int column, int row) {
     if (ftable::escapeOrBackspace(*box, g().OldCellText[row][column], keyAscii)) return;
     if (keyAscii == 13) {
         keyAscii = 0;
@@ -85,14 +93,14 @@ void frmfunctions::CellKeyPress(int& keyAscii, TextBox* box, int column, int row
 void frmfunctions::CellKeyDown(int& keyCode, int shift, int column, int row) {
     if (column >= 8 && !fixedPointForm()) return;
     if (keyCode == 69 && shift == (platform::vbCtrlMask | platform::vbAltMask)) {
-        TextBox* box = cell(column, row);
+        TableBox* box = cell(column, row);
         if (!box->Locked()) EvaluateCell(box, column, row);
         return;
     }
     if (keyCode != platform::vbKeyUp && keyCode != platform::vbKeyDown) return;
     // A count typed into the box but not committed must not lead outside the rows.
     const int n = std::clamp(shownMapCount(), 1, int(Rows));
-    TextBox* target = nullptr;
+    TableBox* target = nullptr;
     if (keyCode == platform::vbKeyUp) {
         if (row > 0)
             target = cell(column, row - 1);
@@ -111,15 +119,23 @@ void frmfunctions::CellKeyDown(int& keyCode, int shift, int column, int row) {
     if (target) target->setFocus();
 }
 
-void frmfunctions::CellLostFocus(TextBox* box, int column, int row) {
+void frmfunctions::CellLostFocus(TableBox* box, int column, int row) {
+    commitCell(box, column, row);
+    if (box == m_enteredCell) m_enteredCell = nullptr;
+    if (box == m_evaluatedCell) m_evaluatedCell = nullptr;
+}
+
+void frmfunctions::commitCell(TableBox* box, int column, int row) {
     if (row < g().CurrentIfs.MapCount) HandleTextBoxChange(box, column, row);
 }
 
-void frmfunctions::EvaluateCell(TextBox* box, int column, int row) {
+void frmfunctions::EvaluateCell(TableBox* box, int column, int row) {
     if (fixedPointForm() && column <= 4) return;
     SelectOnFocus = false;
     const std::optional<float> value = ftable::nb::EvaluateExpression();
-    m_keepOldCellText = true;
+    // The dialog gives the cell the keys back without entering it; should they come back by an
+    // entry after all, that entry is no new one of the cell's.
+    m_evaluatedCell = hasKeys(box) ? nullptr : box;
     if (value) {
         box->typeText(ftable::singleText(*value));
         HandleTextBoxChange(box, column, row);
@@ -139,13 +155,32 @@ void frmfunctions::SetUndoTextEntry() {
     ftable::nb::OfferUndoTextEntry();
 }
 
-void frmfunctions::HandleTextBoxChange(TextBox* box, int column, int row) {
+bool frmfunctions::typedValueDiffers(const TableBox* box, int column, int row) const {
+    const QString& old = g().OldCellText[row][column];
+    if (!fixedPointForm()) return ftable::fractionValue(box->text()) != float(ftable::leadingNumber(old));
+    return box->text().trimmed().toLower() != old.trimmed().toLower();
+}
+
+bool frmfunctions::typedEntryPending() const {
+    TableBox* box = m_enteredCell;
+    int row = 0;
+    const int column = box && platform::hasKeys(box) ? columnOf(box, &row) : 0;
+    if (column == 0 || row >= g().CurrentIfs.MapCount) return false;
+    if (!fixedPointForm() && box->Locked()) return false;
+    return typedValueDiffers(box, column, row);
+}
+
+void frmfunctions::HandleTextBoxChange(TableBox* box, int column, int row) {
+    // Only what was typed into the cell since its own entry can be an edit. A cell without an
+    // entry of its own (one a refusal took the keys back from at once, say) compares with a text
+    // it never remembered itself, and commits nothing.
+    if (box != m_enteredCell) return;
     Globals& gl = g();
     QString& old = gl.OldCellText[row][column];
     if (!fixedPointForm()) {
         if (box->Locked()) return;
         const float value = ftable::fractionValue(box->text());
-        if (value != float(ftable::leadingNumber(old))) {
+        if (typedValueDiffers(box, column, row)) {
             ftable::nb::SelectedMap() = row;
             ftable::nb::UndoCellColumn() = column;
             ftable::nb::UndoCellText() = old;
@@ -169,7 +204,7 @@ void frmfunctions::HandleTextBoxChange(TextBox* box, int column, int row) {
         return;
     }
 
-    if (box->text().trimmed().toLower() != old.trimmed().toLower()) {
+    if (typedValueDiffers(box, column, row)) {
         ftable::nb::UndoCellColumn() = column;
         ftable::nb::UndoCellText() = old;
         gl.BackupIfs = gl.CurrentIfs;

@@ -133,7 +133,7 @@ void frmfunctions::arrangeScaleWindows() {
     geo.move(picdesign, 5715, geo.Top(picWindow));
     struct Frame {
         QWidget* box;
-        std::array<ftable::TextBox*, 4>& bounds;
+        std::array<ftable::TableBox*, 4>& bounds;
         QLabel *xmin, *xmax, *ymin, *ymax;
     };
     Frame frames[2] = {{picWindow, txtWin, lblXmin, lblXmax, lblYmin, lblYmax},

@@ -705,7 +705,7 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         // A held key gives one release.
-        if (key->isAutoRepeat()) return true;
+        if (repeatedRelease(*key)) return true;
         int code = keyCodeOf(*key);
         Form_KeyUp(code, shiftOf(*key));
         break;

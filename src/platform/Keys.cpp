@@ -1,6 +1,7 @@
 #include "platform/Keys.h"
 
 #include "platform/TextBoxes.h"
+#include "platform/X11Windows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,6 +20,8 @@
 #include <QWidget>
 
 #include <vector>
+
+#include <xcb/xcb.h>
 
 namespace platform {
 
@@ -131,6 +134,18 @@ bool pressedAnew(const QKeyEvent& event) {
     }
 }
 
+bool repeatedRelease(const QKeyEvent& event) {
+    if (event.isAutoRepeat()) return true;
+    if (event.type() != QEvent::KeyRelease) return false;
+    xcb_connection_t* connection = x11Connection();
+    // Under X11 the native scan code is the server's key code.
+    const quint32 code = event.nativeScanCode();
+    if (!connection || code == 0 || code > 255) return false;
+    const XcbReply<xcb_query_keymap_reply_t> keymap(
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
+    return keymap && (keymap->keys[code / 8] & (1u << (code % 8))) != 0;
+}
+
 namespace {
 
 // The filters that hear a widget's keys for its form, newest first, the order in which Qt asks a
@@ -202,7 +217,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat())
+        if (repeatedRelease(*key))
             return true;
         if (handlers.KeyUp) {
             int code = keyCodeOf(*key);

@@ -64,6 +64,10 @@ bool leavesTextAlone(const QKeyEvent& event);
 // the release goes to the message or dialog that the command showed. A modifier pressed while the
 // command key is held leaves the guard in place.
 bool pressedAnew(const QKeyEvent& event);
+// A release that belongs to a held key's repeats rather than to the key being let go. A desktop may
+// deliver each repeat as a release and a press; Qt tells such a release only when the press is
+// already at hand, so under X11 the server is asked whether the key is still down.
+bool repeatedRelease(const QKeyEvent& event);
 
 // Handlers for one widget's keys. KeyPress may set its argument to 0 to swallow the key;
 // KeyDown may set its code to 0 to stop the key going further.

@@ -111,6 +111,9 @@ class MDIForm1 : public QMainWindow {
     void ShowListEntry(std::int16_t k);
     void AddAsterickToName();
     std::int16_t CheckSave();
+    // The current IFS was saved (to a file, or into the list): it is clean, and no undo of an edit
+    // made before steps back past the save.
+    void currentIfsSaved();
     bool RecentFileLoading = false;
     std::int16_t PreviousMapCount = 0;
     // File > New: a one-map document of either kind, the whole window switched to that kind.
@@ -321,7 +324,8 @@ class MDIForm1 : public QMainWindow {
     void SetUpFunctions(std::int16_t n, TableLayout layout = TableLayout::CountChange);
     // A value being typed into the function table or the moves editor joins the current IFS before
     // a command that reads, writes or replaces it. False when the box refused the value: the
-    // command stops. Without bounds, a bound being typed waits for its box to be left.
+    // command stops. Without bounds, only a cell's value is taken: a count or a bound being typed
+    // waits for its box to be left.
     bool commitTypedValue(bool withBounds = true);
     // Column headings for an IFS (0) or a chaos-game definition (any other value).
     void ResetIFSheadings(std::int16_t isChaosGame);
@@ -413,6 +417,10 @@ class MDIForm1 : public QMainWindow {
     // Edit > Undo as it was when a chaos game was locked.
     bool SavedUndoEnabled = false;
     QString SavedUndoCaption;
+    // Edit > Undo as it was before the open Edit menu named a typed entry.
+    bool m_typedEntryShown = false;
+    bool m_undoEnabledBeforeEntry = false;
+    QString m_undoCaptionBeforeEntry;
     void saveUndoForLock();
     void lockRows(int n);
 
@@ -420,6 +428,9 @@ class MDIForm1 : public QMainWindow {
     // ---- design window and design operations ----
     // Edit > Undo: its caption names the kind of the pending one-step undo.
     QAction* mnuUndo = nullptr;
+    // While the Edit menu is open over a value typed into a cell, Undo names that entry, which it
+    // takes first; what it named before comes back when the menu closes with the value still typed.
+    void showTypedEntryUndo(bool menuOpen);
     QAction* mnuDesignNew = nullptr;
     QAction* mnuDesignDuplicate = nullptr;
     QAction* mnuDesignClear = nullptr;
@@ -461,6 +472,8 @@ class MDIForm1 : public QMainWindow {
     void DesignWinZoom(int k);
     // Forgets the pending undo: "&Undo", disabled, toolbar undo button disabled.
     void ResetUndoMenu();
+    // Whether the pending undo or redo changes the document (not the view alone, as a zoom does).
+    bool undoChangesDocument() const;
     // Registers an undoable change of the kind its caption names ("&Undo Text Entry",
     // "&Undo Move", ...). documentEdit false for the kinds that only change the view (Zoom,
     // Move Reference Point): those count no edit.

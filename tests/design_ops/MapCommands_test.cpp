@@ -226,7 +226,7 @@ TEST_F(MapCommandsTest, ALargerCountTypedInTheTableAddsMapsAtRandomPlaces) {
     Globals& s = g();
     QApplication::setActiveWindow(&main());
     table().Show();
-    ftable::TextBox* box = table().txtMaps;
+    ftable::TableBox* box = table().txtMaps;
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "6");

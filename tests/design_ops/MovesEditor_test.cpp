@@ -320,6 +320,29 @@ TEST_F(MovesEditorTest, ApplyRenewsWhatCancelReturnsTo) {
     EXPECT_FALSE(g().IsCGMoveSelected);
 }
 
+// Moves made the return point by Apply are an edit: Cancel afterwards leaves them, unsaved. A save
+// is a return point too: Cancel goes back no further than the IFS saved, which is not unsaved.
+TEST_F(MovesEditorTest, CancelAfterApplyOrASaveKeepsTheUnsavedStateTrue) {
+    MDIForm1& m = main();
+    g().IfsModified = false;
+    type(editor().txtS, "0.25");
+    QTest::mouseClick(editor().cmdApply, Qt::LeftButton);
+    QTest::mouseClick(editor().cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(g().CurrentIfs.Ratio[0], 0.25f);
+    EXPECT_TRUE(g().currentIfsUnsaved());
+
+    m.mnuDesignCGMoves->trigger();
+    QApplication::processEvents();
+    type(editor().txtS, "0.4");
+    answers.answerFile(folder.filePath(QStringLiteral("game.chg")));
+    m.mnuSaveCurrent->trigger();
+    ASSERT_FALSE(g().currentIfsUnsaved());
+    type(editor().txtS, "0.6");
+    QTest::mouseClick(editor().cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(g().CurrentIfs.Ratio[0], 0.4f);
+    EXPECT_FALSE(g().currentIfsUnsaved());
+}
+
 TEST_F(MovesEditorTest, OkAndTheCloseBoxCountOneEditOnceMovesChanged) {
     MDIForm1& m = main();
     QTest::mouseClick(editor().cmdOk, Qt::LeftButton);

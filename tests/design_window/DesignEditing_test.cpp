@@ -659,6 +659,53 @@ TEST_F(ChaosGameViewTest, AnArrowReleasedDuringAReferencePointDragTouchesNoRow) 
     EXPECT_EQ(s.CurrentIfs.MapCount, 2);
 }
 
+// A key move after a fixed point typed into the table starts from the typed point: Undo Move gives
+// that point back, not the one before the typing.
+TEST_F(ChaosGameViewTest, UndoOfAKeyMoveAfterATypedFixedPointGivesTheTypedPointBack) {
+    Globals& s = g();
+    // The table in the fixed point form, as the document's own form shows it.
+    main().mnuCodeFP->setChecked(false);
+    main().mnuCodeFP_Click();
+    table().Show();
+    ftable::TableBox* x = table().txtFPx[0];
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, "0.2");
+    QTest::keyClick(x, Qt::Key_Return);
+    ASSERT_FLOAT_EQ(s.CurrentIfs.FixedX[0], 0.2f);
+    cg()->setFocus();
+    cgKey(QEvent::KeyPress, Qt::Key_1);
+    cgKey(QEvent::KeyRelease, Qt::Key_1);
+    ASSERT_TRUE(s.IsCGMoveSelected);
+    cgKey(QEvent::KeyPress, Qt::Key_Shift);
+    cgKey(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+    cgKey(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
+    cgKey(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    ASSERT_GT(s.CurrentIfs.FixedX[0], 0.2f);
+    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(s.CurrentIfs.FixedX[0], 0.2f);
+    EXPECT_EQ(x->text(), QStringLiteral("0.200"));
+}
+
+// A point added with Ctrl and moved by the same drag: the move began where the point was added.
+TEST_F(ChaosGameViewTest, UndoOfAMoveOfAPointJustAddedPutsItWhereItWasAdded) {
+    Globals& s = g();
+    const QPoint at = cgPixel(0.6, 0.5);
+    QTest::mousePress(cg(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_EQ(s.CurrentIfs.MapCount, 3);
+    const float addedX = s.CurrentIfs.FixedX[2], addedY = s.CurrentIfs.FixedY[2];
+    QTest::mouseMove(cg(), at + QPoint(15, 10));
+    QTest::mouseMove(cg(), at + QPoint(30, 20));
+    QTest::mouseRelease(cg(), Qt::LeftButton, Qt::ControlModifier, at + QPoint(30, 20));
+    ASSERT_NE(s.CurrentIfs.FixedX[2], addedX);
+    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    main().mnuUndo->trigger();
+    EXPECT_EQ(s.CurrentIfs.MapCount, 3);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.FixedX[2], addedX);
+    EXPECT_FLOAT_EQ(s.CurrentIfs.FixedY[2], addedY);
+}
+
 // The selected fixed point is drawn as a filled square in the fill colour: a press right on its
 // centre grabs it again.
 TEST_F(ChaosGameViewTest, ASelectedFixedPointIsGrabbedAtItsCentre) {
@@ -966,6 +1013,44 @@ TEST_F(EditEndingTest, AKeySeriesAfterATableEntryTakesItsOwnBeforeCopy) {
     EXPECT_EQ(rowOf(1), map1);
     EXPECT_FLOAT_EQ(s.CurrentIfs.A[0], 0.4f);
     EXPECT_EQ(s.EditCount, 1);
+}
+
+// The Edit menu opened over a value typed into a cell names that value as the edit Undo takes back;
+// closed without a choice, it names the edit before again.
+TEST_F(EditEndingTest, TheEditMenuNamesATypedValueAsTheEditToUndo) {
+    tap(Qt::Key_1);
+    hold(Qt::Key_Shift);
+    tap(Qt::Key_Right, Qt::ShiftModifier);
+    letGo(Qt::Key_Shift);
+    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    const std::array<float, 6> moved = rowOf(0);
+    table().Show();
+    ftable::TableBox* a = table().txta[0];
+    a->setFocus();
+    a->selectAll();
+    QTest::keyClicks(a, "0.4");
+    QMenuBar* bar = main().menuBar();
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen" : "closed");
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(main().mnuEdit->menuAction()).center());
+        ASSERT_TRUE(main().mnuEdit->isVisible());
+        EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Text Entry"));
+        EXPECT_TRUE(main().mnuUndo->isEnabled());
+        if (chosen) {
+            QTest::mouseClick(main().mnuEdit, Qt::LeftButton, {},
+                              main().mnuEdit->actionGeometry(main().mnuUndo).center());
+            QApplication::processEvents();
+            EXPECT_EQ(rowOf(0), moved);
+            EXPECT_EQ(undoCaption(), QStringLiteral("&Undo"));
+        } else {
+            QTest::keyClick(main().mnuEdit, Qt::Key_Escape);
+            QTest::keyClick(bar, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+            EXPECT_EQ(a->text(), QStringLiteral("0.4"));
+        }
+    }
 }
 
 // Edit > Undo chosen while a value is still being typed into the table takes back that value,

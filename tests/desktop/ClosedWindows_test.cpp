@@ -22,7 +22,7 @@ class ClosedWindowsTest : public DesktopFixture {
 
     // Ctrl+F4 closes the table; Window > IFS, chosen with the keyboard, brings it back; a digit
     // typed then lands in `box`.
-    void closeAndChooseAgain(ftable::TextBox* box) {
+    void closeAndChooseAgain(ftable::TableBox* box) {
         ASSERT_TRUE(type({XK_Control_L, XK_F4}, [] { return !table().Visible(); }));
         ASSERT_TRUE(type({XK_Alt_L, XK_w}, [this] { return main().mnuWindow->isVisible(); }));
         ASSERT_TRUE(
@@ -42,7 +42,7 @@ TEST_F(ClosedWindowsTest, TheCountBoxHasTheKeysAgainAfterCtrlF4AndWindowIfs) {
 }
 
 TEST_F(ClosedWindowsTest, TheFirstMapsBHasTheKeysAgainAfterCtrlF4AndWindowIfs) {
-    ftable::TextBox* cell = table().txtb[0];
+    ftable::TableBox* cell = table().txtb[0];
     cell->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([cell] { return QApplication::focusWidget() == cell; }, 5000));
     closeAndChooseAgain(cell);

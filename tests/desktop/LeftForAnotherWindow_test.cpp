@@ -99,7 +99,7 @@ TEST_F(LeftForAnotherWindowTest, AKochEdgeLengthStaysForDrawButEnterDrawsNothing
 }
 
 TEST_F(LeftForAnotherWindowTest, ACellIsTakenAtTheSwitchAndEnteredOnTheWayBack) {
-    ftable::TextBox* cell = table().txta[0];
+    ftable::TableBox* cell = table().txta[0];
     cell->setFocus();
     cell->selectAll();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == cell; }, 5000));
@@ -121,7 +121,7 @@ TEST_F(LeftForAnotherWindowTest, ACellIsTakenAtTheSwitchAndEnteredOnTheWayBack) 
 // the keys are in that cell, not in the window's first box.
 TEST_F(LeftForAnotherWindowTest, TheKeysComeBackToTheCellAClickActivatedTheWindowWith) {
     ASSERT_TRUE(windowFractal());
-    ftable::TextBox* cell = table().txta[0];
+    ftable::TableBox* cell = table().txta[0];
     ASSERT_NO_FATAL_FAILURE(clickInto(cell));
     ASSERT_EQ(active(), table().frame());
     keys.type({XK_End});
@@ -275,6 +275,49 @@ TEST_F(LeftForAnotherWindowTest, CtrlF6GivesAChaosGamesDesignWindowItsKeys) {
     EXPECT_TRUE(type({XK_Next}, [&] { return g().DesignXMax - g().DesignXMin > width; }))
         << "the keys in "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+}
+
+// Koch's IFS, then the Pythagorean trees with an angle they refuse, and a click into a cell of the
+// table: one message, the keys back in the angle, and the cell, whose entry the refusal took back,
+// commits nothing of its rounded text.
+TEST_F(LeftForAnotherWindowTest, ACellClickedPastARefusedAngleCommitsNothing) {
+    main().mnuDesignExample[4]->trigger();
+    frmKoch& koch = frmKoch::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == koch.frame(); }, 5000));
+    koch.cmdCreate->click();
+    ASSERT_EQ(table().txta[0]->text().toStdString(), "0.333");
+    koch.cmdClose->click();
+    answers.messageAnswers = {platform::vbOK};
+    main().mnuDesignExample[8]->trigger();
+    frmPythagorean& tree = frmPythagorean::get();
+    QLineEdit* angle = tree.txtTheta;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == tree.frame(); }, 5000));
+    angle->setFocus();
+    angle->selectAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000));
+    ASSERT_TRUE(typeText(angle, "95"));
+    const IfsRecord before = g().CurrentIfs;
+    const int edits = g().EditCount;
+    const QString caption = table().Caption();
+    answers.messages.clear();
+    answers.messageAnswers.clear();
+    answers.messagesTakeTheActivation = true;
+
+    ftable::TableBox* cell = table().txta[0];
+    ASSERT_TRUE(cell->visibleRegion().contains(cell->rect().center())) << "the cell can be clicked";
+    // A person's click: the button is let go a moment after it went down.
+    const QPoint at = cell->mapToGlobal(cell->rect().center());
+    keys.pressButton(at.x(), at.y());
+    QTest::qWait(150);
+    keys.releaseButton();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000));
+    QTest::qWait(300);
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(g().CurrentIfs.A[0], before.A[0]);
+    EXPECT_EQ(g().EditCount, edits);
+    EXPECT_EQ(table().Caption().toStdString(), caption.toStdString());
+    EXPECT_NE(main().mnuUndo->text().toStdString(), "&Undo Text Entry");
 }
 
 // The program's end destroys its windows with a changed factor still in the box, the keys in it:

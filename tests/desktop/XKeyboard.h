@@ -46,10 +46,31 @@ class Keyboard {
         XSync(m_display, False);
     }
 
+    // A key pressed and held, and let go: while it is held the server repeats it, as it does a
+    // person's, when its own key repeat is on.
+    void press(KeySym k) { fake(k, True); }
+    void release(KeySym k) { fake(k, False); }
+    bool autoRepeatOn() const {
+        XKeyboardState state{};
+        XGetKeyboardControl(m_display, &state);
+        return state.global_auto_repeat == AutoRepeatModeOn;
+    }
+
     // The pointer moved to a point of the screen and a button (1 left, 2 middle) clicked there.
     void click(int x, int y, unsigned button = 1) {
         XTestFakeMotionEvent(m_display, -1, x, y, 0);
         XTestFakeButtonEvent(m_display, button, True, 0);
+        XTestFakeButtonEvent(m_display, button, False, 0);
+        XSync(m_display, False);
+    }
+
+    // The pointer moved to a point of the screen and a button pressed there, or let go.
+    void pressButton(int x, int y, unsigned button = 1) {
+        XTestFakeMotionEvent(m_display, -1, x, y, 0);
+        XTestFakeButtonEvent(m_display, button, True, 0);
+        XSync(m_display, False);
+    }
+    void releaseButton(unsigned button = 1) {
         XTestFakeButtonEvent(m_display, button, False, 0);
         XSync(m_display, False);
     }
@@ -75,5 +96,10 @@ class Keyboard {
     }
 
   private:
+    void fake(KeySym k, Bool down) {
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, k), down, 0);
+        XSync(m_display, False);
+    }
+
     Display* m_display;
 };

@@ -30,7 +30,7 @@ void saveShot(QMdiSubWindow* frame, const char* name) {
 
 TEST_F(CellsTest, ATypedFractionCommitsAsOneEdit) {
     showIfs(3);
-    ftable::TextBox* cell = table->txta[1];
+    ftable::TableBox* cell = table->txta[1];
     typeInto(cell, "1/4");
     EXPECT_EQ(cell->text(), "1/4");
     pressKey(cell, Qt::Key_Return);
@@ -76,7 +76,7 @@ TEST_F(CellsTest, SameValueIsNoEdit) {
 
 TEST_F(CellsTest, EscPutsTheRememberedTextBack) {
     showIfs(2);
-    ftable::TextBox* cell = table->txtE[1];
+    ftable::TableBox* cell = table->txtE[1];
     typeInto(cell, "0.75");
     pressKey(cell, Qt::Key_Escape);
     EXPECT_EQ(cell->text(), "0.100");
@@ -87,7 +87,7 @@ TEST_F(CellsTest, EscPutsTheRememberedTextBack) {
 
 TEST_F(CellsTest, KeysAreFiltered) {
     showIfs(1);
-    ftable::TextBox* cell = table->txtb[0];
+    ftable::TableBox* cell = table->txtb[0];
     typeInto(cell, "1/2/x+ 3");
     EXPECT_EQ(cell->text(), "1/23");
     typeInto(cell, "5-");
@@ -99,7 +99,7 @@ TEST_F(CellsTest, KeysAreFiltered) {
 // Typing over a number gives exactly the typed number, after Ctrl+A or a double-click.
 TEST_F(CellsTest, CtrlAAndADoubleClickSelectTheWholeNumber) {
     showIfs(3);
-    ftable::TextBox* a = table->txta[1];
+    ftable::TableBox* a = table->txta[1];
     clickAt(*a, 3);
     QTest::keyClick(a, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(a->selectedText(), "0.500");
@@ -109,7 +109,7 @@ TEST_F(CellsTest, CtrlAAndADoubleClickSelectTheWholeNumber) {
     EXPECT_EQ(a->text(), "0.300");
     EXPECT_FLOAT_EQ(g().CurrentIfs.A[1], 0.3f);
 
-    ftable::TextBox* e = table->txtE[2];
+    ftable::TableBox* e = table->txtE[2];
     ASSERT_EQ(e->text(), "0.200");
     doubleClickAt(*e, 3);
     EXPECT_EQ(e->selectedText(), "0.200");
@@ -123,9 +123,9 @@ TEST_F(CellsTest, CtrlAAndADoubleClickSelectTheWholeNumber) {
 TEST_F(CellsTest, ArrowKeysMoveBetweenCells) {
     showIfs(3);
     struct Move {
-        ftable::TextBox* from;
+        ftable::TableBox* from;
         Qt::Key key;
-        ftable::TextBox* to;
+        ftable::TableBox* to;
     } moves[] = {
         {table->txta[2], Qt::Key_Down, table->txtb[0]},
         {table->txta[0], Qt::Key_Up, table->txta[0]},
@@ -320,12 +320,17 @@ TEST_F(CellsTest, ArrangeFixedPointsPlacesThemOnAPolygon) {
         EXPECT_EQ(table->txtFPy[i]->text(), want[i][1]) << i;
     }
     EXPECT_FLOAT_EQ(g().CurrentIfs.E[2], 0.5f);
-    EXPECT_EQ(g().EditCount, 0);
+    // Points that moved are an edit, unsaved like any other; arranged again, none moves.
+    EXPECT_EQ(g().EditCount, 1);
+    EXPECT_EQ(table->Caption().toStdString(), "IFS [Game*]");
+    EXPECT_TRUE(g().currentIfsUnsaved());
+    main().mnuCodeArrangeFP->trigger();
+    EXPECT_EQ(g().EditCount, 1);
 }
 
 TEST_F(CellsTest, CtrlAltEFillsACellFromAnExpression) {
     showIfs(2);
-    ftable::TextBox* cell = table->txtb[0];
+    ftable::TableBox* cell = table->txtb[0];
     cell->setFocus();
     QApplication::processEvents();
     // A bad expression is refused by the dialog, which stays open; Cancel then changes nothing.
@@ -422,4 +427,31 @@ TEST_F(CellsTest, UndoTextEntryRefreshesWhatTheCellChanged) {
     main().mnuUndo->trigger();
     EXPECT_EQ(table->txtE[1]->text(), "0.100");
     EXPECT_EQ(design->Image(), before);
+}
+
+// A cell left without an entry of its own (the refusal of another box took its entry back at once)
+// has a remembered text that is not its own: here the list's unrounded third under a shown 0.333.
+// It commits nothing; entered, it commits what is typed into it.
+TEST_F(CellsTest, ACellLeftWithoutAnEntryOfItsOwnCommitsNothing) {
+    IfsRecord ifs;
+    ifs.Name = QStringLiteral("Thirds");
+    ifs.MapCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        ifs.A[i] = ifs.D[i] = 1.0f / 3;
+        ifs.E[i] = i / 3.0f;
+        ifs.P[i] = 1.0f / 3;
+    }
+    show(ifs);
+    ftable::TableBox* a = table->cell(1, 0);
+    ASSERT_EQ(a->text(), "0.333");
+    a->LostFocus(); // as the platform raises it, with no GotFocus before
+    EXPECT_EQ(g().EditCount, 0);
+    EXPECT_EQ(g().CurrentIfs.A[0], 1.0f / 3);
+    EXPECT_EQ(table->Caption().toStdString(), "IFS [Thirds]");
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+
+    typeInto(a, "0.25");
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(g().CurrentIfs.A[0], 0.25f);
+    EXPECT_EQ(g().EditCount, 1);
 }

@@ -33,7 +33,7 @@ class CountBoxTest : public StartedProgramFixture {
 
     // A value of map 1 typed and committed, which selects map 1; then a click into the count box.
     void selectMapOneAndEnterTheCountBox() {
-        ftable::TextBox* b = table().txtb[1];
+        ftable::TableBox* b = table().txtb[1];
         QTest::mouseClick(b, Qt::LeftButton);
         QApplication::processEvents();
         b->selectAll();
@@ -74,7 +74,7 @@ TEST_P(CountCommands, LeavingTheCountBoxAfterwardsKeepsTheMaps) {
     answers.messages.clear();
 
     // The focus moves on, by a click into a bounds box (a cell of another map would drop the undo).
-    ftable::TextBox* other = table().txtWin[0];
+    ftable::TableBox* other = table().txtWin[0];
     QTest::mouseClick(other, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), other);

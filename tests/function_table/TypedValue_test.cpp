@@ -23,7 +23,7 @@
 namespace {
 
 // a of map 0.
-ftable::TextBox* firstCell() {
+ftable::TableBox* firstCell() {
     return frmfunctions::get().txta[0];
 }
 
@@ -46,7 +46,7 @@ class TypedValueTest : public StartedProgramFixture {
     }
 
     static frmfunctions& table() { return frmfunctions::get(); }
-    static ftable::TextBox* cell() { return firstCell(); }
+    static ftable::TableBox* cell() { return firstCell(); }
 
     void typeIntoCell(const QString& text = QStringLiteral("0.3")) {
         cell()->setFocus();
@@ -226,9 +226,45 @@ TEST_F(TypedValueTest, AReflectionFromACellStaysTheEditToUndo) {
     }
 }
 
+// The scale/rotation form ends the undo of the value typed before it: undone, that entry would put
+// a text of the matrix form back. The cell, which keeps the keys, remembers the scale it shows.
+TEST_F(TypedValueTest, TheScaleRotationFormEndsTheUndoOfAValueTypedBeforeIt) {
+    ftable::TableBox* b = table().txtb[0];
+    b->setFocus();
+    QApplication::processEvents();
+    b->selectAll();
+    QTest::keyClicks(b, "0.3");
+    choose(main().mnuRotation);
+    ASSERT_FLOAT_EQ(g().CurrentIfs.B[0], 0.3f);
+    ASSERT_EQ(b->text(), "0.583"); // the length of the column (0.3, 0.5)
+    EXPECT_FALSE(main().mnuUndo->isEnabled());
+    main().mnuUndo->trigger();
+    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0.3f);
+    QTest::keyClick(b, Qt::Key_Escape);
+    EXPECT_EQ(b->text(), "0.583");
+    QTest::keyClick(b, Qt::Key_Tab);
+    EXPECT_EQ(g().EditCount, 1);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.B[0], 0.3f);
+}
+
+// A cell that keeps the keys while a list entry is shown remembers what it shows, not the entry's
+// unrounded numbers: left with nothing typed, it commits nothing.
+TEST_F(TypedValueTest, ACellKeepingTheKeysThroughAListEntryCommitsNothing) {
+    ftable::TableBox* p = table().txtProb[0];
+    p->setFocus();
+    QApplication::processEvents();
+    choose(entry(1));
+    ASSERT_EQ(QApplication::focusWidget(), p);
+    ASSERT_EQ(p->text(), "0.333");
+    QTest::keyClick(p, Qt::Key_Tab);
+    EXPECT_EQ(g().EditCount, 0);
+    EXPECT_FLOAT_EQ(g().CurrentIfs.P[0], 0.333333f);
+    EXPECT_EQ(table().Caption(), "IFS [Triangle]");
+}
+
 // A value the box refuses stops the command with the box's own message.
 TEST_F(TypedValueTest, ARefusedBoundStopsTheCommand) {
-    ftable::TextBox* xmin = table().txtWin[2];
+    ftable::TableBox* xmin = table().txtWin[2];
     xmin->setFocus();
     QApplication::processEvents();
     xmin->selectAll();
@@ -252,7 +288,7 @@ class UndoBesideABoundTest : public TypedValueTest {
   protected:
     QStringList designTexts() {
         QStringList texts;
-        for (ftable::TextBox* box : table().txtDesign)
+        for (ftable::TableBox* box : table().txtDesign)
             texts << box->text();
         return texts;
     }
@@ -263,7 +299,7 @@ class UndoBesideABoundTest : public TypedValueTest {
 // Enter moves the caret on to y min; the zoom then rewrites that box, which is no value typed:
 // Undo takes the zoom back.
 TEST_F(UndoBesideABoundTest, ZoomInWithTheCaretLeftInADesignBoxIsUndone) {
-    ftable::TextBox* ymax = table().txtDesign[0];
+    ftable::TableBox* ymax = table().txtDesign[0];
     ymax->setFocus();
     QApplication::processEvents();
     ymax->selectAll();
@@ -286,7 +322,7 @@ TEST_F(UndoBesideABoundTest, UndoWithADesignBoundTypedUndoesTheEditBefore) {
     typeIntoCell();
     QTest::keyClick(windowOf(*cell()), Qt::Key_Return);
     ASSERT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
-    ftable::TextBox* xmax = table().txtDesign[3];
+    ftable::TableBox* xmax = table().txtDesign[3];
     xmax->setFocus();
     QApplication::processEvents();
     xmax->selectAll();
@@ -303,7 +339,7 @@ TEST_F(UndoBesideABoundTest, UndoWithADesignBoundTypedUndoesTheEditBefore) {
 // The zoom rewrote the box the caret is in: leaving it finds nothing typed, and the zoom stays the
 // edit to undo.
 TEST_F(UndoBesideABoundTest, LeavingADesignBoxTheZoomRewroteKeepsTheZoomToUndo) {
-    ftable::TextBox* ymin = table().txtDesign[1];
+    ftable::TableBox* ymin = table().txtDesign[1];
     ymin->setFocus();
     QApplication::processEvents();
     chooseByMouse(main().menuBar(), main().mnuDesignZoomIn);
@@ -318,7 +354,7 @@ TEST_F(UndoBesideABoundTest, LeavingADesignBoxTheZoomRewroteKeepsTheZoomToUndo) 
 // Draw > Zoom Out rewrote the fractal box the caret is in: leaving the box finds nothing typed and
 // leaves the drawing that was started again.
 TEST_F(UndoBesideABoundTest, LeavingAFractalBoxTheZoomRewroteKeepsTheDrawing) {
-    ftable::TextBox* ymax = table().txtWin[0];
+    ftable::TableBox* ymax = table().txtWin[0];
     ymax->setFocus();
     QApplication::processEvents();
     const QString before = ymax->text();

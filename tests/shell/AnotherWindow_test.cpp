@@ -81,7 +81,7 @@ class LeftForAnotherWindow : public AnotherWindowTest, public ::testing::WithPar
 // The value is taken at the switch, as one edit, and the cell is entered again on the way back: it
 // selects its whole text as any entry does.
 TEST_P(LeftForAnotherWindow, TakesTheCellsValueAndEntersItAgainOnTheWayBack) {
-    ftable::TextBox* cell = table().txta[0];
+    ftable::TableBox* cell = table().txta[0];
     typeOver(cell, QStringLiteral("0.35"));
     keyThroughWindow(*cell, Qt::Key_Left, Qt::ShiftModifier);
     const int edits = g().EditCount;
@@ -241,7 +241,7 @@ class KeysBackToTheClickedCell : public AnotherWindowTest, public ::testing::Wit
 TEST_P(KeysBackToTheClickedCell, NotToTheFirstBox) {
     choose(main().mnuWin[1]);
     ASSERT_EQ(active(), frmFractal::get().frame());
-    ftable::TextBox* cell = table().txta[0];
+    ftable::TableBox* cell = table().txta[0];
     click(cell);
     ASSERT_EQ(active(), table().frame());
     ASSERT_EQ(QApplication::focusWidget(), cell);

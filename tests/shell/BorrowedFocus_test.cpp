@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, LeavingALentBox, ::testing::ValuesIn(BorrowedBox
 // The toolbar takes no focus: the menu bar still has it, and the value typed is the work the
 // question is about.
 TEST_F(BorrowedFocusTest, TheToolbarsNewAsksAboutAValueTypedBeforeALoneAlt) {
-    ftable::TextBox* cell = table().txta[0];
+    ftable::TableBox* cell = table().txta[0];
     typeInto(cell, QStringLiteral("0.3"));
     altAlone(*cell);
     answers.messageAnswers.push_back(platform::vbCancel);
@@ -159,7 +159,7 @@ TEST_F(BorrowedFocusTest, ASierpinskiAngleComesBackFromAMenuAsItWas) {
 // The selection a box had is still there when a lone Alt and Esc give it back the keys: typing
 // replaces it, as it would have before.
 TEST_F(BorrowedFocusTest, ALoneAltAndEscLeaveTheSelectionToTypeOver) {
-    ftable::TextBox* cell = table().txta[0];
+    ftable::TableBox* cell = table().txta[0];
     cell->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     ASSERT_EQ(cell->selectedText(), "0.500");

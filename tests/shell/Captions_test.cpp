@@ -294,7 +294,7 @@ QStringList cutCells(frmfunctions& table, const QString& form) {
     QStringList cut;
     for (int row = 0; row < g().CurrentIfs.MapCount; ++row)
         for (int column = 1; column <= 9; ++column) {
-            ftable::TextBox* cell = table.cell(column, row);
+            ftable::TableBox* cell = table.cell(column, row);
             if (!cell->isVisibleTo(&table) || cell->text().isEmpty()) continue;
             const int have = lineEditRoom(*cell), need = lineEditNeed(*cell, cell->text());
             if (need > have)
@@ -305,7 +305,7 @@ QStringList cutCells(frmfunctions& table, const QString& form) {
         }
     // The bounds boxes under the table are boxes of the same kind.
     for (int k = 0; k < 4; ++k)
-        for (ftable::TextBox* box :
+        for (ftable::TableBox* box :
              {table.txtWin[static_cast<std::size_t>(k)], table.txtDesign[static_cast<std::size_t>(k)]}) {
             if (!box->isVisibleTo(&table)) continue;
             const int have = lineEditRoom(*box), need = lineEditNeed(*box, box->text());
@@ -680,7 +680,7 @@ TEST_F(CaptionsTest, StatusLinesListItemsAndCellsShowWhole) {
     QApplication::setActiveWindow(&main());
     main().mnuWin[0]->trigger();
     QApplication::processEvents();
-    const auto type = [](ftable::TextBox* box, const QString& text) {
+    const auto type = [](ftable::TableBox* box, const QString& text) {
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);

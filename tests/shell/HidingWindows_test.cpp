@@ -61,7 +61,7 @@ class HidingWindowTest : public StartedProgramFixture {
 struct HiddenBox {
     const char* name;
     // Gives the box of the IFS window that the value is typed into.
-    std::function<ftable::TextBox*()> box;
+    std::function<ftable::TableBox*()> box;
     const char* typed;
     // What the close did with the value, and what was asked meanwhile.
     std::function<void(HidingWindowTest&)> atTheClose;
@@ -144,7 +144,7 @@ const HiddenBox HiddenBoxCases[] = {
 
 TEST_P(HiddenBoxes, TheCloseTakesTheTypedValueBeforeTheCommand) {
     const auto& [c, how] = GetParam();
-    ftable::TextBox* box = c.box();
+    ftable::TableBox* box = c.box();
     answers.messages.clear();
     typeOver(box, QString::fromLatin1(c.typed));
     ASSERT_EQ(box->text(), QString::fromLatin1(c.typed));

@@ -53,7 +53,7 @@ TEST_F(WindowKeysTest, WindowIfsGivesTheKeysToTheTablesLastControl) {
 TEST_F(WindowKeysTest, CtrlF4ThenWindowIfsGivesTheKeysBackToTheBoxTheyWereIn) {
     const struct {
         const char* name;
-        ftable::TextBox* box;
+        ftable::TableBox* box;
     } boxes[] = {{"b of map 0", table().txtb[0]}, {"count box", table().txtMaps}};
     for (const auto& c : boxes) {
         SCOPED_TRACE(c.name);
@@ -75,7 +75,7 @@ TEST_F(WindowKeysTest, CtrlF4ThenWindowIfsGivesTheKeysBackToTheBoxTheyWereIn) {
 // A value typed into the table is taken by the close, which leaves the box as Tab would. Back in
 // the box, it was entered anew: leaving it again is no second edit.
 TEST_F(WindowKeysTest, AValueTypedBeforeCtrlF4IsTakenByTheClose) {
-    ftable::TextBox* cell = table().txtb[0];
+    ftable::TableBox* cell = table().txtb[0];
     focusOn(cell);
     cell->selectAll();
     typeThroughWindow(main(), QStringLiteral("0.25"));
@@ -96,7 +96,7 @@ TEST_F(WindowKeysTest, AValueTypedBeforeCtrlF4IsTakenByTheClose) {
 // a command given while every window is closed writes it as it would, and leaving the box once it is
 // back finds nothing typed.
 TEST_F(WindowKeysTest, ABoundRefusedByTheCloseIsPutBack) {
-    ftable::TextBox* bound = table().txtWin[3];
+    ftable::TableBox* bound = table().txtWin[3];
     const QString inForce = bound->text();
     focusOn(bound);
     bound->selectAll();
@@ -153,7 +153,7 @@ TEST_F(WindowKeysTest, CtrlF4ClosesTheActiveWindowAndCtrlF6VisitsEveryOther) {
 // F10 gives the menu bar the keyboard as a lone Alt does; Esc gives it back to the box, which
 // was never left.
 TEST_F(WindowKeysTest, F10GivesTheMenuBarTheKeyboard) {
-    ftable::TextBox* cell = table().txta[0];
+    ftable::TableBox* cell = table().txta[0];
     cell->setFocus();
     QApplication::processEvents();
     cell->selectAll();

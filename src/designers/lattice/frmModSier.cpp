@@ -39,7 +39,6 @@ DesignerWindow::Protocol modSierProtocol() {
     p.windowItem = 12;
     // The builders lay the function table out and caption it themselves.
     p.createSetsUpTable = false;
-    p.restoresDocumentFlags = true;
     p.cancelView = DesignerWindow::CancelView::ScaleThenClear;
     return p;
 }

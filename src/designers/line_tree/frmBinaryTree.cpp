@@ -31,7 +31,6 @@ DesignerWindow::Protocol treeProtocol() {
     DesignerWindow::Protocol p;
     p.windowItem = WindowItem;
     p.figureZeroBeforeReset = true;
-    p.restoresDocumentFlags = true;
     p.restoresFigure = true;
     p.cancelView = DesignerWindow::CancelView::DrawingKindThenClear;
     p.recursionOffOnlyWhenRestored = true;

@@ -34,7 +34,6 @@ DesignerWindow::Protocol kochProtocol() {
     DesignerWindow::Protocol p;
     p.windowItem = 16;
     p.createSetsRecursion = true;
-    p.restoresDocumentFlags = true;
     p.restoresFigure = true;
     p.cancelView = DesignerWindow::CancelView::DrawingKindThenClear;
     p.activationRereadsRecursion = true;

@@ -41,7 +41,6 @@ DesignerWindow::Protocol lsystemProtocol() {
     p.windowItem = WindowItem;
     p.maximizeEnabled = true;
     p.createSetsRecursion = true;
-    p.restoresDocumentFlags = true;
     p.restoresFigure = true;
     p.cancelView = DesignerWindow::CancelView::DrawingKindThenClear;
     return p;
@@ -361,7 +360,7 @@ bool frmLsystem::eventFilter(QObject* watched, QEvent* event) {
     int code = keyCodeOf(*key);
     const int shift = shiftOf(*key);
     if (type == QEvent::KeyRelease) {
-        if (!key->isAutoRepeat()) Form_KeyUp(code, shift);
+        if (!repeatedRelease(*key)) Form_KeyUp(code, shift);
         return false;
     }
     if (code == vbKeyReturn) {

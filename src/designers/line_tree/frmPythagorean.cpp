@@ -44,7 +44,6 @@ DesignerWindow::Protocol treeProtocol() {
     DesignerWindow::Protocol p;
     p.windowItem = WindowItem;
     p.figureZeroBeforeReset = true;
-    p.restoresDocumentFlags = true;
     p.restoresFigure = true;
     p.cancelView = DesignerWindow::CancelView::DrawingKindOnly;
     return p;
