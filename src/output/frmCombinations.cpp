@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/Keys.h"
 #include "platform/MdiKeys.h"
+#include "platform/MenuBars.h"
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
@@ -105,6 +106,7 @@ frmCombinations::frmCombinations(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     installKeyPreview();
     platform::answerMenuKey(this);
+    platform::showKeyboardTitle(menuBar());
     Form_Load();
 }
 
