@@ -2,6 +2,7 @@
 
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/ScrollBar.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -67,6 +68,7 @@ frmDeleteIFS::frmDeleteIFS(QWidget* parent) : QDialog(parent) {
     cmdCancel->setGeometry(twipsRect(1905, 4350, 885, 345));
 
     connect(vbarPic, &QScrollBar::valueChanged, this, [this] { vbarPic_Change(); });
+    platform::scrollWithWheel(picOuter, nullptr, vbarPic);
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }

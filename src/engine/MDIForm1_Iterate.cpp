@@ -171,13 +171,20 @@ void MDIForm1::DrawInitialSet() {
     pic->setDrawWidth(widthPic);
     work->setForeColor(foreWork);
     work->setDrawWidth(widthWork);
-    fr.picImage2->Image() = pic->Image().copy();
+    levelsStartAgain();
+    pic->Refresh();
+}
+
+void MDIForm1::levelsStartAgain() {
+    frmFractal& fr = frmFractal::get();
+    fr.picImage2->Image() = fr.picfractal->Image().copy();
+    // Printed whether the box shows or not: a box hidden for a moment (a window being laid out
+    // anew) shows the count when it comes back.
     fr.picCount->Cls();
-    G.IterationLevel = 0;
+    globals.IterationLevel = 0;
     det_links::setEnabled(mnuZoom, true);
     det_links::setEnabled(mnuDrawZoom, true);
     fr.picCount->Print(levelText(0, QString()));
-    pic->Refresh();
 }
 
 void MDIForm1::Iterate(std::int16_t k) {

@@ -215,12 +215,7 @@ void MDIForm1::DrawInitialSetFilled() {
         onBoth(fr, [&](PictureBox& box) {
             PolyPolygon(box, strokes.points.data(), strokes.counts.data(), count);
         });
-        fr.picImage2->Image() = fr.picfractal->Image().copy();
-        fr.picCount->Cls();
-        G.IterationLevel = 0;
-        det_links::setEnabled(mnuZoom, true);
-        det_links::setEnabled(mnuDrawZoom, true);
-        fr.picCount->Print(QStringLiteral(" 0"));
+        levelsStartAgain();
     }
     fr.picImage3->setDrawStyle(vbSolid);
 }
@@ -456,6 +451,9 @@ void MDIForm1::DrawDetWindowFigure(std::int16_t kind, bool showDialog, bool fitW
     G.FigureYMin = G.FractalYMin;
     G.FigureYMax = G.FractalYMax;
     G.InitialFigure = kind;
+    // Whichever kind it is and whoever asked for it, the figure drawn afresh is level 0 again, as
+    // the design polygon's outline always was.
+    levelsStartAgain();
     fr.picfractal->Refresh();
 }
 

@@ -171,6 +171,9 @@ void drawDetWindowFigure(int kind, bool showDialog, bool fitWindow) {
 void pastePictureAgain() {
     engine::nb::pasteToFractal();
 }
+void levelsStartAgain() {
+    main_window().levelsStartAgain();
+}
 void iterate(int k) {
     main_window().Iterate(static_cast<std::int16_t>(k));
 }

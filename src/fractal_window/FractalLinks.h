@@ -63,6 +63,8 @@ void drawAxesFPs();
 void drawDetWindowFigure(int kind, bool showDialog, bool fitWindow);
 // Shows the pasted picture again as a floating picture to be placed.
 void pastePictureAgain();
+// The initial figure was drawn afresh: the levels start again from it.
+void levelsStartAgain();
 // One deterministic level with map index k alone (-1: all maps).
 void iterate(int k);
 // The complex-base designer draws its base representation.

@@ -92,6 +92,7 @@ frmFractal::frmFractal() {
     vbarMarble->Change = [this] { vbarMarble_Change(); };
     vbarMarble->Scroll = [this] { vbarMarble_Change(); };
     vbarMarble->hide();
+    platform::scrollWithWheel(picOuter, hbarMarble->bar(), vbarMarble->bar());
 
     picCoord = statusBox(this, "picCoord", true);
     picCount = statusBox(this, "picCount", true);

@@ -277,12 +277,16 @@ void frmFractal::DrawDetFigure(bool& fitWindow) {
     if (figure >= 0 && figure <= 6) {
         fractal_links::drawDetWindowFigure(figure, false, fitWindow);
     } else if (figure == 7 || figure == 8) {
+        // A picture figure starts the levels again as every other figure does, whether it is
+        // painted at its place or floats again to be placed.
         if (!HasPlacedPicture) {
             fractal_links::pastePictureAgain();
+            fractal_links::levelsStartAgain();
         } else if (!picPaste->isVisible()) {
             paintPlacedPicture();
             copyDrawingTo(picImage2, false);
             copyDrawingTo(picImage3, false);
+            fractal_links::levelsStartAgain();
         }
     }
 }

@@ -11,7 +11,6 @@
 #include "platform/Pictures.h"
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
-#include "platform/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace platform;
 
@@ -76,24 +74,19 @@ void MDIForm1::CopyToClipboard() {
         clipboardSetPicture(pic.Image());
         return;
     }
-    // Only the selected part, without the selection frame's left and top lines.
+    // Only what lies inside the selection's frame. The frame's pixels are taken from the drawing
+    // of the frame itself, so that none of its lines comes along whichever way it was dragged.
     const double xlo = std::min(fr.SelStartX, fr.SelEndX), xhi = std::max(fr.SelStartX, fr.SelEndX);
     const double ylo = std::min(fr.SelStartY, fr.SelEndY), yhi = std::max(fr.SelStartY, fr.SelEndY);
     const double p = pic.ScaleX(1, vbPixels, vbUser);
-    const double w = (xhi - xlo) - p;
-    const double h = (yhi - ylo) - p;
+    const QPoint corner1 = pic.toPixel(fr.SelStartX, fr.SelStartY),
+                 corner2 = pic.toPixel(fr.SelEndX, fr.SelEndY);
+    const int left = std::min(corner1.x(), corner2.x()) + 1, right = std::max(corner1.x(), corner2.x()) - 1;
+    const int top = std::min(corner1.y(), corner2.y()) + 1, bottom = std::max(corner1.y(), corner2.y()) - 1;
     PictureBox& buffer = *fr.picImage4;
-    const int widthPixels = std::max(1, twipsToPixels(pic.ScaleX(w, vbUser, vbTwips)));
-    const int heightPixels = std::max(1, twipsToPixels(std::abs(pic.ScaleY(h, vbUser, vbTwips))));
     buffer.clearPicture();
-    buffer.setPixelSize(widthPixels, heightPixels);
+    buffer.setPixelSize(std::max(1, right - left + 1), std::max(1, bottom - top + 1));
     buffer.Scale(xlo + p, yhi - p, xhi, ylo);
-    // The picture is painted so that world coordinates coincide; the offset is rounded to whole
-    // pixels, as the selection's corners came from pixels of the window.
-    const double userPerPixelX = pic.ScaleWidth() / std::max(1, pic.pixelWidth());
-    const double userPerPixelY = pic.ScaleHeight() / std::max(1, pic.pixelHeight());
-    const int left = static_cast<int>(std::lround((xlo + p - pic.ScaleLeft()) / userPerPixelX));
-    const int top = static_cast<int>(std::lround((yhi - p - pic.ScaleTop()) / userPerPixelY));
     {
         QPainter painter(&buffer.Image());
         painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -10,6 +10,7 @@
 #include "platform/Keys.h"
 #include "platform/ListBox.h"
 #include "platform/MdiKeys.h"
+#include "platform/MenuBars.h"
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
@@ -106,6 +107,7 @@ frmCombinations::frmCombinations(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     installKeyPreview();
     platform::answerMenuKey(this);
+    platform::showKeyboardTitle(menuBar());
     Form_Load();
 }
 

@@ -14,12 +14,23 @@ namespace platform {
 
 namespace {
 
+// A point short of a pixel's edge by less than this lies on the edge. World coordinates are singles:
+// the corner of a pixel, where the mouse points, comes back from them a hair either side of it.
+constexpr double EdgeTolerance = 1.0 / 1024;
+
 // Pixel coordinates far outside any picture are pinned, so a wild value converts safely.
 int toPixelInt(double v) {
     if (!(v == v))
         return -1000000000;
-    v = std::floor(v);
+    v = std::floor(v + EdgeTolerance);
     return static_cast<int>(std::clamp(v, -1e9, 1e9));
+}
+
+// The box whose corners are the two pixels, given in any order. (A normalized QRect would lie a
+// pixel inside both corners whenever they come right to left or bottom to top.)
+QRect boxBetween(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 // Length of one unit in pixels, for the fixed units.
@@ -237,10 +248,10 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, ColorLong colo
     QPainter painter(&m_image);
     preparePainter(painter, colour);
     if (form == LineFilledBox) {
-        const QRect r = QRect(a, b).normalized();
+        const QRect r = boxBetween(a, b);
         painter.fillRect(r, toQColor(colour < 0 ? m_foreColor : colour));
     } else if (form == LineBox) {
-        const QRect r = QRect(a, b).normalized();
+        const QRect r = boxBetween(a, b);
         painter.drawRect(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
     } else if (a == b) {
         painter.drawPoint(a);

@@ -26,7 +26,8 @@ enum LineForm : int { LinePlain = 0, LineBox = 1, LineFilledBox = 2 };
 // Mouse buttons.
 enum MouseButton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
-// world -> pixel: px = ax * x + bx, py = ay * y + by (the pixel that holds a point is the floor).
+// world -> pixel: px = ax * x + bx, py = ay * y + by (the pixel that holds a point is the floor, a
+// point a hair short of a pixel's edge counting as on it).
 struct PixelTransform {
     double ax = 1, bx = 0, ay = 1, by = 0;
     double px(double x) const { return ax * x + bx; }

@@ -1,6 +1,9 @@
 #include "platform/ScrollBar.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -78,6 +81,54 @@ void ScrollBar::setLargeChange(int v) {
 
 void ScrollBar::resizeEvent(QResizeEvent*) {
     m_bar->setGeometry(rect());
+}
+
+namespace {
+
+class WheelScrolls : public QObject {
+  public:
+    WheelScrolls(QWidget* area, QScrollBar* horizontal, QScrollBar* vertical)
+        : QObject(area), m_horizontal(horizontal), m_vertical(vertical) {
+        area->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        const bool shifted = wheel->modifiers().testFlag(Qt::ShiftModifier);
+        const bool across = std::abs(delta.x()) > std::abs(delta.y()) || shifted;
+        QScrollBar* bar = across ? m_horizontal : m_vertical;
+        // Taken here whatever the bar does with it: the window around the area (the main window's
+        // scrolled area of child windows) is not scrolled in its place.
+        wheel->accept();
+        if (!bar || !bar->isVisibleTo(bar->window())) return true;
+        if (!shifted) {
+            QCoreApplication::sendEvent(bar, wheel);
+            wheel->accept();
+            return true;
+        }
+        // Shift turns the vertical wheel into a horizontal one; to the bar it would mean a page.
+        const QPoint turned = delta.x() != 0 ? delta : QPoint(delta.y(), 0);
+        const QPoint pixelTurned =
+            wheel->pixelDelta().x() != 0 ? wheel->pixelDelta() : QPoint(wheel->pixelDelta().y(), 0);
+        QWheelEvent sideways(wheel->position(), wheel->globalPosition(), pixelTurned, turned,
+                             wheel->buttons(), wheel->modifiers() & ~Qt::ShiftModifier, wheel->phase(),
+                             wheel->inverted(), wheel->source(), wheel->pointingDevice());
+        QCoreApplication::sendEvent(bar, &sideways);
+        return true;
+    }
+
+  private:
+    QPointer<QScrollBar> m_horizontal;
+    QPointer<QScrollBar> m_vertical;
+};
+
+} // namespace
+
+void scrollWithWheel(QWidget* area, QScrollBar* horizontal, QScrollBar* vertical) {
+    new WheelScrolls(area, horizontal, vertical);
 }
 
 } // namespace platform

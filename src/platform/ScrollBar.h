@@ -46,4 +46,10 @@ class ScrollBar : public QWidget {
     bool m_updating = false;
 };
 
+// The mouse wheel over `area`, or over a control in it that leaves the wheel alone, scrolls the
+// area through its bars as a desktop's scrolled views do: the vertical wheel scrolls vertically, a
+// horizontal wheel or Shift with the vertical one horizontally. A bar that is hidden takes nothing;
+// either bar may be null. Lasts as long as the area.
+void scrollWithWheel(QWidget* area, QScrollBar* horizontal, QScrollBar* vertical);
+
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "platform/Keys.h"
 #include "platform/MdiKeys.h"
+#include "platform/MenuBars.h"
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
 #include "platform/X11Windows.h"
@@ -58,6 +59,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     buildToolbar();
     platform::answerMdiKeys(this, mdiArea, [this] { return activeChildFrame(); });
     platform::menuShortcutsFirst(menuBar(), mdiArea);
+    platform::showKeyboardTitle(menuBar());
     platform::offerWhatTheWindowMenuOffers(mdiArea, mnuWinAction[2]);
     // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
     // lower windows stay on the screen.

@@ -611,6 +611,9 @@ class MDIForm1 : public QMainWindow {
     void SetUpDeterministicWindow(float& xmin, float& xmax, float& ymin, float& ymax, bool& margin);
     // The design polygon outline as initial figure.
     void DrawInitialSet();
+    // An initial figure was drawn afresh, of whatever kind: it is level 0, the backing copy holds
+    // it, the count says 0 and the zoom commands are offered.
+    void levelsStartAgain();
     void mnuDrawType_Click(std::int16_t Index);
     void mnuDrawAddFigure_Click(std::int16_t Index);
     void mnuDrawOverlay_Click();

@@ -1,10 +1,12 @@
 // The key of a menu item typed on a desktop, where the window frames have close keys of their own:
 // Ctrl+W, the key of Draw > Scale to Fit, runs the item, or does nothing while the item is disabled;
 // it never closes a window. Shift+Delete, the key of Design > Clear Transformation, runs the item,
-// or while the item is disabled reaches the fractal window, which clears its drawing with it.
+// or while the item is disabled reaches the fractal window, which clears its drawing with it. The
+// title that has the menu bar's keys is shown.
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
+#include "support/Menus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +40,43 @@ class MenuKeysTest : public DesktopFixture {
 };
 
 } // namespace
+
+// The menu bar shows which title has its keys, in whichever child window they were taken: after a
+// lone Alt the first title, after Esc out of an open menu that menu's title; given back, none.
+TEST_F(MenuKeysTest, TheTitleWithTheKeysIsHighlighted) {
+    QMenuBar* bar = main().menuBar();
+    const auto shows = [bar](QMenu* menu) {
+        const std::vector<QAction*> lit =
+            menu ? std::vector<QAction*>{menu->menuAction()} : std::vector<QAction*>{};
+        return QTest::qWaitFor([&] { return highlightedTitles(bar) == lit; }, 5000);
+    };
+    const struct {
+        const char* name;
+        platform::Form* window;
+    } windows[] = {{"table", &table()}, {"fractal", &frmFractal::get()}, {"design", &frmDesign::get()}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        main().mdiArea->setActiveSubWindow(w.window->frame());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return main().mdiArea->activeSubWindow() == w.window->frame(); }, 5000));
+        EXPECT_TRUE(shows(nullptr));
+
+        ASSERT_TRUE(type({XK_Alt_L}, [bar] { return QApplication::focusWidget() == bar; }));
+        EXPECT_EQ(bar->activeAction(), main().mnuFile->menuAction());
+        EXPECT_TRUE(shows(main().mnuFile));
+        ASSERT_TRUE(type({XK_Alt_L}, [bar] { return QApplication::focusWidget() != bar; }));
+        EXPECT_TRUE(shows(nullptr));
+
+        ASSERT_TRUE(type({XK_Alt_L, XK_r}, [this] { return main().mnuDraw->isVisible(); }));
+        ASSERT_TRUE(type({XK_Escape}, [this] { return !main().mnuDraw->isVisible(); }));
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        EXPECT_EQ(bar->activeAction(), main().mnuDraw->menuAction());
+        EXPECT_TRUE(shows(main().mnuDraw));
+        ASSERT_TRUE(type({XK_Escape}, [bar] { return QApplication::focusWidget() != bar; }));
+        EXPECT_TRUE(shows(nullptr));
+        EXPECT_EQ(main().mdiArea->activeSubWindow(), w.window->frame());
+    }
+}
 
 TEST_F(MenuKeysTest, CtrlWScalesToFitOrDoesNothingAndClosesNoWindow) {
     previousHandler = qInstallMessageHandler(catchAmbiguities);

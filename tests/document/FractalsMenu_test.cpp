@@ -4,6 +4,7 @@
 #include "document/frmSaveIFSAs.h"
 #include "function_table/frmfunctions.h"
 #include "support/ProgramFixture.h"
+#include "support/Wheel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -316,6 +317,16 @@ TEST_F(FractalsMenuTest, ALongListScrolls) {
         EXPECT_LE(dialog.chkFractal[29]->mapTo(dialog.picOuter, QPoint()).y() +
                       dialog.chkFractal[29]->height(),
                   dialog.picOuter->height());
+
+        // The mouse wheel over the entries scrolls them too.
+        dialog.vbarPic->setValue(0);
+        const int atTheTop = dialog.chkFractal[29]->mapTo(&dialog, QPoint()).y();
+        wheelOver(*dialog.chkFractal[3], QPoint(0, -120));
+        EXPECT_GT(dialog.vbarPic->value(), 0);
+        EXPECT_LT(dialog.chkFractal[29]->mapTo(&dialog, QPoint()).y(), atTheTop);
+        wheelOver(*dialog.picInner, QPoint(0, 120));
+        EXPECT_EQ(dialog.vbarPic->value(), 0);
+        EXPECT_EQ(dialog.chkFractal[29]->mapTo(&dialog, QPoint()).y(), atTheTop);
         dialog.close(); // the frame's close is Cancel
     });
     item(2)->trigger();

@@ -151,6 +151,77 @@ TEST_F(DeterministicTest, LevelCounterCountsEachDrawnLevel) {
     EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 0")));
 }
 
+// Every kind of initial figure takes one road: a new background colour draws it again at level 0 on
+// the new colour and counts 0, and the next Draw draws level 1 on the new colour and counts 1; a
+// maximize and a restore of the window show it again counted 0.
+TEST_F(DeterministicTest, EveryKindOfFigureIsRedrawnCountedAndColouredAlike) {
+    g().StartupDone = true;
+    deterministic();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(pixelOf(vbMagenta));
+    const QString file = folder.filePath(QStringLiteral("figure.png"));
+    ASSERT_TRUE(picture.save(file));
+    const char* const names[] = {"outline",         "filled", "line",         "triangle", "rectangle",
+                                 "regular polygon", "circle", "picture file", "clipboard"};
+    const ColorLong colours[] = {RGB(255, 255, 200), RGB(200, 230, 255)};
+    const auto placeAPicture = [this] {
+        ASSERT_TRUE(f().picPaste->isVisible());
+        f().PlaceFractalSelection();
+    };
+    const auto topRight = [this] {
+        const QImage& shown = f().picfractal->Image();
+        return colorOfPixel(shown.pixel(shown.width() - 2, 1));
+    };
+    for (std::int16_t kind = 0; kind <= 8; ++kind) {
+        SCOPED_TRACE(names[kind]);
+        if (kind == 7) answers.answerFile(file);
+        if (kind == 8) platform::clipboardSetPicture(picture);
+        if (kind < 7)
+            addFigureWithOk(kind);
+        else
+            main().mnuDrawAddFigure_Click(kind);
+        if (kind >= 7) {
+            ASSERT_NO_FATAL_FAILURE(placeAPicture());
+        }
+        // A placed picture is the window's own picture, whichever way it came.
+        const int figure = kind >= 7 ? 8 : kind;
+        ASSERT_EQ(g().InitialFigure, figure);
+        main().Iterate(-1);
+        main().Iterate(-1);
+        ASSERT_EQ(g().IterationLevel, 2);
+
+        const ColorLong colour = colours[kind % 2];
+        answers.colourAnswers.push_back(ColorAnswer{colour, {}});
+        main().mnuDrawBackColor->trigger();
+        // A picture figure floats again, to be placed on the new background.
+        if (kind >= 7) {
+            ASSERT_NO_FATAL_FAILURE(placeAPicture());
+        }
+        EXPECT_EQ(g().InitialFigure, figure);
+        EXPECT_EQ(g().IterationLevel, 0);
+        EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 0")));
+        EXPECT_EQ(topRight(), colour);
+        main().Iterate(-1);
+        EXPECT_EQ(g().IterationLevel, 1);
+        EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 1")));
+        EXPECT_EQ(topRight(), colour);
+
+        for (const bool maximized : {true, false}) {
+            SCOPED_TRACE(maximized ? "maximized" : "restored");
+            if (maximized)
+                f().frame()->showMaximized();
+            else
+                f().frame()->showNormal();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f().frame()->isMaximized() == maximized; }, 5000));
+            QApplication::processEvents();
+            EXPECT_EQ(g().IterationLevel, 0);
+            EXPECT_EQ(f().picCount->Image(), counterWith(QStringLiteral(" 0")));
+            EXPECT_EQ(topRight(), colour);
+        }
+    }
+    platform::clipboardClear();
+}
+
 TEST_F(DeterministicTest, QDuringALevelKeepsThePreviousLevel) {
     deterministic();
     main().Iterate(-1);

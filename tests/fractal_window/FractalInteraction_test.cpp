@@ -10,6 +10,7 @@
 #include "fractal_window/frmTracePoint.h"
 #include "function_table/frmfunctions.h"
 #include "function_table/TableControls.h"
+#include "platform/System.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -184,6 +186,71 @@ TEST_F(FractalInteractionTest, TinyDragsAndClicksLeaveNoSelectionAndNoMarks) {
     EXPECT_EQ(pic().Image(), before);
 }
 
+// The smallest rectangle holding every pixel that differs from the drawing, when all of them lie
+// on its edges and each edge has some; else an empty rectangle.
+QRect changedRows(const QImage& drawing, const QRect& frame) {
+    const QImage& now = frmFractal::get().picfractal->Image();
+    QRect bounds;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (now.pixel(x, y) != drawing.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
+    if (bounds != frame) return bounds;
+    int onEdges[4] = {};
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) {
+            if (now.pixel(x, y) == drawing.pixel(x, y)) continue;
+            const bool edge[4] = {x == frame.left(), x == frame.right(), y == frame.top(),
+                                  y == frame.bottom()};
+            if (!(edge[0] || edge[1] || edge[2] || edge[3])) return {};
+            for (int i = 0; i < 4; ++i)
+                onEdges[i] += edge[i];
+        }
+    return std::all_of(std::begin(onEdges), std::end(onEdges), [](int n) { return n > 0; }) ? bounds
+                                                                                            : QRect();
+}
+
+// Edit > Copy of a selection takes the pixels inside its frame, the frame's lines left out, the same
+// pixels whichever corner the drag started from.
+TEST_F(FractalInteractionTest, CopyingASelectionTakesTheInsideOfItsFrameWhicheverWayItWasDragged) {
+    ASSERT_TRUE(fractal_links::randomChecked());
+    main().mdiArea->setActiveSubWindow(f().frame());
+    // Every pixel of its own colour, so that a row or column too many or too few shows.
+    QImage& image = pic().Image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, 128 + x / 256 * 32 + y / 256 * 64));
+    const QImage drawing = image.copy();
+    // Corners in several places of the picture, where world coordinates fall differently.
+    for (const QRect& corners :
+         {QRect(QPoint(37, 52), QPoint(181, 140)), QRect(QPoint(200, 101), QPoint(333, 287)),
+          QRect(QPoint(5, 9), QPoint(412, 399))}) {
+        const QPoint topLeft = corners.topLeft(), bottomRight = corners.bottomRight();
+        const QPoint topRight = corners.topRight(), bottomLeft = corners.bottomLeft();
+        const QImage inside = drawing.copy(corners.adjusted(1, 1, -1, -1));
+        const std::pair<QPoint, QPoint> drags[] = {
+            {topLeft, bottomRight}, {bottomRight, topLeft}, {bottomLeft, topRight}, {topRight, bottomLeft}};
+        for (const auto& [from, to] : drags) {
+            SCOPED_TRACE(QStringLiteral("(%1,%2) to (%3,%4)")
+                             .arg(from.x())
+                             .arg(from.y())
+                             .arg(to.x())
+                             .arg(to.y())
+                             .toStdString());
+            drag(from, to);
+            ASSERT_TRUE(g().HasSelection);
+            main().mnuEditCopy->trigger();
+            const QImage copied = clipboardPicture().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(copied.size(), inside.size());
+            EXPECT_EQ(copied, inside);
+            // The dotted frame lies on the rows and columns dragged between, and goes again
+            // without a trace.
+            EXPECT_EQ(changedRows(drawing, corners), corners);
+            f().ClearSelectionRect();
+            EXPECT_EQ(pic().Image(), drawing);
+        }
+    }
+}
+
 TEST_F(FractalInteractionTest, ShiftKeepsTheSelectionSquareAndTheEdgeStopsIt) {
     drag(at(0, 0), at(0.5, -0.2), Qt::ShiftModifier);
     ASSERT_TRUE(g().HasSelection);
@@ -279,8 +346,9 @@ TEST_F(FractalInteractionTest, KeysRunTheirCommands) {
     EXPECT_EQ(boxes(), (QStringList{"1.102", "-1.102", "-1.102", "1.102"}));
 
     // Ctrl+A, Ctrl+F and Ctrl+G switch the overlays.
-    for (const auto& [k, item] : {std::pair{Qt::Key_A, main().mnuAxes}, std::pair{Qt::Key_F, main().mnuFixedPoints},
-                                  std::pair{Qt::Key_G, main().mnudrawFractalGrid}}) {
+    for (const auto& [k, item] :
+         {std::pair{Qt::Key_A, main().mnuAxes}, std::pair{Qt::Key_F, main().mnuFixedPoints},
+          std::pair{Qt::Key_G, main().mnudrawFractalGrid}}) {
         const bool was = item->isChecked();
         key(k, Qt::ControlModifier);
         EXPECT_NE(item->isChecked(), was) << item->text().toStdString();
@@ -705,8 +773,8 @@ TEST_F(FractalInteractionTest, GrabHandlesResizeThePastedPictureUntilItIsPlaced)
     const auto send = [corner](QEvent::Type type, QPoint inParent) {
         const QPointF local(inParent - corner->pos());
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, local, corner->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      held, Qt::NoModifier);
+        QMouseEvent e(type, local, corner->mapToGlobal(local),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(corner, &e);
     };
     const QPoint from = corner->pos() + QPoint(2, 2), to = from + QPoint(30, 20);

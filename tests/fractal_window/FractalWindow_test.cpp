@@ -5,11 +5,13 @@
 #include "platform/ScrollBar.h"
 #include "platform/Twips.h"
 #include "support/ProgramFixture.h"
+#include "support/Wheel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -262,6 +264,43 @@ TEST_F(FractalWindowTest, AFixedSideLargerThanTheWindowScrolls) {
     f().ResizeFractalWin();
     EXPECT_FALSE(f().hbarMarble->isVisible());
     EXPECT_EQ(f().picfractal->pos(), origin);
+}
+
+// The mouse wheel over a picture larger than the window scrolls it: down and up, sideways with a
+// sideways wheel or with Shift. Over a picture that fits, it does nothing.
+TEST_F(FractalWindowTest, TheWheelOverAPictureLargerThanTheWindowScrollsIt) {
+    PictureBox* pic = f().picfractal;
+    const auto wheel = [pic](QPoint delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        wheelOver(*pic, delta, modifiers);
+    };
+    const QPoint fitting = pic->pos();
+    wheel(QPoint(0, -120));
+    EXPECT_EQ(pic->pos(), fitting);
+
+    main().mnuDrawImageSize->setEnabled(true);
+    g().ImageSizeTwips = 10000;
+    f().ResizeFractalWin();
+    ASSERT_TRUE(f().vbarMarble->isVisible());
+    const QPoint origin = pic->pos();
+    wheel(QPoint(0, -120)); // a notch down
+    EXPECT_EQ(pic->x(), origin.x());
+    EXPECT_LT(pic->y(), origin.y());
+    EXPECT_LT(f().vbarMarble->Value(), 0);
+    const int down = pic->y();
+    wheel(QPoint(-120, 0)); // a notch to the right
+    EXPECT_LT(pic->x(), origin.x());
+    EXPECT_EQ(pic->y(), down);
+    const int right = pic->x();
+    wheel(QPoint(0, -120), Qt::ShiftModifier);
+    EXPECT_LT(pic->x(), right);
+    EXPECT_EQ(pic->y(), down);
+    // Back the way it came, a notch at a time.
+    wheel(QPoint(0, 120), Qt::ShiftModifier);
+    wheel(QPoint(120, 0));
+    wheel(QPoint(0, 120));
+    EXPECT_EQ(pic->pos(), origin);
+    EXPECT_EQ(main().mdiArea->verticalScrollBar()->value(), 0);
+    main().mnuDrawImageSize->setEnabled(false);
 }
 
 TEST_F(FractalWindowTest, ToolbarButtonsZoomToggleTheGridAndStop) {

@@ -10,6 +10,22 @@
 
 #include <vector>
 
+// The titles of a menu bar drawn in the highlight colour, as a person sees the bar.
+inline std::vector<QAction*> highlightedTitles(QMenuBar* bar) {
+    const QImage shown = bar->grab().toImage();
+    const QRgb highlight = bar->palette().color(QPalette::Active, QPalette::Highlight).rgb() & 0xFFFFFF;
+    std::vector<QAction*> titles;
+    for (QAction* title : bar->actions()) {
+        const QRect r = bar->actionGeometry(title) & shown.rect();
+        int lit = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                lit += (shown.pixel(x, y) & 0xFFFFFF) == highlight;
+        if (lit > r.width() * r.height() / 4) titles.push_back(title);
+    }
+    return titles;
+}
+
 // Choosing a menu item as a person does, with the mouse or with the keyboard. Both close the menus
 // before the item acts, as the window system does.
 

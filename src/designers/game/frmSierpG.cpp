@@ -3,6 +3,7 @@
 
 #include "platform/Events.h"
 #include "platform/Keys.h"
+#include "platform/MenuBars.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
 #include "platform/Twips.h"
@@ -51,6 +52,7 @@ frmSierpG::frmSierpG() {
 void frmSierpG::buildMenus() {
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
+    platform::showKeyboardTitle(menuBar);
     // The captions carry no "&": the main window's menu bar answers Alt with its own letters.
     mnuFile = menuBar->addMenu(QStringLiteral("File"));
     mnuEdit = menuBar->addMenu(QStringLiteral("Edit"));
