@@ -194,16 +194,16 @@ TEST_F(ReopenTest, AnEdgeLengthTypedBeforeCtrlF4IsDrawnByTheClose) {
 namespace {
 
 // What takes the keys from Koch's edge length for a while and gives them back.
-struct KochLend {
+struct KochDetour {
     const char* name;
-    std::function<void(MDIForm1&, TestResponder&)> lend;
+    std::function<void(MDIForm1&, TestResponder&)> detour;
 };
 
-void PrintTo(const KochLend& c, std::ostream* os) {
+void PrintTo(const KochDetour& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LentEdgeLength : public ReopenTest, public ::testing::WithParamInterface<KochLend> {};
+class LentEdgeLength : public ReopenTest, public ::testing::WithParamInterface<KochDetour> {};
 
 // Window > Fractal, then back to Koch's window, each item chosen as `choose` does.
 void toTheFractalAndBack(MDIForm1& m, void (*choose)(QMenuBar*, QAction*)) {
@@ -214,7 +214,7 @@ void toTheFractalAndBack(MDIForm1& m, void (*choose)(QMenuBar*, QAction*)) {
 }
 
 // Another window, reached from the Window menu or by Ctrl+F6, and back to Koch's window.
-const KochLend KochLeaves[] = {
+const KochDetour KochLeaves[] = {
     {"WindowMenuByMouse", [](MDIForm1& m, TestResponder&) { toTheFractalAndBack(m, chooseByMouse); }},
     {"WindowMenuByKeys", [](MDIForm1& m, TestResponder&) { toTheFractalAndBack(m, chooseByKeys); }},
     {"CtrlF6",
@@ -226,7 +226,7 @@ const KochLend KochLeaves[] = {
      }},
 };
 
-const KochLend KochLends[] = {
+const KochDetour KochLends[] = {
     {"MessageBox",
      [](MDIForm1& m, TestResponder& answers) {
          answers.messagesTakeTheActivation = true;
@@ -257,7 +257,7 @@ TEST_P(LentEdgeLength, IsDrawnByEnterWhenTheKeysComeBack) {
     keyThroughWindow(main(), Qt::Key_Left, Qt::ShiftModifier);
     ASSERT_EQ(koch.txtC->selectedText(), "3");
 
-    GetParam().lend(main(), answers);
+    GetParam().detour(main(), answers);
     ASSERT_EQ(QApplication::focusWidget(), koch.txtC);
     EXPECT_EQ(koch.txtC->text().toStdString(), "0.3");
     EXPECT_EQ(koch.txtC->selectedText().toStdString(), "3");
@@ -273,7 +273,7 @@ TEST_P(LentEdgeLength, IsDrawnByEnterWhenTheKeysComeBack) {
 INSTANTIATE_TEST_SUITE_P(Lends, LentEdgeLength, ::testing::ValuesIn(KochLends),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class LeftEdgeLength : public ReopenTest, public ::testing::WithParamInterface<KochLend> {};
+class LeftEdgeLength : public ReopenTest, public ::testing::WithParamInterface<KochDetour> {};
 
 // An edge length typed, then another window and back: the box was left and is entered again, so it
 // keeps the length typed, selected whole, and Enter draws only a length typed since; Draw and Create
@@ -283,7 +283,7 @@ TEST_P(LeftEdgeLength, StaysInTheBoxForDrawAndCreate) {
     const auto preview = [&koch] { return koch.picCanvas->Image(); };
     const QImage before = typeEdgeLength();
 
-    GetParam().lend(main(), answers);
+    GetParam().detour(main(), answers);
     ASSERT_EQ(QApplication::focusWidget(), koch.txtC);
     EXPECT_EQ(koch.txtC->text().toStdString(), "0.3");
     EXPECT_EQ(koch.txtC->selectedText().toStdString(), "0.3");
@@ -301,20 +301,20 @@ INSTANTIATE_TEST_SUITE_P(Leaves, LeftEdgeLength, ::testing::ValuesIn(KochLeaves)
 
 namespace {
 
-struct LentBox {
+struct ReopenedBox {
     const char* name;
     int example;    // the item of Design > Examples
     int windowItem; // its item of the Window menu
     std::function<QLineEdit*()> box;
 };
 
-void PrintTo(const LentBox& c, std::ostream* os) {
+void PrintTo(const ReopenedBox& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BoxLeftForAnotherWindow : public ReopenTest, public ::testing::WithParamInterface<LentBox> {};
+class BoxLeftForAnotherWindow : public ReopenTest, public ::testing::WithParamInterface<ReopenedBox> {};
 
-const LentBox LentBoxes[] = {
+const ReopenedBox ReopenedBoxes[] = {
     {"KochEdges", 4, 16, [] { return frmKoch::get().txtN; }},
     {"ComplexBase", 5, 8, [] { return frmComplex::get().txta; }},
     {"TilingMatrix", 6, 6, [] { return frmTiling::get().txtM[0]; }},
@@ -348,5 +348,5 @@ TEST_P(BoxLeftForAnotherWindow, IsEnteredAgainOnTheWayBack) {
     EXPECT_TRUE(answers.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Designers, BoxLeftForAnotherWindow, ::testing::ValuesIn(LentBoxes),
+INSTANTIATE_TEST_SUITE_P(Designers, BoxLeftForAnotherWindow, ::testing::ValuesIn(ReopenedBoxes),
                          [](const auto& info) { return std::string(info.param.name); });

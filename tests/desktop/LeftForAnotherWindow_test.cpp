@@ -330,7 +330,9 @@ TEST_F(LeftForAnotherWindowTest, NoBoxIsLeftAsTheMainWindowIsDestroyed) {
     ASSERT_NO_FATAL_FAILURE(clickInto(editor.txtS));
     keys.type({XK_End});
     keys.type({XK_Shift_L, XK_Home});
+    const float ratio = g().CurrentIfs.Ratio[g().SelectedMap];
     ASSERT_TRUE(typeText(editor.txtS, "0.3"));
     window.reset();
     EXPECT_FALSE(MDIForm1::exists());
+    EXPECT_EQ(g().CurrentIfs.Ratio[g().SelectedMap], ratio) << "the factor was taken as the windows went";
 }

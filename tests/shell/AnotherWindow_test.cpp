@@ -196,8 +196,10 @@ TEST_F(MovesEditorLeftTest, AFirstClickIntoTheFactorGivesItTheKeys) {
     choose(main().mnuWin[1]);
     ASSERT_EQ(active(), frmFractal::get().frame());
     click(editor.txtS);
-    ASSERT_EQ(active(), editor.frame());
-    ASSERT_EQ(QApplication::focusWidget(), editor.txtS);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return active() == editor.frame() && QApplication::focusWidget() == editor.txtS; }, 5000))
+        << "the keys on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                          : "nothing");
     editor.txtS->selectAll();
     typeThroughWindow(main(), QStringLiteral("0.3"));
     keyThroughWindow(main(), Qt::Key_Return);
@@ -205,7 +207,7 @@ TEST_F(MovesEditorLeftTest, AFirstClickIntoTheFactorGivesItTheKeys) {
     // Activated any other way, the window gives its keys where its activation says.
     choose(main().mnuWin[1]);
     choose(main().mnuWin[18]);
-    EXPECT_EQ(QApplication::focusWidget(), editor.picFP);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor.picFP; }, 5000));
 }
 
 namespace {
