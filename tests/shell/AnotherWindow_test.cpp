@@ -198,8 +198,9 @@ TEST_F(MovesEditorLeftTest, AFirstClickIntoTheFactorGivesItTheKeys) {
     click(editor.txtS);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return active() == editor.frame() && QApplication::focusWidget() == editor.txtS; }, 5000))
-        << "the keys on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                                          : "nothing");
+        << "the keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "nothing");
     editor.txtS->selectAll();
     typeThroughWindow(main(), QStringLiteral("0.3"));
     keyThroughWindow(main(), Qt::Key_Return);
@@ -207,7 +208,10 @@ TEST_F(MovesEditorLeftTest, AFirstClickIntoTheFactorGivesItTheKeys) {
     // Activated any other way, the window gives its keys where its activation says.
     choose(main().mnuWin[1]);
     choose(main().mnuWin[18]);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor.picFP; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor.picFP; }, 5000))
+        << "the keys on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
+        << (active() == editor.frame() ? " in the editor" : " in another window");
 }
 
 namespace {
@@ -315,7 +319,7 @@ TEST_F(ChaosGameWindowsTest, CtrlF6GivesTheDesignWindowItsKeys) {
 TEST_F(MovesEditorLeftTest, CtrlF6PassesTheTableWhileTheEditorIsOpen) {
     ASSERT_FALSE(table().isEnabled());
     for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier),
-                                            Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)})
+                                             Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)})
         for (int i = 0; i < 6; ++i) {
             keyThroughWindow(main(), Qt::Key_F6, mods);
             EXPECT_NE(active(), table().frame()) << "after " << i + 1;

@@ -46,6 +46,14 @@ inline std::vector<QMenu*> menusDownTo(QMenuBar* bar, QAction* item) {
     return menus;
 }
 
+// A person chooses from a menu the window system has shown. Offscreen, a popup's showing reaches
+// the program as its activation, delivered later: waited for, so that it lands before the item acts.
+inline void settledMenu(QMenu* menu) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return;
+    static_cast<void>(
+        QTest::qWaitFor([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 2000));
+}
+
 // The menu opened from the bar with a click, a submenu from its item, then the item clicked.
 inline void chooseByMouse(QMenuBar* bar, QAction* item) {
     const std::vector<QMenu*> menus = menusDownTo(bar, item);
@@ -56,6 +64,7 @@ inline void chooseByMouse(QMenuBar* bar, QAction* item) {
         menus[i - 1]->setActiveAction(menus[i]->menuAction());
         ASSERT_TRUE(menus[i]->isVisible());
     }
+    settledMenu(menus.back());
     QTest::mouseClick(menus.back(), Qt::LeftButton, {}, menus.back()->actionGeometry(item).center());
     // A greyed item takes no click: the menus stay open, as they do for a user.
     if (item->isEnabled()) {
@@ -90,6 +99,7 @@ inline void chooseByKeys(QMenuBar* bar, QAction* item) {
             ASSERT_TRUE(menus[i + 1]->isVisible());
         }
     }
+    settledMenu(menus.back());
     QTest::keyClick(menus.back(), Qt::Key_Return);
     EXPECT_FALSE(menus.front()->isVisible()) << "the menus closed";
 }

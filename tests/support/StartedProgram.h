@@ -41,8 +41,7 @@ class StartedProgramFixture : public ProgramFixture {
     // closed menu the active window, and the focus moves no further until the window is active.
     void menuClosed() {
         main().activateWindow();
-        QTest::qWait(0);
-        QApplication::processEvents();
+        static_cast<void>(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }, 2000));
     }
 
   public:
