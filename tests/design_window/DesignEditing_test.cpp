@@ -424,10 +424,10 @@ TEST_F(DesignEditingTest, DrawingAPolygonWithClicksSnapsClosesAndFinishes) {
 
 TEST_F(DesignEditingTest, FinishingAtOnceKeepsTheOldPolygonAndGivesBackMenusAndToolbar) {
     MDIForm1& m = main();
-    const std::vector<QAction*> items = {m.mnuDesignNew,         m.mnuDesignSwap,      m.mnuPickPoly,
-                                         m.mnuDesignLoadPoly,    m.mnuDrawPoly,        m.mnuDesignLineThickness,
-                                         m.mnuDesignPoly,        m.mnuDesignPreview,   m.mnuDesignLoadPicture,
-                                         m.mnuDesignClearPict,   m.mnuDesignFitWin,    m.mnuEditPaste,
+    const std::vector<QAction*> items = {m.mnuDesignNew,       m.mnuDesignSwap,    m.mnuPickPoly,
+                                         m.mnuDesignLoadPoly,  m.mnuDrawPoly,      m.mnuDesignLineThickness,
+                                         m.mnuDesignPoly,      m.mnuDesignPreview, m.mnuDesignLoadPicture,
+                                         m.mnuDesignClearPict, m.mnuDesignFitWin,  m.mnuEditPaste,
                                          m.mnuFileSavePolygon};
     const auto states = [&] {
         std::vector<bool> out;
@@ -466,7 +466,7 @@ TEST_F(DesignEditingTest, APolygonHoldsAtMost110EntriesLiftsAndClosingsIncluded)
     for (int i = 0; i < 110; ++i)
         click(at(i).first, at(i).second);
     ASSERT_EQ(design->PolyVertexCount, 110);
-    click(0.5, 0.97); // a 111th vertex
+    click(0.5, 0.97);                 // a 111th vertex
     click(at(0).first, at(0).second); // closing the piece
     tap(Qt::Key_L);
     EXPECT_EQ(design->PolyVertexCount, 110);
@@ -784,6 +784,14 @@ class EditEndingTest : public DesignEditingTest {
         QKeyEvent event(type, k, mods);
         QCoreApplication::sendEvent(target, &event);
     }
+    // Map 1 moved one step right with Shift+Right, an edit Undo Move takes back.
+    void moveMapOneRight() {
+        tap(Qt::Key_1);
+        hold(Qt::Key_Shift);
+        tap(Qt::Key_Right, Qt::ShiftModifier);
+        letGo(Qt::Key_Shift);
+        ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    }
     // The window chosen in the main window, which is the active one.
     void activate(platform::Form& form) {
         main().activateWindow();
@@ -1018,11 +1026,7 @@ TEST_F(EditEndingTest, AKeySeriesAfterATableEntryTakesItsOwnBeforeCopy) {
 // The Edit menu opened over a value typed into a cell names that value as the edit Undo takes back;
 // closed without a choice, it names the edit before again.
 TEST_F(EditEndingTest, TheEditMenuNamesATypedValueAsTheEditToUndo) {
-    tap(Qt::Key_1);
-    hold(Qt::Key_Shift);
-    tap(Qt::Key_Right, Qt::ShiftModifier);
-    letGo(Qt::Key_Shift);
-    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    ASSERT_NO_FATAL_FAILURE(moveMapOneRight());
     const std::array<float, 6> moved = rowOf(0);
     table().Show();
     ftable::TableBox* a = table().txta[0];
@@ -1057,11 +1061,7 @@ TEST_F(EditEndingTest, TheEditMenuNamesATypedValueAsTheEditToUndo) {
 // the last edit, rather than the edit before it.
 TEST_F(EditEndingTest, UndoWhileAValueIsTypedTakesBackTheValue) {
     Globals& s = g();
-    tap(Qt::Key_1);
-    hold(Qt::Key_Shift);
-    tap(Qt::Key_Right, Qt::ShiftModifier);
-    letGo(Qt::Key_Shift);
-    ASSERT_EQ(undoCaption(), QStringLiteral("&Undo Move"));
+    ASSERT_NO_FATAL_FAILURE(moveMapOneRight());
     const std::array<float, 6> moved = rowOf(0);
     const int edits = s.EditCount;
     table().Show();

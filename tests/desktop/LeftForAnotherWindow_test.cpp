@@ -64,6 +64,18 @@ class LeftForAnotherWindowTest : public DesktopFixture {
         return widget.rect().center();
     }
 
+    // The Pythagorean trees' angle, its whole text selected for typing over.
+    QLineEdit* pythagoreanAngle() {
+        main().mnuDesignExample[8]->trigger();
+        frmPythagorean& tree = frmPythagorean::get();
+        QLineEdit* angle = tree.txtTheta;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return active() == tree.frame(); }, 5000));
+        angle->setFocus();
+        angle->selectAll();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000));
+        return angle;
+    }
+
     // Digits and periods typed, until the box shows them.
     bool typeText(QLineEdit* box, const char* text) {
         const QString wanted = QString::fromLatin1(text);
@@ -187,13 +199,7 @@ TEST_F(LeftForAnotherWindowTest, ARefusedMapCountComesBackAtTheSwitch) {
 // An angle refused as the Window menu leaves its box: one message, which takes the activation a
 // while, then the keys back in the angle, in its own window, and typing mends it.
 TEST_F(LeftForAnotherWindowTest, ARefusedAngleHasTheKeysBackAfterItsMessage) {
-    main().mnuDesignExample[8]->trigger();
-    frmPythagorean& tree = frmPythagorean::get();
-    QLineEdit* angle = tree.txtTheta;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == tree.frame(); }, 5000));
-    angle->setFocus();
-    angle->selectAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000));
+    QLineEdit* angle = pythagoreanAngle();
     ASSERT_TRUE(typeText(angle, "200"));
     answers.messagesTakeTheActivation = true;
     ASSERT_TRUE(type({XK_Alt_L, XK_w}, [this] { return main().mnuWindow->isVisible(); }));
@@ -204,7 +210,7 @@ TEST_F(LeftForAnotherWindowTest, ARefusedAngleHasTheKeysBackAfterItsMessage) {
                                         : "no control");
     QTest::qWait(300);
     EXPECT_EQ(QApplication::focusWidget(), angle);
-    EXPECT_EQ(active(), tree.frame());
+    EXPECT_EQ(active(), frmPythagorean::get().frame());
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().prompt.toStdString(), "Must have 0 < angle < 90 degrees");
     keys.type({XK_End});
@@ -290,13 +296,7 @@ TEST_F(LeftForAnotherWindowTest, ACellClickedPastARefusedAngleCommitsNothing) {
     ASSERT_EQ(table().txta[0]->text().toStdString(), "0.333");
     koch.cmdClose->click();
     answers.messageAnswers = {platform::vbOK};
-    main().mnuDesignExample[8]->trigger();
-    frmPythagorean& tree = frmPythagorean::get();
-    QLineEdit* angle = tree.txtTheta;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == tree.frame(); }, 5000));
-    angle->setFocus();
-    angle->selectAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000));
+    QLineEdit* angle = pythagoreanAngle();
     ASSERT_TRUE(typeText(angle, "95"));
     const IfsRecord before = g().CurrentIfs;
     const int edits = g().EditCount;
