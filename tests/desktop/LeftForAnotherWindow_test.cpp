@@ -323,7 +323,9 @@ TEST_F(LeftForAnotherWindowTest, ACellClickedPastARefusedAngleCommitsNothing) {
 }
 
 // The program's end destroys its windows with a changed factor still in the box, the keys in it:
-// the window system tells of no deactivation first, and no leaving reaches forms that are going.
+// the window system tells of no deactivation first, and no leaving reaches forms that are going. The
+// program's state goes with the main window: a factor taken as the windows go would be written
+// into a state that is no more, and the program would fail there.
 TEST_F(LeftForAnotherWindowTest, NoBoxIsLeftAsTheMainWindowIsDestroyed) {
     main().mnuNewChaosGame->trigger();
     main().mnuDesignCGMoves->trigger();

@@ -75,8 +75,6 @@ class RefusedValueTest : public StartedProgramFixture {
         EXPECT_EQ(QApplication::focusWidget(), box) << keysAt();
         EXPECT_EQ(active(), window);
         EXPECT_EQ(top(), window);
-        for (QMdiSubWindow* w : main().mdiArea->subWindowList(QMdiArea::StackingOrder))
-            qDebug() << w->windowTitle() << w->isHidden();
     }
 };
 
