@@ -222,8 +222,12 @@ class FocusRule : public QObject {
     // the focus (the command that left the control going on, the window it meant to activate) leave
     // the keys where they are: the value is the user's to mend.
     void giveBack(QWidget* control) {
+        // A command that took the typed value found the control with the keys, and left it nothing
+        // to lose: it is entered again all the same, as a leave's refusal enters it.
+        const bool stayed = QApplication::focusWidget() == control;
         m_kept = control;
         keepKeysFor(control, true);
+        if (stayed && QApplication::focusWidget() == control) enterAgain(control);
     }
 
     // The user acts: the keys a refusal gave back go wherever the user takes them.
@@ -345,6 +349,14 @@ class FocusRule : public QObject {
         if (handlers.GotFocus) handlers.GotFocus();
     }
 
+    void enterAgain(QWidget* control) {
+        const auto it = m_controls.find(control);
+        if (it == m_controls.end() || !it->second.GotFocus) return;
+        const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
+        const FocusHandlers handlers = it->second;
+        handlers.GotFocus();
+    }
+
     void focusOut(QWidget* widget) {
         const auto it = m_controls.find(widget);
         if (it == m_controls.end()) return;
@@ -380,7 +392,8 @@ class FocusRule : public QObject {
     void keepInFront(const QWidget* raised) {
         QMdiSubWindow* kept = frameAround(m_kept);
         if (!kept || raised == kept || !qobject_cast<const QMdiSubWindow*>(raised)) return;
-        if (kept->mdiArea() && kept->mdiArea()->activeSubWindow() == kept && raised->parentWidget() == kept->parentWidget())
+        if (kept->mdiArea() && kept->mdiArea()->activeSubWindow() == kept &&
+            raised->parentWidget() == kept->parentWidget())
             kept->raise();
     }
 
@@ -389,7 +402,9 @@ class FocusRule : public QObject {
     static bool switching(const QMdiSubWindow* frame) {
         const QMdiArea* area = frame ? frame->mdiArea() : nullptr;
         if (!area) return false;
-        const auto active = [](const QMdiSubWindow* w) { return w->windowState().testFlag(Qt::WindowActive); };
+        const auto active = [](const QMdiSubWindow* w) {
+            return w->windowState().testFlag(Qt::WindowActive);
+        };
         if (!active(frame)) return true;
         const QList<QMdiSubWindow*> windows = area->subWindowList();
         return std::any_of(windows.begin(), windows.end(),
@@ -401,7 +416,7 @@ class FocusRule : public QObject {
     void keepKeysIn(QWidget* control) {
         QWidget* moving = QApplication::focusWidget();
         const QScopedValueRollback<QPointer<QWidget>> notEntered(m_notEntered,
-                                                                  moving != control ? moving : nullptr);
+                                                                 moving != control ? moving : nullptr);
         if (!control->isVisible() || !control->isEnabled()) return;
         if (QMdiSubWindow* frame = frameAround(control)) {
             QMdiArea* area = frame->mdiArea();
@@ -609,11 +624,11 @@ class FocusRule : public QObject {
         QPointer<QWidget> control;
         QPointer<QWidget> rest;
     };
-    bool m_moved = true; // whether the focus event being delivered moves the user to another control
-    QPointer<QWidget> m_in; // the widget the focus last went to
-    QPointer<QWidget> m_lastOut;   // the widget that last lost the focus
-    QPointer<QWidget> m_clicked;   // the widget the last focus change entered by a click
-    QPointer<QWidget> m_kept;       // a refusal gave it the keys back, and the user has not acted since
+    bool m_moved = true;         // whether the focus event being delivered moves the user to another control
+    QPointer<QWidget> m_in;      // the widget the focus last went to
+    QPointer<QWidget> m_lastOut; // the widget that last lost the focus
+    QPointer<QWidget> m_clicked; // the widget the last focus change entered by a click
+    QPointer<QWidget> m_kept;    // a refusal gave it the keys back, and the user has not acted since
     QPointer<QWidget> m_notEntered; // the focus was moving to it as the keys were given back
     // A control to have the keys back once the area has switched windows, and whether it is entered.
     struct Pending {
@@ -621,8 +636,8 @@ class FocusRule : public QObject {
         bool enter = false;
     };
     Pending m_pending;
-    QPointer<QWidget> m_going;     // a window being destroyed
-    bool m_tabKey = false;         // Tab or Shift+Tab is moving the focus
+    QPointer<QWidget> m_going; // a window being destroyed
+    bool m_tabKey = false;     // Tab or Shift+Tab is moving the focus
     Away m_away;
     Parked m_parked;
     std::unordered_map<const QWidget*, QPointer<QWidget>> m_keptByWindow; // top-level windows hidden
