@@ -222,12 +222,8 @@ class FocusRule : public QObject {
     // the focus (the command that left the control going on, the window it meant to activate) leave
     // the keys where they are: the value is the user's to mend.
     void giveBack(QWidget* control) {
-        // A command that took the typed value found the control with the keys, and left it nothing
-        // to lose: it is entered again all the same, as a leave's refusal enters it.
-        const bool stayed = QApplication::focusWidget() == control;
         m_kept = control;
         keepKeysFor(control, true);
-        if (stayed && QApplication::focusWidget() == control) enterAgain(control);
     }
 
     // The user acts: the keys a refusal gave back go wherever the user takes them.
@@ -337,6 +333,7 @@ class FocusRule : public QObject {
 
   private:
     void focusIn(QWidget* widget) {
+        if (widget == m_owedEntry) m_owedEntry = nullptr;
         const bool frame = qobject_cast<QMdiSubWindow*>(widget);
         // The window itself holding the focus is no control of it, nor is a child window's frame.
         const bool focused = QApplication::focusWidget() == widget;
@@ -349,9 +346,11 @@ class FocusRule : public QObject {
         if (handlers.GotFocus) handlers.GotFocus();
     }
 
+    // Runs the GotFocus of a control that has the keys already.
     void enterAgain(QWidget* control) {
+        m_owedEntry = nullptr;
         const auto it = m_controls.find(control);
-        if (it == m_controls.end() || !it->second.GotFocus) return;
+        if (it == m_controls.end() || !it->second.GotFocus || going(control)) return;
         const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
         const FocusHandlers handlers = it->second;
         handlers.GotFocus();
@@ -414,6 +413,8 @@ class FocusRule : public QObject {
     // Gives `control` the keys, from wherever the focus was moving, with its window active and in
     // front.
     void keepKeysIn(QWidget* control) {
+        const bool enter = !m_quiet;
+        if (enter) m_owedEntry = control;
         QWidget* moving = QApplication::focusWidget();
         const QScopedValueRollback<QPointer<QWidget>> notEntered(m_notEntered,
                                                                  moving != control ? moving : nullptr);
@@ -429,6 +430,10 @@ class FocusRule : public QObject {
             window->activateWindow();
         }
         if (QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
+        // No focus change entered it: it had the keys all along (a command took its value without
+        // leaving it), or the window system took its time to make the window active and the
+        // program's own moves of the focus meanwhile gave them back quietly. It is entered now.
+        if (enter && m_owedEntry == control && QApplication::focusWidget() == control) enterAgain(control);
     }
 
     // An event that begins an action of the user's: a key (its shortcut override comes first), or a
@@ -630,6 +635,7 @@ class FocusRule : public QObject {
     QPointer<QWidget> m_clicked; // the widget the last focus change entered by a click
     QPointer<QWidget> m_kept;    // a refusal gave it the keys back, and the user has not acted since
     QPointer<QWidget> m_notEntered; // the focus was moving to it as the keys were given back
+    QPointer<QWidget> m_owedEntry;  // given the keys back to be entered, and not entered yet
     // A control to have the keys back once the area has switched windows, and whether it is entered.
     struct Pending {
         QPointer<QWidget> control;

@@ -7,18 +7,22 @@
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "fractal_window/frmFractal.h"
+#include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "support/CallSoon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 // Last: it brings Xlib, whose macros would shadow Qt's names.
 #include "desktop/DesktopFixture.h"
@@ -140,7 +144,8 @@ TEST_F(LeftForAnotherWindowTest, TheKeysComeBackToTheCellAClickActivatedTheWindo
     ASSERT_TRUE(windowFractal());
     ASSERT_TRUE(ctrlF6Until(table().frame()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == cell; }, 5000));
-    EXPECT_TRUE(type({XK_7}, [&] { return cell->text() == QLatin1String("7"); })) << cell->text().toStdString();
+    EXPECT_TRUE(type({XK_7}, [&] { return cell->text() == QLatin1String("7"); }))
+        << cell->text().toStdString();
     EXPECT_EQ(table().txtMaps->text(), "3");
     EXPECT_EQ(g().CurrentIfs.MapCount, 3);
 }
@@ -212,6 +217,54 @@ TEST_F(LeftForAnotherWindowTest, ARefusedAngleHasTheKeysBackAfterItsMessage) {
         << angle->text().toStdString();
 }
 
+// Draw on the toolbar leaves the angle by showing the fractal window. Refused, the angle is entered
+// again as after any leave: its whole text selected, after the click that first entered it, and the
+// next digit types over it. The message is the program's own box, which the window manager makes
+// the active window until a key answers it.
+TEST_F(LeftForAnotherWindowTest, AnAngleRefusedByTheToolbarsDrawIsEnteredAgain) {
+    main().mnuDesignExample[8]->trigger();
+    frmPythagorean& tree = frmPythagorean::get();
+    QLineEdit* angle = tree.txtTheta;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == tree.frame(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickInto(angle));
+    angle->selectAll();
+    ASSERT_TRUE(typeText(angle, "200"));
+    platform::setResponder(nullptr);
+    QString message;
+    const CallSoon answer(
+        [&] {
+            const auto shown = [] {
+                const QWidget* box = QApplication::activeModalWidget();
+                return box && box->isActiveWindow();
+            };
+            if (!QTest::qWaitFor(shown, 5000)) return;
+            message = QApplication::activeModalWidget()
+                          ->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))
+                          ->text();
+            keys.type({XK_Return});
+        },
+        100);
+    // The drawing that follows stops at once.
+    QTimer stop;
+    QObject::connect(&stop, &QTimer::timeout, [this] { g().IsDrawing = false; });
+    stop.start(1);
+    QWidget& draw = *main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbDraw]);
+    ASSERT_NO_FATAL_FAILURE(clickAt(draw, draw.rect().center()));
+    const bool answered =
+        QTest::qWaitFor([&] { return !message.isEmpty() && !QApplication::activeModalWidget(); }, 5000);
+    platform::setResponder(&answers);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(message.toStdString(), "Must have 0 < angle < 90 degrees");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "no control");
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::focusWidget(), angle);
+    EXPECT_EQ(angle->selectedText().toStdString(), "200");
+    EXPECT_TRUE(type({XK_3}, [&] { return angle->text() == QLatin1String("3"); }))
+        << angle->text().toStdString();
+}
+
 // A count refused as the pointer clicks into the picture being drawn: the keys are back in the box
 // at once, its window in front, while the drawing runs on.
 TEST_F(LeftForAnotherWindowTest, ACountRefusedDuringADrawingHasTheKeysBackAtOnce) {
@@ -274,7 +327,8 @@ TEST_F(LeftForAnotherWindowTest, CtrlF6GivesAChaosGamesDesignWindowItsKeys) {
     const float width = g().DesignXMax - g().DesignXMin;
     EXPECT_TRUE(type({XK_Next}, [&] { return g().DesignXMax - g().DesignXMin > width; }))
         << "the keys in "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "nothing");
 }
 
 // Koch's IFS, then the Pythagorean trees with an angle they refuse, and a click into a cell of the
