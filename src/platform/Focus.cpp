@@ -285,6 +285,16 @@ class FocusRule : public QObject {
         // The control the focus was moving to when a refusal took it back never had it.
         if (type == QEvent::FocusOut && widget == m_notEntered) return true;
         if (type == QEvent::FocusIn && QApplication::focusWidget() == widget) m_in = widget;
+        // The keys a refusal gave back arrive now, however late the window system makes the window
+        // active again and whatever way they take (quietly, or back from a message): the control
+        // is entered with them, once.
+        if (type == QEvent::FocusIn && widget == m_owedEntry && QApplication::focusWidget() == widget) {
+            m_clicked = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? widget : nullptr;
+            takeHeld(widget);
+            leaveHeldBesides(widget);
+            enterAgain(widget);
+            return false;
+        }
         // Nor did one that a message shown meanwhile took the focus from before it arrived.
         if (type == QEvent::FocusOut && widget != m_in) return false;
         const auto& focus = *static_cast<QFocusEvent*>(event);
@@ -333,7 +343,6 @@ class FocusRule : public QObject {
 
   private:
     void focusIn(QWidget* widget) {
-        if (widget == m_owedEntry) m_owedEntry = nullptr;
         const bool frame = qobject_cast<QMdiSubWindow*>(widget);
         // The window itself holding the focus is no control of it, nor is a child window's frame.
         const bool focused = QApplication::focusWidget() == widget;
@@ -430,9 +439,8 @@ class FocusRule : public QObject {
             window->activateWindow();
         }
         if (QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
-        // No focus change entered it: it had the keys all along (a command took its value without
-        // leaving it), or the window system took its time to make the window active and the
-        // program's own moves of the focus meanwhile gave them back quietly. It is entered now.
+        // No focus change entered it: it had the keys all along, a command having taken its value
+        // without leaving it. It is entered now. (Keys that arrive later enter it as they arrive.)
         if (enter && m_owedEntry == control && QApplication::focusWidget() == control) enterAgain(control);
     }
 
