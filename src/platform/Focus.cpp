@@ -285,6 +285,16 @@ class FocusRule : public QObject {
         // The control the focus was moving to when a refusal took it back never had it.
         if (type == QEvent::FocusOut && widget == m_notEntered) return true;
         if (type == QEvent::FocusIn && QApplication::focusWidget() == widget) m_in = widget;
+        // The keys a refusal gave back arrive now, however late the window system makes the window
+        // active again and whatever way they take (quietly, or back from a message): the control
+        // is entered with them, once.
+        if (type == QEvent::FocusIn && widget == m_owedEntry && QApplication::focusWidget() == widget) {
+            m_clicked = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? widget : nullptr;
+            takeHeld(widget);
+            leaveHeldBesides(widget);
+            enterAgain(widget);
+            return false;
+        }
         // Nor did one that a message shown meanwhile took the focus from before it arrived.
         if (type == QEvent::FocusOut && widget != m_in) return false;
         const auto& focus = *static_cast<QFocusEvent*>(event);
@@ -345,6 +355,16 @@ class FocusRule : public QObject {
         if (handlers.GotFocus) handlers.GotFocus();
     }
 
+    // Runs the GotFocus of a control that has the keys already.
+    void enterAgain(QWidget* control) {
+        m_owedEntry = nullptr;
+        const auto it = m_controls.find(control);
+        if (it == m_controls.end() || !it->second.GotFocus || going(control)) return;
+        const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
+        const FocusHandlers handlers = it->second;
+        handlers.GotFocus();
+    }
+
     void focusOut(QWidget* widget) {
         const auto it = m_controls.find(widget);
         if (it == m_controls.end()) return;
@@ -380,7 +400,8 @@ class FocusRule : public QObject {
     void keepInFront(const QWidget* raised) {
         QMdiSubWindow* kept = frameAround(m_kept);
         if (!kept || raised == kept || !qobject_cast<const QMdiSubWindow*>(raised)) return;
-        if (kept->mdiArea() && kept->mdiArea()->activeSubWindow() == kept && raised->parentWidget() == kept->parentWidget())
+        if (kept->mdiArea() && kept->mdiArea()->activeSubWindow() == kept &&
+            raised->parentWidget() == kept->parentWidget())
             kept->raise();
     }
 
@@ -389,7 +410,9 @@ class FocusRule : public QObject {
     static bool switching(const QMdiSubWindow* frame) {
         const QMdiArea* area = frame ? frame->mdiArea() : nullptr;
         if (!area) return false;
-        const auto active = [](const QMdiSubWindow* w) { return w->windowState().testFlag(Qt::WindowActive); };
+        const auto active = [](const QMdiSubWindow* w) {
+            return w->windowState().testFlag(Qt::WindowActive);
+        };
         if (!active(frame)) return true;
         const QList<QMdiSubWindow*> windows = area->subWindowList();
         return std::any_of(windows.begin(), windows.end(),
@@ -399,9 +422,11 @@ class FocusRule : public QObject {
     // Gives `control` the keys, from wherever the focus was moving, with its window active and in
     // front.
     void keepKeysIn(QWidget* control) {
+        const bool enter = !m_quiet;
+        if (enter) m_owedEntry = control;
         QWidget* moving = QApplication::focusWidget();
         const QScopedValueRollback<QPointer<QWidget>> notEntered(m_notEntered,
-                                                                  moving != control ? moving : nullptr);
+                                                                 moving != control ? moving : nullptr);
         if (!control->isVisible() || !control->isEnabled()) return;
         if (QMdiSubWindow* frame = frameAround(control)) {
             QMdiArea* area = frame->mdiArea();
@@ -414,6 +439,9 @@ class FocusRule : public QObject {
             window->activateWindow();
         }
         if (QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
+        // No focus change entered it: it had the keys all along, a command having taken its value
+        // without leaving it. It is entered now. (Keys that arrive later enter it as they arrive.)
+        if (enter && m_owedEntry == control && QApplication::focusWidget() == control) enterAgain(control);
     }
 
     // An event that begins an action of the user's: a key (its shortcut override comes first), or a
@@ -609,20 +637,21 @@ class FocusRule : public QObject {
         QPointer<QWidget> control;
         QPointer<QWidget> rest;
     };
-    bool m_moved = true; // whether the focus event being delivered moves the user to another control
-    QPointer<QWidget> m_in; // the widget the focus last went to
-    QPointer<QWidget> m_lastOut;   // the widget that last lost the focus
-    QPointer<QWidget> m_clicked;   // the widget the last focus change entered by a click
-    QPointer<QWidget> m_kept;       // a refusal gave it the keys back, and the user has not acted since
+    bool m_moved = true;         // whether the focus event being delivered moves the user to another control
+    QPointer<QWidget> m_in;      // the widget the focus last went to
+    QPointer<QWidget> m_lastOut; // the widget that last lost the focus
+    QPointer<QWidget> m_clicked; // the widget the last focus change entered by a click
+    QPointer<QWidget> m_kept;    // a refusal gave it the keys back, and the user has not acted since
     QPointer<QWidget> m_notEntered; // the focus was moving to it as the keys were given back
+    QPointer<QWidget> m_owedEntry;  // given the keys back to be entered, and not entered yet
     // A control to have the keys back once the area has switched windows, and whether it is entered.
     struct Pending {
         QPointer<QWidget> control;
         bool enter = false;
     };
     Pending m_pending;
-    QPointer<QWidget> m_going;     // a window being destroyed
-    bool m_tabKey = false;         // Tab or Shift+Tab is moving the focus
+    QPointer<QWidget> m_going; // a window being destroyed
+    bool m_tabKey = false;     // Tab or Shift+Tab is moving the focus
     Away m_away;
     Parked m_parked;
     std::unordered_map<const QWidget*, QPointer<QWidget>> m_keptByWindow; // top-level windows hidden

@@ -7,23 +7,63 @@
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "fractal_window/frmFractal.h"
+#include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "support/CallSoon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 // Last: it brings Xlib, whose macros would shadow Qt's names.
 #include "desktop/DesktopFixture.h"
 
 namespace {
+
+// The program's own message box, shown for real while it lives: the window manager makes it the
+// active window, and Enter from the X server answers it. Its text is kept in `message`.
+class RealMessage {
+  public:
+    RealMessage(Keyboard& keys, QString& message, TestResponder& answers)
+        : m_message(message), m_answers(answers),
+          m_answer(
+              [&keys, &message] {
+                  const auto shown = [] {
+                      const QWidget* box = QApplication::activeModalWidget();
+                      return box && box->isActiveWindow();
+                  };
+                  if (!QTest::qWaitFor(shown, 5000)) return;
+                  message = QApplication::activeModalWidget()
+                                ->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))
+                                ->text();
+                  keys.type({XK_Return});
+              },
+              100) {
+        platform::setResponder(nullptr);
+    }
+    ~RealMessage() { platform::setResponder(&m_answers); }
+    RealMessage(const RealMessage&) = delete;
+    RealMessage& operator=(const RealMessage&) = delete;
+
+    bool answered() const {
+        return QTest::qWaitFor([this] { return !m_message.isEmpty() && !QApplication::activeModalWidget(); },
+                               5000);
+    }
+
+  private:
+    QString& m_message;
+    TestResponder& m_answers;
+    CallSoon m_answer;
+};
 
 class LeftForAnotherWindowTest : public DesktopFixture {
   protected:
@@ -217,6 +257,68 @@ TEST_F(LeftForAnotherWindowTest, ARefusedAngleHasTheKeysBackAfterItsMessage) {
     keys.type({XK_BackSpace});
     EXPECT_TRUE(type({XK_BackSpace}, [&] { return angle->text() == QLatin1String("2"); }))
         << angle->text().toStdString();
+}
+
+// Draw on the toolbar leaves the angle by showing the fractal window. Refused, the angle is entered
+// again as after any leave: its whole text selected, after the click that first entered it, and the
+// next digit types over it. The message is the program's own box, which the window manager makes
+// the active window until a key answers it.
+TEST_F(LeftForAnotherWindowTest, AnAngleRefusedByTheToolbarsDrawIsEnteredAgain) {
+    main().mnuDesignExample[8]->trigger();
+    frmPythagorean& tree = frmPythagorean::get();
+    QLineEdit* angle = tree.txtTheta;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == tree.frame(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickInto(angle));
+    angle->selectAll();
+    ASSERT_TRUE(typeText(angle, "200"));
+    QString message;
+    {
+        const RealMessage real(keys, message, answers);
+        // The drawing that follows stops at once.
+        QTimer stop;
+        QObject::connect(&stop, &QTimer::timeout, [this] { g().IsDrawing = false; });
+        stop.start(1);
+        QWidget& draw = *main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbDraw]);
+        ASSERT_NO_FATAL_FAILURE(clickAt(draw, draw.rect().center()));
+        ASSERT_TRUE(real.answered());
+    }
+    EXPECT_EQ(message.toStdString(), "Must have 0 < angle < 90 degrees");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "no control");
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::focusWidget(), angle);
+    EXPECT_EQ(angle->selectedText().toStdString(), "200");
+    EXPECT_TRUE(type({XK_3}, [&] { return angle->text() == QLatin1String("3"); }))
+        << angle->text().toStdString();
+}
+
+// Draw on the toolbar takes a design bound typed into the table before anything else, the box keeping
+// the keys. Refused, the bound is entered again once its message is answered and the window manager
+// has made the main window active again: its whole text selected, after the click that first entered
+// it.
+TEST_F(LeftForAnotherWindowTest, ADesignBoundRefusedByTheToolbarsDrawIsEnteredAgain) {
+    QLineEdit* xMin = table().txtDesign[2];
+    ASSERT_TRUE(xMin->isVisible());
+    ASSERT_NO_FATAL_FAILURE(clickInto(xMin));
+    xMin->selectAll();
+    ASSERT_TRUE(typeText(xMin, "5"));
+    QString message;
+    {
+        const RealMessage real(keys, message, answers);
+        QWidget& draw = *main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbDraw]);
+        ASSERT_NO_FATAL_FAILURE(clickAt(draw, draw.rect().center()));
+        ASSERT_TRUE(real.answered());
+    }
+    EXPECT_EQ(message.toStdString(), "Invalid number");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return main().isActiveWindow() && QApplication::focusWidget() == xMin; }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "no control");
+    QTest::qWait(300);
+    EXPECT_EQ(xMin->selectedText(), xMin->text());
+    EXPECT_TRUE(type({XK_0}, [&] { return xMin->text() == QLatin1String("0"); }))
+        << xMin->text().toStdString();
 }
 
 // A count refused as the pointer clicks into the picture being drawn: the keys are back in the box

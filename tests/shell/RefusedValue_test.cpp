@@ -130,11 +130,44 @@ TEST_F(RefusedValueTest, AnAngleRefusedByTheToolbarsDrawHasTheKeysBackWhileItDra
         g().IsDrawing = false;
     });
     poll.start(1);
-    QTest::mouseClick(main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbDraw]), Qt::LeftButton);
+    QTest::mouseClick(main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbDraw]),
+                      Qt::LeftButton);
     ASSERT_TRUE(ran);
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().prompt.toStdString(), "Must have 0 < angle < 90 degrees");
     keysBackIn(angle, tree.frame());
+}
+
+// A command takes the typed value of the box with the keys before it acts, the box staying where it
+// is. A value refused there is given the keys back as a leave's refusal is: the box is entered again,
+// and one entered after a click selects its whole text, so that the next key types over it.
+TEST_F(RefusedValueTest, AValueRefusedByTheToolbarsDrawIsEnteredAgain) {
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* inForce;
+        std::size_t messages;
+    };
+    for (const Case& c : {Case{table().txtMaps, "0", "3", 0}, Case{table().txtWin[3], "-99", "1.050", 1}}) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        answers.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(clickInto(c.box));
+        typeThroughWindow(main(), QString::fromLatin1(c.typed));
+        // Should the drawing run after all, it stops at once.
+        QTimer stop;
+        QObject::connect(&stop, &QTimer::timeout, [&] { g().IsDrawing = false; });
+        stop.start(1);
+        QTest::mouseClick(main().Toolbar->widgetForAction(main().ToolbarButtons[MDIForm1::tbDraw]),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(answers.messages.size(), c.messages);
+        keysBackIn(c.box, table().frame());
+        EXPECT_EQ(c.box->text().toStdString(), c.inForce);
+        EXPECT_EQ(c.box->selectedText(), c.box->text());
+        typeThroughWindow(main(), QStringLiteral("2"));
+        EXPECT_EQ(c.box->text(), "2");
+        typeThroughWindow(main(), QString(QChar(27)));
+    }
 }
 
 // Mended and left for another window, the count is taken there, and no earlier refusal brings its
