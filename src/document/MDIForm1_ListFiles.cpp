@@ -443,7 +443,8 @@ void MDIForm1::mnuOpen_Click() {
     s.IsDrawing = false;
     s.StopIterating = true;
     if (!commitTypedValue()) return;
-    if ((s.ListModified || s.IfsModified || s.UncountedMoveEdits) && CheckSave() == 2) return;
+    // An IFS whose edits were all undone is what was opened or saved: nothing to ask about.
+    if ((s.currentIfsUnsaved() || s.listUnsaved()) && CheckSave() == 2) return;
     if (s.ChaosGameMode != 0)
         OpenChgFile(0, QString());
     else

@@ -165,3 +165,33 @@ TEST_F(UnsavedWorkTest, ACountEndsTheUndoOfAnEntryBeforeIt) {
             EXPECT_EQ(g().CurrentIfs.coef(i, column), counted.coef(i, column)) << column << " " << i;
     EXPECT_TRUE(newAsks());
 }
+
+// An IFS whose edits were all undone is the IFS opened: File > Open and Open Recent go on without
+// a question, as File > New does.
+TEST_F(UnsavedWorkTest, OpeningAfterEditsUndoneToTheOpenedIfsAsksNothing) {
+    const QString first = addDataFile("lists/movie.ifs", "first.ifs");
+    const QString second = addDataFile("lists/worked.ifs", "second.ifs");
+    const auto editAndUndo = [this] {
+        commit(5, 0, QStringLiteral("0.1"));
+        ASSERT_TRUE(g().currentIfsUnsaved());
+        choose(main().mnuUndo);
+        ASSERT_EQ(g().CurrentIfs.E[0], 0.0f);
+        ASSERT_FALSE(g().currentIfsUnsaved());
+        answers.messages.clear();
+        answers.messageAnswers = {platform::vbCancel};
+    };
+    editAndUndo();
+    answers.answerFile(first);
+    choose(main().mnuOpen);
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(g().ListFileName, first);
+
+    answers.answerFile(second);
+    choose(main().mnuOpen);
+    ASSERT_EQ(g().ListFileName, second);
+    editAndUndo();
+    main().mnuMRU[1]->trigger();
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(g().ListFileName, first);
+    answers.messageAnswers.clear();
+}
