@@ -186,7 +186,7 @@ void MDIForm1::completeLoad(bool chg, const QString& fileName, const QString& ti
         if (chg && hasForm<frmScaleCG>() && frmScaleCG::get().Visible()) {
             frmScaleCG& editor = frmScaleCG::get();
             frmDesign& design = frmDesign::get();
-            s.BackupIfs = s.CurrentIfs;
+            editor.takeReturnPoint();
             // The first move is chosen before the list is rebuilt, so the boxes show its settings.
             s.SelectedMap = 0;
             editor.SetFPSettings(true);

@@ -1,5 +1,6 @@
 // The question about unsaved work comes whenever the current IFS differs from what was last saved
 // or opened, whatever Undo, a save, a count or a designer's Cancel did in between.
+#include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
 #include "designers/DesignerRegistry.h"
 #include "designers/DesignerWindow.h"
@@ -58,6 +59,25 @@ class UnsavedWorkTest : public StartedProgramFixture {
         QTest::mouseClick(tiling.cmdDraw, Qt::LeftButton);
         for (const QPoint& p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
             QTest::mouseClick(tiling.picDraw, Qt::LeftButton, {}, tiling.picDraw->toPixel(p.x(), p.y()));
+    }
+    // The chaos game of two moves, "Spiral", opened from its file.
+    void openGame() {
+        choose(main().mnuNewChaosGame);
+        answers.answerFile(addDataFile("lists/worked.chg", "spiral.chg"));
+        choose(main().mnuOpen);
+        ASSERT_EQ(g().CurrentIfs.Name, "Spiral");
+        ASSERT_EQ(table().Caption(), "IFS [Spiral]");
+        activate(frmDesign::get());
+    }
+    // Fixed point i dragged in the chaos-game view.
+    static void dragFixedPoint(int i) {
+        platform::PictureBox* view = frmDesign::get().picCGDesign;
+        const QPoint from = view->toPixel(g().CurrentIfs.FixedX[i], g().CurrentIfs.FixedY[i]);
+        const QPoint to = from + QPoint(-30, 20);
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, from + QPoint(-15, 10));
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     }
     // File > New IFS asks about unsaved work first; Cancel keeps the document.
     bool newAsks() {
@@ -194,4 +214,47 @@ TEST_F(UnsavedWorkTest, OpeningAfterEditsUndoneToTheOpenedIfsAsksNothing) {
     EXPECT_TRUE(answers.messages.empty());
     EXPECT_EQ(g().ListFileName, first);
     answers.messageAnswers.clear();
+}
+
+// The moves editor's Cancel gives the game back with its unsaved state: an edit made in the design
+// window while it was open goes with the document it made.
+TEST_F(UnsavedWorkTest, TheMovesEditorsCancelGivesTheGameBackWithItsUnsavedState) {
+    openGame();
+    choose(main().mnuDesignCGMoves);
+    ASSERT_TRUE(frmScaleCG::get().Visible());
+    dragFixedPoint(1);
+    ASSERT_NE(g().CurrentIfs.FixedX[1], 1.0f);
+    ASSERT_EQ(table().Caption(), "IFS [Spiral*]");
+    QTest::mouseClick(frmScaleCG::get().cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(g().CurrentIfs.FixedX[1], 1.0f);
+    EXPECT_EQ(table().Caption(), "IFS [Spiral]");
+    EXPECT_FALSE(newAsks());
+}
+
+// A window that keeps a copy of the document for its Cancel takes it without spoiling the undo
+// pending when it opened: Undo still puts back what it names, and the unsaved state follows.
+TEST_F(UnsavedWorkTest, OpeningTheMovesEditorKeepsThePendingUndo) {
+    openGame();
+    const IfsRecord opened = g().CurrentIfs;
+    for (const bool entry : {false, true}) {
+        SCOPED_TRACE(entry ? "entry" : "clear");
+        if (entry) {
+            commit(5, 0, QStringLiteral("0.6"));
+        } else {
+            focusOn(frmDesign::get().picCGDesign);
+            keyThroughWindow(*frmDesign::get().picCGDesign, Qt::Key_2);
+            choose(main().mnuDesignClear);
+            ASSERT_EQ(g().CurrentIfs.MapCount, 1);
+        }
+        ASSERT_TRUE(g().currentIfsUnsaved());
+        choose(main().mnuDesignCGMoves);
+        ASSERT_TRUE(frmScaleCG::get().Visible());
+        choose(main().mnuUndo);
+        EXPECT_EQ(g().CurrentIfs.MapCount, 2);
+        EXPECT_EQ(g().CurrentIfs.Ratio[0], opened.Ratio[0]);
+        EXPECT_FALSE(g().currentIfsUnsaved());
+        QTest::mouseClick(frmScaleCG::get().cmdOk, Qt::LeftButton);
+        EXPECT_EQ(g().CurrentIfs.MapCount, 2);
+        EXPECT_EQ(table().Caption(), "IFS [Spiral]");
+    }
 }
