@@ -60,6 +60,14 @@ class UnsavedWorkTest : public StartedProgramFixture {
         for (const QPoint& p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
             QTest::mouseClick(tiling.picDraw, Qt::LeftButton, {}, tiling.picDraw->toPixel(p.x(), p.y()));
     }
+    // Map k (from 1) selected with the design window's digit key, then Design > Clear Transformation.
+    void clearMap(int k) {
+        frmDesign& design = frmDesign::get();
+        activate(design);
+        focusOn(design.picdesign);
+        keyThroughWindow(*design.picdesign, static_cast<Qt::Key>(Qt::Key_0 + k));
+        choose(main().mnuDesignClear);
+    }
     // The chaos game of two moves, "Spiral", opened from its file.
     void openGame() {
         choose(main().mnuNewChaosGame);
@@ -256,5 +264,43 @@ TEST_F(UnsavedWorkTest, OpeningTheMovesEditorKeepsThePendingUndo) {
         QTest::mouseClick(frmScaleCG::get().cmdOk, Qt::LeftButton);
         EXPECT_EQ(g().CurrentIfs.MapCount, 2);
         EXPECT_EQ(table().Caption(), "IFS [Spiral]");
+    }
+}
+
+TEST_F(UnsavedWorkTest, OpeningADesignerKeepsThePendingUndo) {
+    clearMap(3);
+    ASSERT_EQ(g().CurrentIfs.MapCount, 2);
+    answers.messageAnswers = {platform::vbOK};
+    main().mnuDesignExample[0]->trigger();
+    QApplication::processEvents();
+    designers::exampleWindow(0, false)->cmdClose_Click();
+    choose(main().mnuUndo);
+    EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+    EXPECT_EQ(g().CurrentIfs.E[2], 0.25f);
+    EXPECT_EQ(table().Caption(), "IFS [Triangle]");
+}
+
+// A Clear in the IFS a designer built takes a copy for its own undo: the designer's Cancel still
+// gives back the IFS it opened on.
+TEST_F(UnsavedWorkTest, ADesignersCancelAfterAClearInTheBuiltIfsGivesBackTheIfsItOpenedOn) {
+    for (int i = 0; i < designers::ExampleCount; ++i) {
+        SCOPED_TRACE(main().mnuDesignExample[std::size_t(i)]->text().toStdString());
+        main().mnuDesignExample[std::size_t(i)]->trigger();
+        QApplication::processEvents();
+        DesignerWindow* designer = designers::exampleWindow(i, false);
+        ASSERT_NE(designer, nullptr);
+        if (auto* tiling = dynamic_cast<frmTiling*>(designer)) chooseResidues(*tiling);
+        designer->Create();
+        ASSERT_NE(g().CurrentIfs.Name, "Triangle");
+        const int built = g().CurrentIfs.MapCount;
+        ASSERT_GT(built, 1);
+        clearMap(1);
+        ASSERT_EQ(g().CurrentIfs.MapCount, built - 1);
+        designer->cmdCancel_Click();
+        EXPECT_EQ(g().CurrentIfs.Name, "Triangle");
+        EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+        EXPECT_EQ(g().CurrentIfs.E[2], 0.25f);
+        EXPECT_EQ(table().Caption(), "IFS [Triangle]");
+        EXPECT_FALSE(g().currentIfsUnsaved());
     }
 }
