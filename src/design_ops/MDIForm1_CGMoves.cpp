@@ -45,11 +45,10 @@ struct RebuildBusy {
 } // namespace
 
 void MDIForm1::mnuDesignCGMoves_Click() {
-    Globals& s = globals;
-    s.BackupIfs = s.CurrentIfs;
-    s.BackupMapColors = s.MapColors;
     LockFunctions(true);
-    frmScaleCG::get().Show();
+    frmScaleCG& editor = frmScaleCG::get();
+    editor.takeReturnPoint();
+    editor.Show();
 }
 
 void MDIForm1::CGDesignMenus(bool ifsMode) {

@@ -3,6 +3,7 @@
 #include "shell/MDIForm1.h"
 
 #include "design_ops/DesignGeometry.h"
+#include "design_ops/frmScaleCG.h"
 #include "design_ops/MapTransforms.h"
 #include "design_window/frmDesign.h"
 #include "function_table/frmfunctions.h"
@@ -177,6 +178,8 @@ void MDIForm1::removeMapRow(int i) {
     const int n = ifs.MapCount;
     s.BackupIfs = ifs;
     s.BackupMapColors = s.MapColors;
+    // The shown moves editor's Cancel goes back no further than just before the deletion.
+    if (hasForm<frmScaleCG>() && frmScaleCG::get().Visible()) frmScaleCG::get().takeReturnPoint();
     frmfunctions& table = frmfunctions::get();
     const platform::ColorLong kept = table.picColor[i]->BackColor();
     SetUpFunctions(static_cast<std::int16_t>(n - 1));

@@ -74,11 +74,9 @@ bool editorShown() {
     return MDIForm1::instance().hasForm<frmScaleCG>() && frmScaleCG::get().Visible();
 }
 
-// The copy the moves editor's Cancel returns to, colours included.
+// The shown moves editor's Cancel returns to the document as it is now.
 void keepBackup() {
-    Globals& s = g();
-    s.BackupIfs = s.CurrentIfs;
-    s.BackupMapColors = s.MapColors;
+    if (editorShown()) frmScaleCG::get().takeReturnPoint();
 }
 
 } // namespace
@@ -162,8 +160,9 @@ void MDIForm1::mnuDesignRotate_Click() {
     Globals& s = globals;
     if (s.IsDrawing) return;
     if (s.ChaosGameMode == 1) {
-        keepBackup();
-        frmScaleCG::get().Show();
+        frmScaleCG& editor = frmScaleCG::get();
+        editor.takeReturnPoint();
+        editor.Show();
     } else {
         float angle = 0;
         if (!frmRotate::get().ask(angle)) return;

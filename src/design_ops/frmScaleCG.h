@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/IfsRecord.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 
@@ -20,7 +21,8 @@ class QSlider;
 // "Chaos Game Design": the moves editor of a chaos-game definition. It edits the steps, the ratio
 // and the angle of the selected move, writing every change at once into the document, the
 // function table and the chaos-game view; Cancel returns to the copy taken when it was opened or
-// at the last Apply. Created on first use, then only hidden and shown.
+// at the last return point, with the unsaved state the document had then. Created on first use,
+// then only hidden and shown.
 class frmScaleCG : public platform::Form {
     Q_OBJECT
   public:
@@ -58,8 +60,10 @@ class frmScaleCG : public platform::Form {
     // A command is about to read or replace the document: the ratio or angle typed and not yet
     // taken is taken now, as leaving its box would take it. Never refuses.
     bool commitTypedValue();
-    // Cancel returns to the document as it is now (Apply, a save).
+    // Cancel returns to the document as it is now (the opening, Apply, a save, a deleted move), and
+    // to its unsaved state: moves changed and not yet counted count as one edit there.
     void takeReturnPoint();
+    const IfsRecord& returnIfs() const { return ReturnIfs; }
     // The step check boxes and boxes, both sliders and the map list.
     void setStepControlsEnabled(bool enable);
 
@@ -93,6 +97,11 @@ class frmScaleCG : public platform::Form {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Cancel's own copy: the whole-IFS copy belongs to an undo pending when the editor opened.
+    IfsRecord ReturnIfs;
+    std::array<std::int32_t, IfsRecord::MaxMaps> ReturnColors{};
+    std::int16_t ReturnEditCount = 0;
+    bool ReturnIfsModified = false;
     bool MovesChanged = false;
     int SliderAngle = 0;
     int SwapFirstStep = 0;

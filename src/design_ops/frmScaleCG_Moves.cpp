@@ -465,9 +465,11 @@ void frmScaleCG::cmdApply_Click() {
 }
 
 void frmScaleCG::takeReturnPoint() {
-    Globals& s = g();
-    s.BackupIfs = s.CurrentIfs;
-    s.BackupMapColors = s.MapColors;
+    const Globals& s = g();
+    ReturnIfs = s.CurrentIfs;
+    ReturnColors = s.MapColors;
+    ReturnEditCount = static_cast<std::int16_t>(s.EditCount + (s.UncountedMoveEdits ? 1 : 0));
+    ReturnIfsModified = s.IfsModified || s.UncountedMoveEdits;
 }
 
 void frmScaleCG::closeEditor() {
@@ -524,13 +526,13 @@ bool frmScaleCG::commitTypedValue() {
 void frmScaleCG::cmdCancel_Click() {
     Globals& s = g();
     MDIForm1& m = MDIForm1::instance();
-    s.CurrentIfs = s.BackupIfs;
+    s.CurrentIfs = ReturnIfs;
     const int n = std::clamp<int>(s.CurrentIfs.MapCount, 1, IfsRecord::MaxMaps);
     m.SetUpFunctions(static_cast<std::int16_t>(n), MDIForm1::TableLayout::WholeIfs);
     frmfunctions& table = frmfunctions::get();
     table.txtMaps->setText(QString::number(n));
     // A deletion moved the colours up with their maps; they go back with the maps.
-    s.MapColors = s.BackupMapColors;
+    s.MapColors = ReturnColors;
     for (int i = 0; i < frmfunctions::Rows; ++i)
         table.picColor[static_cast<size_t>(i)]->setBackColor(s.MapColors[static_cast<size_t>(i)]);
     for (int i = 0; i < n; ++i)
@@ -545,6 +547,10 @@ void frmScaleCG::cmdCancel_Click() {
         design.DrawSelectedCGFixedPoint(s.SelectedMap);
     }
     m.ResetUndoMenu();
+    // Edits made since, in the editor or the design window, went with the document they made.
+    s.EditCount = ReturnEditCount;
+    s.IfsModified = ReturnIfsModified;
+    m.AddAsterickToName();
     // The map list follows the maps brought back; a map taken away is chosen no more.
     SetFPSettings(true);
     closeEditor();

@@ -41,6 +41,7 @@ bool DesignerWindow::resetsDeterministic() const {
 
 void DesignerWindow::recordOpening() {
     // Kept once per opening, so that Cancel after several Creates gives back the document's own state.
+    OpeningIfs = g().CurrentIfs;
     SavedIfsModified = g().IfsModified;
 }
 
@@ -211,6 +212,7 @@ void DesignerWindow::putBackOpeningState() {
     if (protocol.restoresFigure) m.ResetDetFigure(s.SavedInitialFigure);
     if (protocol.restoresPolygon) MDIForm1::instance().setCheckedPolygonItem(s.SavedPolygonMenuIndex);
     s.UndoSelectedMap = -1;
+    s.BackupIfs = OpeningIfs;
     m.UndoClear(true);
     // The label follows the restored comments (the built IFS had some).
     frmfunctions::get().lblComment->setVisible(s.CurrentIfs.CommentCount > 0);

@@ -83,6 +83,8 @@ class DesignerWindow : public platform::Form {
 
     // Design > Examples opens the window: what its Cancel will need of the document now.
     void recordOpening();
+    // The document Cancel gives back.
+    const IfsRecord& openingIfs() const { return OpeningIfs; }
 
     // ---- handlers ----
     void Create();
@@ -137,6 +139,9 @@ class DesignerWindow : public platform::Form {
     Protocol protocol;
     bool IfsCreated = false;
     bool SavedIfsModified = false;
+    // Kept apart from the whole-IFS copy, which an undo pending at the opening and a Clear in the
+    // built IFS use.
+    IfsRecord OpeningIfs;
 
   private:
     void putBackOpeningState();

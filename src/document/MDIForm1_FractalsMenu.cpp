@@ -188,8 +188,7 @@ void MDIForm1::showEntryFromMenu(std::int16_t k) {
         ShowListEntry(s.CurrentListEntry);
         if (mnuCodeFP) mnuCodeFP_Click();
         if (docnb::scaleCGVisible()) {
-            s.BackupIfs = s.CurrentIfs;
-            s.BackupMapColors = s.MapColors;
+            docnb::scaleCGTakeReturnPoint();
             s.IsCGMoveSelected = true;
             s.IsMapSelected = true;
             for (int b = 2; b <= 8; ++b)

@@ -186,7 +186,7 @@ void MDIForm1::completeLoad(bool chg, const QString& fileName, const QString& ti
         if (chg && hasForm<frmScaleCG>() && frmScaleCG::get().Visible()) {
             frmScaleCG& editor = frmScaleCG::get();
             frmDesign& design = frmDesign::get();
-            s.BackupIfs = s.CurrentIfs;
+            editor.takeReturnPoint();
             // The first move is chosen before the list is rebuilt, so the boxes show its settings.
             s.SelectedMap = 0;
             editor.SetFPSettings(true);
@@ -443,7 +443,8 @@ void MDIForm1::mnuOpen_Click() {
     s.IsDrawing = false;
     s.StopIterating = true;
     if (!commitTypedValue()) return;
-    if ((s.ListModified || s.IfsModified || s.UncountedMoveEdits) && CheckSave() == 2) return;
+    // An IFS whose edits were all undone is what was opened or saved: nothing to ask about.
+    if ((s.currentIfsUnsaved() || s.listUnsaved()) && CheckSave() == 2) return;
     if (s.ChaosGameMode != 0)
         OpenChgFile(0, QString());
     else

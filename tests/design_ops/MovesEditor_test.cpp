@@ -298,12 +298,13 @@ TEST_F(MovesEditorTest, ApplyRenewsWhatCancelReturnsTo) {
     MDIForm1& m = main();
     type(editor().txtS, "0.25");
     QTest::mouseClick(editor().cmdApply, Qt::LeftButton);
-    EXPECT_EQ(g().BackupIfs.Ratio[0], 0.25f);
+    EXPECT_EQ(editor().returnIfs().Ratio[0], 0.25f);
+    const int edits = g().EditCount;
     type(editor().txtS, "0.75");
     m.mnuDesignNew->trigger();
     ASSERT_EQ(g().CurrentIfs.MapCount, 4);
     EXPECT_EQ(editor().cmbFP->count(), 4);
-    const int edits = g().EditCount;
+    ASSERT_GT(g().EditCount, edits);
     QTest::mouseClick(editor().cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(editor().Visible());
     EXPECT_EQ(g().CurrentIfs.MapCount, 3);
@@ -405,7 +406,7 @@ TEST_F(MovesEditorTest, OpeningAGameListTurnsTheOpenEditorToItsFirstMove) {
     main().OpenChgFile(0, testDataPath(QStringLiteral("lists/moves.chg")));
     ASSERT_EQ(g().CurrentIfs.MapCount, 5);
     EXPECT_TRUE(editor().Visible());
-    EXPECT_EQ(g().BackupIfs.MapCount, 5);
+    EXPECT_EQ(editor().returnIfs().MapCount, 5);
     EXPECT_EQ(editor().cmbFP->count(), 5);
     EXPECT_EQ(editor().cmbFP->currentIndex(), 0);
     EXPECT_EQ(g().SelectedMap, 0);

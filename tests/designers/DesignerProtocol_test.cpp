@@ -101,7 +101,7 @@ TEST_F(DesignerTest, OpeningRecordsTheDocumentAndShowsTheWindowOnce) {
     EXPECT_EQ(k.Caption(), "Koch Curves with n-gons");
     EXPECT_TRUE(examplesEnabled(false));
     EXPECT_TRUE(m.mnuDesignExamples->isEnabled());
-    EXPECT_EQ(g().BackupIfs.Name, before.Name);
+    EXPECT_EQ(k.openingIfs().Name, before.Name);
     EXPECT_EQ(g().SavedEditCount, 2);
     EXPECT_EQ(g().SavedInitialFigure, 3);
     EXPECT_FALSE(g().ListIfsLoaded);

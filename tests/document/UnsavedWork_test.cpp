@@ -1,5 +1,6 @@
 // The question about unsaved work comes whenever the current IFS differs from what was last saved
 // or opened, whatever Undo, a save, a count or a designer's Cancel did in between.
+#include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
 #include "designers/DesignerRegistry.h"
 #include "designers/DesignerWindow.h"
@@ -58,6 +59,33 @@ class UnsavedWorkTest : public StartedProgramFixture {
         QTest::mouseClick(tiling.cmdDraw, Qt::LeftButton);
         for (const QPoint& p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
             QTest::mouseClick(tiling.picDraw, Qt::LeftButton, {}, tiling.picDraw->toPixel(p.x(), p.y()));
+    }
+    // Map k (from 1) selected with the design window's digit key, then Design > Clear Transformation.
+    void clearMap(int k) {
+        frmDesign& design = frmDesign::get();
+        activate(design);
+        focusOn(design.picdesign);
+        keyThroughWindow(*design.picdesign, static_cast<Qt::Key>(Qt::Key_0 + k));
+        choose(main().mnuDesignClear);
+    }
+    // The chaos game of two moves, "Spiral", opened from its file.
+    void openGame() {
+        choose(main().mnuNewChaosGame);
+        answers.answerFile(addDataFile("lists/worked.chg", "spiral.chg"));
+        choose(main().mnuOpen);
+        ASSERT_EQ(g().CurrentIfs.Name, "Spiral");
+        ASSERT_EQ(table().Caption(), "IFS [Spiral]");
+        activate(frmDesign::get());
+    }
+    // Fixed point i dragged in the chaos-game view.
+    static void dragFixedPoint(int i) {
+        platform::PictureBox* view = frmDesign::get().picCGDesign;
+        const QPoint from = view->toPixel(g().CurrentIfs.FixedX[i], g().CurrentIfs.FixedY[i]);
+        const QPoint to = from + QPoint(-30, 20);
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, from + QPoint(-15, 10));
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     }
     // File > New IFS asks about unsaved work first; Cancel keeps the document.
     bool newAsks() {
@@ -164,4 +192,115 @@ TEST_F(UnsavedWorkTest, ACountEndsTheUndoOfAnEntryBeforeIt) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(g().CurrentIfs.coef(i, column), counted.coef(i, column)) << column << " " << i;
     EXPECT_TRUE(newAsks());
+}
+
+// An IFS whose edits were all undone is the IFS opened: File > Open and Open Recent go on without
+// a question, as File > New does.
+TEST_F(UnsavedWorkTest, OpeningAfterEditsUndoneToTheOpenedIfsAsksNothing) {
+    const QString first = addDataFile("lists/movie.ifs", "first.ifs");
+    const QString second = addDataFile("lists/worked.ifs", "second.ifs");
+    const auto editAndUndo = [this] {
+        commit(5, 0, QStringLiteral("0.1"));
+        ASSERT_TRUE(g().currentIfsUnsaved());
+        choose(main().mnuUndo);
+        ASSERT_EQ(g().CurrentIfs.E[0], 0.0f);
+        ASSERT_FALSE(g().currentIfsUnsaved());
+        answers.messages.clear();
+        answers.messageAnswers = {platform::vbCancel};
+    };
+    editAndUndo();
+    answers.answerFile(first);
+    choose(main().mnuOpen);
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(g().ListFileName, first);
+
+    answers.answerFile(second);
+    choose(main().mnuOpen);
+    ASSERT_EQ(g().ListFileName, second);
+    editAndUndo();
+    main().mnuMRU[1]->trigger();
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(g().ListFileName, first);
+    answers.messageAnswers.clear();
+}
+
+// The moves editor's Cancel gives the game back with its unsaved state: an edit made in the design
+// window while it was open goes with the document it made.
+TEST_F(UnsavedWorkTest, TheMovesEditorsCancelGivesTheGameBackWithItsUnsavedState) {
+    openGame();
+    choose(main().mnuDesignCGMoves);
+    ASSERT_TRUE(frmScaleCG::get().Visible());
+    dragFixedPoint(1);
+    ASSERT_NE(g().CurrentIfs.FixedX[1], 1.0f);
+    ASSERT_EQ(table().Caption(), "IFS [Spiral*]");
+    QTest::mouseClick(frmScaleCG::get().cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(g().CurrentIfs.FixedX[1], 1.0f);
+    EXPECT_EQ(table().Caption(), "IFS [Spiral]");
+    EXPECT_FALSE(newAsks());
+}
+
+// A window that keeps a copy of the document for its Cancel takes it without spoiling the undo
+// pending when it opened: Undo still puts back what it names, and the unsaved state follows.
+TEST_F(UnsavedWorkTest, OpeningTheMovesEditorKeepsThePendingUndo) {
+    openGame();
+    const IfsRecord opened = g().CurrentIfs;
+    for (const bool entry : {false, true}) {
+        SCOPED_TRACE(entry ? "entry" : "clear");
+        if (entry) {
+            commit(5, 0, QStringLiteral("0.6"));
+        } else {
+            focusOn(frmDesign::get().picCGDesign);
+            keyThroughWindow(*frmDesign::get().picCGDesign, Qt::Key_2);
+            choose(main().mnuDesignClear);
+            ASSERT_EQ(g().CurrentIfs.MapCount, 1);
+        }
+        ASSERT_TRUE(g().currentIfsUnsaved());
+        choose(main().mnuDesignCGMoves);
+        ASSERT_TRUE(frmScaleCG::get().Visible());
+        choose(main().mnuUndo);
+        EXPECT_EQ(g().CurrentIfs.MapCount, 2);
+        EXPECT_EQ(g().CurrentIfs.Ratio[0], opened.Ratio[0]);
+        EXPECT_FALSE(g().currentIfsUnsaved());
+        QTest::mouseClick(frmScaleCG::get().cmdOk, Qt::LeftButton);
+        EXPECT_EQ(g().CurrentIfs.MapCount, 2);
+        EXPECT_EQ(table().Caption(), "IFS [Spiral]");
+    }
+}
+
+TEST_F(UnsavedWorkTest, OpeningADesignerKeepsThePendingUndo) {
+    clearMap(3);
+    ASSERT_EQ(g().CurrentIfs.MapCount, 2);
+    answers.messageAnswers = {platform::vbOK};
+    main().mnuDesignExample[0]->trigger();
+    QApplication::processEvents();
+    designers::exampleWindow(0, false)->cmdClose_Click();
+    choose(main().mnuUndo);
+    EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+    EXPECT_EQ(g().CurrentIfs.E[2], 0.25f);
+    EXPECT_EQ(table().Caption(), "IFS [Triangle]");
+}
+
+// A Clear in the IFS a designer built takes a copy for its own undo: the designer's Cancel still
+// gives back the IFS it opened on.
+TEST_F(UnsavedWorkTest, ADesignersCancelAfterAClearInTheBuiltIfsGivesBackTheIfsItOpenedOn) {
+    for (int i = 0; i < designers::ExampleCount; ++i) {
+        SCOPED_TRACE(main().mnuDesignExample[std::size_t(i)]->text().toStdString());
+        main().mnuDesignExample[std::size_t(i)]->trigger();
+        QApplication::processEvents();
+        DesignerWindow* designer = designers::exampleWindow(i, false);
+        ASSERT_NE(designer, nullptr);
+        if (auto* tiling = dynamic_cast<frmTiling*>(designer)) chooseResidues(*tiling);
+        designer->Create();
+        ASSERT_NE(g().CurrentIfs.Name, "Triangle");
+        const int built = g().CurrentIfs.MapCount;
+        ASSERT_GT(built, 1);
+        clearMap(1);
+        ASSERT_EQ(g().CurrentIfs.MapCount, built - 1);
+        designer->cmdCancel_Click();
+        EXPECT_EQ(g().CurrentIfs.Name, "Triangle");
+        EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+        EXPECT_EQ(g().CurrentIfs.E[2], 0.25f);
+        EXPECT_EQ(table().Caption(), "IFS [Triangle]");
+        EXPECT_FALSE(g().currentIfsUnsaved());
+    }
 }

@@ -50,7 +50,6 @@ void MDIForm1::mnuDesignExample_Click(std::int16_t Index) {
     if (s.currentIfsUnsaved() && CheckSave() == platform::vbCancel) return;
     designers::setExampleItemsEnabled(false);
 
-    s.BackupIfs = s.CurrentIfs;
     s.SavedInitialPolygon = s.InitialPolygon;
     s.SavedInitialFigure = s.InitialFigure;
     s.ListIfsLoaded = false;

@@ -297,7 +297,7 @@ TEST_F(ModSierTest, CancelAfterTwoCreatesGivesBackTheDocument) {
     MDIForm1& m = main();
     g().CurrentIfs.Name = "Before";
     g().IfsModified = false;
-    g().BackupIfs = g().CurrentIfs;
+    w().recordOpening(); // the document its Cancel gives back
     g().SavedEditCount = 0;
     click(w().cmdCreate);
     clickBox(w().opt2);

@@ -243,7 +243,7 @@ TEST_F(SymmetricTest, CancelGivesBackTheDocumentAndCloseKeepsTheFractal) {
     MDIForm1& m = main();
     g().CurrentIfs.Name = "Before";
     g().CurrentIfs.MapCount = 1;
-    g().BackupIfs = g().CurrentIfs;
+    w().recordOpening(); // the document its Cancel gives back
     click(w().cmdCreate);
     chooseN(3);
     click(w().cmdCreate);
