@@ -60,6 +60,16 @@ class UnsavedWorkTest : public StartedProgramFixture {
         for (const QPoint& p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
             QTest::mouseClick(tiling.picDraw, Qt::LeftButton, {}, tiling.picDraw->toPixel(p.x(), p.y()));
     }
+    // Design > Examples item i opened and its IFS created.
+    DesignerWindow* openAndCreate(int i) {
+        main().mnuDesignExample[std::size_t(i)]->trigger();
+        QApplication::processEvents();
+        DesignerWindow* designer = designers::exampleWindow(i, false);
+        if (!designer) return nullptr;
+        if (auto* tiling = dynamic_cast<frmTiling*>(designer)) chooseResidues(*tiling);
+        designer->Create();
+        return designer;
+    }
     // Map k (from 1) selected with the design window's digit key, then Design > Clear Transformation.
     void clearMap(int k) {
         frmDesign& design = frmDesign::get();
@@ -160,12 +170,8 @@ TEST_F(UnsavedWorkTest, ADesignersCancelGivesTheEditedIfsBackUnsaved) {
         commit(5, 0, value);
         ASSERT_EQ(table().Caption(), "IFS [Triangle*]");
         answers.messageAnswers = {platform::vbOK};
-        main().mnuDesignExample[std::size_t(i)]->trigger();
-        QApplication::processEvents();
-        DesignerWindow* designer = designers::exampleWindow(i, false);
+        DesignerWindow* designer = openAndCreate(i);
         ASSERT_NE(designer, nullptr);
-        if (auto* tiling = dynamic_cast<frmTiling*>(designer)) chooseResidues(*tiling);
-        designer->Create();
         ASSERT_TRUE(designer->ifsCreated());
         ASSERT_NE(g().CurrentIfs.Name, "Triangle");
         designer->cmdCancel_Click();
@@ -285,12 +291,8 @@ TEST_F(UnsavedWorkTest, OpeningADesignerKeepsThePendingUndo) {
 TEST_F(UnsavedWorkTest, ADesignersCancelAfterAClearInTheBuiltIfsGivesBackTheIfsItOpenedOn) {
     for (int i = 0; i < designers::ExampleCount; ++i) {
         SCOPED_TRACE(main().mnuDesignExample[std::size_t(i)]->text().toStdString());
-        main().mnuDesignExample[std::size_t(i)]->trigger();
-        QApplication::processEvents();
-        DesignerWindow* designer = designers::exampleWindow(i, false);
+        DesignerWindow* designer = openAndCreate(i);
         ASSERT_NE(designer, nullptr);
-        if (auto* tiling = dynamic_cast<frmTiling*>(designer)) chooseResidues(*tiling);
-        designer->Create();
         ASSERT_NE(g().CurrentIfs.Name, "Triangle");
         const int built = g().CurrentIfs.MapCount;
         ASSERT_GT(built, 1);
