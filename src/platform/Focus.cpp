@@ -81,13 +81,6 @@ QList<QAbstractButton*> optionGroupOf(QRadioButton* button) {
     return members;
 }
 
-// The child window a control is in; null when it is in none.
-QMdiSubWindow* frameAround(const QWidget* control) {
-    for (QWidget* w = control ? control->parentWidget() : nullptr; w && !w->isWindow(); w = w->parentWidget())
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) return frame;
-    return nullptr;
-}
-
 // A control that Tab stops at, inside `window` (or any container).
 bool tabStop(const QWidget* w, const QWidget* window) {
     return takesKeys(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && !w->isWindow() &&
@@ -385,7 +378,7 @@ class FocusRule : public QObject {
     // deactivated, it has them once the area has activated the next window: activated again from
     // inside that switch, its window would end up active below the other, or both half active.
     void keepKeysFor(QWidget* control, bool enter) {
-        if (switching(frameAround(control))) {
+        if (switching(childWindowOf(control))) {
             m_pending = {control, enter};
             // Should the area activate no other window, the keys come back once the switch is over.
             QTimer::singleShot(0, this, [this] { switched(nullptr); });
@@ -398,7 +391,7 @@ class FocusRule : public QObject {
     // Another child window raised while the kept control's is the active one: the area finishing the
     // switch that the refusal took back. The active window stays in front.
     void keepInFront(const QWidget* raised) {
-        QMdiSubWindow* kept = frameAround(m_kept);
+        QMdiSubWindow* kept = childWindowOf(m_kept);
         if (!kept || raised == kept || !qobject_cast<const QMdiSubWindow*>(raised)) return;
         if (kept->mdiArea() && kept->mdiArea()->activeSubWindow() == kept &&
             raised->parentWidget() == kept->parentWidget())
@@ -428,7 +421,7 @@ class FocusRule : public QObject {
         const QScopedValueRollback<QPointer<QWidget>> notEntered(m_notEntered,
                                                                  moving != control ? moving : nullptr);
         if (!control->isVisible() || !control->isEnabled()) return;
-        if (QMdiSubWindow* frame = frameAround(control)) {
+        if (QMdiSubWindow* frame = childWindowOf(control)) {
             QMdiArea* area = frame->mdiArea();
             if (area && area->activeSubWindow() != frame) area->setActiveSubWindow(frame);
             frame->raise();

@@ -276,14 +276,6 @@ bool ownMenusShow(const QList<QAction*>& items, const QKeySequence& key) {
     return false;
 }
 
-QMdiSubWindow* childWindowOf(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) return child;
-        if (w->isWindow()) break;
-    }
-    return nullptr;
-}
-
 class MenuShortcutsFirst : public QObject {
   public:
     MenuShortcutsFirst(QMenuBar* bar, QMdiArea* area) : QObject(bar), m_bar(bar), m_area(area) {}
@@ -380,6 +372,14 @@ void buttonsTakeEnter() {
     filter = new EnterPressesFocusedButton;
     filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
+}
+
+QMdiSubWindow* childWindowOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) return child;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
 }
 
 } // namespace platform

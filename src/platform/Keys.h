@@ -6,6 +6,7 @@
 
 class QKeyEvent;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenuBar;
 class QWidget;
 
@@ -112,6 +113,10 @@ KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers);
 // the keys its menus show; dialogs and other top-level windows are left alone. Installed once by
 // the main window; it lasts as long as the menu bar.
 void menuShortcutsFirst(QMenuBar* bar, QMdiArea* area);
+
+// The child window of an MDI area that holds `widget` (the widget itself when it is one); null when
+// it lies in none.
+QMdiSubWindow* childWindowOf(QWidget* widget);
 
 // Enter presses the command button that has the keys, in every window and dialog of the program,
 // whichever button is its window's default; only while the keys are on a control that is no button
