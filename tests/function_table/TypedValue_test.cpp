@@ -48,13 +48,15 @@ class TypedValueTest : public StartedProgramFixture {
     static frmfunctions& table() { return frmfunctions::get(); }
     static ftable::TableBox* cell() { return firstCell(); }
 
-    void typeIntoCell(const QString& text = QStringLiteral("0.3")) {
-        cell()->setFocus();
+    // `text` typed over the whole of a box given the keys, which keeps them.
+    static void typeInto(ftable::TableBox* box, const QString& text) {
+        box->setFocus();
         QApplication::processEvents();
-        cell()->selectAll();
-        QTest::keyClicks(cell(), text);
-        ASSERT_EQ(QApplication::focusWidget(), cell());
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        ASSERT_EQ(QApplication::focusWidget(), box);
     }
+    void typeIntoCell(const QString& text = QStringLiteral("0.3")) { typeInto(cell(), text); }
 
     static QByteArray contents(const QString& path) {
         QFile f(path);
@@ -230,10 +232,7 @@ TEST_F(TypedValueTest, AReflectionFromACellStaysTheEditToUndo) {
 // a text of the matrix form back. The cell, which keeps the keys, remembers the scale it shows.
 TEST_F(TypedValueTest, TheScaleRotationFormEndsTheUndoOfAValueTypedBeforeIt) {
     ftable::TableBox* b = table().txtb[0];
-    b->setFocus();
-    QApplication::processEvents();
-    b->selectAll();
-    QTest::keyClicks(b, "0.3");
+    ASSERT_NO_FATAL_FAILURE(typeInto(b, QStringLiteral("0.3")));
     choose(main().mnuRotation);
     ASSERT_FLOAT_EQ(g().CurrentIfs.B[0], 0.3f);
     ASSERT_EQ(b->text(), "0.583"); // the length of the column (0.3, 0.5)
@@ -265,10 +264,7 @@ TEST_F(TypedValueTest, ACellKeepingTheKeysThroughAListEntryCommitsNothing) {
 // A value the box refuses stops the command with the box's own message.
 TEST_F(TypedValueTest, ARefusedBoundStopsTheCommand) {
     ftable::TableBox* xmin = table().txtWin[2];
-    xmin->setFocus();
-    QApplication::processEvents();
-    xmin->selectAll();
-    QTest::keyClicks(xmin, "99");
+    ASSERT_NO_FATAL_FAILURE(typeInto(xmin, QStringLiteral("99")));
     clickToolbarButton(MDIForm1::tbNew);
     QApplication::processEvents();
     ASSERT_EQ(answers.messages.size(), 1u);
@@ -300,10 +296,7 @@ class UndoBesideABoundTest : public TypedValueTest {
 // Undo takes the zoom back.
 TEST_F(UndoBesideABoundTest, ZoomInWithTheCaretLeftInADesignBoxIsUndone) {
     ftable::TableBox* ymax = table().txtDesign[0];
-    ymax->setFocus();
-    QApplication::processEvents();
-    ymax->selectAll();
-    QTest::keyClicks(ymax, "1.5");
+    ASSERT_NO_FATAL_FAILURE(typeInto(ymax, QStringLiteral("1.5")));
     QTest::keyClick(windowOf(*ymax), Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), table().txtDesign[1]);
     const QStringList beforeZoom = designTexts();
@@ -323,10 +316,7 @@ TEST_F(UndoBesideABoundTest, UndoWithADesignBoundTypedUndoesTheEditBefore) {
     QTest::keyClick(windowOf(*cell()), Qt::Key_Return);
     ASSERT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
     ftable::TableBox* xmax = table().txtDesign[3];
-    xmax->setFocus();
-    QApplication::processEvents();
-    xmax->selectAll();
-    QTest::keyClicks(xmax, "2.5");
+    ASSERT_NO_FATAL_FAILURE(typeInto(xmax, QStringLiteral("2.5")));
     chooseByMouse(main().menuBar(), main().mnuUndo);
     EXPECT_FLOAT_EQ(g().CurrentIfs.A[0], 0.5f);
     EXPECT_EQ(cell()->text(), "0.500");

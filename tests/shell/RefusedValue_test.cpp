@@ -70,6 +70,13 @@ class RefusedValueTest : public StartedProgramFixture {
         ASSERT_TRUE(ran);
     }
 
+    // 0 typed into the count, which a click into the drawing's picture then leaves.
+    void countRefusedByAClickIntoThePicture() {
+        ASSERT_NO_FATAL_FAILURE(clickInto(table().txtMaps));
+        typeThroughWindow(main(), QStringLiteral("0"));
+        click(frmFractal::get().picfractal);
+    }
+
     // The keys are in `box`, in its window, active and in front.
     void keysBackIn(QLineEdit* box, QMdiSubWindow* window) {
         EXPECT_EQ(QApplication::focusWidget(), box) << keysAt();
@@ -85,9 +92,7 @@ class RefusedValueTest : public StartedProgramFixture {
 TEST_F(RefusedValueTest, ACountRefusedDuringADrawingHasTheKeysBackAtOnce) {
     QLineEdit* count = table().txtMaps;
     drawing([&] {
-        ASSERT_NO_FATAL_FAILURE(clickInto(count));
-        typeThroughWindow(main(), QStringLiteral("0"));
-        click(frmFractal::get().picfractal);
+        ASSERT_NO_FATAL_FAILURE(countRefusedByAClickIntoThePicture());
         EXPECT_EQ(count->text(), "3");
         EXPECT_EQ(count->selectedText(), "3");
         keysBackIn(count, table().frame());
@@ -175,9 +180,7 @@ TEST_F(RefusedValueTest, AValueRefusedByTheToolbarsDrawIsEnteredAgain) {
 TEST_F(RefusedValueTest, AMendedCountLeftDuringADrawingStaysLeft) {
     QLineEdit* count = table().txtMaps;
     drawing([&] {
-        ASSERT_NO_FATAL_FAILURE(clickInto(count));
-        typeThroughWindow(main(), QStringLiteral("0"));
-        click(frmFractal::get().picfractal);
+        ASSERT_NO_FATAL_FAILURE(countRefusedByAClickIntoThePicture());
         ASSERT_EQ(QApplication::focusWidget(), count) << keysAt();
         count->selectAll();
         typeThroughWindow(main(), QStringLiteral("2"));
