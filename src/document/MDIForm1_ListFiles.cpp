@@ -2,6 +2,7 @@
 // start-up reader. The text of the files is document/ListFile's.
 #include "shell/MDIForm1.h"
 
+#include "common/FileNames.h"
 #include "common/Module3.h"
 #include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
@@ -423,8 +424,8 @@ bool MDIForm1::saveCurrentFile(bool chg) {
     QString fileName;
     int index = 1;
     QString& folder = chg ? m_saveCurrentChgFolder : m_saveCurrentIfsFolder;
-    const QString defaultName =
-        s.CurrentIfs.Name.trimmed() + (chg ? QStringLiteral(".chg") : QStringLiteral(".ifs"));
+    const QString defaultName = offeredFileName(s.CurrentIfs.Name.trimmed() +
+                                                         (chg ? QStringLiteral(".chg") : QStringLiteral(".ifs")));
     if (!Module3::ShowSave(chg ? kChgSaveFilter : kIfsSaveFilter, folder.isEmpty() ? ProgramFolder : folder,
                            title, fileName, index, this, defaultName,
                            chg ? QStringLiteral(".chg") : QStringLiteral(".ifs")))
