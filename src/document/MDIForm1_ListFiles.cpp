@@ -2,6 +2,7 @@
 // start-up reader. The text of the files is document/ListFile's.
 #include "shell/MDIForm1.h"
 
+#include "common/FileNames.h"
 #include "common/Module3.h"
 #include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
@@ -33,6 +34,25 @@ bool endsInKind(const QString& fileName, const char* kind) {
 
 QString folderOf(const QString& fileName) {
     return QFileInfo(fileName).absolutePath();
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// A list writer gives the name it was handed its own kind's extension. The file so named is
+// then neither the list's own nor one the user chose in a dialog, and may hold another list:
+// it is replaced only when the user says so.
+bool otherKindReplaceConfirmed(const QString& requested, const QString& target, bool chg) {
+    if (sameFile(target, requested) || sameFile(target, g().ListFileName) || !QFileInfo::exists(target))
+        return true;
+    const QString prompt = QStringLiteral("The file\r\n") + QDir::toNativeSeparators(target) +
+                           QStringLiteral("\r\nalready exists.   \r\n\r\nSaving the fractals list as ") +
+                           (chg ? QStringLiteral("a Chaos Game file") : QStringLiteral("an IFS file")) +
+                           QStringLiteral(" replaces it.\r\n\r\nClick Yes to replace it.\r\nClick No to keep "
+                                          "the file as it is.");
+    return platform::MsgBox(prompt, platform::vbYesNo | platform::vbExclamation,
+                            QStringLiteral("Save Fractals List")) == platform::vbYes;
 }
 
 } // namespace
@@ -296,9 +316,7 @@ std::vector<int> MDIForm1::enabledListEntries() const {
 
 bool MDIForm1::overwriteConfirmed(const QString& fileName) {
     Globals& s = globals;
-    if (s.PartlyReadListFile.isEmpty() ||
-        QFileInfo(fileName).absoluteFilePath() != QFileInfo(s.PartlyReadListFile).absoluteFilePath())
-        return true;
+    if (!sameFile(fileName, s.PartlyReadListFile)) return true;
     const QString prompt =
         QStringLiteral("Only part of the file\r\n") + QDir::toNativeSeparators(fileName) +
         QStringLiteral("\r\nwas read into the fractals list.   \r\n\r\nSaving replaces the whole file with "
@@ -315,8 +333,7 @@ bool MDIForm1::writeListText(const QString& fileName, const QByteArray& text) {
         return false;
     }
     // The file now holds the list as it is.
-    if (QFileInfo(fileName).absoluteFilePath() == QFileInfo(globals.PartlyReadListFile).absoluteFilePath())
-        globals.PartlyReadListFile.clear();
+    if (sameFile(fileName, globals.PartlyReadListFile)) globals.PartlyReadListFile.clear();
     return true;
 }
 
@@ -330,8 +347,9 @@ bool MDIForm1::WriteIfsListFile(const QString& fileName) {
         platform::MsgBox(QStringLiteral("The fractal list is empty."), 48, QStringLiteral("Warning"));
         return false;
     }
-    return writeListText(listfile::swapExtension(fileName, listfile::MapFormat::Ifs),
-                         listfile::ifsListText(globals.FractalList, n));
+    const QString target = listfile::swapExtension(fileName, listfile::MapFormat::Ifs);
+    if (!otherKindReplaceConfirmed(fileName, target, false)) return false;
+    return writeListText(target, listfile::ifsListText(globals.FractalList, n));
 }
 
 bool MDIForm1::WriteChgListFile(const QString& fileName) {
@@ -345,8 +363,9 @@ bool MDIForm1::WriteChgListFile(const QString& fileName) {
                          QStringLiteral("Error"));
         return false;
     }
-    return writeListText(listfile::swapExtension(fileName, listfile::MapFormat::Chg),
-                         listfile::chgListText(globals.FractalList, entries));
+    const QString target = listfile::swapExtension(fileName, listfile::MapFormat::Chg);
+    if (!otherKindReplaceConfirmed(fileName, target, true)) return false;
+    return writeListText(target, listfile::chgListText(globals.FractalList, entries));
 }
 
 bool MDIForm1::SaveListAs() {
@@ -365,12 +384,11 @@ bool MDIForm1::SaveListAs() {
     QString fileName;
     int index = 1;
     const QString startFolder = m_saveListFolder.isEmpty() ? ProgramFolder : m_saveListFolder;
+    // The dialog asks before replacing the file that is written: the name with its extension.
     if (!Module3::ShowSave(chg ? kChgSaveFilter : kIfsSaveFilter, startFolder, title, fileName, index, this,
-                           QString()))
+                           QString(), chg ? QStringLiteral(".chg") : QStringLiteral(".ifs")))
         return false;
-    fileName = listfile::trimBlanks(fileName);
     m_saveListFolder = folderOf(fileName);
-    fileName = listfile::withExtension(fileName, chg ? listfile::MapFormat::Chg : listfile::MapFormat::Ifs);
     const bool ok = chg ? WriteChgListFile(fileName) : WriteIfsListFile(fileName);
     if (ok) {
         s.ListFileName = fileName;
@@ -389,9 +407,9 @@ bool MDIForm1::SaveChaosGameListAs() {
     QString title = QStringLiteral("Save Chaos Game file");
     QString fileName;
     int index = 1;
-    if (!Module3::ShowSave(kChgSaveFilter, ProgramFolder, title, fileName, index, this, QString()))
+    if (!Module3::ShowSave(kChgSaveFilter, ProgramFolder, title, fileName, index, this, QString(),
+                           QStringLiteral(".chg")))
         return false;
-    fileName = listfile::withExtension(listfile::trimBlanks(fileName), listfile::MapFormat::Chg);
     const bool ok = WriteChgListFile(fileName);
     if (ok) {
         s.ListFileName = fileName;
@@ -406,14 +424,13 @@ bool MDIForm1::saveCurrentFile(bool chg) {
     QString fileName;
     int index = 1;
     QString& folder = chg ? m_saveCurrentChgFolder : m_saveCurrentIfsFolder;
-    const QString defaultName =
-        s.CurrentIfs.Name.trimmed() + (chg ? QStringLiteral(".chg") : QStringLiteral(".ifs"));
+    const QString defaultName = offeredFileName(s.CurrentIfs.Name.trimmed() +
+                                                         (chg ? QStringLiteral(".chg") : QStringLiteral(".ifs")));
     if (!Module3::ShowSave(chg ? kChgSaveFilter : kIfsSaveFilter, folder.isEmpty() ? ProgramFolder : folder,
-                           title, fileName, index, this, defaultName))
+                           title, fileName, index, this, defaultName,
+                           chg ? QStringLiteral(".chg") : QStringLiteral(".ifs")))
         return false;
-    fileName = listfile::trimBlanks(fileName);
     folder = folderOf(fileName);
-    fileName = listfile::withExtension(fileName, chg ? listfile::MapFormat::Chg : listfile::MapFormat::Ifs);
     frmfunctions& t = frmfunctions::get();
     // The document's maps, whatever the "Number of functions" box shows before it is committed.
     const int n = std::clamp<int>(s.CurrentIfs.MapCount, 0, IfsRecord::MaxMaps);

@@ -3,6 +3,7 @@
 #include "shell/MDIForm1.h"
 
 #include "colouring/frmColorStealing.h"
+#include "common/FileNames.h"
 #include "common/Module3.h"
 #include "design_window/frmDesign.h"
 #include "document/ListFile.h"
@@ -180,8 +181,8 @@ void MDIForm1::mnuFileSaveDesign_Click() {
     frmDesign& design = frmDesign::get();
     // The chaos-game view stands in the design picture's place while the design picture is hidden.
     const bool ifsView = !design.picdesign->isHidden();
-    const QString defaultName =
-        globals.CurrentIfs.Name + (ifsView ? QStringLiteral(" design") : QStringLiteral(" CG design"));
+    const QString defaultName = offeredFileName(
+        globals.CurrentIfs.Name + (ifsView ? QStringLiteral(" design") : QStringLiteral(" CG design")));
     QString fileName;
     int filterIndex = 0;
     if (!askPictureFile(record, true, QStringLiteral("Save Design Image"), defaultName, fileName,

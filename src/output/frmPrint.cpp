@@ -1,6 +1,7 @@
 #include "output/frmPrint.h"
 
 #include "common/Module1.h"
+#include "common/FileNames.h"
 #include "common/Module3.h"
 #include "design_window/frmDesign.h"
 #include "document/ListFile.h"
@@ -376,7 +377,7 @@ bool frmPrint::printJob() {
         int filterIndex = 0;
         const QString folder = PdfFolder.isEmpty() ? MDIForm1::instance().ProgramFolder : PdfFolder;
         if (!Module3::ShowSave(QStringLiteral("PDF files (*.pdf)|*.pdf"), folder, title, pdfFile, filterIndex,
-                               this, g().CurrentIfs.Name + QStringLiteral(".pdf")))
+                               this, offeredFileName(g().CurrentIfs.Name + QStringLiteral(".pdf"))))
             return false;
         pdfFile = listfile::trimBlanks(pdfFile);
         PdfFolder = QFileInfo(pdfFile).absolutePath();
@@ -489,7 +490,7 @@ void frmPrint::PrintToTextFile() {
     const QString filter =
         QStringLiteral("Text files (*.txt)") + QChar(0) + QStringLiteral("*.txt") + QChar(0) + QChar(0);
     if (!Module3::ShowSave(filter, folder, title, fileName, filterIndex, this,
-                           g().CurrentIfs.Name + QStringLiteral(".txt")))
+                           offeredFileName(g().CurrentIfs.Name + QStringLiteral(".txt"))))
         return;
     fileName = listfile::trimBlanks(fileName);
     TextFolder = QFileInfo(fileName).absolutePath();

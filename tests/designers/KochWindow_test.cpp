@@ -7,11 +7,14 @@
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
+#include "support/FileDialogView.h"
 #include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -414,4 +417,31 @@ TEST_F(KochTest, PictureOfTheWindowBesideTheDrawnCurve) {
     QApplication::processEvents();
     m.grab().save(shots + "/koch_window_and_curve.png");
     k().frame()->grab().save(shots + "/koch_window.png");
+}
+
+// The IFS's name holds a "/": the file dialog offers a name the file system takes, and the file
+// saved under it keeps the IFS's own name.
+TEST_F(KochTest, SaveCurrentOffersANameTheFileSystemTakes) {
+    click(k().cmdCreate);
+    click(k().cmdClose);
+    ASSERT_EQ(g().CurrentIfs.Name, "Koch Curve (3, 1/3)");
+    main().mnuSaveCurrent->trigger();
+    ASSERT_EQ(answers.files.size(), 1u);
+    const platform::FileRequest offered = answers.files.back();
+    EXPECT_EQ(offered.defaultName, "Koch Curve (3, 1_3).ifs");
+
+    // The real dialog, taken with Return as it opens.
+    const auto chosen = answerFileDialog(offered, 1, QString());
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(chosen->fileName).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(chosen->fileName).fileName(), "Koch Curve (3, 1_3).ifs");
+    answers.answerFile(chosen->fileName);
+    answers.messages.clear();
+    main().mnuSaveCurrent->trigger();
+    EXPECT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    QFile file(chosen->fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << chosen->fileName.toStdString();
+    EXPECT_TRUE(file.readAll().startsWith("Koch Curve (3, 1/3) {"));
+    EXPECT_EQ(g().CurrentIfs.Name, "Koch Curve (3, 1/3)");
+    EXPECT_FALSE(g().IfsModified);
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -288,5 +289,95 @@ TEST_F(FileCommandsTest, SavingOverAPartlyReadFileAsksFirst) {
         answers.messages.clear();
         main().mnuSaveIFS->trigger();
         EXPECT_TRUE(answers.messages.empty());
+    }
+}
+
+// A chaos-game list saved as an IFS list is written beside its own file under the IFS extension:
+// a list already there is replaced only when the user says so, and No keeps it and the document
+// as they were.
+TEST_F(FileCommandsTest, SavingUnderTheOtherKindsNameAsksBeforeReplacingThatFile) {
+    const QString ifsFile = folder.filePath("default.ifs");
+    const QString chgFile = folder.filePath("default.chg");
+    for (const QString& file : {ifsFile, chgFile}) {
+        QFile::copy(resourcePath(QFileInfo(file).fileName()), file);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    main().MDIForm_Load();
+    const QByteArray sample = contents(ifsFile);
+    ASSERT_TRUE(sample.startsWith("Sierpinski Triangle {")) << sample.left(40).constData();
+    main().mnuNewChaosGame->trigger();
+    answers.answerFile(chgFile);
+    main().mnuOpen->trigger();
+    ASSERT_EQ(g().ListFileName, chgFile);
+    main().mnuNewIFS->trigger();
+    ASSERT_EQ(g().ChaosGameMode, 0);
+    g().ListModified = true; // an entry added, say
+
+    const auto recent = g().RecentFiles;
+    const QString caption = main().windowTitle();
+    const QString tableCaption = frmfunctions::get().Caption();
+    answers.messages.clear();
+    answers.messageAnswers.push_back(platform::vbNo);
+    main().mnuSaveIFS->trigger();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt,
+              "The file\r\n" + QDir::toNativeSeparators(ifsFile) +
+                  "\r\nalready exists.   \r\n\r\nSaving the fractals list as an IFS file replaces it.\r\n\r\n"
+                  "Click Yes to replace it.\r\nClick No to keep the file as it is.");
+    EXPECT_EQ(answers.lastMessage().style, platform::vbYesNo | platform::vbExclamation);
+    EXPECT_EQ(answers.lastMessage().title, "Save Fractals List");
+    EXPECT_EQ(answers.files.size(), 1u) << "no dialog is shown";
+    EXPECT_EQ(contents(ifsFile), sample);
+    EXPECT_EQ(g().ListFileName, chgFile);
+    EXPECT_TRUE(g().ListModified);
+    EXPECT_EQ(g().RecentFiles, recent);
+    EXPECT_EQ(main().windowTitle(), caption);
+    EXPECT_EQ(frmfunctions::get().Caption(), tableCaption);
+
+    answers.messageAnswers.push_back(platform::vbYes);
+    main().mnuSaveIFS->trigger();
+    EXPECT_EQ(answers.messages.size(), 2u);
+    EXPECT_TRUE(contents(ifsFile).startsWith("Sierpinski Game {")) << contents(ifsFile).left(40).constData();
+    EXPECT_FALSE(g().ListModified);
+    EXPECT_EQ(g().ListFileName, chgFile);
+}
+
+// A name typed without its extension gets it after the dialog: the question before replacing a
+// file names the file that is written, and No keeps it.
+TEST_F(FileCommandsTest, ANameGivenItsExtensionAsksBeforeReplacingThatFile) {
+    struct Case {
+        const char* command;
+        QAction* MDIForm1::*item;
+    } cases[] = {{"Save Fractals List As", &MDIForm1::mnuSaveIFSas}, {"Save Current", &MDIForm1::mnuSaveCurrent}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        window.reset();
+        window = std::make_unique<MDIForm1>(folder.path());
+        main().MDIForm_Load();
+        answers.answerFile(testDataPath("lists/worked.ifs"));
+        main().mnuOpen->trigger();
+        const QString file = folder.filePath("kept.ifs");
+        QFile::remove(file);
+        QFile::copy(testDataPath("lists/separators.ifs"), file);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = contents(file);
+        const QString caption = main().windowTitle();
+
+        answers.messages.clear();
+        answers.files.clear();
+        answers.answerFile(folder.filePath("kept"));
+        answers.messageAnswers.push_back(platform::vbNo);
+        (main().*c.item)->trigger();
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.lastMessage().prompt, "kept.ifs already exists.\r\nDo you want to replace it?");
+        EXPECT_EQ(answers.files.size(), 2u) << "No shows the dialog again";
+        EXPECT_EQ(contents(file), before);
+        EXPECT_EQ(g().ListFileName, testDataPath("lists/worked.ifs"));
+        EXPECT_EQ(main().windowTitle(), caption);
+
+        answers.answerFile(folder.filePath("kept"));
+        answers.messageAnswers.push_back(platform::vbYes);
+        (main().*c.item)->trigger();
+        EXPECT_TRUE(contents(file).startsWith("Triangle {")) << contents(file).left(40).constData();
     }
 }
