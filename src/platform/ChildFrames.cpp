@@ -1,11 +1,14 @@
 #include "platform/ChildFrames.h"
 
 #include <QAction>
+#include <QChildEvent>
+#include <QHash>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRegion>
 
 namespace platform {
 
@@ -48,10 +51,75 @@ class FrameOffers : public QObject {
     QPointer<QAction> m_maximize;
 };
 
+class UncoveredPainter : public QObject {
+  public:
+    explicit UncoveredPainter(QMdiArea* area) : QObject(area), m_area(area) {
+        area->viewport()->installEventFilter(this);
+        for (QMdiSubWindow* frame : area->subWindowList())
+            watch(frame);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (m_area && watched == m_area->viewport()) {
+            // Polished, a child is whole: a frame is known as one.
+            if (event->type() == QEvent::ChildPolished)
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+                    watch(frame);
+            return false;
+        }
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            auto* frame = static_cast<QMdiSubWindow*>(watched);
+            const QRect before = m_places.value(frame, frame->geometry());
+            m_places.insert(frame, frame->geometry());
+            // Told once the move is over: the window's own handling of its new size paints, and
+            // would paint over what was told while it ran.
+            if (frame->isVisible())
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, frame = QPointer<QMdiSubWindow>(frame),
+                     uncovered = QRegion(before).subtracted(frame->geometry())] {
+                        repaint(frame, uncovered);
+                    },
+                    Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    void watch(QMdiSubWindow* frame) {
+        if (m_places.contains(frame)) return;
+        m_places.insert(frame, frame->geometry());
+        frame->installEventFilter(this);
+        connect(frame, &QObject::destroyed, this, [this, frame] { m_places.remove(frame); });
+    }
+
+    // The area repaints its own background there, but the other windows' controls keep what was
+    // painted before the window covered them: each is told.
+    void repaint(const QMdiSubWindow* moved, const QRegion& uncovered) {
+        if (uncovered.isEmpty() || !m_area) return;
+        m_area->viewport()->update(uncovered);
+        for (QMdiSubWindow* other : m_area->subWindowList()) {
+            if (other == moved || !other->isVisible() || !uncovered.intersects(other->geometry())) continue;
+            const QRegion own = uncovered.translated(-other->pos()) & other->rect();
+            other->update(own);
+            for (QWidget* control : other->findChildren<QWidget*>())
+                if (control->isVisible())
+                    control->update(own.translated(-control->mapTo(other, QPoint())) & control->rect());
+        }
+    }
+
+    QPointer<QMdiArea> m_area;
+    QHash<const QObject*, QRect> m_places;
+};
+
 } // namespace
 
 void offerWhatTheWindowMenuOffers(QMdiArea* area, QAction* maximize) {
     new FrameOffers(area, maximize);
+}
+
+void repaintWhatChildWindowsUncover(QMdiArea* area) {
+    new UncoveredPainter(area);
 }
 
 } // namespace platform

@@ -17,4 +17,9 @@ void leaveKeysToTheMenus(QMdiSubWindow& frame);
 // by the main window; it lasts as long as the area.
 void offerWhatTheWindowMenuOffers(QMdiArea* area, QAction* maximize);
 
+// What a child window uncovers as it moves or shrinks, however it was moved, is painted again at once:
+// the area's background and the other child windows with all their controls. Installed once by the
+// main window; it lasts as long as the area.
+void repaintWhatChildWindowsUncover(QMdiArea* area);
+
 } // namespace platform
