@@ -36,7 +36,8 @@ class FrameOffers : public QObject {
   private:
     void offer() {
         QMdiSubWindow* frame = m_area ? m_area->activeSubWindow() : nullptr;
-        if (!frame || !m_maximize || frame->isMaximized()) return;
+        // A frame maximized or minimized keeps its way back, whatever the menu offers meanwhile.
+        if (!frame || !m_maximize || frame->isMaximized() || frame->isMinimized()) return;
         const bool offered = m_maximize->isEnabled();
         const Qt::WindowFlags flags = frame->windowFlags();
         if (flags.testFlag(Qt::WindowMaximizeButtonHint) == offered) return;
@@ -49,6 +50,53 @@ class FrameOffers : public QObject {
 
     QPointer<QMdiArea> m_area;
     QPointer<QAction> m_maximize;
+};
+
+class StateOffers : public QObject {
+  public:
+    StateOffers(QMdiArea* area, QMenu* menu, QAction* minimize, QAction* maximize, QAction* restore)
+        : QObject(area), m_area(area), m_minimize(minimize), m_maximize(maximize), m_restore(restore) {
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
+            if (!frame) return;
+            connect(frame, &QMdiSubWindow::windowStateChanged, this, &StateOffers::stateChanged,
+                    Qt::UniqueConnection);
+            if (m_minimize) m_minimize->setEnabled(!frame->isMinimized());
+        });
+        // The windows set Maximize and Restore from their own record as they become active, which
+        // knows nothing of the frame's state: the menu is put right as it opens.
+        connect(menu, &QMenu::aboutToShow, this, [this] { offerFor(active()); });
+    }
+
+  private:
+    QMdiSubWindow* active() const {
+        QMdiSubWindow* frame = m_area ? m_area->activeSubWindow() : nullptr;
+        return frame && !frame->isHidden() ? frame : nullptr;
+    }
+
+    void offerFor(const QMdiSubWindow* frame) {
+        if (!frame || !m_minimize || !m_maximize || !m_restore) return;
+        if (!frame->isMaximized() && !frame->isMinimized()) return;
+        m_minimize->setEnabled(!frame->isMinimized());
+        m_maximize->setEnabled(false);
+        m_restore->setEnabled(true);
+    }
+
+    void stateChanged(Qt::WindowStates before, Qt::WindowStates now) {
+        const auto* frame = qobject_cast<const QMdiSubWindow*>(sender());
+        if (!frame || frame != active() || !m_minimize || !m_maximize || !m_restore) return;
+        constexpr Qt::WindowStates Away = Qt::WindowMinimized | Qt::WindowMaximized;
+        if (now & Away) {
+            offerFor(frame);
+        } else if (before & Away) {
+            // Back to normal: offered as its frame offers it, which kept its maximize button.
+            m_minimize->setEnabled(true);
+            m_maximize->setEnabled(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            m_restore->setEnabled(false);
+        }
+    }
+
+    QPointer<QMdiArea> m_area;
+    QPointer<QAction> m_minimize, m_maximize, m_restore;
 };
 
 class UncoveredPainter : public QObject {
@@ -116,6 +164,11 @@ class UncoveredPainter : public QObject {
 
 void offerWhatTheWindowMenuOffers(QMdiArea* area, QAction* maximize) {
     new FrameOffers(area, maximize);
+}
+
+void offerWhatTheFrameStateAllows(QMdiArea* area, QMenu* windowMenu, QAction* minimize, QAction* maximize,
+                                  QAction* restore) {
+    new StateOffers(area, windowMenu, minimize, maximize, restore);
 }
 
 void repaintWhatChildWindowsUncover(QMdiArea* area) {

@@ -62,6 +62,8 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::showKeyboardTitle(menuBar());
     platform::offerWhatTheWindowMenuOffers(mdiArea, mnuWinAction[2]);
     platform::repaintWhatChildWindowsUncover(mdiArea);
+    platform::offerWhatTheFrameStateAllows(mdiArea, mnuWindow, mnuWinAction[1], mnuWinAction[2],
+                                           mnuWinAction[3]);
     // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
     // lower windows stay on the screen.
     resize(1200, 800);
