@@ -3,6 +3,7 @@
 #include "output/MovieFiles.h"
 #include "output/MovieViewerImages.h"
 #include "platform/AniGif.h"
+#include "platform/ChildFrames.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
@@ -196,7 +197,8 @@ bool frmWeb::OpenMovie(const QString& fileName) {
     const QString name = QFileInfo(fileName).fileName();
     setCaption(
         QStringLiteral("Fractal Movie Viewer [%1]").arg(name.left(std::max<qsizetype>(name.size() - 4, 0))));
-    Show();
+    // Opened from the movie creator, a window of its own, the viewer would stay behind it.
+    showInFront(*this);
     resetForNewMovie();
     return true;
 }

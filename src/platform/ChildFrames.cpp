@@ -1,5 +1,7 @@
 #include "platform/ChildFrames.h"
 
+#include "platform/Form.h"
+
 #include <QAction>
 #include <QChildEvent>
 #include <QHash>
@@ -169,6 +171,14 @@ void offerWhatTheWindowMenuOffers(QMdiArea* area, QAction* maximize) {
 void offerWhatTheFrameStateAllows(QMdiArea* area, QMenu* windowMenu, QAction* minimize, QAction* maximize,
                                   QAction* restore) {
     new StateOffers(area, windowMenu, minimize, maximize, restore);
+}
+
+void showInFront(Form& form) {
+    form.Show();
+    QWidget* top = form.window();
+    if (top->isActiveWindow()) return;
+    top->raise();
+    top->activateWindow();
 }
 
 void repaintWhatChildWindowsUncover(QMdiArea* area) {

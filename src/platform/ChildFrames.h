@@ -7,6 +7,8 @@ class QMdiSubWindow;
 
 namespace platform {
 
+class Form;
+
 // A child window's frame keeps no key of its own but Ctrl+F4, which answerMdiKeys answers: the
 // other keys of its system menu (Ctrl+W closes the window on this desktop) belong to the menus of
 // the main window.
@@ -26,6 +28,11 @@ void offerWhatTheWindowMenuOffers(QMdiArea* area, QAction* maximize);
 // business. Installed once by the main window; it lasts as long as the area.
 void offerWhatTheFrameStateAllows(QMdiArea* area, QMenu* windowMenu, QAction* minimize, QAction* maximize,
                                   QAction* restore);
+
+// A child window shown, and in front: the main window it lives in comes forward and takes the
+// activation from whichever window of the program had it. For a window the program opens to show a
+// result, from a window of its own (the movie creator) as from the main window.
+void showInFront(Form& form);
 
 // What a child window uncovers as it moves or shrinks, however it was moved, is painted again at once:
 // the area's background and the other child windows with all their controls. Installed once by the
