@@ -227,6 +227,10 @@ void frmWeb::resetForNewMovie() {
     const QRect wanted(twipsToPixels(Left()), twipsToPixels(Top()), twipsToPixels(std::max(width, smallest)),
                        twipsToPixels(std::lround(height)));
     const QRect fitted = fitWithin(wanted, freeArea(this));
+    // A short movie makes a short viewer: its smallest size gives way, so no band is left under the
+    // movie.
+    m_movieWindowHeight = fitted.height();
+    Module2::Hook(this);
     Move(static_cast<int>(pixelsToTwips(fitted.x())), static_cast<int>(pixelsToTwips(fitted.y())),
          static_cast<int>(pixelsToTwips(fitted.width())), static_cast<int>(pixelsToTwips(fitted.height())));
     Form_Resize();
