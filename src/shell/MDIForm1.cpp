@@ -40,6 +40,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::selectNumbersWhole();
     platform::buttonsTakeEnter();
     platform::shareScreenColormap();
+    platform::pairKeyRepeats();
     platform::keepWindowsInReach();
     setWindowTitle(QStringLiteral("Quillory"));
     // Set before any window exists: every window, the child windows' frames among them, takes it.
