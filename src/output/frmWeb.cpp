@@ -3,6 +3,7 @@
 #include "output/MovieFiles.h"
 #include "output/MovieViewerImages.h"
 #include "platform/AniGif.h"
+#include "platform/ChildFrames.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
@@ -196,7 +197,8 @@ bool frmWeb::OpenMovie(const QString& fileName) {
     const QString name = QFileInfo(fileName).fileName();
     setCaption(
         QStringLiteral("Fractal Movie Viewer [%1]").arg(name.left(std::max<qsizetype>(name.size() - 4, 0))));
-    Show();
+    // Opened from the movie creator, a window of its own, the viewer would stay behind it.
+    showInFront(*this);
     resetForNewMovie();
     return true;
 }
@@ -225,6 +227,10 @@ void frmWeb::resetForNewMovie() {
     const QRect wanted(twipsToPixels(Left()), twipsToPixels(Top()), twipsToPixels(std::max(width, smallest)),
                        twipsToPixels(std::lround(height)));
     const QRect fitted = fitWithin(wanted, freeArea(this));
+    // A short movie makes a short viewer: its smallest size gives way, so no band is left under the
+    // movie.
+    m_movieWindowHeight = fitted.height();
+    Module2::Hook(this);
     Move(static_cast<int>(pixelsToTwips(fitted.x())), static_cast<int>(pixelsToTwips(fitted.y())),
          static_cast<int>(pixelsToTwips(fitted.width())), static_cast<int>(pixelsToTwips(fitted.height())));
     Form_Resize();

@@ -50,6 +50,9 @@ class frmWeb : public platform::Form {
     QAction* button(const QString& key) const;
     // Tool tips from the buttons' Tags, or none.
     void applyToolTips(bool on);
+    // The outer height, in pixels, that the movie shown gives the viewer (0 before any movie): the
+    // viewer is never made taller than that by its smallest size.
+    int movieWindowHeight() const { return m_movieWindowHeight; }
 
     // ---- handlers ----
     void Form_Activate() override;
@@ -72,4 +75,5 @@ class frmWeb : public platform::Form {
     void showRate();
     void changeDelay(int change);
     bool m_loaded = false;
+    int m_movieWindowHeight = 0;
 };

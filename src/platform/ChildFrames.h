@@ -2,9 +2,12 @@
 
 class QAction;
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 
 namespace platform {
+
+class Form;
 
 // A child window's frame keeps no key of its own but Ctrl+F4, which answerMdiKeys answers: the
 // other keys of its system menu (Ctrl+W closes the window on this desktop) belong to the menus of
@@ -16,5 +19,24 @@ void leaveKeysToTheMenus(QMdiSubWindow& frame);
 // window sets as it becomes active. A frame that is maximized keeps the way back. Installed once
 // by the main window; it lasts as long as the area.
 void offerWhatTheWindowMenuOffers(QMdiArea* area, QAction* maximize);
+
+// The Window menu's `minimize`, `maximize` and `restore` offer what the active child window's state
+// allows, however it got there (its title bar's buttons, a double click on its title, its system
+// menu, the Window menu): a window that its frame has maximized or minimized offers Restore and not
+// Maximize, a minimized one no Minimize either; once normal again it offers Maximize where its frame
+// does. Windows made to fill the area by the Window menu's own Maximize are the windows' own
+// business. Installed once by the main window; it lasts as long as the area.
+void offerWhatTheFrameStateAllows(QMdiArea* area, QMenu* windowMenu, QAction* minimize, QAction* maximize,
+                                  QAction* restore);
+
+// A child window shown, and in front: the main window it lives in comes forward and takes the
+// activation from whichever window of the program had it. For a window the program opens to show a
+// result, from a window of its own (the movie creator) as from the main window.
+void showInFront(Form& form);
+
+// What a child window uncovers as it moves or shrinks, however it was moved, is painted again at once:
+// the area's background and the other child windows with all their controls. Installed once by the
+// main window; it lasts as long as the area.
+void repaintWhatChildWindowsUncover(QMdiArea* area);
 
 } // namespace platform

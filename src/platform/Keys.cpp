@@ -1,7 +1,6 @@
 #include "platform/Keys.h"
 
 #include "platform/TextBoxes.h"
-#include "platform/X11Windows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,8 +19,6 @@
 #include <QWidget>
 
 #include <vector>
-
-#include <xcb/xcb.h>
 
 namespace platform {
 
@@ -135,15 +132,7 @@ bool pressedAnew(const QKeyEvent& event) {
 }
 
 bool repeatedRelease(const QKeyEvent& event) {
-    if (event.isAutoRepeat()) return true;
-    if (event.type() != QEvent::KeyRelease) return false;
-    xcb_connection_t* connection = x11Connection();
-    // Under X11 the native scan code is the server's key code.
-    const quint32 code = event.nativeScanCode();
-    if (!connection || code == 0 || code > 255) return false;
-    const XcbReply<xcb_query_keymap_reply_t> keymap(
-        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr));
-    return keymap && (keymap->keys[code / 8] & (1u << (code % 8))) != 0;
+    return event.type() == QEvent::KeyRelease && event.isAutoRepeat();
 }
 
 namespace {

@@ -65,9 +65,9 @@ bool leavesTextAlone(const QKeyEvent& event);
 // the release goes to the message or dialog that the command showed. A modifier pressed while the
 // command key is held leaves the guard in place.
 bool pressedAnew(const QKeyEvent& event);
-// A release that belongs to a held key's repeats rather than to the key being let go. A desktop may
-// deliver each repeat as a release and a press; Qt tells such a release only when the press is
-// already at hand, so under X11 the server is asked whether the key is still down.
+// A release that belongs to a held key's repeats, not to the key let go: told by the events alone
+// (a repeat's release and press share their time; the toolkit marks them), never by whether the key
+// is down when the release is read, as it is again by a second tap that a busy program reads late.
 bool repeatedRelease(const QKeyEvent& event);
 
 // Handlers for one widget's keys. KeyPress may set its argument to 0 to swallow the key;

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -68,7 +71,110 @@ class ColormapSharer : public QObject {
     xcb_connection_t* m_connection;
 };
 
+// A release Qt did not mark, held at its window until the key's next event says whose it is.
+class RepeatPairing : public QObject {
+  public:
+    RepeatPairing() : QObject(QCoreApplication::instance()) {
+        m_wait.setSingleShot(true);
+        // The repeat's press comes with its release; a release still alone by then was let go.
+        m_wait.setInterval(40);
+        connect(&m_wait, &QTimer::timeout, this, [this] { deliverHeld(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (m_resending || !watched->isWindowType()) return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyRelease || type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (m_held && type == QEvent::KeyPress && m_window == watched &&
+                key->nativeScanCode() == m_held->nativeScanCode() &&
+                key->timestamp() == m_held->timestamp()) {
+                // The held release and this press are a repeat's: the release goes nowhere.
+                m_held.reset();
+                m_wait.stop();
+                m_pressed.insert(key->nativeScanCode(), {key->timestamp(), true});
+                if (!key->isAutoRepeat()) {
+                    resend(watched, *copyOf(*key, true));
+                    return true;
+                }
+                return false;
+            }
+            deliverHeld();
+            const quint32 code = key->nativeScanCode();
+            if (type == QEvent::KeyPress) {
+                m_pressed.insert(code, {key->timestamp(), key->isAutoRepeat()});
+                return false;
+            }
+            // Only a key held long enough for the server to repeat it can be repeating: a tap is
+            // let go at once.
+            const Press press = m_pressed.value(code, {key->timestamp(), false});
+            const bool mayRepeat = press.repeated || key->timestamp() - press.time >= ShortestRepeatDelayMs;
+            if (!key->isAutoRepeat() && code != 0 && mayRepeat && !isModifier(key->key())) {
+                m_held = copyOf(*key, false);
+                m_window = watched;
+                m_wait.start();
+                return true;
+            }
+            return false;
+        }
+        // Anything else the user does comes after the key was let go.
+        if (m_held && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::FocusIn || type == QEvent::FocusOut))
+            deliverHeld();
+        return false;
+    }
+
+  private:
+    // The server repeats no modifier, and a lone Alt's release opens the menu bar as it comes.
+    static bool isModifier(int key) {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+               key == Qt::Key_Meta || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+    }
+
+    static std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent& key, bool repeated) {
+        auto copy = std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                                                key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
+                                                repeated, static_cast<quint16>(key.count()));
+        copy->setTimestamp(key.timestamp());
+        return copy;
+    }
+
+    void deliverHeld() {
+        m_wait.stop();
+        if (!m_held) return;
+        const std::unique_ptr<QKeyEvent> held = std::move(m_held);
+        if (m_window) resend(m_window, *held);
+    }
+
+    void resend(QObject* window, QKeyEvent& event) {
+        m_resending = true;
+        QCoreApplication::sendEvent(window, &event);
+        m_resending = false;
+    }
+
+    struct Press {
+        quint64 time;
+        bool repeated;
+    };
+    // The shortest wait before a held key repeats that desktops offer.
+    static constexpr quint64 ShortestRepeatDelayMs = 150;
+
+    QHash<quint32, Press> m_pressed;
+    QTimer m_wait;
+    std::unique_ptr<QKeyEvent> m_held;
+    QPointer<QObject> m_window;
+    bool m_resending = false;
+};
+
 } // namespace
+
+void pairKeyRepeats() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || !x11Connection()) return;
+    for (QObject* child : app->children())
+        if (dynamic_cast<RepeatPairing*>(child)) return;
+    app->installEventFilter(new RepeatPairing);
+}
 
 void shareScreenColormap() {
     static QPointer<ColormapSharer> sharer; // one per application object, which owns it
@@ -149,6 +255,7 @@ bool setWindowPicture(QWidget&) {
     return false;
 }
 void clearWindowPicture(QWidget&) {}
+void pairKeyRepeats() {}
 } // namespace platform
 
 #endif

@@ -24,6 +24,14 @@ template <typename T> using XcbReply = std::unique_ptr<T, FreeXcbReply>;
 // Installed once for the application; on other window systems it does nothing.
 void shareScreenColormap();
 
+// Under X11 the server repeats a held key as a release and a press stamped with the same time. Qt
+// marks the pair as repeated only when the press has already arrived as the release is read; a
+// release read alone is held back until the next key event, or a moment: when that is a press of the
+// same key at the same time, both are a repeat's, and the press goes on marked as one. Told by the
+// events alone, never by whether the key is down when the release is read (a second tap read late by
+// a busy program holds it down). Installed once for the application; elsewhere it does nothing.
+void pairKeyRepeats();
+
 // Under X11, lays out and sizes a window that is about to be shown as showing it will, draws it,
 // and makes the drawing the background of its native window (made here), so that the window
 // system shows its picture the moment it maps it, before the program is asked to paint. False,

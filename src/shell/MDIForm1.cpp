@@ -40,6 +40,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::selectNumbersWhole();
     platform::buttonsTakeEnter();
     platform::shareScreenColormap();
+    platform::pairKeyRepeats();
     platform::keepWindowsInReach();
     setWindowTitle(QStringLiteral("Quillory"));
     // Set before any window exists: every window, the child windows' frames among them, takes it.
@@ -61,6 +62,9 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::menuShortcutsFirst(menuBar(), mdiArea);
     platform::showKeyboardTitle(menuBar());
     platform::offerWhatTheWindowMenuOffers(mdiArea, mnuWinAction[2]);
+    platform::repaintWhatChildWindowsUncover(mdiArea);
+    platform::offerWhatTheFrameStateAllows(mdiArea, mnuWindow, mnuWinAction[1], mnuWinAction[2],
+                                           mnuWinAction[3]);
     // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
     // lower windows stay on the screen.
     resize(1200, 800);

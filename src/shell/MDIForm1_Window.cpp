@@ -190,7 +190,7 @@ void MDIForm1::mnuWinAction_Click(int Index) {
     case ActionMaximize: {
         for (IsForm fixed : FixedSizeWindows)
             if (fixed(form)) return;
-        if (state[4] == 1 || active->isMinimized()) return;
+        if (state[4] == 1 || active->isMinimized() || active->isMaximized()) return;
         state[0] = form->Left();
         state[1] = form->Top();
         state[2] = form->Width();
@@ -210,7 +210,10 @@ void MDIForm1::mnuWinAction_Click(int Index) {
         break;
     }
     case ActionRestore:
-        if (state[4] == 1) {
+        if (active->isMaximized() || active->isMinimized()) {
+            // Maximized or minimized by its frame: back as the frame's own Restore brings it.
+            active->showNormal();
+        } else if (state[4] == 1) {
             form->Move(state[0], state[1], state[2], state[3]);
             // Back in its place in the area; the view comes to it where the area scrolls.
             platform::scrollIntoView(form);

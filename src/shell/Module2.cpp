@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Module2 {
 
 namespace {
@@ -51,7 +53,10 @@ QSize minimumTrackSize(const QWidget* window) {
             const QWidget* hide = stealing->cmdHide;
             width = hide && !hide->isHidden() ? 4330 : 2200;
         }
-        return {platform::twipsToPixels(width), platform::twipsToPixels(m.heightTwips)};
+        int height = platform::twipsToPixels(m.heightTwips);
+        if (const auto* viewer = dynamic_cast<const frmWeb*>(form); viewer && viewer->movieWindowHeight() > 0)
+            height = std::min(height, viewer->movieWindowHeight());
+        return {platform::twipsToPixels(width), height};
     }
     return {PlainMinimumPixels, PlainMinimumPixels};
 }

@@ -10,12 +10,32 @@
 #include <QMenu>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 // Last: it brings Xlib, whose macros would shadow Qt's names.
 #include "desktop/DesktopFixture.h"
 
 namespace {
 
-class HeldKeysTest : public DesktopFixture {};
+class HeldKeysTest : public DesktopFixture {
+  protected:
+    // A new chaos game's first fixed point selected in the design view, all with the keyboard:
+    // Window > Design, then the map's number.
+    platform::PictureBox& selectTheFirstFixedPoint() {
+        main().mnuNewChaosGame->trigger();
+        frmDesign& design = frmDesign::get();
+        platform::PictureBox& view = *design.picCGDesign;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view.isVisible(); }, 5000));
+        EXPECT_TRUE(type({XK_Alt_L, XK_w}, [this] { return main().mnuWindow->isVisible(); }));
+        EXPECT_TRUE(type({XK_d}, [&] { return main().mdiArea->activeSubWindow() == design.frame(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view; }, 5000));
+        EXPECT_TRUE(type({XK_1}, [] { return g().IsCGMoveSelected; }));
+        EXPECT_EQ(g().SelectedMap, 0);
+        EXPECT_EQ(g().CurrentIfs.FixedX[0], 0.0f);
+        return view;
+    }
+};
 
 } // namespace
 
@@ -23,17 +43,8 @@ class HeldKeysTest : public DesktopFixture {};
 // second and a half: one edit, which Undo takes back to where the key went down.
 TEST_F(HeldKeysTest, AHeldArrowMovesAFixedPointAsOneEdit) {
     ASSERT_TRUE(keys.autoRepeatOn()) << "the X server repeats no key";
-    main().mnuNewChaosGame->trigger();
-    frmDesign& design = frmDesign::get();
-    platform::PictureBox& view = *design.picCGDesign;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.isVisible(); }, 5000));
-    // Window > Design, then the map's number, all with the keyboard.
-    ASSERT_TRUE(type({XK_Alt_L, XK_w}, [this] { return main().mnuWindow->isVisible(); }));
-    ASSERT_TRUE(type({XK_d}, [&] { return main().mdiArea->activeSubWindow() == design.frame(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &view; }, 5000));
-    ASSERT_TRUE(type({XK_1}, [] { return g().IsCGMoveSelected; }));
-    ASSERT_EQ(g().SelectedMap, 0);
-    ASSERT_EQ(g().CurrentIfs.FixedX[0], 0.0f);
+    platform::PictureBox& view = selectTheFirstFixedPoint();
+    ASSERT_FALSE(HasFailure());
 
     keys.press(XK_Shift_L);
     keys.press(XK_Right);
@@ -50,4 +61,33 @@ TEST_F(HeldKeysTest, AHeldArrowMovesAFixedPointAsOneEdit) {
     main().mnuUndo->trigger();
     EXPECT_EQ(g().CurrentIfs.FixedX[0], 0.0f);
     EXPECT_EQ(g().EditCount, 0);
+}
+
+// Two taps of Shift+Right while the program is busy: the second press is down by the time the
+// program reads the first release, which is still a release of its own and no repeat. Two moves,
+// two edits; Undo takes back the second.
+TEST_F(HeldKeysTest, TwoTapsReadLateAreTwoEdits) {
+    platform::PictureBox& view = selectTheFirstFixedPoint();
+    ASSERT_FALSE(HasFailure());
+    const double step = view.ScaleX(1, platform::vbPixels, platform::vbUser);
+
+    // Sent while the program reads no event, as during a drawing; the taps a moment apart, as a
+    // person's are, so the server stamps them with times of their own.
+    keys.press(XK_Shift_L);
+    keys.press(XK_Right);
+    keys.release(XK_Right);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    keys.press(XK_Right);
+    const bool moved = QTest::qWaitFor([step] { return g().CurrentIfs.FixedX[0] > 1.5 * step; }, 5000);
+    keys.release(XK_Right);
+    keys.release(XK_Shift_L);
+    ASSERT_TRUE(moved) << "both taps moved the point";
+    ASSERT_TRUE(QTest::qWaitFor([] { return !g().MovePending && g().EditCount == 2; }, 5000))
+        << "two edits; " << g().EditCount << " made";
+    const float twice = g().CurrentIfs.FixedX[0];
+
+    main().mnuUndo->trigger();
+    EXPECT_EQ(g().EditCount, 1);
+    EXPECT_GT(g().CurrentIfs.FixedX[0], 0.0f);
+    EXPECT_LT(g().CurrentIfs.FixedX[0], twice);
 }

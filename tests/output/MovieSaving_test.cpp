@@ -364,25 +364,25 @@ TEST_F(MovieSavingTest, ARecordedMovieAndItsDesignMovieOpenInTheViewer) {
     EXPECT_TRUE(main().mnuWin[13]->isVisible());
 }
 
-// The viewer that a recording opens is the main window's active child, as when File > Open
-// Fractal Movie opens it: back in the main window, its item is checked and Maximize acts on it.
-TEST_F(MovieSavingTest, TheViewerTheCreatorOpensIsTheActiveChildOfTheMainWindow) {
+// The viewer that a recording opens is shown in front, the main window's active child, as when
+// File > Open Fractal Movie opens it: the main window comes forward from behind the creator, the
+// viewer's item is checked and Maximize acts on it.
+TEST_F(MovieSavingTest, TheViewerTheCreatorOpensIsInFrontAsTheActiveChildOfTheMainWindow) {
     frmCombinations& m = mc();
     m.txtSteps->setText("2");
     choose(0, 1);
     main().mnuWin[0]->trigger(); // the function table is the active child before
     ASSERT_TRUE(main().mnuWin[0]->isChecked());
     m.activateWindow();
-    QApplication::setActiveWindow(&m);
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&m] { return QApplication::activeWindow() == &m; }, 5000))
+        << "the creator is the active window";
     recordGif(path("movie.gif"));
     ASSERT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
     frmWeb& viewer = frmWeb::get();
     ASSERT_TRUE(viewer.Visible());
 
-    main().activateWindow();
-    QApplication::setActiveWindow(&main());
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }, 5000))
+        << "the main window came in front of the creator with the viewer";
     EXPECT_EQ(main().mdiArea->activeSubWindow(), viewer.frame());
     EXPECT_EQ(main().checkedWindowItem(), 13);
     EXPECT_FALSE(main().mnuWin[0]->isChecked());

@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
+
 using namespace platform;
 
 namespace {
@@ -142,8 +144,13 @@ TEST_F(MovieViewerTest, OpeningA320By200MovieOf12FramesShowsItsStatus) {
     expectStatus(" Continuous Loop: Off", " Frame 1 of 12", " 320 x 200", " 100 ms/frame");
     EXPECT_EQ(v.ucAniGIF->FrameCount(), 12);
     EXPECT_EQ(v.ucAniGIF->Loops(), 1);
-    // Narrow movies get the smallest width; the height follows the movie.
+    // Narrow movies get the smallest width; the height follows the movie, however short: toolbar,
+    // movie, status line and 700 twips, with no band under the movie.
     EXPECT_EQ(v.Width(), 6435);
+    const double height = pixelsToTwips(v.TlbrVCR->height()) + 200 * TwipsPerPixel + 255 + 700;
+    EXPECT_EQ(v.frame()->height(), twipsToPixels(std::lround(height)));
+    EXPECT_EQ(v.ucAniGIF->size(), QSize(320, 200)) << "the movie is shown whole, at its size";
+    EXPECT_LT(v.Picture2->contentsRect().height() - v.ucAniGIF->height(), twipsToPixels(700));
     EXPECT_EQ(v.picRate->toolTip(), "Ctrl arrow key +/- 100 ms");
 
     // The next dialog starts in the movie's folder.

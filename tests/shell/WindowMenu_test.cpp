@@ -3,6 +3,8 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Twips.h"
+#include "support/FrameButtons.h"
+#include "support/Menus.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -10,7 +12,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QTest>
 
 namespace {
 
@@ -26,6 +32,17 @@ class WindowMenuTest : public ProgramFixture {
         std::vector<bool> v;
         for (QAction* item : main().mnuWin)
             v.push_back(item->isChecked());
+        return v;
+    }
+    // The Window menu opened with Alt+W: Minimize, Maximize and Restore as it offers them.
+    std::vector<bool> offered() {
+        QTest::keyClick(main().windowHandle(), Qt::Key_W, Qt::AltModifier);
+        EXPECT_TRUE(main().mnuWindow->isVisible()) << "the Window menu opened";
+        std::vector<bool> v;
+        for (int i = 1; i <= 3; ++i)
+            v.push_back(main().mnuWinAction[i]->isEnabled());
+        QTest::keyClick(main().mnuWindow, Qt::Key_Escape);
+        QTest::keyClick(main().windowHandle(), Qt::Key_Escape);
         return v;
     }
     void offerUndo() {
@@ -153,4 +170,46 @@ TEST_F(WindowMenuTest, TheDesignWindowTakesTheWindowMenuWhenItBecomesActive) {
     EXPECT_EQ(g().ChildWindowState[2][4], 0);
     EXPECT_TRUE(main().mnuWinAction[2]->isEnabled());
     EXPECT_FALSE(main().mnuWinAction[3]->isEnabled());
+}
+
+// The Window menu offers what the active window's state allows, however its frame got there: the
+// title bar's maximize button, a double click on the title, the minimize button. Its Restore brings
+// the window back, as the frame's own does, and Maximize is offered again.
+TEST_F(WindowMenuTest, TheMenuOffersWhatTheFramesStateAllowsHoweverItGotThere) {
+    QApplication::setActiveWindow(&main());
+    enum Way { MaximizeButton, DoubleClick, MinimizeButton };
+    const struct {
+        int item;
+        Way way;
+    } rows[] = {{1, MaximizeButton}, {1, DoubleClick}, {1, MinimizeButton},
+                {0, MaximizeButton}, {2, DoubleClick}, {2, MinimizeButton}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "window " << row.item << ", way " << row.way);
+        main().mnuWin[row.item]->trigger();
+        QMdiSubWindow& frame = *main().windowOfItem(row.item)->frame();
+        ASSERT_EQ(main().mdiArea->activeSubWindow(), &frame);
+        const QRect normal = frame.geometry();
+        ASSERT_EQ(offered(), std::vector<bool>({true, true, false}));
+
+        if (row.way == DoubleClick) {
+            const QPoint title = titleButton(frame, QStyle::SC_TitleBarLabel).center();
+            pointTo(frame, title);
+            QTest::mouseDClick(&frame, Qt::LeftButton, {}, title);
+        } else {
+            clickTitleButton(frame, row.way == MaximizeButton ? QStyle::SC_TitleBarMaxButton
+                                                              : QStyle::SC_TitleBarMinButton);
+        }
+        const bool minimized = row.way == MinimizeButton;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return minimized ? frame.isMinimized() : frame.isMaximized(); }, 5000))
+            << "the frame took its new state";
+        ASSERT_EQ(main().mdiArea->activeSubWindow(), &frame);
+        EXPECT_EQ(offered(), std::vector<bool>({!minimized, false, true}));
+
+        chooseByKeys(main().menuBar(), main().mnuWinAction[3]);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !frame.isMaximized() && !frame.isMinimized(); }, 5000))
+            << "Restore brought the window back";
+        EXPECT_EQ(frame.geometry(), normal);
+        EXPECT_EQ(offered(), std::vector<bool>({true, true, false}));
+    }
 }

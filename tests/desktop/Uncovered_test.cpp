@@ -1,0 +1,104 @@
+// What a window uncovers on a desktop is painted again at once: the windows under it and the empty
+// area show as they are, with nothing left of the window that was there.
+#include "fractal_window/frmFractal.h"
+#include "platform/PictureBox.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+// Last: it brings Xlib, whose macros would shadow Qt's names.
+#include "desktop/DesktopFixture.h"
+
+namespace {
+
+class UncoveredTest : public DesktopFixture {
+  protected:
+    // The area's view as the screen shows it.
+    QImage onScreen() {
+        QWidget* view = main().mdiArea->viewport();
+        const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+        return view->screen()
+            ->grabWindow(0, origin.x(), origin.y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The pixels of the area's view, outside `window`, that the screen shows in one of `colours`
+    // where the view painted afresh shows something else: paint left behind.
+    int leftBehind(const QMdiSubWindow& window, const QSet<QRgb>& colours) {
+        const QImage screen = onScreen();
+        const QImage fresh =
+            main().mdiArea->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (screen.size() != fresh.size()) return -1;
+        int left = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x) {
+                const QRgb seen = screen.pixel(x, y) & 0xFFFFFF;
+                if (!window.geometry().contains(x, y) && seen != (fresh.pixel(x, y) & 0xFFFFFF) &&
+                    colours.contains(seen))
+                    ++left;
+            }
+        return left;
+    }
+
+    // The pixels of the screen's view in one of `colours`.
+    int shown(const QSet<QRgb>& colours) {
+        const QImage screen = onScreen();
+        int n = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                n += colours.contains(screen.pixel(x, y) & 0xFFFFFF);
+        return n;
+    }
+
+    // The colours of a drawing, but its background's.
+    static QSet<QRgb> coloursOf(platform::PictureBox& picture) {
+        const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y) & 0xFFFFFF);
+        colours.remove(image.pixel(0, 0) & 0xFFFFFF);
+        return colours;
+    }
+};
+
+} // namespace
+
+// Draw > Deterministic, Draw twice, Window > Maximize, Draw, Window > Restore: the fractal window
+// comes back to its place, and the IFS window, the design window and the empty area it uncovers show
+// nothing of the maximized drawing.
+TEST_F(UncoveredTest, WindowRestoreLeavesNothingOfTheMaximizedDrawing) {
+    frmFractal& fractal = frmFractal::get();
+    QMdiSubWindow& frame = *fractal.frame();
+    main().mnuDrawType[1]->trigger();
+    main().mnuWin[1]->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main().mdiArea->activeSubWindow() == &frame; }, 5000));
+    for (int i = 0; i < 2; ++i) {
+        main().mnuRun->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !g().IsDrawing; }, 10000)) << "the level was drawn";
+    }
+    const QRect normal = frame.geometry();
+    main().mnuWinAction[2]->trigger();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return frame.geometry().size() == main().mdiArea->viewport()->size(); }, 5000))
+        << "maximized";
+    main().mnuRun->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !g().IsDrawing; }, 10000)) << "the level was drawn";
+    const QSet<QRgb> drawing = coloursOf(*fractal.picfractal);
+    ASSERT_FALSE(drawing.isEmpty()) << "the maximized window shows a drawing";
+    int drawn = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (drawn = shown(drawing)) > 1000; }, 5000))
+        << "the maximized drawing shows on the screen; " << drawn << " pixels";
+
+    main().mnuWinAction[3]->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.geometry() == normal; }, 5000)) << "restored";
+    int left = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (left = leftBehind(frame, drawing)) == 0; }, 3000))
+        << left << " pixels of the maximized drawing stay outside the restored window";
+}
