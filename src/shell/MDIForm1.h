@@ -533,9 +533,12 @@ class MDIForm1 : public QMainWindow {
     void CGDesignMenus(bool ifsMode);
     // The moves editor's step controls, sliders and map list enabled or disabled.
     void StatusFrmScaleCGControls(bool enable);
-    // Makes BackupIfs the current IFS again, with the table and both windows brought into line;
-    // the map removed last (UndoSelectedMap, -1 for none) is drawn selected again.
+    // Makes BackupIfs the current IFS again, as restoreWholeIfs does.
     void UndoClear(bool restoreAll);
+    // Makes `kept` the current IFS, with the table and both windows brought into line and the undo
+    // menu reset by the design window's fitting; the map removed last (UndoSelectedMap, -1 for
+    // none) is drawn selected again.
+    void restoreWholeIfs(const IfsRecord& kept);
     // The mean of the images under the selected map of the triangle preset's three vertices.
     void centroid(float& x, float& y);
     // The point the selected map i turns about: its centroid for the triangle preset, else the
