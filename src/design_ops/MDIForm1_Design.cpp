@@ -40,14 +40,17 @@ void MDIForm1::showTypedEntryUndo(bool menuOpen) {
         m_typedEntryShown = true;
         m_undoCaptionBeforeEntry = mnuUndo->text();
         m_undoEnabledBeforeEntry = mnuUndo->isEnabled();
+        m_undoKindBeforeEntry = m_undoKind;
         mnuUndo->setText(QStringLiteral("&Undo Text Entry"));
         mnuUndo->setEnabled(true);
+        m_undoKind = UndoKind::CountedEdit;
         return;
     }
     // Closed without Undo, over a value still typed: the item names the edit before again.
     if (!std::exchange(m_typedEntryShown, false) || !typed) return;
     mnuUndo->setText(m_undoCaptionBeforeEntry);
     mnuUndo->setEnabled(m_undoEnabledBeforeEntry);
+    m_undoKind = m_undoKindBeforeEntry;
 }
 
 void MDIForm1::buildDesignMenu() {
@@ -160,7 +163,7 @@ void MDIForm1::DesignWinZoom(int k) {
             design.DrawBoundingBox(s.SelectedMap, 3);
         }
         if (s.IsCGMoveSelected) design.DrawSelectedCGFixedPoint(s.SelectedMap);
-        RegisterUndo(QStringLiteral("&Undo Zoom"), false);
+        RegisterUndo(QStringLiteral("&Undo Zoom"), UndoKind::View);
         s.UndoZoomWindow = 0;
         if (design.picPaste->isVisible()) design.showPasteCorners();
         return;
@@ -199,23 +202,22 @@ void MDIForm1::ResetUndoMenu() {
 }
 
 bool MDIForm1::undoChangesDocument() const {
-    if (!mnuUndo->isEnabled()) return false;
-    const QString caption = mnuUndo->text().toLower();
-    return !caption.endsWith(QLatin1String(" zoom")) && !caption.endsWith(QLatin1String("reference point"));
+    return mnuUndo->isEnabled() && m_undoKind != UndoKind::View;
 }
 
-void MDIForm1::EnableUndo(bool documentEdit) {
+void MDIForm1::EnableUndo(UndoKind kind) {
     if (QAction* undo = ToolbarButtons[tbUndo]) undo->setEnabled(true);
     setUndoButtonPicture(false);
     mnuUndo->setEnabled(true);
-    if (documentEdit) {
+    m_undoKind = kind;
+    if (kind == UndoKind::Edit) {
         Globals& s = g();
         s.EditCount = static_cast<std::int16_t>(s.EditCount + 1);
         s.IfsModified = true;
     }
 }
 
-void MDIForm1::RegisterUndo(const QString& caption, bool documentEdit) {
+void MDIForm1::RegisterUndo(const QString& caption, UndoKind kind) {
     mnuUndo->setText(caption);
-    EnableUndo(documentEdit);
+    EnableUndo(kind);
 }

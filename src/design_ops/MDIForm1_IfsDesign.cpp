@@ -25,7 +25,5 @@ void MDIForm1::SetupIFSDesign() {
     if (QAction* fixedPointForm = ToolbarButtons[tbFixedPoint]) fixedPointForm->setEnabled(false);
     mnuCodeFP->setChecked(false);
     mnuProbCalc->setEnabled(true);
-    s.IfsModified = false;
-    s.EditCount = 0;
-    s.UncountedMoveEdits = false;
+    s.markMatchingItsFile();
 }

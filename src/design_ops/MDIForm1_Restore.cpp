@@ -1,4 +1,5 @@
-// Making the whole-IFS copy BackupIfs current again: Edit > Undo Clear and the designers' Cancel.
+// Making a kept whole IFS current again: BackupIfs for Edit > Undo Clear, the document of the
+// opening for a designer's Cancel.
 #include "shell/MDIForm1.h"
 
 #include "design_ops/DesignGeometry.h"
@@ -11,8 +12,12 @@
 #include <algorithm>
 
 void MDIForm1::UndoClear(bool) {
+    restoreWholeIfs(globals.BackupIfs);
+}
+
+void MDIForm1::restoreWholeIfs(const IfsRecord& kept) {
     Globals& s = globals;
-    s.CurrentIfs = s.BackupIfs;
+    s.CurrentIfs = kept;
     IfsRecord& ifs = s.CurrentIfs;
     const int n = std::clamp<int>(ifs.MapCount, 1, IfsRecord::MaxMaps);
     frmfunctions& table = frmfunctions::get();

@@ -75,7 +75,7 @@ bool editorShown() {
 }
 
 // The shown moves editor's Cancel returns to the document as it is now.
-void keepBackup() {
+void moveEditorReturnPointHere() {
     if (editorShown()) frmScaleCG::get().takeReturnPoint();
 }
 
@@ -134,7 +134,7 @@ void MDIForm1::RotateCGDesign(float& degrees) {
     const int k = design::firstStepOf(shownSteps(i), QLatin1Char('R'));
     if (k < 0) return;
     IfsRecord& ifs = s.CurrentIfs;
-    keepBackup();
+    moveEditorReturnPointHere();
     keepMoves(i, s.OriginalMoves, s.OriginalMap.e, s.OriginalMap.f);
     float angle = degrees;
     if (shownSteps(i)[static_cast<size_t>(k)].trimmed().isEmpty()) {

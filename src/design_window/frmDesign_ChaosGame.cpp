@@ -294,7 +294,7 @@ void frmDesign::picCGDesign_MouseUp(int Button, int Shift, double X, double Y) {
     s.CGPointGrabbed = false;
     if (CGRefPointDragging) {
         CGRefPointDragging = false;
-        m.EnableUndo(false);
+        m.EnableUndo(MDIForm1::UndoKind::View);
         if (snapToGrid) {
             s.CGRefPoint.X = static_cast<float>(design::snap(X, GridStepX));
             s.CGRefPoint.Y = static_cast<float>(design::snap(Y, GridStepY));

@@ -401,7 +401,7 @@ void frmDesign::ComputeMouseShear(double X, double Y, int h) {
 
 void frmDesign::commitEdit() {
     MDIForm1& m = MDIForm1::instance();
-    m.EnableUndo(true);
+    m.EnableUndo(MDIForm1::UndoKind::Edit);
     m.AddAsterickToName();
 }
 

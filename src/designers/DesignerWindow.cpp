@@ -212,8 +212,7 @@ void DesignerWindow::putBackOpeningState() {
     if (protocol.restoresFigure) m.ResetDetFigure(s.SavedInitialFigure);
     if (protocol.restoresPolygon) MDIForm1::instance().setCheckedPolygonItem(s.SavedPolygonMenuIndex);
     s.UndoSelectedMap = -1;
-    s.BackupIfs = OpeningIfs;
-    m.UndoClear(true);
+    m.restoreWholeIfs(OpeningIfs);
     // The label follows the restored comments (the built IFS had some).
     frmfunctions::get().lblComment->setVisible(s.CurrentIfs.CommentCount > 0);
     if (protocol.restoresFigure) s.InitialFigure = s.SavedInitialFigure;

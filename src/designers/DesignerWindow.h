@@ -138,9 +138,10 @@ class DesignerWindow : public platform::Form {
 
     Protocol protocol;
     bool IfsCreated = false;
+    // IfsModified when the window was opened: Cancel gives it back however many Creates came since.
     bool SavedIfsModified = false;
     // Kept apart from the whole-IFS copy, which an undo pending at the opening and a Clear in the
-    // built IFS use.
+    // built IFS use; Cancel makes it current without touching that copy.
     IfsRecord OpeningIfs;
 
   private:

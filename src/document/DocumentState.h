@@ -36,4 +36,11 @@ struct DocumentState {
                (IfsModified && EditCount > 0) || UncountedMoveEdits;
     }
     bool listUnsaved() const { return ListModified; }
+    // The current IFS is the one its file or list entry holds, or a new one: no edit counted, none
+    // left for the moves editor's OK to count.
+    void markMatchingItsFile() {
+        IfsModified = false;
+        EditCount = 0;
+        UncountedMoveEdits = false;
+    }
 };

@@ -76,9 +76,7 @@ void MDIForm1::InitializeIFS(std::int16_t isChaosGame, std::int16_t headingsOnly
     for (int k = 0; k < 4; ++k)
         t.txtDesign[k]->setText(bounds[k]);
     frmDesign::get().ScaleDesignWindows();
-    s.IfsModified = false;
-    s.EditCount = 0;
-    s.UncountedMoveEdits = false;
+    s.markMatchingItsFile();
     ResetUndoMenu();
 }
 
@@ -184,10 +182,8 @@ void MDIForm1::ShowListEntry(std::int16_t k) {
     if (mnuRun) mnuRun->setEnabled(true);
     if (mnuTrace) mnuTrace->setEnabled(true);
     s.PointsPlotted = false;
-    s.IfsModified = false;
+    s.markMatchingItsFile();
     s.ListIfsLoaded = true;
-    s.EditCount = 0;
-    s.UncountedMoveEdits = false;
     s.IsMapSelected = false;
     s.TracePointSet = false;
     if (!mnuNames.empty()) mnuNames[0]->setEnabled(true);
@@ -244,9 +240,7 @@ void MDIForm1::AddAsterickToName() {
 
 void MDIForm1::currentIfsSaved() {
     Globals& s = globals;
-    s.IfsModified = false;
-    s.EditCount = 0;
-    s.UncountedMoveEdits = false;
+    s.markMatchingItsFile();
     AddAsterickToName();
     // Edits count from what was saved: an undo stepping back past it would make the document differ
     // from the file while counting no edit.

@@ -202,8 +202,6 @@ void MDIForm1::showEntryFromMenu(std::int16_t k) {
             docnb::scaleCGSetFPSettings(true);
         }
     }
-    s.IfsModified = false;
-    s.EditCount = 0;
-    s.UncountedMoveEdits = false;
+    s.markMatchingItsFile();
     if (t.picCompact) t.picCompact->show();
 }

@@ -197,9 +197,7 @@ void MDIForm1::mnuNewChaosGame_Click() {
     s.IsCGMoveSelected = false;
     s.SelectedMap = 0;
     if (d.picTrans) d.picTrans->Cls();
-    s.IfsModified = false;
-    s.EditCount = 0;
-    s.UncountedMoveEdits = false;
+    s.markMatchingItsFile();
     ResetUndoMenu();
     d.DrawCGDesign(-1, true);
     if (d.picTrans) d.picTrans->setCursor(Qt::WhatsThisCursor);

@@ -90,7 +90,7 @@ void enableZoomItems() {
 }
 
 void offerUndoZoom() {
-    main_window().RegisterUndo(QStringLiteral("&Undo Zoom"), false);
+    main_window().RegisterUndo(QStringLiteral("&Undo Zoom"), MDIForm1::UndoKind::View);
 }
 
 QString txtWinText(int index) {

@@ -40,6 +40,7 @@ void MDIForm1::saveUndoForLock() {
     if (tableLocked()) return;
     SavedUndoEnabled = mnuUndo->isEnabled();
     SavedUndoCaption = mnuUndo->text();
+    SavedUndoKind = m_undoKind;
     ResetUndoMenu();
 }
 
@@ -97,6 +98,7 @@ void MDIForm1::UnlockDesign() {
     if (mnuUndo->isEnabled()) {
         if (QAction* undo = ToolbarButtons[tbUndo]) undo->setEnabled(true);
         mnuUndo->setText(SavedUndoCaption);
+        m_undoKind = SavedUndoKind;
     }
     frmfunctions& t = frmfunctions::get();
     t.setCaption(t.Caption().chopped(LockedMark.size()));

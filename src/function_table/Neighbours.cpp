@@ -92,8 +92,7 @@ void ResetUndoMenu() {
 }
 
 void OfferUndoTextEntry() {
-    // The commit counts the edit itself.
-    MDIForm1::instance().RegisterUndo(QStringLiteral("&Undo Text Entry"), false);
+    MDIForm1::instance().RegisterUndo(QStringLiteral("&Undo Text Entry"), MDIForm1::UndoKind::CountedEdit);
 }
 
 void NewDesignPoly() {

@@ -166,8 +166,6 @@ class frmfunctions : public platform::Form {
 
     // The cell that remembered its text at its own entry and has not been left since.
     ftable::TableBox* m_enteredCell = nullptr;
-    // The cell the evaluator dialog filled, until it has the keys back.
-    ftable::TableBox* m_evaluatedCell = nullptr;
     bool m_committingTypedValue = false;
     std::array<QString, 4> m_oldDesignText;
     // Whether a fractal bound took its OldWinText when it got the focus (not while frozen).

@@ -12,7 +12,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <utility>
 
 using ftable::TableBox;
 
@@ -61,9 +60,7 @@ void frmfunctions::txtProb_GotFocus(int row) {
 }
 
 void frmfunctions::enterCell(TableBox* box, int column, int row) {
-    // The evaluator's cell, entered again on its way back from the dialog, keeps the text of its
-    // own entry: Esc still puts that back.
-    if (box != std::exchange(m_evaluatedCell, nullptr)) g().OldCellText[row][column] = box->text();
+    g().OldCellText[row][column] = box->text();
     m_enteredCell = box;
 }
 
@@ -122,7 +119,6 @@ void frmfunctions::CellKeyDown(int& keyCode, int shift, int column, int row) {
 void frmfunctions::CellLostFocus(TableBox* box, int column, int row) {
     commitCell(box, column, row);
     if (box == m_enteredCell) m_enteredCell = nullptr;
-    if (box == m_evaluatedCell) m_evaluatedCell = nullptr;
 }
 
 void frmfunctions::commitCell(TableBox* box, int column, int row) {
@@ -132,10 +128,9 @@ void frmfunctions::commitCell(TableBox* box, int column, int row) {
 void frmfunctions::EvaluateCell(TableBox* box, int column, int row) {
     if (fixedPointForm() && column <= 4) return;
     SelectOnFocus = false;
+    // The dialog lends the keys and gives them back to the cell without a new entry of its own, so
+    // the value is committed against the text remembered at the cell's entry.
     const std::optional<float> value = ftable::nb::EvaluateExpression();
-    // The dialog gives the cell the keys back without entering it; should they come back by an
-    // entry after all, that entry is no new one of the cell's.
-    m_evaluatedCell = hasKeys(box) ? nullptr : box;
     if (value) {
         box->typeText(ftable::singleText(*value));
         HandleTextBoxChange(box, column, row);

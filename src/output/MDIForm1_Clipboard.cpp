@@ -76,9 +76,6 @@ void MDIForm1::CopyToClipboard() {
     }
     // Only what lies inside the selection's frame. The frame's pixels are taken from the drawing
     // of the frame itself, so that none of its lines comes along whichever way it was dragged.
-    const double xlo = std::min(fr.SelStartX, fr.SelEndX), xhi = std::max(fr.SelStartX, fr.SelEndX);
-    const double ylo = std::min(fr.SelStartY, fr.SelEndY), yhi = std::max(fr.SelStartY, fr.SelEndY);
-    const double p = pic.ScaleX(1, vbPixels, vbUser);
     const QPoint corner1 = pic.toPixel(fr.SelStartX, fr.SelStartY),
                  corner2 = pic.toPixel(fr.SelEndX, fr.SelEndY);
     const int left = std::min(corner1.x(), corner2.x()) + 1, right = std::max(corner1.x(), corner2.x()) - 1;
@@ -86,7 +83,6 @@ void MDIForm1::CopyToClipboard() {
     PictureBox& buffer = *fr.picImage4;
     buffer.clearPicture();
     buffer.setPixelSize(std::max(1, right - left + 1), std::max(1, bottom - top + 1));
-    buffer.Scale(xlo + p, yhi - p, xhi, ylo);
     {
         QPainter painter(&buffer.Image());
         painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -55,6 +55,13 @@ class MDIForm1 : public QMainWindow {
     static MDIForm1& instance();
     static bool exists();
 
+    // What an undoable change did.
+    enum class UndoKind {
+        Edit,        // changed the document; its registration counts the edit
+        CountedEdit, // changed the document; its commit counted the edit already (a typed value)
+        View,        // changed the view alone (Zoom, Move Reference Point): no edit
+    };
+
     Globals globals;
     QString ProgramFolder;
     QStringList CommandLine;
@@ -414,13 +421,17 @@ class MDIForm1 : public QMainWindow {
     std::int16_t ShownEntryMapCount = 0;
     void checkCodeForm(QAction* item);
     void relayoutTable(bool functionForm);
+    // The kind of the undo Edit > Undo offers, as its registration told it.
+    UndoKind m_undoKind = UndoKind::View;
     // Edit > Undo as it was when a chaos game was locked.
     bool SavedUndoEnabled = false;
     QString SavedUndoCaption;
+    UndoKind SavedUndoKind = UndoKind::View;
     // Edit > Undo as it was before the open Edit menu named a typed entry.
     bool m_typedEntryShown = false;
     bool m_undoEnabledBeforeEntry = false;
     QString m_undoCaptionBeforeEntry;
+    UndoKind m_undoKindBeforeEntry = UndoKind::View;
     void saveUndoForLock();
     void lockRows(int n);
 
@@ -475,12 +486,11 @@ class MDIForm1 : public QMainWindow {
     // Whether the pending undo or redo changes the document (not the view alone, as a zoom does).
     bool undoChangesDocument() const;
     // Registers an undoable change of the kind its caption names ("&Undo Text Entry",
-    // "&Undo Move", ...). documentEdit false for the kinds that only change the view (Zoom,
-    // Move Reference Point): those count no edit.
-    void RegisterUndo(const QString& caption, bool documentEdit = true);
+    // "&Undo Move", ...).
+    void RegisterUndo(const QString& caption, UndoKind kind = UndoKind::Edit);
     // The last steps of a registration, for drags and key series that set the caption while they
-    // run: undo offered (menu and toolbar button), and for a document edit EditCount + 1.
-    void EnableUndo(bool documentEdit = true);
+    // run: undo offered (menu and toolbar button), its kind kept, and for an Edit EditCount + 1.
+    void EnableUndo(UndoKind kind = UndoKind::Edit);
     // The main toolbar's undo button takes the undo (false) or redo (true) picture.
     void setUndoButtonPicture(bool redo);
 
@@ -523,9 +533,12 @@ class MDIForm1 : public QMainWindow {
     void CGDesignMenus(bool ifsMode);
     // The moves editor's step controls, sliders and map list enabled or disabled.
     void StatusFrmScaleCGControls(bool enable);
-    // Makes BackupIfs the current IFS again, with the table and both windows brought into line;
-    // the map removed last (UndoSelectedMap, -1 for none) is drawn selected again.
+    // Makes BackupIfs the current IFS again, as restoreWholeIfs does.
     void UndoClear(bool restoreAll);
+    // Makes `kept` the current IFS, with the table and both windows brought into line and the undo
+    // menu reset by the design window's fitting; the map removed last (UndoSelectedMap, -1 for
+    // none) is drawn selected again.
+    void restoreWholeIfs(const IfsRecord& kept);
     // The mean of the images under the selected map of the triangle preset's three vertices.
     void centroid(float& x, float& y);
     // The point the selected map i turns about: its centroid for the triangle preset, else the

@@ -190,9 +190,7 @@ void MDIForm1::mnuMRU_Click(int Index) {
     // The same question as File > Open asks.
     if (!commitTypedValue()) return;
     if ((s.currentIfsUnsaved() || s.listUnsaved()) && CheckSave() == 2) return;
-    s.IfsModified = false;
-    s.EditCount = 0;
-    s.UncountedMoveEdits = false;
+    s.markMatchingItsFile();
     RecentFileLoading = true;
     frmfunctions& t = frmfunctions::get();
     if (t.picCompact) t.picCompact->hide();

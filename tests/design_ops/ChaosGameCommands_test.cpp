@@ -105,7 +105,7 @@ TEST_F(ChaosGameCommandsTest, AReflectionStepIsAddedAtTheFirstGapOrTakenOut) {
     };
     for (const ReflectionCase& c : cases) {
         setSteps(0, c.before);
-        main().RegisterUndo(QStringLiteral("&Undo Zoom"), false);
+        main().RegisterUndo(QStringLiteral("&Undo Zoom"), MDIForm1::UndoKind::View);
         g().EditCount = 0;
         if (c.direction == -1)
             main().mnuDesignFlipHor_Click();

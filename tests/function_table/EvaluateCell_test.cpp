@@ -1,8 +1,12 @@
 #include "common/frmEvaluate.h"
+#include "design_ops/PolygonRecord.h"
+#include "design_window/frmDesign.h"
+#include "platform/PictureBox.h"
 
 #include "TableSupport.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using EvaluateCellTest = TableFixture;
@@ -39,15 +43,46 @@ TEST_F(EvaluateCellTest, CtrlAltEPutsTheEvaluatedValueIntoTheCell) {
 }
 
 // The evaluator's cell has the keys back without an entry; the next cell entered, however much
-// later, remembers its own text: Esc gives that back, and leaving it commits nothing.
+// later, remembers its own text as it shows it then: Esc gives that back, and leaving it commits
+// nothing. The cell entered is one of a map dragged in the design window, which writes new texts
+// into its cells without entering them, so no text remembered earlier can pass for its own.
 TEST_F(EvaluateCellTest, TheCellEnteredAfterAnEvaluationRemembersItsOwnText) {
     showIfs(3);
+    PolygonRecord square;
+    square.kind = 2;
+    square.count = 5;
+    const float corners[5][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    for (int k = 0; k < 5; ++k) {
+        square.x[k + 1] = corners[k][0];
+        square.y[k + 1] = corners[k][1];
+    }
+    g().InitialPolygon = square;
+    frmDesign& design = frmDesign::get();
+    design.Show();
+    design.frame()->resize(480, 560);
+    main().DesignScale();
+    platform::PictureBox* picture = design.picdesign;
+
     ftable::TableBox* a = table->cell(1, 0);
     ftable::TableBox* e = table->cell(5, 2);
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        a->setFocus();
-        QApplication::processEvents();
+        // Map 2 dragged by its bottom edge, off its corners and the other maps' outlines.
+        const IfsRecord& ifs = g().CurrentIfs;
+        const QPoint from = picture->toPixel(ifs.E[2] + 0.45, ifs.F[2]);
+        const QPoint to = from + QPoint(30, -20);
+        const float movedFrom = ifs.E[2];
+        QTest::mousePress(picture, Qt::LeftButton, {}, from);
+        QTest::mouseMove(picture, from + QPoint(15, -10));
+        QTest::mouseMove(picture, to);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, to);
+        ASSERT_NE(g().CurrentIfs.E[2], movedFrom) << "the drag moved map 2";
+        const QString shown = e->text();
+        const float dragged = g().CurrentIfs.E[2];
+
+        QTest::mouseClick(a, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([a] { return QApplication::focusWidget() == a; }, 5000))
+            << "cell a of map 0 has the keys after the click";
         answers.modalDrivers.push_back([ok](QDialog& d) {
             auto& dialog = static_cast<frmEvaluate&>(d);
             QTest::keyClicks(dialog.txtExpression, "1/4");
@@ -56,17 +91,19 @@ TEST_F(EvaluateCellTest, TheCellEnteredAfterAnEvaluationRemembersItsOwnText) {
         QTest::keyClick(a, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
         // The test platform gives no window back its activation after a dialog.
         QApplication::setActiveWindow(&main());
-        ASSERT_TRUE(QTest::qWaitFor([a] { return QApplication::focusWidget() == a; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([a] { return QApplication::focusWidget() == a; }, 5000))
+            << "cell a has the keys back after the dialog";
         const int edits = g().EditCount;
         QTest::mouseClick(e, Qt::LeftButton);
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), e);
+        ASSERT_TRUE(QTest::qWaitFor([e] { return QApplication::focusWidget() == e; }, 5000))
+            << "cell e of map 2 has the keys after the click";
         QTest::keyClicks(e, "1");
         QTest::keyClick(e, Qt::Key_Escape);
-        EXPECT_EQ(e->text(), "0.200");
-        a->setFocus();
-        QApplication::processEvents();
+        EXPECT_EQ(e->text().toStdString(), shown.toStdString());
+        QTest::mouseClick(a, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([a] { return QApplication::focusWidget() == a; }, 5000))
+            << "cell a has the keys after leaving cell e";
         EXPECT_EQ(g().EditCount, edits);
-        EXPECT_FLOAT_EQ(g().CurrentIfs.E[2], 0.2f);
+        EXPECT_FLOAT_EQ(g().CurrentIfs.E[2], dragged);
     }
 }

@@ -91,7 +91,7 @@ TEST_F(LockedViewTest, SwitchingBetweenLockedFormsKeepsTheFirstUndoAndOneMark) {
     main().RegisterUndo(QStringLiteral("&Redo Rotation"));
     main().mnuMatrix->trigger();
     // An undo offered while locked is not the one to bring back.
-    main().RegisterUndo(QStringLiteral("&Undo Zoom"), false);
+    main().RegisterUndo(QStringLiteral("&Undo Zoom"), MDIForm1::UndoKind::View);
     main().mnuRotation->trigger();
     EXPECT_EQ(lockedMarks(), 1);
     EXPECT_TRUE(rowsLocked(3));

@@ -415,7 +415,6 @@ void frmModSier::makeIfs(int method) {
     }
     const IfsRecord built = modsier::buildIfs(design, g().CurrentIfs);
     m.SetUpFunctions(3, MDIForm1::TableLayout::WholeIfs);
-    SavedIfsModified = g().IfsModified;
     Commit how;
     how.keepNameAndComments = true;
     how.proportionalProbabilities = true;

@@ -295,17 +295,21 @@ TEST_F(ModSierTest, FactorPresets) {
 
 TEST_F(ModSierTest, CancelAfterTwoCreatesGivesBackTheDocument) {
     MDIForm1& m = main();
+    // Closed with nothing built, then opened again from the menu over the document to give back.
+    click(w().cmdCancel);
+    ASSERT_FALSE(w().Visible());
     g().CurrentIfs.Name = "Before";
     g().IfsModified = false;
-    w().recordOpening(); // the document its Cancel gives back
-    g().SavedEditCount = 0;
+    g().EditCount = 0;
+    chooseExampleByMouse(3);
+    ASSERT_TRUE(w().Visible());
     click(w().cmdCreate);
     clickBox(w().opt2);
     click(w().cmdCreate);
     click(w().cmdCancel);
     EXPECT_EQ(g().CurrentIfs.Name, "Before");
-    // As the first Create left it.
-    EXPECT_TRUE(g().IfsModified);
+    // As it was at the opening, however many Creates came since.
+    EXPECT_FALSE(g().IfsModified);
     EXPECT_EQ(g().EditCount, 0);
     EXPECT_NE(g().InitialPolygon.kind, 11);
     EXPECT_FALSE(w().Visible());

@@ -241,9 +241,13 @@ TEST_F(SymmetricTest, TypedBaseMapIsEvaluatedAndABadBoxIsShown) {
 
 TEST_F(SymmetricTest, CancelGivesBackTheDocumentAndCloseKeepsTheFractal) {
     MDIForm1& m = main();
+    // Closed with nothing built, then opened again from the menu over the document to give back.
+    click(w().cmdCancel);
+    ASSERT_FALSE(w().Visible());
     g().CurrentIfs.Name = "Before";
     g().CurrentIfs.MapCount = 1;
-    w().recordOpening(); // the document its Cancel gives back
+    chooseExampleByMouse(9);
+    ASSERT_TRUE(w().Visible());
     click(w().cmdCreate);
     chooseN(3);
     click(w().cmdCreate);
@@ -257,7 +261,7 @@ TEST_F(SymmetricTest, CancelGivesBackTheDocumentAndCloseKeepsTheFractal) {
         EXPECT_TRUE(item->isEnabled());
 
     // The window comes back as it was left; Close keeps the fractal.
-    openExample(9);
+    chooseExampleByMouse(9);
     EXPECT_EQ(w().order(), 3);
     click(w().cmdCreate);
     click(w().cmdClose);
