@@ -213,7 +213,8 @@ class TabChain : public QObject {
         for (QWidget* w = c; w && !w->isWindow(); w = w->parentWidget()) {
             QWidget* p = w->parentWidget();
             Area area;
-            if (!p || !areaOf(p, w, area)) continue;
+            // The content itself given the keys (by a scroll of the user's) is where the user put it.
+            if (!p || w == c || !areaOf(p, w, area)) continue;
             const QScopedValueRollback scrolling(m_scrolling, true);
             if (auto* scroll = qobject_cast<QScrollArea*>(p->parentWidget());
                 scroll && scroll->viewport() == p) {
