@@ -64,7 +64,6 @@ frmPasteData::frmPasteData(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 4; ++i) {
         optCorner[i] = new QRadioButton(Picture1);
         optCorner[i]->setObjectName(QStringLiteral("optCorner%1").arg(i));
-        optCorner[i]->setFocusPolicy(Qt::NoFocus);
         group->addButton(optCorner[i], i);
         corners->addWidget(optCorner[i], cell[i][0], cell[i][1]);
         connect(optCorner[i], &QRadioButton::clicked, this, [this, i] { optCorner_Click(i); });

@@ -3,6 +3,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/ScrollBar.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -69,6 +70,7 @@ frmDeleteIFS::frmDeleteIFS(QWidget* parent) : QDialog(parent) {
 
     connect(vbarPic, &QScrollBar::valueChanged, this, [this] { vbarPic_Change(); });
     platform::scrollWithWheel(picOuter, nullptr, vbarPic);
+    platform::scrolledArea(picOuter, picInner, nullptr, vbarPic);
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
@@ -85,6 +87,8 @@ void frmDeleteIFS::fillChecks(const QStringList& captions) {
         box->setGeometry(twipsRect(45, top, 3255, CheckHeight));
         box->setChecked(false);
         box->show();
+        // Tab goes through the entries in list order, then on to Delete and Cancel.
+        QWidget::setTabOrder(chkFractal.back(), box);
         chkFractal.push_back(box);
     }
     first->setChecked(false);

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
+#include "platform/TabChain.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -112,6 +113,7 @@ void frmfunctions::buildControls() {
     connect(vbarPic, &QScrollBar::valueChanged, this, [this] { vbarPic_Change(); });
     picOuter->installEventFilter(this);
     picCompact->installEventFilter(this);
+    platform::scrolledArea(picOuter, picCompact, hbarPic, vbarPic);
 
     // Headings and lines.
     lblA = newLabel(QStringLiteral("a"), 885, 825, 600);
@@ -420,15 +422,17 @@ void frmfunctions::ArrangeControls() {
     }
 }
 
+// A bar moved to bring the box with the keys into view leaves them in the box.
 void frmfunctions::hbarPic_Change() {
     geo.setLeft(picCompact, -hbarPic->value());
-    picCompact->setFocus();
+    if (!platform::scrollingIntoView()) picCompact->setFocus();
 }
 
 void frmfunctions::vbarPic_Change() {
     geo.setTop(picCompact, -vbarPic->value());
     MDIForm1& main = MDIForm1::instance();
-    if (main.mdiArea && main.mdiArea->activeSubWindow() && main.mdiArea->activeSubWindow() == frame())
+    if (main.mdiArea && main.mdiArea->activeSubWindow() && main.mdiArea->activeSubWindow() == frame() &&
+        !platform::scrollingIntoView())
         picCompact->setFocus();
 }
 

@@ -169,14 +169,12 @@ void frmCombinations::buildControls() {
         cmdplay[i]->setIcon(buttonIcon(i));
         cmdplay[i]->setIconSize(QSize(22, 16));
         cmdplay[i]->setToolTip(QString::fromLatin1(tips[i]));
-        cmdplay[i]->setFocusPolicy(Qt::NoFocus);
         connect(cmdplay[i], &QToolButton::clicked, this, [this, i] { cmdplay_Click(i); });
     }
     cmdStop = new QToolButton(left);
     cmdStop->setIcon(buttonIcon(0));
     cmdStop->setIconSize(QSize(22, 16));
     cmdStop->setToolTip(QStringLiteral("Pause (S)"));
-    cmdStop->setFocusPolicy(Qt::NoFocus);
     connect(cmdStop, &QToolButton::clicked, this, [this] { cmdStop_Click(); });
     auto* movieButtons = new QHBoxLayout();
     for (QToolButton* b : {cmdplay[2], cmdStop, cmdplay[1]})
@@ -184,6 +182,11 @@ void frmCombinations::buildControls() {
     auto* frameButtons = new QHBoxLayout();
     for (QToolButton* b : {cmdplay[4], cmdplay[3]})
         frameButtons->addWidget(b);
+    // Tab reaches them as they stand, left to right.
+    QWidget::setTabOrder(cmdplay[2], cmdStop);
+    QWidget::setTabOrder(cmdStop, cmdplay[1]);
+    QWidget::setTabOrder(cmdplay[1], cmdplay[4]);
+    QWidget::setTabOrder(cmdplay[4], cmdplay[3]);
     buttons->addWidget(Label4, 0, 0);
     buttons->addWidget(Label5, 0, 1);
     buttons->addLayout(movieButtons, 1, 0, Qt::AlignLeft);
@@ -248,7 +251,8 @@ void frmCombinations::buildControls() {
         if (index >= 0) cmbRotate_Click();
     });
     for (QObject* watched : std::initializer_list<QObject*>{picCanvas, picdesign, txtIterations, txtSteps,
-                                                            List1->viewport(), List2->viewport()})
+                                                            List1->viewport(), List2->viewport(), cmdplay[1],
+                                                            cmdplay[2], cmdplay[3], cmdplay[4], cmdStop})
         watched->installEventFilter(this);
     platform::followFocus(txtIterations, {[this] {
                                               if (SelectOnFocus) txtIterations->selectAll();
@@ -709,6 +713,8 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
         // A held key gives one release.
         if (repeatedRelease(*key)) return true;
         int code = keyCodeOf(*key);
+        // Space presses the play button that has the keys, and only that.
+        if (code == vbKeySpace && qobject_cast<QToolButton*>(watched)) break;
         Form_KeyUp(code, shiftOf(*key));
         break;
     }

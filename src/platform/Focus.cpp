@@ -247,6 +247,8 @@ class FocusRule : public QObject {
 
     void windowGoing(QWidget* window) { m_going = window; }
 
+    bool follows(const QWidget* control) const { return m_controls.find(control) != m_controls.end(); }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
@@ -763,6 +765,10 @@ void settleFrameFocus(QMdiSubWindow* frame) {
 
 void windowGoing(QWidget* window) {
     FocusRule::get().windowGoing(window);
+}
+
+bool followsFocus(const QWidget* control) {
+    return FocusRule::get().follows(control);
 }
 
 } // namespace platform

@@ -88,6 +88,9 @@ QWidget* enteredByClick(const QWidget* window);
 // are, quietly.
 void settleFrameFocus(QMdiSubWindow* frame);
 
+// Whether `control` follows the rule (see followFocus): its form hears when it gets the keys.
+bool followsFocus(const QWidget* control);
+
 // `window` is being destroyed: none of its controls hears GotFocus or LostFocus any more.
 void windowGoing(QWidget* window);
 

@@ -143,6 +143,8 @@ class PictureBox : public QWidget {
     std::function<void(int& keyAscii)> KeyPress;
     std::function<void(int& keyCode, int shift)> KeyUp;
     std::function<void()> Resize;
+    // Whether the box has key handlers of its own.
+    bool actsOnKeys() const { return KeyDown || KeyPress || KeyUp; }
     std::function<void()> Paint;
 
   protected:

@@ -9,6 +9,7 @@
 #include "platform/MdiKeys.h"
 #include "platform/MenuBars.h"
 #include "platform/System.h"
+#include "platform/TabChain.h"
 #include "platform/TextBoxes.h"
 #include "platform/X11Windows.h"
 #include "shell/ProgramIcon.h"
@@ -39,6 +40,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     g_instance = this;
     platform::selectNumbersWhole();
     platform::buttonsTakeEnter();
+    platform::followTabChain();
     platform::shareScreenColormap();
     platform::pairKeyRepeats();
     platform::keepWindowsInReach();

@@ -4,12 +4,20 @@
 
 namespace {
 
-using TabKeyTest = TableFixture;
+class TabKeyTest : public TableFixture {
+  protected:
+    // Tab stops only at controls in view: the window is made large enough to show its boxes.
+    void showWholeTable() {
+        table->frame()->resize(900, 500);
+        QApplication::processEvents();
+    }
+};
 
 // Tab leaves a box of the table for another control, whatever the box's key filter takes, and
 // types nothing into it; Shift+Tab goes back.
 TEST_F(TabKeyTest, TabMovesTheFocusOutOfEveryKindOfBox) {
     showIfs(3);
+    showWholeTable();
     QWidget* boxes[] = {table->txta[0], table->txtE[1], table->txtProb[2], table->txtMaps, table->txtWin[0]};
     for (QWidget* box : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -38,6 +46,7 @@ TEST_F(TabKeyTest, TabMovesTheFocusOutOfEveryKindOfBox) {
 // A value typed into a cell is committed when Tab leaves it, as any loss of the focus commits.
 TEST_F(TabKeyTest, TabCommitsTheTypedCell) {
     showIfs(2);
+    showWholeTable();
     typeInto(table->txtE[0], QStringLiteral("0.25"));
     QTest::keyClick(table->txtE[0], Qt::Key_Tab);
     QApplication::processEvents();
