@@ -9,6 +9,14 @@
 
 namespace platform {
 
+QMdiSubWindow* childWindowOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) return child;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
 void leaveKeysToTheMenus(QMdiSubWindow& frame) {
     const QKeySequence own(Qt::CTRL | Qt::Key_F4);
     QList<QAction*> items = frame.actions();

@@ -3,8 +3,13 @@
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 
 namespace platform {
+
+// The child window of an MDI area that holds `widget` (the widget itself when it is one); null when
+// it lies in none.
+QMdiSubWindow* childWindowOf(QWidget* widget);
 
 // A child window's frame keeps no key of its own but Ctrl+F4, which answerMdiKeys answers: the
 // other keys of its system menu (Ctrl+W closes the window on this desktop) belong to the menus of

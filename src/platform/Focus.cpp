@@ -1,5 +1,6 @@
 #include "platform/Focus.h"
 
+#include "platform/ChildFrames.h"
 #include "platform/Keys.h"
 #include "platform/System.h"
 

@@ -38,7 +38,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     assert(g_instance == nullptr && "one main window at a time");
     g_instance = this;
     platform::selectNumbersWhole();
-    platform::buttonsTakeEnter();
+    platform::buttonsTakeEnter(*this);
     platform::shareScreenColormap();
     platform::keepWindowsInReach();
     setWindowTitle(QStringLiteral("Quillory"));
