@@ -61,6 +61,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::menuShortcutsFirst(menuBar(), mdiArea);
     platform::showKeyboardTitle(menuBar());
     platform::offerWhatTheWindowMenuOffers(mdiArea, mnuWinAction[2]);
+    platform::unreachableWindowsTakeNoClick(mdiArea);
     // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
     // lower windows stay on the screen.
     resize(1200, 800);
