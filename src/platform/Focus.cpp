@@ -1,5 +1,6 @@
 #include "platform/Focus.h"
 
+#include "platform/ChildFrames.h"
 #include "platform/Keys.h"
 #include "platform/System.h"
 
@@ -13,10 +14,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -216,15 +217,26 @@ class FocusRule : public QObject {
     // the keys where they are: the value is the user's to mend.
     void giveBack(QWidget* control) {
         m_kept = control;
+        // Its LostFocus has run: it lends the keys to nothing now (the refusal's message had them),
+        // so the keys reaching it enter it, however late the window system hands them over.
+        takeHeld(control);
+        // Left by a press of the mouse, which gave the focus away before the widget pressed hears of
+        // it: the rest of that click reaches nothing, as when the refusal shows a message.
+        if (m_reason == Qt::MouseFocusReason) m_click = Click::Refused;
         keepKeysFor(control, true);
     }
 
-    // The user acts: the keys a refusal gave back go wherever the user takes them.
-    void userActs() { m_kept = nullptr; }
+    // The user acts, or the program waits for the user to act: the keys a refusal gave back go
+    // wherever the user takes them, and nothing gives them back any more.
+    void userActs() {
+        m_kept = nullptr;
+        m_pending = {};
+        if (m_click == Click::Refused) m_click = Click::None;
+    }
 
-    // The MDI area has activated `activated` (null: the switch is over, whatever it activated). A
-    // window activated from outside the kept control's while the user has not acted is no move of the
-    // user's either: the kept control's window is activated again.
+    // The MDI area has activated `activated`. A window activated from outside the kept control's while
+    // the user has not acted is no move of the user's either: the kept control's window is activated
+    // again.
     void switched(const QMdiSubWindow* activated) {
         Pending pending = std::exchange(m_pending, {});
         if (!pending.control && m_kept && activated && !activated->isAncestorOf(m_kept))
@@ -253,6 +265,7 @@ class FocusRule : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (m_kept && beginsUserAction(*watched, *event)) userActs();
+        if (m_click != Click::None && refusedClick(*watched, *event)) return true;
         if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
         if ((type == QEvent::Hide || type == QEvent::Show) && !event->spontaneous()) {
@@ -280,16 +293,6 @@ class FocusRule : public QObject {
         // The control the focus was moving to when a refusal took it back never had it.
         if (type == QEvent::FocusOut && widget == m_notEntered) return true;
         if (type == QEvent::FocusIn && QApplication::focusWidget() == widget) m_in = widget;
-        // The keys a refusal gave back arrive now, however late the window system makes the window
-        // active again and whatever way they take (quietly, or back from a message): the control
-        // is entered with them, once.
-        if (type == QEvent::FocusIn && widget == m_owedEntry && QApplication::focusWidget() == widget) {
-            m_clicked = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? widget : nullptr;
-            takeHeld(widget);
-            leaveHeldBesides(widget);
-            enterAgain(widget);
-            return false;
-        }
         // Nor did one that a message shown meanwhile took the focus from before it arrived.
         if (type == QEvent::FocusOut && widget != m_in) return false;
         const auto& focus = *static_cast<QFocusEvent*>(event);
@@ -346,18 +349,9 @@ class FocusRule : public QObject {
         if (focused && QApplication::focusWidget() != widget) return;
         const auto it = m_controls.find(widget);
         if (it == m_controls.end() || takeHeld(widget) || going(widget)) return;
+        m_entered = widget;
         const FocusHandlers handlers = it->second;
         if (handlers.GotFocus) handlers.GotFocus();
-    }
-
-    // Runs the GotFocus of a control that has the keys already.
-    void enterAgain(QWidget* control) {
-        m_owedEntry = nullptr;
-        const auto it = m_controls.find(control);
-        if (it == m_controls.end() || !it->second.GotFocus || going(control)) return;
-        const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
-        const FocusHandlers handlers = it->second;
-        handlers.GotFocus();
     }
 
     void focusOut(QWidget* widget) {
@@ -377,13 +371,12 @@ class FocusRule : public QObject {
     }
 
     // Gives `control` the keys back, entering it or quietly. Left because its child window is being
-    // deactivated, it has them once the area has activated the next window: activated again from
-    // inside that switch, its window would end up active below the other, or both half active.
+    // deactivated, it has them as the area names the window it activates, before the switch returns
+    // (switched): activated again from inside that switch, its window would end up active below the
+    // other, or both half active. The area deactivates a child window only to activate another.
     void keepKeysFor(QWidget* control, bool enter) {
         if (switching(childWindowOf(control))) {
             m_pending = {control, enter};
-            // Should the area activate no other window, the keys come back once the switch is over.
-            QTimer::singleShot(0, this, [this] { switched(nullptr); });
             return;
         }
         const QScopedValueRollback quiet(m_quiet, !enter);
@@ -418,7 +411,7 @@ class FocusRule : public QObject {
     // front.
     void keepKeysIn(QWidget* control) {
         const bool enter = !m_quiet;
-        if (enter) m_owedEntry = control;
+        m_entered = nullptr;
         QWidget* moving = QApplication::focusWidget();
         const QScopedValueRollback<QPointer<QWidget>> notEntered(m_notEntered,
                                                                  moving != control ? moving : nullptr);
@@ -434,9 +427,13 @@ class FocusRule : public QObject {
             window->activateWindow();
         }
         if (QApplication::focusWidget() != control) control->setFocus(Qt::OtherFocusReason);
-        // No focus change entered it: it had the keys all along, a command having taken its value
-        // without leaving it. It is entered now. (Keys that arrive later enter it as they arrive.)
-        if (enter && m_owedEntry == control && QApplication::focusWidget() == control) enterAgain(control);
+        // It has the keys, and no focus change entered it: it had them all along, a command having
+        // taken its value without leaving it. It is entered as the keys' arrival would enter it.
+        // (Keys that the window system hands over later arrive as a focus change of their own.)
+        if (enter && m_entered != control && QApplication::focusWidget() == control) {
+            const QScopedValueRollback reason(m_reason, Qt::OtherFocusReason);
+            focusIn(control);
+        }
     }
 
     // An event that begins an action of the user's: a key (its shortcut override comes first), or a
@@ -448,6 +445,27 @@ class FocusRule : public QObject {
         if (!event.spontaneous()) return false;
         if (!watched.isWidgetType()) return type == QEvent::KeyPress || type == QEvent::MouseButtonPress;
         return type == QEvent::KeyPress || type == QEvent::MouseButtonRelease;
+    }
+
+    // Whether `event` belongs to a click whose press a refusal took the focus back from: it is
+    // swallowed, up to the release of the last button. A press that the window system hands to a
+    // window begins a new click.
+    bool refusedClick(const QObject& watched, const QEvent& event) {
+        const QEvent::Type type = event.type();
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (!watched.isWidgetType()) {
+            if (press) m_click = Click::None;
+            return false;
+        }
+        if (press) {
+            m_click = Click::Swallowed;
+            return true;
+        }
+        if (m_click != Click::Swallowed) return false;
+        if (type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) return false;
+        const bool down = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+        if (type == QEvent::MouseButtonRelease && !down) m_click = Click::None;
+        return type == QEvent::MouseButtonRelease || down;
     }
 
     // Whether the focus leaves a control or a window on loan. A press on a title bar gives the
@@ -638,7 +656,11 @@ class FocusRule : public QObject {
     QPointer<QWidget> m_clicked; // the widget the last focus change entered by a click
     QPointer<QWidget> m_kept;    // a refusal gave it the keys back, and the user has not acted since
     QPointer<QWidget> m_notEntered; // the focus was moving to it as the keys were given back
-    QPointer<QWidget> m_owedEntry;  // given the keys back to be entered, and not entered yet
+    QPointer<QWidget> m_entered;    // the control last entered
+    // A click that left a control whose LostFocus refused its value: its press is still to come to
+    // the widget pressed, or was swallowed and the buttons are still down.
+    enum class Click { None, Refused, Swallowed };
+    Click m_click = Click::None;
     // A control to have the keys back once the area has switched windows, and whether it is entered.
     struct Pending {
         QPointer<QWidget> control;

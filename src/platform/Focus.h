@@ -45,7 +45,9 @@ bool windowHiding();
 
 // A LostFocus that refuses the typed value gives its control the keys back, at once, whatever loop
 // runs: the control the focus was moving to is never entered, the control's window is activated and
-// brought to the front, and the control is entered again. Until the user next acts (a key, a press
+// brought to the front, and the control is entered again (as the keys reach it, should the window
+// system hand them over only after the refusal's message). A click that left the control does
+// nothing more: the rest of it reaches no widget. Until the user next acts (a key, a press
 // of the mouse, the program waiting for input), the program's own moves of the focus leave the keys
 // there. False when it is left by its window hiding: it stays without them, and shows the value in
 // force.

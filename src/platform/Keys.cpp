@@ -1,5 +1,6 @@
 #include "platform/Keys.h"
 
+#include "platform/ChildFrames.h"
 #include "platform/TextBoxes.h"
 
 #include <QAbstractButton>
@@ -336,6 +337,11 @@ void menuShortcutsFirst(QMenuBar* bar, QMdiArea* area) {
 namespace {
 
 class EnterPressesFocusedButton : public QObject {
+  public:
+    explicit EnterPressesFocusedButton(QObject& owner) : QObject(&owner) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) return false;
@@ -355,20 +361,8 @@ class EnterPressesFocusedButton : public QObject {
 
 } // namespace
 
-void buttonsTakeEnter() {
-    static QPointer<EnterPressesFocusedButton> filter; // one per application object, which owns it
-    if (filter || !QCoreApplication::instance()) return;
-    filter = new EnterPressesFocusedButton;
-    filter->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
-}
-
-QMdiSubWindow* childWindowOf(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) return child;
-        if (w->isWindow()) break;
-    }
-    return nullptr;
+void buttonsTakeEnter(QObject& owner) {
+    new EnterPressesFocusedButton(owner);
 }
 
 } // namespace platform

@@ -6,7 +6,6 @@
 
 class QKeyEvent;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenuBar;
 class QWidget;
 
@@ -114,14 +113,10 @@ KeyRouter* routeKeys(QWidget* widget, KeyHandlers handlers);
 // the main window; it lasts as long as the menu bar.
 void menuShortcutsFirst(QMenuBar* bar, QMdiArea* area);
 
-// The child window of an MDI area that holds `widget` (the widget itself when it is one); null when
-// it lies in none.
-QMdiSubWindow* childWindowOf(QWidget* widget);
-
 // Enter presses the command button that has the keys, in every window and dialog of the program,
 // whichever button is its window's default; only while the keys are on a control that is no button
-// does Enter go on to the control and its window, whose default button takes it. Installed once
-// for the application; the main window does it.
-void buttonsTakeEnter();
+// does Enter go on to the control and its window, whose default button takes it. Installed for the
+// application by the main window, whose `owner` it lives and dies with.
+void buttonsTakeEnter(QObject& owner);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/MdiKeys.h"
 
+#include "platform/ChildFrames.h"
 #include "platform/Form.h"
 
 #include <QApplication>
@@ -12,20 +13,13 @@
 
 namespace platform {
 
-namespace {
-// A window the user can go to: shown, and not disabled by the program (its frame or its form).
-bool reachable(const QMdiSubWindow* w) {
-    return !w->isHidden() && w->isEnabled() && (!w->widget() || w->widget()->isEnabled());
-}
-} // namespace
-
 QMdiSubWindow* nextChildBelow(const QMdiArea& area, const QMdiSubWindow* active) {
     const QList<QMdiSubWindow*> stack = area.subWindowList(QMdiArea::StackingOrder); // bottom first
     const auto n = stack.size();
     const auto at = active ? stack.indexOf(const_cast<QMdiSubWindow*>(active)) : n;
     for (qsizetype i = 1; i <= n; ++i) {
         QMdiSubWindow* below = stack[((at - i) % n + n) % n];
-        if (below != active && reachable(below)) return below;
+        if (below != active && reachable(*below)) return below;
     }
     return nullptr;
 }
@@ -101,7 +95,7 @@ class MdiKeys : public QObject {
 
     QMdiSubWindow* bottomChild(const QMdiSubWindow* active) const {
         for (QMdiSubWindow* w : m_area->subWindowList(QMdiArea::StackingOrder))
-            if (w != active && reachable(w)) return w;
+            if (w != active && reachable(*w)) return w;
         return nullptr;
     }
 

@@ -39,7 +39,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     assert(g_instance == nullptr && "one main window at a time");
     g_instance = this;
     platform::selectNumbersWhole();
-    platform::buttonsTakeEnter();
+    platform::buttonsTakeEnter(*this);
     platform::followTabChain();
     platform::shareScreenColormap();
     platform::pairKeyRepeats();
@@ -67,6 +67,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::repaintWhatChildWindowsUncover(mdiArea);
     platform::offerWhatTheFrameStateAllows(mdiArea, mnuWindow, mnuWinAction[1], mnuWinAction[2],
                                            mnuWinAction[3]);
+    platform::unreachableWindowsTakeNoClick(mdiArea);
     // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
     // lower windows stay on the screen.
     resize(1200, 800);

@@ -333,11 +333,15 @@ TEST_F(LeftForAnotherWindowTest, ACountRefusedDuringADrawingHasTheKeysBackAtOnce
             count->selectAll();
             ASSERT_TRUE(typeText(count, "0"));
             platform::PictureBox* picture = frmFractal::get().picfractal;
-            ASSERT_NO_FATAL_FAILURE(clickAt(*picture, uncovered(*picture)));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == count; }, 5000))
+            // The refusal wins over the click, which reaches no widget: the count in force back in
+            // the box tells that it arrived.
+            const QPoint at = picture->mapToGlobal(uncovered(*picture));
+            keys.click(at.x(), at.y());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == QLatin1String("3"); }, 5000))
+                << count->text().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), count)
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                                 : "no control");
-            EXPECT_EQ(count->text(), "3");
             EXPECT_EQ(active(), table().frame());
             EXPECT_TRUE(g().IsDrawing);
             g().IsDrawing = false;

@@ -164,7 +164,8 @@ TEST(RealFileDialog, AnswersWithTheChosenType) {
 // The input box: its text box is the program's own, the given text selected to be typed over; OK,
 // Enter in the box or on OK gives the text, Cancel, Enter on Cancel or Esc gives none.
 TEST(RealInputBox, GivesTheTypedTextOnOkOnly) {
-    buttonsTakeEnter();
+    QObject program;
+    buttonsTakeEnter(program);
     const struct {
         const char* name;
         std::function<void(QDialog&)> end; // with the keys in the box

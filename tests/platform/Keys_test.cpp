@@ -32,7 +32,7 @@ template <class Window> struct Buttons {
     std::map<std::string, int> clicks;
 
     Buttons() {
-        platform::buttonsTakeEnter();
+        platform::buttonsTakeEnter(window);
         auto* column = new QVBoxLayout(&window);
         for (QWidget* w : std::initializer_list<QWidget*>{box, check, ok, cancel, tool})
             column->addWidget(w);

@@ -325,3 +325,54 @@ TEST_F(MovesEditorLeftTest, CtrlF6PassesTheTableWhileTheEditorIsOpen) {
             EXPECT_NE(active(), table().frame()) << "after " << i + 1;
         }
 }
+
+// Nor does a click reach it, on its title bar or its body: the editor stays the active window, in
+// front, with the keys where they were. The mouse comes through the main window, as the window
+// system hands it over.
+TEST_F(MovesEditorLeftTest, AClickPassesTheTableWhileTheEditorIsOpen) {
+    ASSERT_FALSE(table().isEnabled());
+    QMdiSubWindow* editor = frmScaleCG::get().frame();
+    ASSERT_EQ(active(), editor);
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_TRUE(keys && editor->isAncestorOf(keys));
+    const auto windowItem = static_cast<std::size_t>(g().ActiveWindowNumber);
+    ASSERT_TRUE(main().mnuWin[windowItem]->isChecked());
+    QMdiSubWindow* tableFrame = table().frame();
+    // The editor moved aside, as a user would, to see the table.
+    const QSize area = main().mdiArea->viewport()->size();
+    editor->move(area.width() - editor->width(), area.height() - editor->height());
+    // A point of the table's frame, inside `part`, that no other window covers, in the main window.
+    const auto uncovered = [&](const QRect& part) {
+        for (int y = part.top() + 2; y < part.bottom(); y += 4)
+            for (int x = part.left() + 2; x < part.right(); x += 4) {
+                const QPoint at = tableFrame->mapTo(&main(), QPoint(x, y));
+                QWidget* there = main().childAt(at);
+                if (there && (there == tableFrame || tableFrame->isAncestorOf(there))) return at;
+            }
+        ADD_FAILURE() << "the table's frame is covered";
+        return QPoint();
+    };
+    const QRect title = titleButton(*tableFrame, QStyle::SC_TitleBarLabel);
+    const QPoint onTitle = uncovered(title);
+    const QPoint onBody = uncovered(tableFrame->rect().adjusted(0, title.height() + 4, 0, 0));
+    const struct {
+        const char* name;
+        std::function<void()> click;
+    } clicks[] = {
+        {"title", [&] { QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {}, onTitle); }},
+        {"title twice", [&] { QTest::mouseDClick(main().windowHandle(), Qt::LeftButton, {}, onTitle); }},
+        {"body", [&] { QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {}, onBody); }},
+        {"body, right button", [&] { QTest::mouseClick(main().windowHandle(), Qt::RightButton, {}, onBody); }},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.name);
+        c.click();
+        QApplication::processEvents();
+        EXPECT_EQ(active(), editor);
+        EXPECT_EQ(main().mdiArea->subWindowList(QMdiArea::StackingOrder).last(), editor);
+        EXPECT_EQ(QApplication::focusWidget(), keys);
+        EXPECT_FALSE(tableFrame->isMaximized());
+        EXPECT_TRUE(main().mnuWin[windowItem]->isChecked());
+        EXPECT_FALSE(main().mnuWin[0]->isChecked());
+    }
+}

@@ -1,9 +1,11 @@
 // A value refused as its box is left has the keys back at once, whatever runs (a drawing yielding to
 // events included), in its own window, brought to the front; nothing gives them back later.
+#include "design_window/frmDesign.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
+#include "support/FrameButtons.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
 
@@ -173,6 +175,53 @@ TEST_F(RefusedValueTest, AValueRefusedByTheToolbarsDrawIsEnteredAgain) {
         EXPECT_EQ(c.box->text(), "2");
         typeThroughWindow(main(), QString(QChar(27)));
     }
+}
+
+// A click on another window's maximize or minimize button that leaves a value the box refuses,
+// with a beep or a message: the refusal wins over the click, which neither maximizes nor minimizes
+// anything, and the box's window stays in front with the keys, the value in force selected. The
+// pointer comes through the main window, as the window system hands it over.
+TEST_F(RefusedValueTest, AValueRefusedByAClickOnAnotherWindowsTitleBarButtonWinsOverTheClick) {
+    struct Box {
+        QLineEdit* box;
+        const char* typed;
+        const char* inForce;
+        std::size_t messages;
+    };
+    const Box boxes[] = {{table().txtMaps, "0", "3", 0}, {table().txtWin[3], "-99", "1.050", 1}};
+    QMdiSubWindow* windows[] = {frmDesign::get().frame(), frmFractal::get().frame()};
+    // The two windows stacked at the right edge, their title bars' buttons in view beside the table.
+    const QSize area = main().mdiArea->viewport()->size();
+    windows[1]->move(area.width() - windows[1]->width(), 0);
+    windows[0]->setGeometry(area.width() - windows[0]->width(), windows[1]->height() + 4, windows[0]->width(),
+                            area.height() - windows[1]->height() - 4);
+    for (const Box& b : boxes)
+        for (QMdiSubWindow* window : windows)
+            for (const QStyle::SubControl button : {QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarMinButton}) {
+                SCOPED_TRACE(b.box->objectName().toStdString() + " " + window->widget()->objectName().toStdString() +
+                             (button == QStyle::SC_TitleBarMaxButton ? " maximize" : " minimize"));
+                answers.messages.clear();
+                ASSERT_NO_FATAL_FAILURE(clickInto(b.box));
+                typeThroughWindow(main(), QString::fromLatin1(b.typed));
+                ASSERT_EQ(top(), table().frame());
+                const QRect place = titleButton(*window, button);
+                ASSERT_TRUE(window->rect().contains(place.center()));
+                const QPoint at = window->mapTo(&main(), place.center());
+                ASSERT_TRUE(window->isAncestorOf(main().childAt(at)) || main().childAt(at) == window);
+                QTest::mouseMove(main().windowHandle(), at);
+                QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {}, at);
+                QApplication::processEvents();
+                EXPECT_EQ(answers.messages.size(), b.messages);
+                EXPECT_FALSE(window->isMaximized());
+                EXPECT_FALSE(window->isMinimized());
+                keysBackIn(b.box, table().frame());
+                EXPECT_EQ(b.box->text().toStdString(), b.inForce);
+                EXPECT_EQ(b.box->selectedText(), b.box->text());
+                typeThroughWindow(main(), QStringLiteral("2"));
+                EXPECT_EQ(b.box->text(), "2");
+                typeThroughWindow(main(), QString(QChar(27)));
+                if (window->isMaximized() || window->isMinimized()) window->showNormal();
+            }
 }
 
 // Mended and left for another window, the count is taken there, and no earlier refusal brings its

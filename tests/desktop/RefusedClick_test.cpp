@@ -1,0 +1,156 @@
+// A click on the maximize or minimize button of another child window, made by the X server's own
+// pointer, leaves a box that refuses its value: the refusal wins over the click, whichever box
+// refused it. The clicked window is neither maximized nor minimized, and the box's window stays the
+// active one, in front, with the keys in the box and the value in force selected.
+#include "design_window/frmDesign.h"
+#include "fractal_window/frmFractal.h"
+#include "support/CallSoon.h"
+#include "support/FrameButtons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+// Last: it brings Xlib, whose macros would shadow Qt's names.
+#include "desktop/DesktopFixture.h"
+
+namespace {
+
+// Counts the releases of a button that the window system hands to the program, whatever its
+// widgets then make of them. Installed last, it hears them first.
+class Releases : public QObject {
+  public:
+    Releases() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && event->spontaneous()) ++count;
+        return false;
+    }
+};
+
+class RefusedClickTest : public DesktopFixture {
+  protected:
+    void SetUp() override {
+        DesktopFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // The fractal and design windows stacked at the right edge, their title bars' buttons in
+        // view beside the table.
+        QMdiSubWindow* fractal = frmFractal::get().frame();
+        QMdiSubWindow* design = frmDesign::get().frame();
+        const QSize area = main().mdiArea->viewport()->size();
+        fractal->move(area.width() - fractal->width(), 0);
+        design->setGeometry(area.width() - design->width(), fractal->height() + 4, design->width(),
+                            area.height() - fractal->height() - 4);
+    }
+
+    QMdiSubWindow* active() { return main().mdiArea->activeSubWindow(); }
+    QMdiSubWindow* front() { return main().mdiArea->subWindowList(QMdiArea::StackingOrder).last(); }
+
+    static std::string keysAt() {
+        const QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName().toStdString() : "no control";
+    }
+
+    // `typed` (a minus and digits) typed over the whole text of `box`, given the keys by a click.
+    void typeInto(QLineEdit* box, const char* typed) {
+        ASSERT_NO_FATAL_FAILURE(clickAt(*box, box->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 5000)) << keysAt();
+        box->selectAll();
+        for (const char* c = typed; *c; ++c)
+            keys.type({*c == '-' ? KeySym(XK_minus) : KeySym(XK_0 + (*c - '0'))});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->text() == QLatin1String(typed); }, 5000))
+            << box->text().toStdString();
+    }
+
+    // `button` of `frame`'s title bar clicked; waits for the release to reach the main window.
+    void clickTitleButton(QMdiSubWindow& frame, QStyle::SubControl button) {
+        ASSERT_TRUE(frame.windowFlags().testFlag(button == QStyle::SC_TitleBarMaxButton
+                                                     ? Qt::WindowMaximizeButtonHint
+                                                     : Qt::WindowMinimizeButtonHint));
+        const QPoint at = frame.mapToGlobal(titleButton(frame, button).center());
+        ASSERT_EQ(QApplication::widgetAt(at), &frame) << "the button can be clicked";
+        const Releases released;
+        keys.click(at.x(), at.y());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return released.count > 0; }, 5000)) << "the click arrived";
+    }
+
+    // The box has the keys in its active window, in front, showing `inForce` selected; a digit then
+    // types over it.
+    void keysBackIn(QLineEdit* box, const char* inForce, KeySym digit, const char* typed) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, 5000)) << keysAt();
+        EXPECT_EQ(box->text().toStdString(), inForce);
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_EQ(active(), table().frame());
+        EXPECT_EQ(front(), table().frame());
+        EXPECT_TRUE(type({digit}, [&] { return box->text() == QLatin1String(typed); }))
+            << box->text().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(RefusedClickTest, ACountOrABoundRefusedByAClickOnAMaximizeOrMinimizeButtonKeepsItsWindow) {
+    const struct {
+        const char* name;
+        QLineEdit* box;
+        const char* typed;
+        const char* inForce;
+        std::size_t messages;
+        QMdiSubWindow* window;
+        QStyle::SubControl button;
+        KeySym next; // typed over the value in force
+        const char* nextText;
+    } cases[] = {
+        {"count, design window maximized", table().txtMaps, "0", "3", 0, frmDesign::get().frame(),
+         QStyle::SC_TitleBarMaxButton, XK_3, "3"},
+        {"count, fractal window minimized", table().txtMaps, "0", "3", 0, frmFractal::get().frame(),
+         QStyle::SC_TitleBarMinButton, XK_3, "3"},
+        {"x max, design window maximized", table().txtWin[3], "-99", "1.050", 1, frmDesign::get().frame(),
+         QStyle::SC_TitleBarMaxButton, XK_2, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(typeInto(c.box, c.typed));
+        ASSERT_NO_FATAL_FAILURE(clickTitleButton(*c.window, c.button));
+        EXPECT_EQ(answers.messages.size(), c.messages);
+        EXPECT_FALSE(c.window->isMaximized());
+        EXPECT_FALSE(c.window->isMinimized());
+        keysBackIn(c.box, c.inForce, c.next, c.nextText);
+        if (c.window->isMaximized() || c.window->isMinimized()) c.window->showNormal();
+    }
+}
+
+// The same while a drawing runs and yields to the click.
+TEST_F(RefusedClickTest, ACountRefusedByAClickOnAMaximizeButtonDuringADrawingKeepsItsWindow) {
+    QLineEdit* count = table().txtMaps;
+    QMdiSubWindow* fractal = frmFractal::get().frame();
+    bool ran = false;
+    const CallSoon during(
+        [&] {
+            ran = true;
+            ASSERT_NO_FATAL_FAILURE(typeInto(count, "0"));
+            ASSERT_NO_FATAL_FAILURE(clickTitleButton(*fractal, QStyle::SC_TitleBarMaxButton));
+            EXPECT_FALSE(fractal->isMaximized());
+            keysBackIn(count, "3", XK_3, "3");
+            EXPECT_TRUE(g().IsDrawing);
+            g().IsDrawing = false;
+        },
+        300);
+    main().mnuRun->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(fractal->isMaximized());
+    EXPECT_EQ(QApplication::focusWidget(), count);
+    EXPECT_EQ(active(), table().frame());
+    EXPECT_TRUE(answers.messages.empty());
+}
