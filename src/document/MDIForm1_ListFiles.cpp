@@ -10,6 +10,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/Titles.h"
 
 #include <QAction>
 #include <QDir>
@@ -194,7 +195,7 @@ void MDIForm1::completeLoad(bool chg, const QString& fileName, const QString& ti
             design.DrawCGDesign(s.SelectedMap, false);
             design.DrawSelectedCGFixedPoint(s.SelectedMap);
         }
-        setWindowTitle(QStringLiteral("Quillory - ") + title);
+        platform::setLiteralTitle(*this, QStringLiteral("Quillory - ") + title);
     }
     addRecentFile(fileName);
     s.SettingsChanged = true;
@@ -272,7 +273,7 @@ void MDIForm1::finishStartupLoad(const QString& fileName, const QString& title, 
     s.CurrentListEntry = 1;
     StartupListLoaded = true;
     addRecentFile(fileName);
-    setWindowTitle(QStringLiteral("Quillory - ") + title);
+    platform::setLiteralTitle(*this, QStringLiteral("Quillory - ") + title);
     if (!CommandLine.isEmpty()) s.SettingsChanged = true;
 }
 
@@ -374,7 +375,7 @@ bool MDIForm1::SaveListAs() {
     const bool ok = chg ? WriteChgListFile(fileName) : WriteIfsListFile(fileName);
     if (ok) {
         s.ListFileName = fileName;
-        setWindowTitle(QStringLiteral("Quillory - ") + title);
+        platform::setLiteralTitle(*this, QStringLiteral("Quillory - ") + title);
     }
     return ok;
 }
@@ -395,7 +396,7 @@ bool MDIForm1::SaveChaosGameListAs() {
     const bool ok = WriteChgListFile(fileName);
     if (ok) {
         s.ListFileName = fileName;
-        setWindowTitle(QStringLiteral("Quillory - ") + title);
+        platform::setLiteralTitle(*this, QStringLiteral("Quillory - ") + title);
     }
     return ok;
 }
