@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
+#include "platform/ScrollBar.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -21,7 +22,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <cmath>
 
@@ -112,6 +112,7 @@ void frmfunctions::buildControls() {
     connect(vbarPic, &QScrollBar::valueChanged, this, [this] { vbarPic_Change(); });
     picOuter->installEventFilter(this);
     picCompact->installEventFilter(this);
+    platform::scrollWithWheel(picOuter, hbarPic, vbarPic);
 
     // Headings and lines.
     lblA = newLabel(QStringLiteral("a"), 885, 825, 600);
@@ -434,10 +435,6 @@ void frmfunctions::vbarPic_Change() {
 
 bool frmfunctions::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (type == QEvent::Wheel && (watched == picOuter || watched == picCompact)) {
-        if (vbarPic->isVisible()) QApplication::sendEvent(vbarPic, event);
-        return true;
-    }
     if (type == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if ((watched == picOuter || watched == picCompact) && mouse->button() == Qt::RightButton) {
