@@ -314,13 +314,19 @@ TEST_F(FractalWindowTest, AWheelThatScrollsNothingScrollsTheAreaOfChildWindows) 
     QApplication::processEvents();
     ASSERT_FALSE(table.vbarPic->isVisible());
     ASSERT_FALSE(f().vbarMarble->isVisible());
-    f().frame()->move(0, main().mdiArea->viewport()->height() + 300);
-    QTRY_VERIFY2(area->maximum() > 0, "the area of child windows has room to scroll");
-    for (QWidget* over : {static_cast<QWidget*>(f().picfractal), table.picOuter}) {
-        SCOPED_TRACE(over->objectName().toStdString());
+    const struct {
+        QWidget* over;
+        QMdiSubWindow* below; // a child window beyond the area's bottom
+    } cases[] = {{f().picfractal, table.frame()}, {table.picOuter, f().frame()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over->objectName().toStdString());
         area->setValue(0);
-        over->window()->raise();
-        wheelOver(*over, QPoint(0, -120));
+        c.below->move(0, main().mdiArea->viewport()->height() + 300);
+        QMdiSubWindow* frame = c.below == table.frame() ? f().frame() : table.frame();
+        frame->move(0, 0);
+        frame->raise();
+        QTRY_VERIFY2(area->maximum() > 0, "the area of child windows has room to scroll");
+        wheelOver(*c.over, QPoint(0, -120));
         EXPECT_GT(area->value(), 0) << "the wheel was swallowed";
     }
 }

@@ -145,15 +145,15 @@ TEST_F(FunctionTableTest, TheWheelScrollsTheTableDownAndAcross) {
     EXPECT_GT(table->vbarPic->value(), 0);
     EXPECT_EQ(table->hbarPic->value(), 0);
     const int down = table->vbarPic->value();
-    wheelOver(over, QPoint(-120, 0)); // a notch to the right
+    wheelOver(over, QPoint(0, -120), Qt::ShiftModifier); // Shift: a notch to the right
     EXPECT_GT(table->hbarPic->value(), 0);
     EXPECT_EQ(table->vbarPic->value(), down);
-    const int right = table->hbarPic->value();
-    wheelOver(over, QPoint(0, -120), Qt::ShiftModifier);
-    EXPECT_GT(table->hbarPic->value(), right);
+    wheelOver(over, QPoint(120, 0)); // a notch of the sideways wheel to the left
+    EXPECT_EQ(table->hbarPic->value(), 0);
     EXPECT_EQ(table->vbarPic->value(), down);
+    wheelOver(over, QPoint(-120, 0)); // and to the right
+    EXPECT_GT(table->hbarPic->value(), 0);
     wheelOver(over, QPoint(0, 120), Qt::ShiftModifier);
-    wheelOver(over, QPoint(120, 0));
     wheelOver(over, QPoint(0, 120));
     EXPECT_EQ(table->hbarPic->value(), 0);
     EXPECT_EQ(table->vbarPic->value(), 0);
