@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,7 +68,17 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
          {"Flip Hori", "Flip Vert", "Rotate L", "Rotate R", "Revert", "Rearrange...", "Load...", "Save..."})
         buttonWidth = std::max(buttonWidth, fontMetrics().horizontalAdvance(QLatin1String(caption)) + 16);
     const int pitch = buttonWidth + 4;
-    makeGrid(picCopy, picCopyColors, side + std::max(2 * pitch, 164) + 8, "picCopyColors");
+    // The instructions of the rearrange mode stand in their four lines below the buttons; the
+    // column is as wide as the longest of them needs at the face the machine gives.
+    const QString instructions =
+        QStringLiteral("Click on color in left palette\nto copy to index in right palette.\n"
+                       "Click in right palette to set index.\nDouble Click to remove color.");
+    QFont instructionFont = font();
+    instructionFont.setPointSize(8);
+    const QSize instructionSize =
+        QFontMetrics(instructionFont).boundingRect(QRect(), Qt::AlignLeft, instructions).size() + QSize(2, 2);
+    const int column = std::max({2 * pitch, 164, instructionSize.width()});
+    makeGrid(picCopy, picCopyColors, side + column + 8, "picCopyColors");
     picCopy->setObjectName(QStringLiteral("picCopy"));
     for (int i = 0; i < palette::PaletteSize; ++i) {
         picColors[static_cast<std::size_t>(i)]->Click = [this, i] { picColors_Click(i); };
@@ -122,13 +133,11 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     txtCopyIndex = new platform::GuardedTextBox(this);
     txtCopyIndex->setObjectName(QStringLiteral("txtCopyIndex"));
     txtCopyIndex->setGeometry(side + 92, 146 + 4 * 30, 50, 24);
-    picInstr =
-        new QLabel(QStringLiteral("Click on color in left palette\nto copy to index in right palette.\n"
-                                  "Click in right palette to set index.\nDouble Click to remove color."),
-                   this);
-    picInstr->setGeometry(side, 146 + 5 * 30 - 4, 164, 90);
-    picInstr->setWordWrap(true);
-    picInstr->setStyleSheet(QStringLiteral("font-size: 8pt"));
+    picInstr = new QLabel(instructions, this);
+    picInstr->setObjectName(QStringLiteral("picInstr"));
+    picInstr->setFont(instructionFont);
+    picInstr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picInstr->setGeometry(side, 146 + 5 * 30 - 4, column, std::max(instructionSize.height(), 90));
 
     connect(cboFunctions, &QComboBox::currentIndexChanged, this, [this] { cboFunctions_Click(); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });

@@ -176,15 +176,13 @@ void frmDesign::buildToolbar() {
         connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
         Toolbar1Buttons[i] = button;
     }
-    // The rotation buttons offer fixed angles; the degree sign is the character of code 186.
-    const QString degree = QString(QChar(186));
+    // The rotation buttons offer fixed angles, in degrees in the button's own direction.
     const char* angles[] = {"30", "45", "60", "90", "120", "180"};
     for (int b : {6, 7}) {
         auto* menu = new QMenu(Toolbar1Buttons[b]);
         const bool left = b == 6;
         for (int k = 0; k < 6; ++k) {
-            QAction* item = menu->addAction(QString::fromLatin1(angles[k]) + degree +
-                                            (left ? QStringLiteral(" ccw") : QStringLiteral(" cw")));
+            QAction* item = menu->addAction(QString::fromLatin1(angles[k]));
             // The last angle of both menus has the same key: half a turn either way is one turn.
             const QString key = k == 5 ? QStringLiteral("180 left")
                                        : QString::fromLatin1(angles[k]) +

@@ -11,6 +11,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/Titles.h"
 
 #include <QAction>
 #include <QDir>
@@ -214,7 +215,7 @@ void MDIForm1::completeLoad(bool chg, const QString& fileName, const QString& ti
             design.DrawCGDesign(s.SelectedMap, false);
             design.DrawSelectedCGFixedPoint(s.SelectedMap);
         }
-        setWindowTitle(QStringLiteral("Quillory - ") + title);
+        platform::setLiteralTitle(*this, QStringLiteral("Quillory - ") + title);
     }
     addRecentFile(fileName);
     s.SettingsChanged = true;
@@ -292,7 +293,7 @@ void MDIForm1::finishStartupLoad(const QString& fileName, const QString& title, 
     s.CurrentListEntry = 1;
     StartupListLoaded = true;
     addRecentFile(fileName);
-    setWindowTitle(QStringLiteral("Quillory - ") + title);
+    platform::setLiteralTitle(*this, QStringLiteral("Quillory - ") + title);
     if (!CommandLine.isEmpty()) s.SettingsChanged = true;
 }
 
@@ -392,7 +393,7 @@ bool MDIForm1::SaveListAs() {
     const bool ok = chg ? WriteChgListFile(fileName) : WriteIfsListFile(fileName);
     if (ok) {
         s.ListFileName = fileName;
-        setWindowTitle(QStringLiteral("Quillory - ") + title);
+        platform::setLiteralTitle(*this, QStringLiteral("Quillory - ") + title);
     }
     return ok;
 }
@@ -413,7 +414,7 @@ bool MDIForm1::SaveChaosGameListAs() {
     const bool ok = WriteChgListFile(fileName);
     if (ok) {
         s.ListFileName = fileName;
-        setWindowTitle(QStringLiteral("Quillory - ") + title);
+        platform::setLiteralTitle(*this, QStringLiteral("Quillory - ") + title);
     }
     return ok;
 }

@@ -1,6 +1,7 @@
 #include "document/frmAddComment.h"
 
 #include "platform/Focus.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 
@@ -32,7 +33,7 @@ frmAddComment::frmAddComment(QWidget* parent) : QDialog(parent) {
     picComment = new QWidget(this);
     picComment->setObjectName(QStringLiteral("picComment"));
     picComment->setGeometry(twipsRect(30, 210, CommentWidth, 270));
-    txtComment = new QPlainTextEdit(this);
+    txtComment = new platform::TextArea(this);
     txtComment->setObjectName(QStringLiteral("txtComment"));
     txtComment->setGeometry(twipsRect(0, 0, 7950, 2445));
     txtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 frmHowMany& frmHowMany::get() {
@@ -57,6 +58,10 @@ frmHowMany::frmHowMany(QWidget* parent) : QDialog(parent) {
     grid->addWidget(cmdCancel, 2, 1, Qt::AlignTop);
     grid->addWidget(Label2, 3, 0, 1, 2);
 
+    // The width the options need, which the dialog keeps in both modes.
+    ensurePolished();
+    m_width = sizeHint().width();
+
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     // The choice is read on Ok; a click only repaints the box that holds the options.
@@ -84,6 +89,10 @@ void frmHowMany::Form_Activate() {
     }
     optDrawAdd->setVisible(random);
     optDrawUntil->setVisible(random);
+    // Laid out anew for what this mode shows: the size of a showing before is not kept.
+    layout()->activate();
+    const int width = std::max(m_width, minimumSizeHint().width());
+    resize(width, hasHeightForWidth() ? heightForWidth(width) : sizeHint().height());
     txtPlay->setFocus(Qt::OtherFocusReason);
     txtPlay->selectAll();
     m_selectOnFocus = true;

@@ -42,4 +42,5 @@ class frmHowMany : public QDialog {
 
   private:
     bool m_selectOnFocus = false;
+    int m_width = 0;
 };

@@ -261,9 +261,11 @@ void frmSwap::closeEvent(QCloseEvent* event) {
         QDialog::closeEvent(event);
 }
 
-// Esc is the close box.
+// Esc is Cancel. The close box comes here only as the program closes, when nothing is put back.
 void frmSwap::reject() {
-    bool cancel = false;
-    Form_QueryUnload(cancel);
-    if (!cancel) QDialog::reject();
+    if (g().ProgramClosing) {
+        QDialog::reject();
+        return;
+    }
+    cmdCancel_Click();
 }

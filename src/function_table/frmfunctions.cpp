@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/Keys.h"
+#include "platform/ScrollBar.h"
 #include "platform/TabChain.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
@@ -22,7 +23,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <cmath>
 
@@ -114,6 +114,7 @@ void frmfunctions::buildControls() {
     picOuter->installEventFilter(this);
     picCompact->installEventFilter(this);
     platform::scrolledArea(picOuter, picCompact, hbarPic, vbarPic);
+    platform::scrollWithWheel(picOuter, hbarPic, vbarPic);
 
     // Headings and lines.
     lblA = newLabel(QStringLiteral("a"), 885, 825, 600);
@@ -438,10 +439,6 @@ void frmfunctions::vbarPic_Change() {
 
 bool frmfunctions::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (type == QEvent::Wheel && (watched == picOuter || watched == picCompact)) {
-        if (vbarPic->isVisible()) QApplication::sendEvent(vbarPic, event);
-        return true;
-    }
     if (type == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if ((watched == picOuter || watched == picCompact) && mouse->button() == Qt::RightButton) {

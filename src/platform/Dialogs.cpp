@@ -2,6 +2,7 @@
 
 #include "platform/InputForm.h"
 #include "platform/TextBoxes.h"
+#include "platform/Titles.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -95,7 +96,8 @@ constexpr int TitleBarRoom = 120;
 void holdOpenForTitle(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
-    grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+    grid->addItem(new QSpacerItem(titleBarWidth(titleAsWritten(box.windowTitle())), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
                   grid->rowCount() - 1, 0, 1, grid->columnCount());
 }
 
@@ -109,7 +111,7 @@ int titleBarWidth(const QString& title) {
 }
 
 void fitTitle(QWidget& window) {
-    const int needed = titleBarWidth(window.windowTitle());
+    const int needed = titleBarWidth(titleAsWritten(window.windowTitle()));
     if (window.minimumWidth() >= needed) return;
     if (window.maximumWidth() < needed) window.setMaximumWidth(needed);
     window.setMinimumWidth(needed);
@@ -117,7 +119,7 @@ void fitTitle(QWidget& window) {
 
 int QtResponder::messageBox(const MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(request.title);
+    setLiteralTitle(box, request.title);
     box.setText(forDisplay(request.prompt));
     switch (request.style & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;

@@ -5,6 +5,7 @@
 #include "platform/Focus.h"
 #include "platform/MdiKeys.h"
 #include "platform/System.h"
+#include "platform/Titles.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -88,12 +89,13 @@ void Form::activated() {
     if (m_frame && m_frame->windowState().testFlag(Qt::WindowActive)) settleFrameFocus(m_frame);
 }
 
-QString Form::Caption() const { return m_frame ? m_frame->windowTitle() : windowTitle(); }
+QString Form::Caption() const {
+    return titleAsWritten(m_frame ? m_frame->windowTitle() : windowTitle());
+}
 
 void Form::setCaption(const QString& caption) {
-    setWindowTitle(caption);
-    if (m_frame)
-        m_frame->setWindowTitle(caption);
+    setLiteralTitle(*this, caption);
+    if (m_frame) setLiteralTitle(*m_frame, caption);
 }
 
 int Form::captionWidth() const {

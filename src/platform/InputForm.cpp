@@ -1,6 +1,7 @@
 #include "platform/InputForm.h"
 
 #include "platform/TextBoxes.h"
+#include "platform/Titles.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,7 +13,7 @@ namespace platform {
 InputForm::InputForm(const QString& prompt, const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("InputForm"));
-    setWindowTitle(title);
+    setLiteralTitle(*this, title);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
     lblPrompt = new QLabel(prompt, this);
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));

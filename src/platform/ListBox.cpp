@@ -1,7 +1,9 @@
 #include "platform/ListBox.h"
 
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -12,6 +14,18 @@ void ListBox::focusInEvent(QFocusEvent* event) {
     QFocusEvent entered(QEvent::FocusIn, Qt::MouseFocusReason);
     QListWidget::focusInEvent(&entered);
     event->setAccepted(entered.isAccepted());
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Qt's list takes its first entry for any move from no entry at all.
+    if (currentIndex().isValid() || count() == 0 || (action != MoveEnd && action != MovePageDown))
+        return QListWidget::moveCursor(action, modifiers);
+    QItemSelectionModel& choice = *selectionModel();
+    const QSignalBlocker quiet(&choice);
+    choice.setCurrentIndex(model()->index(0, 0, rootIndex()), QItemSelectionModel::NoUpdate);
+    const QModelIndex target = QListWidget::moveCursor(action, modifiers);
+    choice.setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return target;
 }
 
 void ListBox::paintEvent(QPaintEvent* event) {

@@ -93,6 +93,9 @@ class WheelScrolls : public QObject {
     }
 
   protected:
+    // Handled here either way, so that the area's own handling never scrolls it another way; a
+    // wheel that moves no bar is left unaccepted, and goes on to the parents (the main window's
+    // scrolled area of child windows), as a desktop passes on a wheel that scrolls nothing.
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Wheel) return false;
         auto* wheel = static_cast<QWheelEvent*>(event);
@@ -100,13 +103,10 @@ class WheelScrolls : public QObject {
         const bool shifted = wheel->modifiers().testFlag(Qt::ShiftModifier);
         const bool across = std::abs(delta.x()) > std::abs(delta.y()) || shifted;
         QScrollBar* bar = across ? m_horizontal : m_vertical;
-        // Taken here whatever the bar does with it: the window around the area (the main window's
-        // scrolled area of child windows) is not scrolled in its place.
-        wheel->accept();
-        if (!bar || !bar->isVisibleTo(bar->window())) return true;
+        wheel->ignore();
+        if (!bar || !bar->isVisibleTo(bar->window()) || !bar->isEnabled()) return true;
         if (!shifted) {
             QCoreApplication::sendEvent(bar, wheel);
-            wheel->accept();
             return true;
         }
         // Shift turns the vertical wheel into a horizontal one; to the bar it would mean a page.
@@ -117,6 +117,7 @@ class WheelScrolls : public QObject {
                              wheel->buttons(), wheel->modifiers() & ~Qt::ShiftModifier, wheel->phase(),
                              wheel->inverted(), wheel->source(), wheel->pointingDevice());
         QCoreApplication::sendEvent(bar, &sideways);
+        wheel->setAccepted(sideways.isAccepted());
         return true;
     }
 

@@ -49,7 +49,8 @@ class ScrollBar : public QWidget {
 // The mouse wheel over `area`, or over a control in it that leaves the wheel alone, scrolls the
 // area through its bars as a desktop's scrolled views do: the vertical wheel scrolls vertically, a
 // horizontal wheel or Shift with the vertical one horizontally. A bar that is hidden takes nothing;
-// either bar may be null. Lasts as long as the area.
+// either bar may be null. A wheel that scrolls nothing (no bar that way, or the bar at its end)
+// passes on to the area's parents. Lasts as long as the area.
 void scrollWithWheel(QWidget* area, QScrollBar* horizontal, QScrollBar* vertical);
 
 } // namespace platform

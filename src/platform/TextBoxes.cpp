@@ -126,43 +126,46 @@ QPalette::ResolveMask selectionColourBits() {
 
 } // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    showSelection(false);
-}
-
-TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
-    showSelection(false);
-}
-
-void TextBox::showSelection(bool shown) {
+void SelectionColours::show(QWidget& box, bool shown) {
     static const QPalette::ResolveMask bits = selectionColourBits();
-    if (shown && m_selectionShown) return;
-    QPalette colours = palette();
+    if (shown && m_shown) return;
+    QPalette colours = box.palette();
     if (shown) {
         for (const QPalette::ColorGroup group : SelectionGroups)
             for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-                colours.setBrush(group, role, m_selectionColours.brush(group, role));
+                colours.setBrush(group, role, m_colours.brush(group, role));
         // Colours that were the window's follow the window's again.
-        colours.setResolveMask((colours.resolveMask() & ~bits) | m_ownSelectionColours);
+        colours.setResolveMask((colours.resolveMask() & ~bits) | m_own);
     } else {
-        if (m_selectionShown) {
-            m_selectionColours = colours;
-            m_ownSelectionColours = colours.resolveMask() & bits;
+        if (m_shown) {
+            m_colours = colours;
+            m_own = colours.resolveMask() & bits;
         }
         for (const QPalette::ColorGroup group : SelectionGroups) {
             colours.setBrush(group, QPalette::Highlight, colours.brush(group, QPalette::Base));
             colours.setBrush(group, QPalette::HighlightedText, colours.brush(group, QPalette::Text));
         }
     }
-    m_selectionShown = shown;
+    m_shown = shown;
     const QScopedValueRollback recolouring(m_recolouring, true);
-    setPalette(colours);
+    box.setPalette(colours);
+}
+
+void SelectionColours::recoloured(QWidget& box) {
+    if (!m_shown && !m_recolouring) show(box, false);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    m_selection.show(*this, false);
+}
+
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    m_selection.show(*this, false);
 }
 
 void TextBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    // New colours for the box: a hidden selection takes those of its text again.
-    if (event->type() == QEvent::PaletteChange && !m_selectionShown && !m_recolouring) showSelection(false);
+    if (event->type() == QEvent::PaletteChange) m_selection.recoloured(*this);
 }
 
 TextBox::Caret TextBox::caret() const {
@@ -175,7 +178,7 @@ TextBox::Caret TextBox::caret() const {
 void TextBox::focusOutEvent(QFocusEvent* event) {
     const Caret before = caret();
     // A popup menu over the box (its context menu, a menu opened by the mouse) acts on what it shows.
-    if (event->reason() != Qt::PopupFocusReason) showSelection(false);
+    if (event->reason() != Qt::PopupFocusReason) m_selection.show(*this, false);
     QLineEdit::focusOutEvent(event);
     m_kept = before;
     m_left = caret();
@@ -191,7 +194,7 @@ void TextBox::setCaret(const Caret& to) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
-    showSelection(true);
+    m_selection.show(*this, true);
     // Whatever entered the box (a form's GotFocus, heard before this) may have set the caret.
     if (m_kept && m_left && caret() == *m_left && *m_kept != *m_left) setCaret(*m_kept);
     m_kept.reset();
@@ -205,6 +208,25 @@ void TextBox::focusInEvent(QFocusEvent* event) {
         return;
     }
     QLineEdit::focusInEvent(event);
+}
+
+TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    m_selection.show(*this, false);
+}
+
+void TextArea::focusInEvent(QFocusEvent* event) {
+    m_selection.show(*this, true);
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void TextArea::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason) m_selection.show(*this, false);
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void TextArea::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) m_selection.recoloured(*this);
 }
 
 GuardedTextBox::GuardedTextBox(QWidget* parent) : TextBox(parent) {}

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QString>
 
 #include <algorithm>
@@ -24,6 +25,23 @@ TextSpan numberSpan(const QString& text);
 // stops at the period, the sign and the slash, so typing over a double-clicked "0.250" would
 // give "0.0...". Installed once for the application; the main window does it.
 void selectNumbersWhole();
+
+// The colours of a box's selection, which a box that lacks the keys draws in the colours of the
+// text around it: its selection is there all the same.
+class SelectionColours {
+  public:
+    void show(QWidget& box, bool shown);
+    // The box has new colours: a hidden selection takes those of its text again.
+    void recoloured(QWidget& box);
+
+  private:
+    bool m_shown = true;
+    bool m_recolouring = false;
+    // The selection's colours as the box had them before they were hidden, and which of them were
+    // its own rather than its window's.
+    QPalette m_colours;
+    QPalette::ResolveMask m_own = 0;
+};
 
 // The forms' text box. While it lacks the keys it keeps its own caret and selection, whatever took
 // them (another control, a menu, another window, a message), and has them again with the keys: only
@@ -57,18 +75,27 @@ class TextBox : public QLineEdit {
     void setCaret(const Caret& caret);
 
   private:
-    // The selection drawn as it is, or in the colours of the text around it.
-    void showSelection(bool shown);
-
     // As the box was left, and as leaving it left it (the line edit drops its selection then).
     std::optional<Caret> m_kept;
     std::optional<Caret> m_left;
-    bool m_selectionShown = true;
-    bool m_recolouring = false;
-    // The selection's colours as the box had them before they were hidden, and which of them were
-    // its own rather than its window's.
-    QPalette m_selectionColours;
-    QPalette::ResolveMask m_ownSelectionColours = 0;
+    SelectionColours m_selection;
+};
+
+// The forms' text box of many lines, under the rule of TextBox: it keeps its caret and selection
+// while it lacks the keys (the plain text edit does so itself, and selects nothing as it is
+// entered), and shows its selection only while it has them or lent them to a popup menu over it.
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit TextArea(QWidget* parent = nullptr);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    SelectionColours m_selection;
 };
 
 // A text box whose rules hold for every way text enters it, not only for typed characters (which

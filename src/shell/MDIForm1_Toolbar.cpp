@@ -6,6 +6,7 @@
 #include "fractal_window/frmFractal.h"
 #include "output/frmWeb.h"
 #include "platform/TextBoxes.h"
+#include "platform/Titles.h"
 #include "platform/Twips.h"
 #include "shell/MainToolbarImages.h"
 
@@ -287,7 +288,7 @@ void MDIForm1::mnuEditToolTips_Click() {
 bool MDIForm1::picPastePopUpOnFractal() const {
     const QMdiSubWindow* active = mdiArea->currentSubWindow();
     if (!active) return false;
-    return active->windowTitle() == frmFractal::get().Caption();
+    return platform::titleAsWritten(active->windowTitle()) == frmFractal::get().Caption();
 }
 
 void MDIForm1::mnuPicPastePopUpFinish_Click() {

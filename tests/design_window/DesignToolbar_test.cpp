@@ -179,9 +179,9 @@ TEST_F(DesignToolbarTest, RotateButtonsAndOtherWithoutASelection) {
     }
     EXPECT_EQ(answers.modalCount, 0);
     EXPECT_FALSE(d->ToolbarBusy);
-    // The angle items read in degrees and name their direction.
-    EXPECT_EQ(menuItem(6, "30 left")->text(), QString::fromUtf8("30º ccw"));
-    EXPECT_EQ(menuItem(7, "120 right")->text(), QString::fromUtf8("120º cw"));
+    // The angle items read as the number of degrees alone: the button gives the direction.
+    EXPECT_EQ(menuItem(6, "30 left")->text(), QStringLiteral("30"));
+    EXPECT_EQ(menuItem(7, "120 right")->text(), QStringLiteral("120"));
 }
 
 TEST_F(DesignToolbarTest, RotationsTurnTheSelectedMap) {

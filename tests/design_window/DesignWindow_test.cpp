@@ -416,9 +416,9 @@ TEST_F(DesignWindowTest, ClosingHidesTheWindowAndTheToolbarHasItsFifteenButtons)
               QStringLiteral("Rotate Counterclockwise (ccw)"));
     const QList<QAction*> left = design->Toolbar1Menus[6]->actions();
     ASSERT_EQ(left.size(), 7);
-    EXPECT_EQ(left[0]->text(), QString::fromUtf8("30\u00ba ccw"));
+    EXPECT_EQ(left[0]->text(), QStringLiteral("30"));
     EXPECT_EQ(design->Toolbar1Menus[7]->actions()[5]->objectName(), QStringLiteral("180 left"));
-    EXPECT_EQ(design->Toolbar1Menus[7]->actions()[5]->text(), QString::fromUtf8("180\u00ba cw"));
+    EXPECT_EQ(design->Toolbar1Menus[7]->actions()[5]->text(), QStringLiteral("180"));
     EXPECT_EQ(left[6]->text(), QStringLiteral("Other..."));
 }
 

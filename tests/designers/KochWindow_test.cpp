@@ -115,6 +115,17 @@ TEST_F(KochTest, CreateBuildsTheCurveIntoTheDocument) {
     EXPECT_TRUE(k().ifsCreated());
 }
 
+// A count typed without Enter is built by Create, and the preview shows the curve built.
+TEST_F(KochTest, CreateShowsTheCurveItBuiltInThePreview) {
+    type(k().txtN, "7");
+    click(k().cmdCreate);
+    ASSERT_EQ(g().CurrentIfs.MapCount, 8);
+    const QImage afterCreate = k().picCanvas->Image().copy();
+    // Draw draws the preview of the boxes' values anew.
+    click(k().cmdFit);
+    EXPECT_TRUE(k().picCanvas->Image() == afterCreate) << "the preview after Create is not the 7-gon curve";
+}
+
 TEST_F(KochTest, RowsFollowTheScaleRotationForm) {
     main().mnuRotation->trigger();
     ASSERT_TRUE(main().mnuRotation->isChecked());

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -505,6 +506,45 @@ TEST_F(FractalsMenuTest, RenamingOnlyTheCaseCountsAsAnEdit) {
     main().mnuCodeRename->trigger();
     EXPECT_EQ(g().CurrentIfs.Name, "TRIANGLE");
     EXPECT_EQ(g().EditCount, 1);
+}
+
+namespace {
+// The text a title bar shows for a window's title as stored, as the toolkit resolves it for a
+// title bar (a child window's frame draws its title through the same resolution).
+QString shownTitle(const QWidget& w) {
+    QWidget probe;
+    probe.setWindowModified(w.isWindowModified());
+    probe.setWindowTitle(w.windowTitle());
+    probe.winId();
+    return probe.windowHandle()->title();
+}
+} // namespace
+
+// A title takes "[*]" as the toolkit's place of its own unsaved mark; the program's title bars
+// show every name as typed, and the IFS window's own mark of unsaved edits follows the edits.
+TEST_F(FractalsMenuTest, TitleBarsShowTheNamesAsTyped) {
+    answers.answerFile(addDataFile("lists/worked.ifs", "Ferns [*] list.ifs"));
+    main().mnuOpen->trigger();
+    EXPECT_TRUE(main().windowHandle()->title().startsWith("Quillory - Ferns [*] list"))
+        << main().windowHandle()->title().toStdString();
+    frmfunctions& table = frmfunctions::get();
+    EXPECT_EQ(shownTitle(*table.frame()), "IFS [Triangle]");
+
+    struct Case {
+        const char* name;
+        const char* title; // the title bar's text once renamed (the rename is an edit)
+    } cases[] = {{"", "IFS [*]"}, {"Fern [*] copy", "IFS [Fern [*] copy*]"}, {"[*][*]", "IFS [[*][*]*]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.modalDrivers.push_back([&c](QDialog& d) {
+            auto& dialog = static_cast<frmIFSName&>(d);
+            QTest::keyClicks(dialog.txtName, QString::fromUtf8(c.name));
+            QTest::keyClick(dialog.txtName, Qt::Key_Return);
+        });
+        main().mnuCodeRename->trigger();
+        EXPECT_EQ(table.Caption(), c.title);
+        EXPECT_EQ(shownTitle(*table.frame()), c.title);
+    }
 }
 
 // ---- File > New ----

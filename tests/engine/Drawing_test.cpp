@@ -315,6 +315,50 @@ TEST_F(DrawingTest, HowManyLimitsAndCancel) {
     EXPECT_EQ(dialog.Points, 0);
 }
 
+// How Many? is laid out for what each mode shows, every time, as wide as a first showing: the
+// options of random mode show their texts whole after a showing in deterministic mode too.
+TEST_F(DrawingTest, HowManyIsLaidOutForEachModeAsAtAFirstShowing) {
+    struct Look {
+        int width = 0;
+        QStringList cut; // the options whose text does not show whole
+    };
+    const auto show = [this](frmHowMany& dialog, bool random) {
+        g().RandomAlgorithm = random;
+        Look look;
+        answers.modalDrivers.push_back([&look, random](QDialog& d) {
+            auto& shown = static_cast<frmHowMany&>(d);
+            QApplication::processEvents();
+            look.width = shown.width();
+            for (QRadioButton* option : {shown.optDrawAdd, shown.optDrawUntil}) {
+                EXPECT_EQ(option->isVisible(), random);
+                if (random && option->width() < option->sizeHint().width())
+                    look.cut << QStringLiteral("\"%1\" %2 < %3")
+                                    .arg(option->text())
+                                    .arg(option->width())
+                                    .arg(option->sizeHint().width());
+            }
+            QTest::mouseClick(shown.cmdCancel, Qt::LeftButton);
+        });
+        platform::runModal(dialog);
+        return look;
+    };
+    const auto firstShowing = [&](bool random) {
+        frmHowMany fresh(&main());
+        return show(fresh, random);
+    };
+    const Look firstRandom = firstShowing(true);
+    const Look firstDeterministic = firstShowing(false);
+    ASSERT_TRUE(firstRandom.cut.isEmpty()) << firstRandom.cut.join(", ").toStdString();
+
+    frmHowMany& dialog = frmHowMany::get();
+    for (const bool random : {false, true, false, true}) {
+        SCOPED_TRACE(random ? "random" : "deterministic");
+        const Look look = show(dialog, random);
+        EXPECT_TRUE(look.cut.isEmpty()) << look.cut.join(", ").toStdString();
+        EXPECT_EQ(look.width, (random ? firstRandom : firstDeterministic).width);
+    }
+}
+
 // Enter is the command button's that has the keys, and the default Ok's only from the box: 777
 // typed, then Tab to Cancel and Enter cancels, and nothing is drawn.
 TEST_F(DrawingTest, EnterInHowManyIsTheFocusedButtons) {

@@ -267,7 +267,7 @@ TEST_F(FractalWindowTest, AFixedSideLargerThanTheWindowScrolls) {
 }
 
 // The mouse wheel over a picture larger than the window scrolls it: down and up, sideways with a
-// sideways wheel or with Shift. Over a picture that fits, it does nothing.
+// sideways wheel or with Shift. Over a picture that fits, it scrolls nothing of the window.
 TEST_F(FractalWindowTest, TheWheelOverAPictureLargerThanTheWindowScrollsIt) {
     PictureBox* pic = f().picfractal;
     const auto wheel = [pic](QPoint delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -301,6 +301,34 @@ TEST_F(FractalWindowTest, TheWheelOverAPictureLargerThanTheWindowScrollsIt) {
     EXPECT_EQ(pic->pos(), origin);
     EXPECT_EQ(main().mdiArea->verticalScrollBar()->value(), 0);
     main().mnuDrawImageSize->setEnabled(false);
+}
+
+// A wheel that scrolls nothing of a window goes on to the area of child windows, which scrolls
+// as it does over any other part of a window: over the fractal window's picture that fits, and over
+// the function table that fits, a child window below the area's bottom is scrolled towards.
+TEST_F(FractalWindowTest, AWheelThatScrollsNothingScrollsTheAreaOfChildWindows) {
+    QScrollBar* area = main().mdiArea->verticalScrollBar();
+    frmfunctions& table = frmfunctions::get();
+    table.Show();
+    table.frame()->resize(900, 700);
+    QApplication::processEvents();
+    ASSERT_FALSE(table.vbarPic->isVisible());
+    ASSERT_FALSE(f().vbarMarble->isVisible());
+    const struct {
+        QWidget* over;
+        QMdiSubWindow* below; // a child window beyond the area's bottom
+    } cases[] = {{f().picfractal, table.frame()}, {table.picOuter, f().frame()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over->objectName().toStdString());
+        area->setValue(0);
+        c.below->move(0, main().mdiArea->viewport()->height() + 300);
+        QMdiSubWindow* frame = c.below == table.frame() ? f().frame() : table.frame();
+        frame->move(0, 0);
+        frame->raise();
+        QTRY_VERIFY2(area->maximum() > 0, "the area of child windows has room to scroll");
+        wheelOver(*c.over, QPoint(0, -120));
+        EXPECT_GT(area->value(), 0) << "the wheel was swallowed";
+    }
 }
 
 TEST_F(FractalWindowTest, ToolbarButtonsZoomToggleTheGridAndStop) {

@@ -1,3 +1,4 @@
+#include "support/Wheel.h"
 #include "TableSupport.h"
 
 #include <QAction>
@@ -130,6 +131,32 @@ TEST_F(FunctionTableTest, TheTableScrollsWhenItDoesNotFit) {
     EXPECT_FALSE(table->vbarPic->isVisible());
     EXPECT_FALSE(table->hbarPic->isVisible());
     EXPECT_EQ(table->geo.Top(table->picCompact), 0);
+}
+
+// The wheel over the table scrolls it as over every scrolled view: down, across with a sideways
+// wheel or with Shift, and back.
+TEST_F(FunctionTableTest, TheWheelScrollsTheTableDownAndAcross) {
+    table->frame()->resize(500, 400);
+    showIfs(100);
+    ASSERT_TRUE(table->vbarPic->isVisible());
+    ASSERT_TRUE(table->hbarPic->isVisible());
+    QWidget& over = *table->picOuter;
+    wheelOver(over, QPoint(0, -120)); // a notch down
+    EXPECT_GT(table->vbarPic->value(), 0);
+    EXPECT_EQ(table->hbarPic->value(), 0);
+    const int down = table->vbarPic->value();
+    wheelOver(over, QPoint(0, -120), Qt::ShiftModifier); // Shift: a notch to the right
+    EXPECT_GT(table->hbarPic->value(), 0);
+    EXPECT_EQ(table->vbarPic->value(), down);
+    wheelOver(over, QPoint(120, 0)); // a notch of the sideways wheel to the left
+    EXPECT_EQ(table->hbarPic->value(), 0);
+    EXPECT_EQ(table->vbarPic->value(), down);
+    wheelOver(over, QPoint(-120, 0)); // and to the right
+    EXPECT_GT(table->hbarPic->value(), 0);
+    wheelOver(over, QPoint(0, 120), Qt::ShiftModifier);
+    wheelOver(over, QPoint(0, 120));
+    EXPECT_EQ(table->hbarPic->value(), 0);
+    EXPECT_EQ(table->vbarPic->value(), 0);
 }
 
 TEST_F(FunctionTableTest, HeadingsForAChaosGame) {

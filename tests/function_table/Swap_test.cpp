@@ -2,6 +2,7 @@
 
 #include "design_window/frmDesign.h"
 #include "function_table/frmSwap.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -190,6 +191,25 @@ TEST_F(SwapTest, TheCloseBoxKeepsTheSwapLikeClose) {
         QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
     });
     EXPECT_TRUE(sameMap(g().CurrentIfs, 1, before, 2));
+}
+
+// Esc is Cancel: the swaps are taken back and nothing is counted as an edit.
+TEST_F(SwapTest, EscCancelsTheSwaps) {
+    const IfsRecord before = threeMaps();
+    show(before);
+    const platform::ColorLong c0 = colour(0);
+    swapDialog([&](frmSwap& d) {
+        swap(d, 0, 1, 2);
+        ASSERT_TRUE(sameMap(g().CurrentIfs, 0, before, 1));
+        keyThroughWindow(d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(row(i), expectedRow(before, i)) << i;
+    EXPECT_EQ(colour(0), c0);
+    EXPECT_EQ(g().EditCount, 0);
+    EXPECT_FALSE(g().IfsModified);
+    EXPECT_EQ(table->Caption(), QStringLiteral("IFS [Three]"));
 }
 
 TEST_F(SwapTest, ScaleRotationFormShowsTheExchangedMapsInItsOwnColumns) {

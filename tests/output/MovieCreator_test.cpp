@@ -217,6 +217,20 @@ TEST_F(MovieCreatorTest, TabIntoAListChoosesNoEntry) {
     EXPECT_FALSE(m.lblRotate->isHidden()) << "the same entry twice turns a map";
 }
 
+// End in a list with nothing chosen chooses its last entry, and the movie is built from it.
+TEST_F(MovieCreatorTest, EndInAListWithNothingChosenChoosesTheLastEntry) {
+    frmCombinations& m = mc();
+    QApplication::setActiveWindow(&m);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    clickEntry(m.List1, 0);
+    QTest::keyClick(m.windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), m.List2);
+    ASSERT_EQ(m.List2->currentRow(), -1);
+    QTest::keyClick(m.windowHandle(), Qt::Key_End);
+    EXPECT_EQ(m.List2->currentRow(), m.List2->count() - 1);
+    EXPECT_TRUE(m.lblRotate->isHidden()) << "two different entries turn no map";
+}
+
 TEST_F(MovieCreatorTest, ZoomShiftAndRestoreActOnTheActiveView) {
     frmCombinations& m = mc();
     choose(0, 1);

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ TEST(TextBoxes, EachKeepsItsOwnCaretAndSelection) {
 namespace {
 
 // Whether the box is drawn with a selection: some of it in the colour a selection is drawn in.
-bool showsSelection(QLineEdit& box) {
+bool showsSelection(QWidget& box) {
     const QImage drawn = box.grab().toImage();
     const QPalette colours = QApplication::palette(&box);
     const QRgb active = colours.color(QPalette::Active, QPalette::Highlight).rgb();
@@ -192,4 +193,53 @@ TEST(TextBoxes, ShowsItsSelectionOnlyWithTheKeys) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
     ASSERT_EQ(QApplication::focusWidget(), boxes.first);
     EXPECT_TRUE(showsSelection(*boxes.first));
+}
+
+// A box of many lines follows the same rule: its selection shows only while it has the keys, and
+// it has the same caret and selection when they come back, whatever took them meanwhile.
+TEST(TextBoxes, ABoxOfManyLinesShowsItsSelectionOnlyWithTheKeysAndKeepsIt) {
+    QWidget window;
+    auto* area = new platform::TextArea(&window);
+    area->setPlainText(QStringLiteral("first line\nsecond line"));
+    area->setGeometry(0, 0, 200, 80);
+    area->setTabChangesFocus(true);
+    auto* box = new platform::TextBox(QStringLiteral("0.5"), &window);
+    box->move(0, 90);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    area->setFocus(Qt::OtherFocusReason);
+    QTextCursor cursor = area->textCursor();
+    cursor.setPosition(11);
+    cursor.setPosition(17, QTextCursor::KeepAnchor); // "second"
+    area->setTextCursor(cursor);
+    QApplication::processEvents();
+    EXPECT_TRUE(showsSelection(*area));
+
+    const auto keptSelection = [area] {
+        const QTextCursor now = area->textCursor();
+        return now.anchor() == 11 && now.position() == 17;
+    };
+    // Away by Tab, and back by Shift+Tab.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(keptSelection());
+    EXPECT_FALSE(showsSelection(*area));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), area);
+    EXPECT_TRUE(keptSelection());
+    EXPECT_TRUE(showsSelection(*area));
+
+    // Another window takes the activation, and gives it back.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(keptSelection());
+    EXPECT_FALSE(showsSelection(*area));
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), area);
+    EXPECT_TRUE(keptSelection());
+    EXPECT_TRUE(showsSelection(*area));
 }

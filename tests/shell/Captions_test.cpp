@@ -130,7 +130,8 @@ std::optional<Room> captionRoom(QWidget* w) {
                        align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
         }
         const QString text = label->buddy() ? shownText(label->text()) : label->text();
-        if (label->wordWrap()) {
+        // A text given in lines shows in those lines, each unbroken.
+        if (label->wordWrap() && !text.contains(QLatin1Char('\n'))) {
             const QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
             return Room{box.size(), QSize(std::min(needed.width(), box.width()), needed.height())};
         }
@@ -563,6 +564,27 @@ TEST_F(CaptionsTest, EveryCaptionShowsWhole) {
         asShown(*w, [&](QWidget& shown) { check(shown, window.name); });
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// Edit Palette's instructions in the rearrange mode keep their four lines, at each face a machine
+// may give the program's font.
+TEST_F(CaptionsTest, PaletteInstructionsKeepTheirLines) {
+    const QFont programFont = QApplication::font();
+    for (const char* family : {"DejaVu Sans", "Liberation Sans"}) {
+        SCOPED_TRACE(family);
+        QFont face(QString::fromLatin1(family));
+        face.setPointSizeF(programFont.pointSizeF());
+        QApplication::setFont(face);
+        std::unique_ptr<frmPalette> editor(new frmPalette(&main()));
+        QTest::mouseClick(editor->cmdReorder, Qt::LeftButton);
+        QStringList cut;
+        asShown(*editor, [&](QWidget& w) {
+            ASSERT_TRUE(editor->picInstr->isVisible());
+            cut << cutCaptions(w, QStringLiteral("frmPalette"));
+        });
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    }
+    QApplication::setFont(programFont);
 }
 
 // Pictures of every window as the screen shows it, for a person to look at (QUILLORY_SHOTS=<dir>).

@@ -1,7 +1,7 @@
-// Every text box of every window and dialog is the program's own, which keeps its caret and
-// selection while it lends the keys and hides its selection while it lacks them; every list box is
-// the program's own, which the keys entering it choose nothing in. A plain one of Qt's would do
-// neither.
+// Every text box of every window and dialog, of one line or of many, is the program's own, which
+// keeps its caret and selection while it lends the keys and hides its selection while it lacks
+// them; every list box is the program's own, which the keys entering it choose nothing in. A plain
+// one of Qt's would do neither. (The help viewer shows pages; it is no box of a form.)
 #include "colouring/frmColorStealing.h"
 #include "colouring/frmPalette.h"
 #include "colouring/frmPixelColoring.h"
@@ -61,6 +61,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QTextEdit>
 
 #include <string>
 #include <vector>
@@ -143,6 +146,7 @@ TEST_F(ProgramFixture, EveryTextBoxAndListBoxIsTheProgramsOwn) {
 
     std::vector<std::string> plain;
     int boxes = 0;
+    int areas = 0;
     for (const QWidget* w : QApplication::allWidgets()) {
         if (qobject_cast<const QLineEdit*>(w) && !inComboBox(w)) {
             ++boxes;
@@ -150,7 +154,13 @@ TEST_F(ProgramFixture, EveryTextBoxAndListBoxIsTheProgramsOwn) {
         }
         if (qobject_cast<const QListWidget*>(w) && !qobject_cast<const platform::ListBox*>(w))
             plain.push_back(placeOf(w));
+        if (qobject_cast<const QPlainTextEdit*>(w) ||
+            (qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QTextBrowser*>(w))) {
+            ++areas;
+            if (!qobject_cast<const platform::TextArea*>(w)) plain.push_back(placeOf(w));
+        }
     }
     EXPECT_GT(boxes, 100) << "the windows were made";
+    EXPECT_GE(areas, 3) << "the comment and the Sierpinski game's boxes were made";
     EXPECT_EQ(plain, std::vector<std::string>{});
 }

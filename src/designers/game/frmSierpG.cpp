@@ -6,6 +6,7 @@
 #include "platform/MenuBars.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "shell/Globals.h"
 #include "shell/MDIForm1.h"
@@ -103,7 +104,7 @@ void frmSierpG::buildControls() {
 
     Frame2 = new QGroupBox(QStringLiteral("Results"), this);
     Frame2->setGeometry(6, top + 72, PanelWidth - 12, 250);
-    TxtMoves = new QPlainTextEdit(Frame2);
+    TxtMoves = new platform::TextArea(Frame2);
     TxtMoves->setGeometry(8, 20, PanelWidth - 28, 80);
     // The list is the game's own record: a replay reads it back, so it is not typed into.
     TxtMoves->setReadOnly(true);
@@ -111,7 +112,7 @@ void frmSierpG::buildControls() {
     lblMoves->setGeometry(10, 106, PanelWidth - 32, 18);
     lblGoal = new QLabel(QStringLiteral("Goal:  4"), Frame2);
     lblGoal->setGeometry(10, 126, PanelWidth - 32, 18);
-    TxtDone = new QPlainTextEdit(Frame2);
+    TxtDone = new platform::TextArea(Frame2);
     TxtDone->setGeometry(8, 150, PanelWidth - 28, 90);
     TxtDone->setReadOnly(true);
 

@@ -91,7 +91,7 @@ frmTilingSettings::frmTilingSettings() {
         picTileColors[std::size_t(k)] = box;
     }
 
-    txtMsg = new QPlainTextEdit(this);
+    txtMsg = new platform::TextArea(this);
     txtMsg->setObjectName(QStringLiteral("txtMsg"));
     txtMsg->setGeometry(8, 224, 296, 44);
     txtMsg->setReadOnly(true);

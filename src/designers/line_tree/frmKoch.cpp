@@ -241,6 +241,8 @@ bool frmKoch::BuildIfs() {
     if (!validParameters(n, c)) return false;
     picCanvas->setFocus();
     MakeIFS(n, c);
+    // A count or length typed without Enter is drawn now, so the preview shows the IFS just built.
+    DrawPreview(true);
     return true;
 }
 
