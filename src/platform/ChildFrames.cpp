@@ -72,7 +72,7 @@ class FrameOffers : public QObject {
 class StateOffers : public QObject {
   public:
     StateOffers(QMdiArea* area, QMenu* menu, QAction* minimize, QAction* maximize, QAction* restore)
-        : QObject(area), m_area(area), m_minimize(minimize), m_maximize(maximize), m_restore(restore) {
+        : QObject(area), m_areaObject(area), m_minimize(minimize), m_maximize(maximize), m_restore(restore) {
         connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
             if (!frame) return;
             connect(frame, &QMdiSubWindow::windowStateChanged, this, &StateOffers::stateChanged,
@@ -86,7 +86,7 @@ class StateOffers : public QObject {
 
   private:
     QMdiSubWindow* active() const {
-        QMdiSubWindow* frame = m_area ? m_area->activeSubWindow() : nullptr;
+        QMdiSubWindow* frame = area() ? area()->activeSubWindow() : nullptr;
         return frame && !frame->isHidden() ? frame : nullptr;
     }
 
@@ -112,20 +112,22 @@ class StateOffers : public QObject {
         }
     }
 
-    QPointer<QMdiArea> m_area;
+    // Asked as the area it is: while the area is being destroyed, it is none.
+    QMdiArea* area() const { return qobject_cast<QMdiArea*>(m_areaObject.data()); }
+    QPointer<QObject> m_areaObject;
     QPointer<QAction> m_minimize, m_maximize, m_restore;
 };
 
 class UncoveredPainter : public QObject {
   public:
-    explicit UncoveredPainter(QMdiArea* area) : QObject(area), m_area(area) {
+    explicit UncoveredPainter(QMdiArea* area) : QObject(area), m_areaObject(area) {
         area->viewport()->installEventFilter(this);
         for (QMdiSubWindow* frame : area->subWindowList())
             watch(frame);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (m_area && watched == m_area->viewport()) {
+        if (area() && watched == area()->viewport()) {
             // Polished, a child is whole: a frame is known as one.
             if (event->type() == QEvent::ChildPolished)
                 if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
@@ -161,9 +163,10 @@ class UncoveredPainter : public QObject {
     // The area repaints its own background there, but the other windows' controls keep what was
     // painted before the window covered them: each is told.
     void repaint(const QMdiSubWindow* moved, const QRegion& uncovered) {
-        if (uncovered.isEmpty() || !m_area) return;
-        m_area->viewport()->update(uncovered);
-        for (QMdiSubWindow* other : m_area->subWindowList()) {
+        QMdiArea* const shown = area();
+        if (uncovered.isEmpty() || !shown) return;
+        shown->viewport()->update(uncovered);
+        for (QMdiSubWindow* other : shown->subWindowList()) {
             if (other == moved || !other->isVisible() || !uncovered.intersects(other->geometry())) continue;
             const QRegion own = uncovered.translated(-other->pos()) & other->rect();
             other->update(own);
@@ -173,7 +176,9 @@ class UncoveredPainter : public QObject {
         }
     }
 
-    QPointer<QMdiArea> m_area;
+    // Asked as the area it is: while the area is being destroyed, it is none.
+    QMdiArea* area() const { return qobject_cast<QMdiArea*>(m_areaObject.data()); }
+    QPointer<QObject> m_areaObject;
     QHash<const QObject*, QRect> m_places;
 };
 
