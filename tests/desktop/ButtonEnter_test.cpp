@@ -29,9 +29,9 @@ TEST_F(ButtonEnterTest, EnterOnHowManysCancelDrawsNothing) {
         answers.modalDrivers.push_back([&](QDialog& dialog) {
             driven = true;
             auto& d = static_cast<frmHowMany&>(dialog);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 5000));
-            QTest::qWait(200);
-            ASSERT_EQ(QApplication::focusWidget(), d.txtPlay);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return d.isActiveWindow() && QApplication::focusWidget() == d.txtPlay; }, 10000))
+                << "the dialog active with the keys in its box";
             keys.type({XK_7});
             keys.type({XK_7});
             ASSERT_TRUE(type({XK_7}, [&] { return d.txtPlay->text() == QLatin1String("777"); }))

@@ -141,8 +141,7 @@ TEST_F(LeftForAnotherWindowTest, AKochEdgeLengthStaysForDrawButEnterDrawsNothing
     ASSERT_TRUE(ctrlF6Until(koch.frame()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == koch.txtC; }, 5000));
     EXPECT_EQ(koch.txtC->text().toStdString(), "0.3");
-    keys.type({XK_Return});
-    QTest::qWait(300);
+    ASSERT_TRUE(typeArrived({XK_Return})) << "Enter never reached the program";
     EXPECT_TRUE(koch.picCanvas->Image() == before) << "Enter drew a length entered with the box";
     ASSERT_NO_FATAL_FAILURE(clickAt(*koch.cmdFit, koch.cmdFit->rect().center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return koch.picCanvas->Image() != before; }, 5000))
@@ -230,8 +229,7 @@ TEST_F(LeftForAnotherWindowTest, ARefusedMapCountComesBackAtTheSwitch) {
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                         : "no control");
     EXPECT_EQ(active(), table().frame());
-    keys.type({XK_Next});
-    QTest::qWait(300);
+    ASSERT_TRUE(typeArrived({XK_Next})) << "Page Down never reached the program";
     EXPECT_EQ(g().CurrentIfs.MapCount, 3);
     EXPECT_TRUE(answers.messages.empty());
 }

@@ -1,6 +1,7 @@
 #include "common/frmEvaluate.h"
 
 #include "TableSupport.h"
+#include "support/Waits.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,7 +61,7 @@ TEST_F(EvaluateCellTest, TheCellEnteredAfterAnEvaluationRemembersItsOwnText) {
         const int edits = g().EditCount;
         QTest::mouseClick(e, Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), e);
+        ASSERT_SOON(QApplication::focusWidget() == e, "the keys on e");
         QTest::keyClicks(e, "1");
         QTest::keyClick(e, Qt::Key_Escape);
         EXPECT_EQ(e->text(), "0.200");

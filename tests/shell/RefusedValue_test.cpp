@@ -205,7 +205,8 @@ TEST_F(RefusedValueTest, ABoundRefusedByCtrlF6KeepsItsWindowInFront) {
     ASSERT_TRUE(xMin->isVisible());
     typeOver(xMin, QStringLiteral("99"));
     keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !answers.messages.empty(); }, 10000))
+        << "the bound's refusal was never told";
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().prompt.toStdString(), "Invalid number");
     keysBackIn(xMin, table().frame());

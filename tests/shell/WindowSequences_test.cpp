@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 #include "support/FrameButtons.h"
 #include "support/Menus.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,7 +284,7 @@ TEST_F(WindowSequencesTest, AMinimizedMovieCreatorChosenFromTheWindowMenuComesBa
     creator.showMinimized();
     QApplication::setActiveWindow(&main());
     QApplication::processEvents();
-    ASSERT_TRUE(creator.isMinimized());
+    ASSERT_SOON(creator.isMinimized(), "creator minimized");
 
     choose(main().mnuWin[11]);
     EXPECT_FALSE(creator.isMinimized());
