@@ -351,6 +351,8 @@ TEST_F(LeftForAnotherWindowTest, ACountRefusedDuringADrawingHasTheKeysBackAtOnce
 
 // Ctrl+F6 leaves a bound it refuses: one message, then the table is the front window with the keys
 // in the bound.
+// A guard of the rule, not a test of a known fault: the code before a refusal gave the keys back at
+// once, whatever loop ran, passed it too.
 TEST_F(LeftForAnotherWindowTest, ABoundRefusedByCtrlF6KeepsItsWindowInFront) {
     main().mnuWin[2]->trigger();
     main().mnuWin[1]->trigger();
@@ -388,6 +390,8 @@ TEST_F(LeftForAnotherWindowTest, CtrlF6GivesAChaosGamesDesignWindowItsKeys) {
 // Koch's IFS, then the Pythagorean trees with an angle they refuse, and a click into a cell of the
 // table: one message, the keys back in the angle, and the cell, whose entry the refusal took back,
 // commits nothing of its rounded text.
+// A guard of the rule, not a test of a known fault: the code before a cell committed only what was
+// typed since its own entry passed it too, on this display.
 TEST_F(LeftForAnotherWindowTest, ACellClickedPastARefusedAngleCommitsNothing) {
     main().mnuDesignExample[4]->trigger();
     frmKoch& koch = frmKoch::get();

@@ -197,6 +197,8 @@ TEST_F(RefusedValueTest, AMendedCountLeftDuringADrawingStaysLeft) {
 
 // Ctrl+F6 leaves a bound it refuses: one message, and the table stays the front window with the
 // keys in the bound, whichever window the key would have gone to.
+// A guard of the rule, not a test of a known fault: the code before a refusal gave the keys back at
+// once, whatever loop ran, passed it too.
 TEST_F(RefusedValueTest, ABoundRefusedByCtrlF6KeepsItsWindowInFront) {
     choose(main().mnuWin[2]);
     choose(main().mnuWin[1]);
