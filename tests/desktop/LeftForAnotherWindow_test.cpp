@@ -7,6 +7,7 @@
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "fractal_window/frmFractal.h"
+#include "function_table/TableControls.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "support/CallSoon.h"
@@ -20,9 +21,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+#include <vector>
 
 // Last: it brings Xlib, whose macros would shadow Qt's names.
 #include "desktop/DesktopFixture.h"
@@ -439,6 +443,15 @@ TEST_F(LeftForAnotherWindowTest, NoBoxIsLeftAsTheMainWindowIsDestroyed) {
     keys.type({XK_End});
     keys.type({XK_Shift_L, XK_Home});
     ASSERT_TRUE(typeText(editor.txtS, "0.3"));
+    // A factor taken writes itself back into the box and into the table, in their format.
+    QStringList written;
+    std::vector<QLineEdit*> boxes{editor.txtS};
+    if (g().SelectedMap >= 0) boxes.push_back(table().txtE[static_cast<std::size_t>(g().SelectedMap)]);
+    for (QLineEdit* box : boxes)
+        QObject::connect(box, &QLineEdit::textChanged, box,
+                         [&written, box](const QString& text) { written << box->objectName() + " " + text; });
     window.reset();
     EXPECT_FALSE(MDIForm1::exists());
+    EXPECT_TRUE(written.isEmpty()) << "a LostFocus took the factor as the windows went: "
+                                   << written.join(QStringLiteral(", ")).toStdString();
 }
