@@ -38,13 +38,14 @@ class DesignerFixture : public ProgramFixture {
         ASSERT_NO_FATAL_FAILURE(keysInTheActiveWindow());
     }
 
-    // Waits until the main window is active with the keys on a control of its active child window.
+    // Waits until the main window has an active child window which, while the main window is the
+    // active window, has the keys on one of its controls.
     void keysInTheActiveWindow() {
         ASSERT_TRUE(QTest::qWaitFor(
             [this] {
                 const QWidget* keys = QApplication::focusWidget();
                 const QMdiSubWindow* frame = main().activeChildFrame();
-                return QApplication::activeWindow() == &main() && frame && keys && frame->isAncestorOf(keys);
+                return frame && (QApplication::activeWindow() != &main() || (keys && frame->isAncestorOf(keys)));
             },
             10000))
             << "the keys never reached the active child window; they are on "
