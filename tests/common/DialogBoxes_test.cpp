@@ -8,6 +8,7 @@
 #include "support/BoxInput.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowKeys.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,7 +110,7 @@ TEST_P(DialogBoxes, AClickPlacesTheCaret) {
             ASSERT_NE(QApplication::focusWidget(), &box);
             clickAt(box, 1);
             QApplication::processEvents();
-            EXPECT_EQ(QApplication::focusWidget(), &box);
+            EXPECT_SOON(QApplication::focusWidget() == &box, "the keys on &box");
             EXPECT_EQ(box.selectedText().toStdString(), "");
         }
     });

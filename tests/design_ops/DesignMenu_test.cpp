@@ -6,6 +6,7 @@
 #include "function_table/frmfunctions.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowKeys.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,7 +342,7 @@ TEST_F(DesignMenuTest, OnlyLeavingTheViewEndsTheDrawing) {
     QTest::mouseClick(d.picdesign, Qt::LeftButton, {}, d.picdesign->toPixel(0.2, 0.2));
     QTest::mouseClick(d.picdesign, Qt::LeftButton, {}, d.picdesign->toPixel(0.8, 0.3));
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), d.picdesign);
+    ASSERT_SOON(QApplication::focusWidget() == d.picdesign, "the keys on d.picdesign");
     {
         QDialog message(&m);
         message.setModal(true);
@@ -352,7 +353,7 @@ TEST_F(DesignMenuTest, OnlyLeavingTheViewEndsTheDrawing) {
         QApplication::setActiveWindow(&m);
         QApplication::processEvents();
     }
-    EXPECT_EQ(QApplication::focusWidget(), d.picdesign);
+    EXPECT_SOON(QApplication::focusWidget() == d.picdesign, "the keys on d.picdesign");
     altAlone(m);
     keyThroughWindow(m, Qt::Key_Escape);
     EXPECT_TRUE(d.PolyDrawing);

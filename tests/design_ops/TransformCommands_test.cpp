@@ -4,6 +4,7 @@
 #include "design_window/frmScale.h"
 #include "design_window/frmSkew.h"
 #include "support/WindowKeys.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -269,7 +270,7 @@ TEST_F(TransformCommandsTest, EnterInRotationIsTheFocusedButtons) {
         next<frmRotate>([control](frmRotate& d) {
             QApplication::setActiveWindow(&d);
             QApplication::processEvents();
-            ASSERT_EQ(QApplication::focusWidget(), d.txtRotate);
+            ASSERT_SOON(QApplication::focusWidget() == d.txtRotate, "the keys on d.txtRotate");
             typeThroughWindow(d, QStringLiteral("90"));
             for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != control(d); ++tabs)
                 keyThroughWindow(d, Qt::Key_Tab);

@@ -4,6 +4,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
 #include "support/ProgramFixture.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -393,7 +394,7 @@ TEST_F(DesignWindowTest, ButtonsNeedingMoreRowsThanReservedTakeThemFromThePictur
     frame->resize(150 + frame->width() - design->width(), 150 + frame->height() - design->height());
     QApplication::processEvents();
     ASSERT_EQ(design->size(), QSize(150, 150));
-    EXPECT_EQ(design->Toolbar1->geometry(), QRect(0, 78, 150, 72));
+    EXPECT_SOON(design->Toolbar1->geometry() == QRect(0, 78, 150, 72), "design->Toolbar1 at its place");
     // H = 2250 - 315 - 1080 = 855, s = 655: the picture at top 100, picCoord at 775 twips.
     EXPECT_EQ(design->picdesign->geometry(), QRect(53, 7, 44, 44));
     EXPECT_EQ(design->picCoord->y(), 52);

@@ -2,6 +2,7 @@
 #include "design_window/frmScale.h"
 #include "design_window/frmSkew.h"
 #include "support/ProgramFixture.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -165,17 +166,17 @@ TEST_F(TransformDialogsTest, TabSelectsABoxWholeOnlyAfterAClick) {
     run<frmSkew>(d, [&](frmSkew& k) {
         // Shown, the first box has the focus but not a selection.
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), k.txtStrHori);
+        EXPECT_SOON(QApplication::focusWidget() == k.txtStrHori, "the keys on k.txtStrHori");
         EXPECT_FALSE(k.txtStrHori->hasSelectedText());
         QTest::keyClick(k.txtStrHori, Qt::Key_Tab);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), k.txtStrVert);
+        EXPECT_SOON(QApplication::focusWidget() == k.txtStrVert, "the keys on k.txtStrVert");
         EXPECT_FALSE(k.txtStrVert->hasSelectedText());
         QTest::mouseClick(k.txtStrVert, Qt::LeftButton);
         EXPECT_FALSE(k.txtStrVert->hasSelectedText());
         QTest::keyClick(k.txtStrVert, Qt::Key_Tab);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), k.txtSkewHori);
+        EXPECT_SOON(QApplication::focusWidget() == k.txtSkewHori, "the keys on k.txtSkewHori");
         EXPECT_EQ(k.txtSkewHori->selectedText(), "0");
         QTest::mouseClick(k.cmdCancel, Qt::LeftButton);
     });

@@ -34,8 +34,10 @@ class BoxPastesTest : public DesktopFixture {
     void middleClick(QLineEdit* box, int position, const QString& selected) {
         QGuiApplication::clipboard()->setText(selected, QClipboard::Selection);
         const QPoint at = box->mapToGlobal(characterPoint(*box, position));
+        const Clicks clicks(*box);
         keys.click(at.x(), at.y(), 2);
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&clicks] { return clicks.count > 0; }, 10000))
+            << "the middle button's click never reached the box";
     }
 };
 

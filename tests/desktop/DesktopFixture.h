@@ -6,10 +6,32 @@
 #include "support/ProgramFixture.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <functional>
 #include <initializer_list>
+
+// Counts the releases of one key (its X keysym) that reach the program's windows. The X server sends
+// a chord's events in order: once the release of its first key has come, the whole chord has been
+// handled.
+class KeyReleases : public QObject {
+  public:
+    explicit KeyReleases(quint32 key) : m_key(key) { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Each key event reaches one window of the program first, whichever control takes it then.
+        if (event->type() == QEvent::KeyRelease && watched->isWindowType() &&
+            static_cast<QKeyEvent*>(event)->nativeVirtualKey() == m_key)
+            ++count;
+        return false;
+    }
+
+  private:
+    quint32 m_key;
+};
 
 // Last: Xlib's macros would shadow Qt's names.
 #include "desktop/XKeyboard.h"
@@ -58,6 +80,14 @@ class DesktopFixture : public ProgramFixture {
     bool type(std::initializer_list<KeySym> chord, const std::function<bool()>& until) {
         keys.type(chord);
         return QTest::qWaitFor(until, 5000);
+    }
+
+    // Typed, and waited for until the program has handled the whole chord; false when it never
+    // arrives. For keys that should change nothing, where no state tells that they came.
+    bool typeArrived(std::initializer_list<KeySym> chord) {
+        const KeyReleases released(static_cast<quint32>(*chord.begin()));
+        keys.type(chord);
+        return QTest::qWaitFor([&released] { return released.count > 0; }, 10000);
     }
 
     // The X server's pointer clicks a point of a widget. The window manager may hold a click

@@ -27,9 +27,9 @@ TEST_F(FigureDialogKeysTest, TheTrianglesFirstShowingTakesTheTypedCorner) {
     answers.modalDrivers.push_back([&](QDialog& dialog) {
         driven = true;
         auto& d = static_cast<frmTriangle&>(dialog);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 5000));
-        QTest::qWait(200);
-        EXPECT_EQ(QApplication::focusWidget(), d.txtX);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return d.isActiveWindow() && QApplication::focusWidget() == d.txtX; }, 10000))
+            << "the dialog active with the keys in x";
         EXPECT_EQ(d.txtX->selectedText(), "0");
         EXPECT_TRUE(type({XK_5}, [&] { return d.txtX->text() == QLatin1String("5"); }))
             << d.txtX->text().toStdString();

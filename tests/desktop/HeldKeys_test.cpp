@@ -48,11 +48,12 @@ TEST_F(HeldKeysTest, AHeldArrowMovesAFixedPointAsOneEdit) {
 
     keys.press(XK_Shift_L);
     keys.press(XK_Right);
-    QTest::qWait(1500);
+    QTest::qWait(1500); // held as long as a person holds it
+    const KeyReleases shiftUp(static_cast<quint32>(XK_Shift_L));
     keys.release(XK_Right);
     keys.release(XK_Shift_L);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !g().MovePending; }, 5000));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&shiftUp] { return shiftUp.count > 0 && !g().MovePending; }, 10000))
+        << "the keys let go reached the program and the move ended";
     const double step = view.ScaleX(1, platform::vbPixels, platform::vbUser);
     EXPECT_GT(g().CurrentIfs.FixedX[0], 10 * step) << "the key repeated";
     EXPECT_EQ(g().EditCount, 1);

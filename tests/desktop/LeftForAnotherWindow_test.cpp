@@ -7,6 +7,7 @@
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
 #include "fractal_window/frmFractal.h"
+#include "function_table/TableControls.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "support/CallSoon.h"
@@ -20,9 +21,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+#include <vector>
 
 // Last: it brings Xlib, whose macros would shadow Qt's names.
 #include "desktop/DesktopFixture.h"
@@ -141,8 +145,7 @@ TEST_F(LeftForAnotherWindowTest, AKochEdgeLengthStaysForDrawButEnterDrawsNothing
     ASSERT_TRUE(ctrlF6Until(koch.frame()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == koch.txtC; }, 5000));
     EXPECT_EQ(koch.txtC->text().toStdString(), "0.3");
-    keys.type({XK_Return});
-    QTest::qWait(300);
+    ASSERT_TRUE(typeArrived({XK_Return})) << "Enter never reached the program";
     EXPECT_TRUE(koch.picCanvas->Image() == before) << "Enter drew a length entered with the box";
     ASSERT_NO_FATAL_FAILURE(clickAt(*koch.cmdFit, koch.cmdFit->rect().center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return koch.picCanvas->Image() != before; }, 5000))
@@ -230,8 +233,7 @@ TEST_F(LeftForAnotherWindowTest, ARefusedMapCountComesBackAtTheSwitch) {
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                         : "no control");
     EXPECT_EQ(active(), table().frame());
-    keys.type({XK_Next});
-    QTest::qWait(300);
+    ASSERT_TRUE(typeArrived({XK_Next})) << "Page Down never reached the program";
     EXPECT_EQ(g().CurrentIfs.MapCount, 3);
     EXPECT_TRUE(answers.messages.empty());
 }
@@ -357,6 +359,8 @@ TEST_F(LeftForAnotherWindowTest, ACountRefusedDuringADrawingHasTheKeysBackAtOnce
 
 // Ctrl+F6 leaves a bound it refuses: one message, then the table is the front window with the keys
 // in the bound.
+// A guard of the rule, not a test of a known fault: the code before a refusal gave the keys back at
+// once, whatever loop ran, passed it too.
 TEST_F(LeftForAnotherWindowTest, ABoundRefusedByCtrlF6KeepsItsWindowInFront) {
     main().mnuWin[2]->trigger();
     main().mnuWin[1]->trigger();
@@ -394,6 +398,8 @@ TEST_F(LeftForAnotherWindowTest, CtrlF6GivesAChaosGamesDesignWindowItsKeys) {
 // Koch's IFS, then the Pythagorean trees with an angle they refuse, and a click into a cell of the
 // table: one message, the keys back in the angle, and the cell, whose entry the refusal took back,
 // commits nothing of its rounded text.
+// A guard of the rule, not a test of a known fault: the code before a cell committed only what was
+// typed since its own entry passed it too, on this display.
 TEST_F(LeftForAnotherWindowTest, ACellClickedPastARefusedAngleCommitsNothing) {
     main().mnuDesignExample[4]->trigger();
     frmKoch& koch = frmKoch::get();
@@ -441,6 +447,15 @@ TEST_F(LeftForAnotherWindowTest, NoBoxIsLeftAsTheMainWindowIsDestroyed) {
     keys.type({XK_End});
     keys.type({XK_Shift_L, XK_Home});
     ASSERT_TRUE(typeText(editor.txtS, "0.3"));
+    // A factor taken writes itself back into the box and into the table, in their format.
+    QStringList written;
+    std::vector<QLineEdit*> boxes{editor.txtS};
+    if (g().SelectedMap >= 0) boxes.push_back(table().txtE[static_cast<std::size_t>(g().SelectedMap)]);
+    for (QLineEdit* box : boxes)
+        QObject::connect(box, &QLineEdit::textChanged, box,
+                         [&written, box](const QString& text) { written << box->objectName() + " " + text; });
     window.reset();
     EXPECT_FALSE(MDIForm1::exists());
+    EXPECT_TRUE(written.isEmpty()) << "a LostFocus took the factor as the windows went: "
+                                   << written.join(QStringLiteral(", ")).toStdString();
 }

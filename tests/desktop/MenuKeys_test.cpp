@@ -95,9 +95,7 @@ TEST_F(MenuKeysTest, CtrlWScalesToFitOrDoesNothingAndClosesNoWindow) {
             ASSERT_EQ(main().mnuCalcScale->isEnabled(), !frozen);
             scaled.clear();
             ambiguities().clear();
-            keys.type({XK_Control_L, XK_w});
-            // Typed, the key has arrived once the X server has answered a round trip after it.
-            QTest::qWait(300);
+            ASSERT_TRUE(typeArrived({XK_Control_L, XK_w})) << "Ctrl+W never reached the program";
             EXPECT_EQ(scaled.size(), frozen ? 0 : 1);
             EXPECT_TRUE(ambiguities().empty());
             EXPECT_TRUE(table().Visible() && frmFractal::get().Visible() && frmDesign::get().Visible());
@@ -127,8 +125,7 @@ TEST_F(MenuKeysTest, ShiftDeleteClearsTheMapOnOfferElseTheFractalWindowsDrawing)
         ASSERT_EQ(main().mnuDesignClear->isEnabled(), mapSelected);
         const int maps = g().CurrentIfs.MapCount;
 
-        keys.type({XK_Shift_L, XK_Delete});
-        QTest::qWait(300);
+        ASSERT_TRUE(typeArrived({XK_Shift_L, XK_Delete})) << "Shift+Delete never reached the program";
 
         EXPECT_EQ(g().CurrentIfs.MapCount, mapSelected ? maps - 1 : maps);
         EXPECT_TRUE(fractal.picfractal->Image() == (mapSelected ? drawn : blank)) << "the drawing";

@@ -4,6 +4,7 @@
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "support/WindowKeys.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -376,7 +377,7 @@ TEST_F(DrawingTest, EnterInHowManyIsTheFocusedButtons) {
             auto& dialog = static_cast<frmHowMany&>(d);
             QApplication::setActiveWindow(&dialog);
             QApplication::processEvents();
-            ASSERT_EQ(QApplication::focusWidget(), dialog.txtPlay);
+            ASSERT_SOON(QApplication::focusWidget() == dialog.txtPlay, "the keys on dialog.txtPlay");
             typeThroughWindow(dialog, QStringLiteral("777"));
             ASSERT_EQ(dialog.txtPlay->text(), "777");
             for (int tabs = 0; c.button && tabs < 6 && QApplication::focusWidget() != dialog.*c.button;

@@ -6,6 +6,7 @@
 #include "figures/frmTriangle.h"
 #include "platform/PictureBox.h"
 #include "support/ProgramFixture.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,7 +243,7 @@ TEST_F(FigureDialogsTest, NumberBoxesSelectFromTheKeyboardButNotOnAClick) {
         EXPECT_TRUE(d.txtY->selectedText().isEmpty());
         QTest::keyClick(d.txtY, Qt::Key_Tab);
         QApplication::processEvents();
-        EXPECT_EQ(d.focusWidget(), d.txtRadius);
+        EXPECT_SOON(d.focusWidget() == d.txtRadius, "the keys on d.txtRadius");
         EXPECT_EQ(d.txtRadius->selectedText(), QStringLiteral("0.5"));
         click(d.cmdOk);
     });

@@ -4,6 +4,7 @@
 #include "function_table/TableControls.h"
 #include "platform/ScrollBar.h"
 #include "platform/Twips.h"
+#include "support/Waits.h"
 #include "support/ProgramFixture.h"
 #include "support/Wheel.h"
 
@@ -369,8 +370,7 @@ TEST_F(FractalWindowTest, ClosingHidesAndStopsAndShowingAgainKeepsThePicture) {
     g().IsDrawing = true;
     f().frame()->close();
     QApplication::processEvents();
-    EXPECT_FALSE(f().Visible());
-    EXPECT_FALSE(g().IsDrawing);
+    EXPECT_SOON(!f().Visible() && !g().IsDrawing, "the fractal window hidden and its drawing stopped");
     EXPECT_TRUE(g().FractalJustHidden);
 
     f().Show();
@@ -413,7 +413,7 @@ TEST_F(FractalWindowTest, MinimizingStopsADrawingAndRestoringKeepsThePicture) {
     g().IsDrawing = true;
     f().frame()->showMinimized();
     QApplication::processEvents();
-    EXPECT_FALSE(g().IsDrawing);
+    EXPECT_SOON(!g().IsDrawing, "the drawing stopped by the minimize");
     EXPECT_TRUE(g().FractalWasMinimized);
     f().frame()->showNormal();
     QApplication::processEvents();

@@ -30,8 +30,8 @@ class BoxEntriesTest : public TableFixture {
     // After a menu the main window is active again, as on a desktop.
     void menuClosed() {
         main().activateWindow();
-        QTest::qWait(0);
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }, 10000))
+            << "the main window never became active again after the menu closed";
     }
 
     // The box's context menu, opened by the right button through the window, and its Paste item.

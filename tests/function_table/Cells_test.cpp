@@ -5,6 +5,7 @@
 #include "design_window/frmDesign.h"
 #include "platform/PictureBox.h"
 #include "support/BoxInput.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QLabel>
@@ -138,7 +139,7 @@ TEST_F(CellsTest, ArrowKeysMoveBetweenCells) {
         m.from->setFocus();
         QApplication::processEvents();
         pressKey(m.from, m.key);
-        EXPECT_TRUE(m.to->hasFocus()) << m.from->objectName().toStdString();
+        EXPECT_SOON(m.to->hasFocus(), "the keys on the next box") << m.from->objectName().toStdString();
     }
     // Entering a cell from the keyboard selects its whole text.
     EXPECT_EQ(table->txtC[2]->selectedText(), "0.000");
@@ -157,7 +158,7 @@ TEST_F(CellsTest, AnUncommittedCountNeverLeadsPastTheRows) {
     table->txta[2]->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(table->txtMaps->text(), "3");
-    EXPECT_TRUE(table->txtMaps->hasFocus());
+    EXPECT_SOON(table->txtMaps->hasFocus(), "the keys on table->txtMaps");
     EXPECT_EQ(g().CurrentIfs.MapCount, 3);
 }
 
@@ -212,7 +213,7 @@ TEST_F(CellsTest, AMapCountOutsideTheRangeIsRefused) {
     table->txta[0]->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(table->txtMaps->text(), "3");
-    EXPECT_TRUE(table->txtMaps->hasFocus());
+    EXPECT_SOON(table->txtMaps->hasFocus(), "the keys on table->txtMaps");
     EXPECT_EQ(answers.messages.size(), 3u);
     EXPECT_EQ(g().CurrentIfs.MapCount, 3);
     EXPECT_EQ(g().EditCount, 0);

@@ -5,6 +5,7 @@
 #include "support/Menus.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +44,7 @@ class CountBoxTest : public StartedProgramFixture {
         ASSERT_TRUE(g().IsMapSelected);
         QTest::mouseClick(table().txtMaps, Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), table().txtMaps);
+        ASSERT_SOON(QApplication::focusWidget() == table().txtMaps, "the keys on table().txtMaps");
     }
 };
 
@@ -77,7 +78,7 @@ TEST_P(CountCommands, LeavingTheCountBoxAfterwardsKeepsTheMaps) {
     ftable::TableBox* other = table().txtWin[0];
     QTest::mouseClick(other, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_SOON(QApplication::focusWidget() == other, "the keys on other");
     EXPECT_EQ(ifs.MapCount, command.maps);
     EXPECT_EQ(table().txtMaps->text(), QString::number(command.maps));
     for (int i = 0; i < ifs.MapCount; ++i) {

@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 
 #include "TableSupport.h"
+#include "support/Waits.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>

@@ -1,4 +1,5 @@
 #include "TableSupport.h"
+#include "support/Waits.h"
 
 #include <QLineEdit>
 
@@ -25,7 +26,7 @@ TEST_F(TabKeyTest, TabMovesTheFocusOutOfEveryKindOfBox) {
         const QString before = line->text();
         box->setFocus();
         QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
+        ASSERT_SOON(box->hasFocus(), "the keys on box");
 
         QTest::keyClick(box, Qt::Key_Tab);
         QApplication::processEvents();
@@ -35,7 +36,7 @@ TEST_F(TabKeyTest, TabMovesTheFocusOutOfEveryKindOfBox) {
 
         QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_SOON(QApplication::focusWidget() == box, "the keys on box");
         for (const auto& message : answers.messages)
             ADD_FAILURE() << message.title.toStdString() << ": " << message.prompt.toStdString();
         answers.messages.clear();

@@ -7,6 +7,7 @@
 #include "support/Menus.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -253,7 +254,7 @@ TEST_F(TypedValueTest, ACellKeepingTheKeysThroughAListEntryCommitsNothing) {
     p->setFocus();
     QApplication::processEvents();
     choose(entry(1));
-    ASSERT_EQ(QApplication::focusWidget(), p);
+    ASSERT_SOON(QApplication::focusWidget() == p, "the keys on p");
     ASSERT_EQ(p->text(), "0.333");
     QTest::keyClick(p, Qt::Key_Tab);
     EXPECT_EQ(g().EditCount, 0);

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "support/CallSoon.h"
+#include "support/Waits.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -266,7 +267,7 @@ TEST_F(MovieSavingTest, EachShowingOfTheOptionsEntersTheSizeBox) {
             QApplication::setActiveWindow(&dialog);
             QApplication::processEvents();
             shown = true;
-            EXPECT_EQ(QApplication::focusWidget(), dialog.txtMovieSize);
+            EXPECT_SOON(QApplication::focusWidget() == dialog.txtMovieSize, "the keys on dialog.txtMovieSize");
             EXPECT_EQ(dialog.txtMovieSize->selectedText(), dialog.txtMovieSize->text());
             QTest::keyClick(dialog.txtMovieSize, Qt::Key_End);
             QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
@@ -383,7 +384,7 @@ TEST_F(MovieSavingTest, TheViewerTheCreatorOpensIsInFrontAsTheActiveChildOfTheMa
 
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }, 5000))
         << "the main window came in front of the creator with the viewer";
-    EXPECT_EQ(main().mdiArea->activeSubWindow(), viewer.frame());
+    EXPECT_SOON(main().mdiArea->activeSubWindow() == viewer.frame(), "viewer.frame() as the active child window");
     EXPECT_EQ(main().checkedWindowItem(), 13);
     EXPECT_FALSE(main().mnuWin[0]->isChecked());
     EXPECT_EQ(g().ActiveWindowNumber, 13);

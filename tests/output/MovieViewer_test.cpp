@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -82,8 +83,10 @@ class MovieViewerTest : public ProgramFixture {
     // File > Open Fractal Movie chosen with the mouse, the dialog answered with the file.
     void openFromMenu(const QString& path) {
         answers.answerFile(path);
-        chooseByMouse(main().menuBar(), main().mnuFileOpenMovie);
-        QTest::qWait(30);
+        ASSERT_NO_FATAL_FAILURE(chooseByMouse(main().menuBar(), main().mnuFileOpenMovie));
+        const QString caption = QStringLiteral("Fractal Movie Viewer [%1]").arg(QFileInfo(path).completeBaseName());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewer().Caption() == caption; }, 10000))
+            << "the viewer showing " << caption.toStdString();
     }
 
     // The status picture shows exactly this text when a fresh picture of its size shows it.
@@ -367,14 +370,16 @@ TEST_F(MovieViewerTest, AViewerMaximizedByItsFrameComesBackNormalWithTheNextMovi
     const QPoint maximize = titleButton(frame, QStyle::SC_TitleBarMaxButton).center();
     QTest::mouseMove(&frame, maximize);
     QTest::mouseClick(&frame, Qt::LeftButton, {}, maximize);
-    QTest::qWait(30);
-    ASSERT_TRUE(frame.isMaximized());
-    ASSERT_EQ(frame.geometry(), main().mdiArea->viewport()->rect());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return frame.isMaximized() && frame.geometry() == main().mdiArea->viewport()->rect(); }, 10000))
+        << "the viewer maximized by its frame's button, filling the area";
 
     // The next movie gives it its own size, at its place, as a normal window.
-    openFromMenu(small);
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(small));
     EXPECT_EQ(viewer().Caption(), "Fractal Movie Viewer [small]");
-    EXPECT_FALSE(frame.isMaximized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame.isMaximized() && frame.geometry() == QRect(place, smallViewer); },
+                                10000))
+        << "the viewer back as a normal window at its place, in its own size";
     const QRect shown = frame.geometry();
     EXPECT_EQ(shown, QRect(place, smallViewer))
         << shown.width() << "x" << shown.height() << " at " << shown.x() << "," << shown.y();

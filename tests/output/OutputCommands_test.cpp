@@ -8,6 +8,7 @@
 #include "platform/Pictures.h"
 #include "platform/System.h"
 #include "support/ProgramFixture.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -332,7 +333,7 @@ TEST_F(OutputTest, PastingTextIntoTheFunctionTable) {
     QLineEdit* cell = table.txta[0];
     cell->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(table.focusWidget(), cell);
+    ASSERT_SOON(table.focusWidget() == cell, "the keys on cell");
     cell->setText(QStringLiteral("0.25"));
     clipboardSetText(QStringLiteral("word"));
     main().mnuEditPaste->trigger();

@@ -2,6 +2,7 @@
 // window's default button; from any other control the key goes on to the window's default.
 #include "platform/Keys.h"
 #include "platform/TextBoxes.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ template <class Window> struct Buttons {
     std::map<std::string, int> enterOn(QWidget* control) {
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), control);
+        EXPECT_SOON(QApplication::focusWidget() == control, "the keys on control");
         QTest::keyClick(window.windowHandle(), Qt::Key_Return);
         return clicks;
     }

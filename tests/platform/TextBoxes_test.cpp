@@ -1,4 +1,5 @@
 #include "platform/TextBoxes.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -143,7 +144,7 @@ TEST(TextBoxes, EachKeepsItsOwnCaretAndSelection) {
         EXPECT_FALSE(boxes.second->hasSelectedText()) << c.name << ": Tab selected the second box";
         c.back(boxes);
         QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), boxes.first) << c.name;
+        ASSERT_SOON(QApplication::focusWidget() == boxes.first, "the keys on boxes.first") << c.name;
         EXPECT_EQ(boxes.first->selectedText().toStdString(), c.selected) << c.name;
         EXPECT_EQ(boxes.first->cursorPosition(), c.cursor) << c.name;
     }

@@ -13,6 +13,7 @@
 #include "shell/SettingsFile.h"
 #include "support/FrameButtons.h"
 #include "support/Menus.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -293,13 +294,13 @@ TEST_F(WindowsInReachTest, WindowsKeepTheirPlacesInTheAreaWhileItScrolls) {
     ASSERT_GT(across().value(), 0);
     clickMaximize(*f.frame());
     QApplication::processEvents();
-    ASSERT_TRUE(f.frame()->isMaximized());
-    EXPECT_FALSE(across().isVisible());
-    EXPECT_FALSE(down().isVisible());
-    EXPECT_EQ(f.frame()->geometry(), main().mdiArea->rect());
+    ASSERT_SOON(f.frame()->isMaximized(), "f.frame() maximized");
+    EXPECT_SOON(!across().isVisible(), "no scroll bar across once maximized");
+    EXPECT_SOON(!down().isVisible(), "no scroll bar down once maximized");
+    EXPECT_SOON(f.frame()->geometry() == main().mdiArea->rect(), "the maximized window filling the area");
     f.frame()->showNormal(); // the restore button, which the menu bar holds while it is maximized
     QApplication::processEvents();
-    EXPECT_EQ(placeOf(f), fractal);
+    EXPECT_SOON(placeOf(f) == fractal, "the fractal window back at its place");
 
     // Minimized while scrolled, restored from the Window menu after the area has come back to its origin.
     scrollAway();
@@ -335,21 +336,21 @@ TEST_F(WindowsInReachTest, AWindowMaximizedFromTheWindowMenuNeedsNoScrollBarOfIt
     main().mnuWin[1]->trigger();
     main().mnuWinAction[2]->trigger();
     QApplication::processEvents();
-    EXPECT_FALSE(across().isVisible());
-    EXPECT_FALSE(down().isVisible());
-    EXPECT_EQ(f.frame()->geometry(), main().mdiArea->rect());
+    EXPECT_SOON(!across().isVisible(), "no scroll bar across once maximized");
+    EXPECT_SOON(!down().isVisible(), "no scroll bar down once maximized");
+    EXPECT_SOON(f.frame()->geometry() == main().mdiArea->rect(), "the maximized window filling the area");
     main().mnuWinAction[3]->trigger();
 
     // Beside a window passing the right edge, it fills what the scroll bar leaves.
     main().mnuWin[2]->trigger();
     d.Move(f.Left() + 3000, 0);
     QApplication::processEvents();
-    ASSERT_TRUE(across().isVisible());
+    ASSERT_SOON(across().isVisible(), "a scroll bar across for the window passing the edge");
     main().mnuWin[1]->trigger();
     main().mnuWinAction[2]->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(across().isVisible());
-    EXPECT_EQ(f.frame()->geometry(), area());
+    EXPECT_SOON(across().isVisible(), "the scroll bar across kept beside the maximized window");
+    EXPECT_SOON(f.frame()->geometry() == area(), "f.frame() at its place");
 }
 
 // The three ends a scrolled area can be at: across, down, and both.
@@ -384,7 +385,7 @@ TEST_F(WindowsInReachTest, MaximizeInAScrolledAreaLeavesTheWindowWhollyInTheView
             EXPECT_EQ(down().isVisible(), maximized.width() < room.width());
             main().mnuWinAction[3]->trigger();
             QApplication::processEvents();
-            EXPECT_EQ(placeOf(form), place);
+            EXPECT_SOON(placeOf(form) == place, "the window back at its place");
         }
     };
 
@@ -406,8 +407,8 @@ TEST_F(WindowsInReachTest, MaximizeInAScrolledAreaLeavesTheWindowWhollyInTheView
     for (platform::Form* form : forms)
         if (form != &frmFractal::get()) form->frame()->close();
     QApplication::processEvents();
-    ASSERT_TRUE(across().isVisible());
-    ASSERT_TRUE(down().isVisible());
+    ASSERT_SOON(across().isVisible(), "a scroll bar across for the window passing the edge");
+    ASSERT_SOON(down().isVisible(), "a scroll bar down for the window passing the edge");
     maximizeAndRestore(1, frmFractal::get(), "one window");
 }
 
@@ -436,7 +437,7 @@ TEST_F(WindowsInReachTest, RestoreWithBothBarsAtTheirEndsGivesBackThePlaceOnView
     pause();
     choose(main().mnuWinAction[2]);
     pause();
-    ASSERT_FALSE(across().isVisible());
+    ASSERT_SOON(!(across().isVisible()), "the windows laid out after the step");
     choose(main().mnuWinAction[3]);
     pause();
     expectBackOnView(place, "Window > Restore");
@@ -451,10 +452,10 @@ TEST_F(WindowsInReachTest, RestoreWithBothBarsAtTheirEndsGivesBackThePlaceOnView
     ASSERT_TRUE(area().contains(titleButtons(*f.frame())));
     clickMaximize(*f.frame());
     pause();
-    ASSERT_TRUE(f.frame()->isMaximized());
+    ASSERT_SOON(f.frame()->isMaximized(), "the windows laid out after the step");
     clickRestore();
     pause();
-    ASSERT_FALSE(f.frame()->isMaximized());
+    ASSERT_SOON(!(f.frame()->isMaximized()), "the windows laid out after the step");
     expectBackOnView(small, "the frame's restore button");
 }
 
@@ -522,16 +523,16 @@ TEST_F(WindowsInReachTest, RestoreWhereTheBarsComeBackLeavesTheWindowWhollyInVie
             QRect(main().mdiArea->rect().bottomRight() - QPoint(270, 150), QSize(280, 200)));
         choose(main().mnuWin[1]);
         pause();
-        ASSERT_TRUE(across().isVisible() && down().isVisible());
+        ASSERT_SOON(across().isVisible() && down().isVisible(), "the windows laid out after the step");
         ASSERT_EQ(across().value() + down().value(), 0);
         const QRect place = placeOf(f);
 
         way.maximize();
         pause();
-        ASSERT_FALSE(across().isVisible() || down().isVisible());
+        ASSERT_SOON(!(across().isVisible() || down().isVisible()), "the windows laid out after the step");
         way.restore();
         pause();
-        EXPECT_EQ(placeOf(f), place);
+        EXPECT_SOON(placeOf(f) == place, "the fractal window back at its place");
         EXPECT_TRUE(area().contains(outer(f)))
             << ::testing::PrintToString(outer(f)) << " in " << ::testing::PrintToString(area());
     }
@@ -562,6 +563,6 @@ TEST_F(WindowsInReachTest, AMaximizedStatePassedOnFillsTheAreaAndRestoreGivesBac
 
     clickRestore();
     pause();
-    EXPECT_FALSE(f.frame()->isMaximized());
+    EXPECT_SOON(!(f.frame()->isMaximized()), "the windows laid out after the step");
     EXPECT_EQ(placeOf(f), fractal);
 }

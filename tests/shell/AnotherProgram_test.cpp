@@ -9,6 +9,7 @@
 #include "support/ChaosGameMoves.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,7 @@ class AnotherProgramTest : public StartedProgramFixture {
         QCoreApplication::sendEvent(QCoreApplication::instance(), &away);
         QApplication::setActiveWindow(nullptr);
         QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), nullptr);
+        ASSERT_SOON(QApplication::focusWidget() == nullptr, "the keys to leave the program's windows");
         QEvent back(QEvent::ApplicationActivate);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &back);
         QApplication::setActiveWindow(&main());
@@ -139,7 +140,7 @@ TEST_F(AnotherProgramTest, TheMenuBarGivesTheKeysBackWhenTheWindowLosesTheActiva
                 QApplication::setActiveWindow(&main());
                 QApplication::processEvents();
             }
-            EXPECT_EQ(QApplication::focusWidget(), count);
+            EXPECT_SOON(QApplication::focusWidget() == count, "the keys on count");
             typeThroughWindow(main(), QStringLiteral("5"));
             EXPECT_EQ(count->text(), "25");
             EXPECT_EQ(g().CurrentIfs.MapCount, 3) << "the typed count is still held";

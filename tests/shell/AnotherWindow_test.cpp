@@ -11,6 +11,7 @@
 #include "platform/PictureBox.h"
 #include "support/FrameButtons.h"
 #include "support/StartedProgram.h"
+#include "support/Waits.h"
 #include "support/WindowKeys.h"
 
 #include <QAction>
@@ -91,7 +92,7 @@ TEST_P(LeftForAnotherWindow, TakesTheCellsValueAndEntersItAgainOnTheWayBack) {
     EXPECT_EQ(g().EditCount, edits + 1);
     EXPECT_EQ(main().mnuUndo->text(), "&Undo Text Entry");
     choose(main().mnuWin[0]);
-    ASSERT_EQ(QApplication::focusWidget(), cell);
+    ASSERT_SOON(QApplication::focusWidget() == cell, "the keys on cell");
     EXPECT_EQ(cell->selectedText().toStdString(), "0.350");
     typeThroughWindow(main(), QStringLiteral("2"));
     EXPECT_EQ(cell->text().toStdString(), "2");
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, LeftForAnotherWindow, ::testing::ValuesIn(Swi
 TEST_F(AnotherWindowTest, TheDesignWindowsKeysMoveTheMapFromItsTypedPlace) {
     typeOver(table().txtE[0], QStringLiteral("0.7"));
     choose(main().mnuWin[2]);
-    ASSERT_EQ(active(), frmDesign::get().frame());
+    ASSERT_SOON(active() == frmDesign::get().frame(), "the active child window: frmDesign::get().frame()");
     typeThroughWindow(main(), QStringLiteral("1"));
     keyThroughWindow(main(), Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_GT(g().CurrentIfs.E[0], 0.7f);
@@ -121,7 +122,7 @@ TEST_F(AnotherWindowTest, ADeterministicStepUsesTheTypedValue) {
     ASSERT_TRUE(main().mnuDrawType[1]->isChecked());
     typeOver(table().txtE[0], QStringLiteral("0.7"));
     choose(main().mnuWin[1]);
-    ASSERT_EQ(active(), frmFractal::get().frame());
+    ASSERT_SOON(active() == frmFractal::get().frame(), "the active child window: frmFractal::get().frame()");
     EXPECT_FLOAT_EQ(g().CurrentIfs.E[0], 0.7f);
     EXPECT_EQ(table().txtE[0]->text(), "0.700");
     // The key draws the figure's image under the first map, moved to the typed place.
@@ -179,12 +180,12 @@ TEST_F(MovesEditorLeftTest, TheScalingFactorIsTakenAtTheSwitch) {
     frmScaleCG& editor = frmScaleCG::get();
     QLineEdit* factor = editor.txtS;
     click(factor);
-    ASSERT_EQ(QApplication::focusWidget(), factor);
+    ASSERT_SOON(QApplication::focusWidget() == factor, "the keys on factor");
     factor->selectAll();
     typeThroughWindow(main(), QStringLiteral("0.3"));
     const int map = g().SelectedMap;
     choose(main().mnuWin[2]);
-    ASSERT_EQ(active(), frmDesign::get().frame());
+    ASSERT_SOON(active() == frmDesign::get().frame(), "the active child window: frmDesign::get().frame()");
     EXPECT_FLOAT_EQ(g().CurrentIfs.Ratio[map], 0.3f);
     EXPECT_EQ(table().txtE[map]->text(), "0.300");
 }
@@ -194,7 +195,7 @@ TEST_F(MovesEditorLeftTest, TheScalingFactorIsTakenAtTheSwitch) {
 TEST_F(MovesEditorLeftTest, AFirstClickIntoTheFactorGivesItTheKeys) {
     frmScaleCG& editor = frmScaleCG::get();
     choose(main().mnuWin[1]);
-    ASSERT_EQ(active(), frmFractal::get().frame());
+    ASSERT_SOON(active() == frmFractal::get().frame(), "the active child window: frmFractal::get().frame()");
     click(editor.txtS);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return active() == editor.frame() && QApplication::focusWidget() == editor.txtS; }, 5000))
@@ -246,18 +247,18 @@ class KeysBackToTheClickedCell : public AnotherWindowTest, public ::testing::Wit
 
 TEST_P(KeysBackToTheClickedCell, NotToTheFirstBox) {
     choose(main().mnuWin[1]);
-    ASSERT_EQ(active(), frmFractal::get().frame());
+    ASSERT_SOON(active() == frmFractal::get().frame(), "the active child window: frmFractal::get().frame()");
     ftable::TableBox* cell = table().txta[0];
     click(cell);
-    ASSERT_EQ(active(), table().frame());
-    ASSERT_EQ(QApplication::focusWidget(), cell);
+    ASSERT_SOON(active() == table().frame(), "the active child window: table().frame()");
+    ASSERT_SOON(QApplication::focusWidget() == cell, "the keys on cell");
     cell->selectAll();
     typeThroughWindow(main(), QStringLiteral("0.123"));
     keyThroughWindow(main(), Qt::Key_Left, Qt::ShiftModifier);
     keyThroughWindow(main(), Qt::Key_Left, Qt::ShiftModifier);
     ASSERT_EQ(cell->selectedText().toStdString(), "23");
     GetParam().back(*this);
-    ASSERT_EQ(QApplication::focusWidget(), cell);
+    ASSERT_SOON(QApplication::focusWidget() == cell, "the keys on cell");
     typeThroughWindow(main(), QStringLiteral("9"));
     EXPECT_EQ(cell->text().toStdString(), GetParam().typed);
     EXPECT_EQ(table().txtMaps->text(), "3");
@@ -276,9 +277,9 @@ TEST_F(AnotherWindowTest, CtrlShiftF6GoesToThePreviousWindow) {
     keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier);
     ASSERT_NE(active(), second);
     keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(active(), second);
+    EXPECT_SOON(active() == second, "the active child window: second");
     keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(active(), first);
+    EXPECT_SOON(active() == first, "the active child window: first");
 }
 
 namespace {

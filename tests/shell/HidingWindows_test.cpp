@@ -11,6 +11,7 @@
 #include "support/MovieCreator.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -241,14 +242,14 @@ TEST_F(HidingWindowTest, UndoClearLeavesTheKeysInTheCountBox) {
         keyThroughWindow(main(), Qt::Key_Return);
         QTest::mouseClick(table().txtMaps, Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), table().txtMaps);
+        ASSERT_SOON(QApplication::focusWidget() == table().txtMaps, "the keys on table().txtMaps");
         chooseByKeys(main().menuBar(), main().mnuDesignClear);
         menuClosed();
         ASSERT_EQ(g().CurrentIfs.MapCount, 2);
         undo();
         QApplication::processEvents();
         ASSERT_EQ(g().CurrentIfs.MapCount, 3);
-        EXPECT_EQ(QApplication::focusWidget(), table().txtMaps);
+        EXPECT_SOON(QApplication::focusWidget() == table().txtMaps, "the keys on table().txtMaps");
         table().txtMaps->selectAll();
         typeThroughWindow(main(), QStringLiteral("2"));
         EXPECT_EQ(table().txtMaps->text(), "2");

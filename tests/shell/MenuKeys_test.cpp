@@ -9,6 +9,7 @@
 #include "support/ChildWindows.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -247,7 +248,7 @@ TEST_F(ScaleToFitKeyTest, CtrlWScalesToFitOrDoesNothingWhileTheScaleIsFrozen) {
     QApplication::setActiveWindow(&main());
     QApplication::processEvents();
     QMdiSubWindow* fractal = frmFractal::get().frame();
-    ASSERT_EQ(main().mdiArea->activeSubWindow(), fractal);
+    ASSERT_SOON(main().mdiArea->activeSubWindow() == fractal, "fractal as the active child window");
     QSignalSpy scaled(main().mnuCalcScale, &QAction::triggered);
     for (bool frozen : {true, false}) {
         SCOPED_TRACE(frozen ? "frozen" : "free");

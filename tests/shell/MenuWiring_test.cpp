@@ -2,6 +2,7 @@
 
 #include "design_window/frmDesign.h"
 #include "function_table/frmfunctions.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,7 +214,7 @@ TEST_F(MenuWiringTest, NothingToUndoRightAfterNew) {
         m.mnuOpen->trigger();
         table.txta[0]->setFocus();
         QApplication::processEvents();
-        ASSERT_TRUE(table.txta[0]->hasFocus());
+        ASSERT_SOON(table.txta[0]->hasFocus(), "the keys on table.txta[0]");
 
         item->trigger();
         QApplication::processEvents();

@@ -158,14 +158,14 @@ TEST_F(RecentMenuTest, HoveringAnEntryShowsItsFullPathInTheStatusBar) {
         main().mnuFile->actionGeometry(main().mnuRecent->menuAction()).topRight()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main().mnuRecent));
     QTest::mouseMove(main().mnuRecent, main().mnuRecent->actionGeometry(main().mnuMRU[1]).center());
-    QTest::qWait(50);
-    EXPECT_EQ(bar->currentMessage(), ifs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->currentMessage() == ifs; }, 10000))
+        << "the second entry's path in the status bar; it shows " << bar->currentMessage().toStdString();
     QTest::mouseMove(main().mnuRecent, main().mnuRecent->actionGeometry(main().mnuFileClearMRU).center());
-    QTest::qWait(50);
-    EXPECT_EQ(bar->currentMessage(), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->currentMessage().isEmpty(); }, 10000))
+        << "an empty status bar over Clear; it shows " << bar->currentMessage().toStdString();
     QTest::mouseMove(main().mnuRecent, main().mnuRecent->actionGeometry(main().mnuMRU[0]).center());
-    QTest::qWait(50);
-    EXPECT_EQ(bar->currentMessage(), other);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->currentMessage() == other; }, 10000))
+        << "the first entry's path in the status bar; it shows " << bar->currentMessage().toStdString();
     main().mnuRecent->close();
     main().mnuFile->close();
     EXPECT_EQ(bar->currentMessage(), "");

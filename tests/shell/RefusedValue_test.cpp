@@ -246,6 +246,8 @@ TEST_F(RefusedValueTest, AMendedCountLeftDuringADrawingStaysLeft) {
 
 // Ctrl+F6 leaves a bound it refuses: one message, and the table stays the front window with the
 // keys in the bound, whichever window the key would have gone to.
+// A guard of the rule, not a test of a known fault: the code before a refusal gave the keys back at
+// once, whatever loop ran, passed it too.
 TEST_F(RefusedValueTest, ABoundRefusedByCtrlF6KeepsItsWindowInFront) {
     choose(main().mnuWin[2]);
     choose(main().mnuWin[1]);
@@ -254,7 +256,8 @@ TEST_F(RefusedValueTest, ABoundRefusedByCtrlF6KeepsItsWindowInFront) {
     ASSERT_TRUE(xMin->isVisible());
     typeOver(xMin, QStringLiteral("99"));
     keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !answers.messages.empty(); }, 10000))
+        << "the bound's refusal was never told";
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().prompt.toStdString(), "Invalid number");
     keysBackIn(xMin, table().frame());

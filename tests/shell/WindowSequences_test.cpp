@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 #include "support/FrameButtons.h"
 #include "support/Menus.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,9 +44,19 @@ class WindowSequencesTest : public DesignerFixture {
         QApplication::processEvents();
         // The test platform can leave the closed menu active; a desktop gives the main window
         // back its activation.
-        if (!QApplication::activeWindow() || qobject_cast<QMenu*>(QApplication::activeWindow()))
-            QApplication::setActiveWindow(&main());
-        QApplication::processEvents();
+        // The window system is brought into step as well, so that the next menu it shows gets the
+        // activation.
+        if (!QApplication::activeWindow() || qobject_cast<QMenu*>(QApplication::activeWindow()) ||
+            QApplication::activeWindow() == &main()) {
+            main().activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] {
+                    return QApplication::activeWindow() == &main() &&
+                           QGuiApplication::focusWindow() == main().windowHandle();
+                },
+                10000))
+                << "the main window never became active again after its menu closed";
+        }
     }
 
     static void clickCloseBox(const platform::Form& form) {
@@ -283,7 +294,7 @@ TEST_F(WindowSequencesTest, AMinimizedMovieCreatorChosenFromTheWindowMenuComesBa
     creator.showMinimized();
     QApplication::setActiveWindow(&main());
     QApplication::processEvents();
-    ASSERT_TRUE(creator.isMinimized());
+    ASSERT_SOON(creator.isMinimized(), "creator minimized");
 
     choose(main().mnuWin[11]);
     EXPECT_FALSE(creator.isMinimized());

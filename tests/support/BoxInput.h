@@ -50,8 +50,8 @@ inline void pasteFromContextMenu(QLineEdit& box) {
     ASSERT_TRUE(paste->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
     window->activateWindow();
-    QTest::qWait(0);
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 10000))
+        << "the box's window never became active again after its context menu";
 }
 
 // A text dragged in from elsewhere and dropped at a place in the box. A drag over the box moves

@@ -48,10 +48,12 @@ inline std::vector<QMenu*> menusDownTo(QMenuBar* bar, QAction* item) {
 
 // A person chooses from a menu the window system has shown. Offscreen, a popup's showing reaches
 // the program as its activation, delivered later: waited for, so that it lands before the item acts.
+// A menu that never gets it fails the test.
 inline void settledMenu(QMenu* menu) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) return;
-    static_cast<void>(
-        QTest::qWaitFor([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 10000))
+        << "the menu " << menu->title().toStdString() << " was shown but never became the active window";
 }
 
 // The menu opened from the bar with a click, a submenu from its item, then the item clicked.
@@ -64,7 +66,7 @@ inline void chooseByMouse(QMenuBar* bar, QAction* item) {
         menus[i - 1]->setActiveAction(menus[i]->menuAction());
         ASSERT_TRUE(menus[i]->isVisible());
     }
-    settledMenu(menus.back());
+    ASSERT_NO_FATAL_FAILURE(settledMenu(menus.back()));
     QTest::mouseClick(menus.back(), Qt::LeftButton, {}, menus.back()->actionGeometry(item).center());
     // A greyed item takes no click: the menus stay open, as they do for a user.
     if (item->isEnabled()) {
@@ -99,7 +101,7 @@ inline void chooseByKeys(QMenuBar* bar, QAction* item) {
             ASSERT_TRUE(menus[i + 1]->isVisible());
         }
     }
-    settledMenu(menus.back());
+    ASSERT_NO_FATAL_FAILURE(settledMenu(menus.back()));
     QTest::keyClick(menus.back(), Qt::Key_Return);
     EXPECT_FALSE(menus.front()->isVisible()) << "the menus closed";
 }

@@ -41,14 +41,15 @@ class StartedProgramFixture : public ProgramFixture {
     // closed menu the active window, and the focus moves no further until the window is active.
     void menuClosed() {
         main().activateWindow();
-        static_cast<void>(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }, 10000))
+            << "the main window never became active again after its menu closed";
     }
 
   public:
     // The item chosen with the mouse from the main window's menus, the main window active after.
     // Public, for the steps that tables of commands hold.
     void choose(QAction* item) {
-        chooseByMouse(main().menuBar(), item);
+        ASSERT_NO_FATAL_FAILURE(chooseByMouse(main().menuBar(), item));
         menuClosed();
     }
 };

@@ -1,6 +1,9 @@
 #include "support/TestResponder.h"
 
 #include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 TestResponder::TestResponder() { m_previous = platform::setResponder(this); }
 
@@ -17,9 +20,13 @@ int TestResponder::messageBox(const platform::MessageRequest& request) {
         box.setWindowTitle(request.title);
         box.setModal(true);
         box.show();
-        QApplication::processEvents();
+        // As on a desktop, the program hears of the message's activation before its answer, and
+        // of the activation leaving it after.
+        if (!QTest::qWaitFor([&box] { return box.isActiveWindow(); }, 10000))
+            ADD_FAILURE() << "the message \"" << request.title.toStdString() << "\" never became the active window";
         box.hide();
-        QApplication::processEvents();
+        if (!QTest::qWaitFor([&box] { return !box.isActiveWindow(); }, 10000))
+            ADD_FAILURE() << "the message \"" << request.title.toStdString() << "\" kept the activation once hidden";
     }
     return answer;
 }

@@ -9,6 +9,9 @@
 #include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
 #include "shell/HelpWindow.h"
+#include "support/BoxInput.h"
+#include "support/Waits.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -388,4 +391,30 @@ TEST_F(LatticeWindowTest, PicturesOfEachDesignerBesideItsFractal) {
     showFractal();
     drawThisMany("400000");
     save(cx, "complex_designer");
+}
+
+// Tab into a box of Complex Bases selects nothing until a click has been made into one of its boxes,
+// as the window's select-on-focus rule has it; from then on every entry selects the whole text.
+TEST_F(LatticeWindowTest, TabIntoComplexBasesSelectsOnlyAfterAClickIntoABox) {
+    openExample(5);
+    frmComplex& w = frmComplex::get();
+    QLineEdit* a = w.txta;
+    QLineEdit* b = w.txtb;
+    ASSERT_EQ(a->text(), "0.65");
+    // Tab comes into "a" from the control before it.
+    if (QApplication::focusWidget() == a) keyThroughWindow(main(), Qt::Key_Tab, Qt::ShiftModifier);
+    for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != a; ++tabs)
+        keyThroughWindow(main(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), a) << whereTheKeysAre();
+    EXPECT_EQ(a->selectedText().toStdString(), "") << "Tab into \"a\" before any click";
+    keyThroughWindow(main(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), b) << whereTheKeysAre();
+    EXPECT_EQ(b->selectedText().toStdString(), "") << "Tab into \"b\" before any click";
+
+    ::clickAt(*b, 1);
+    EXPECT_EQ(b->selectedText().toStdString(), "") << "the click places the caret";
+    keyThroughWindow(main(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), a) << whereTheKeysAre();
+    EXPECT_EQ(a->selectedText().toStdString(), "0.65") << "Shift+Tab into \"a\" after a click";
+    EXPECT_TRUE(answers.messages.empty());
 }

@@ -7,6 +7,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -285,7 +286,7 @@ TEST_F(ModSierTest, FactorPresets) {
         }
         EXPECT_EQ(f.txtPara[1]->text(), modsier::decimalsText(f.FactorA, 5));
     }
-    EXPECT_EQ(QApplication::focusWidget(), f.picCanvas);
+    EXPECT_SOON(QApplication::focusWidget() == f.picCanvas, "the keys on the triangle picture after Random");
     click(f.cmdDefault);
     EXPECT_FLOAT_EQ(f.FactorC, 0.5f);
     EXPECT_EQ(f.txtPara[3]->text(), "0.50000");
