@@ -193,6 +193,14 @@ void TextBox::setCaret(const Caret& to) {
         setCursorPosition(to.cursor);
 }
 
+bool TextBox::event(QEvent* event) {
+    // The line edit drops the selection of a box without the keys whenever its window becomes
+    // active; a box keeps it until it is entered (a designer opened while a message had the
+    // activation shows its box ready for typing over).
+    if (event->type() == QEvent::WindowActivate) return QWidget::event(event);
+    return QLineEdit::event(event);
+}
+
 void TextBox::focusInEvent(QFocusEvent* event) {
     m_selection.show(*this, true);
     // Whatever entered the box (a form's GotFocus, heard before this) may have set the caret.

@@ -56,6 +56,7 @@ class TextBox : public QLineEdit {
     TextBox(const QString& text, QWidget* parent);
 
   protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -459,3 +459,22 @@ TEST_F(LeftForAnotherWindowTest, NoBoxIsLeftAsTheMainWindowIsDestroyed) {
     EXPECT_TRUE(written.isEmpty()) << "a LostFocus took the factor as the windows went: "
                                    << written.join(QStringLiteral(", ")).toStdString();
 }
+
+// The unsaved-work question before a designer takes the activation while it is asked; the designer
+// then opens as it does without it: its angle entered, its whole text selected for typing over.
+TEST_F(LeftForAnotherWindowTest, ThePythagoreanAngleOpenedAfterTheQuestionIsTypedOver) {
+    main().mnuDesignNew->trigger();
+    ASSERT_TRUE(main().globals.currentIfsUnsaved());
+    QString message;
+    {
+        RealMessage question(keys, message, answers);
+        main().mnuDesignExample[8]->trigger();
+        ASSERT_TRUE(question.answered()) << "the question was never answered";
+    }
+    EXPECT_TRUE(message.contains(QLatin1String("has not been saved"))) << message.toStdString();
+    QLineEdit* angle = frmPythagorean::get().txtTheta;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == frmPythagorean::get().frame(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == angle; }, 5000))
+        << "the angle never had the keys";
+    ASSERT_TRUE(typeText(angle, "95")) << angle->text().toStdString();
+}

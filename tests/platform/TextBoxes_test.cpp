@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -243,4 +244,27 @@ TEST(TextBoxes, ABoxOfManyLinesShowsItsSelectionOnlyWithTheKeysAndKeepsIt) {
     ASSERT_EQ(QApplication::focusWidget(), area);
     EXPECT_TRUE(keptSelection());
     EXPECT_TRUE(showsSelection(*area));
+}
+
+// A box that has not had the keys keeps the selection the program gave it when its window becomes
+// active (a window opened while a message had the activation); the line edit's own reaction to the
+// activation comes later, behind the marker posted after it.
+TEST(TextBoxes, ASelectionMadeBeforeTheWindowIsActiveStays) {
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << "the other window is active";
+    QWidget window;
+    auto* box = new platform::TextBox(QStringLiteral("45"), &window);
+    auto* keys = new platform::TextBox(QStringLiteral("1"), &window);
+    keys->move(0, 30);
+    keys->setFocus(Qt::OtherFocusReason);
+    window.show();
+    box->selectAll();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "the boxes' window is active";
+    bool marker = false;
+    QTimer::singleShot(0, [&marker] { marker = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&marker] { return marker; })) << "the events before the marker ran";
+    EXPECT_EQ(box->selectedText(), "45");
 }
