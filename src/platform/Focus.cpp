@@ -3,6 +3,7 @@
 #include "platform/ChildFrames.h"
 #include "platform/Keys.h"
 #include "platform/System.h"
+#include "platform/TabChain.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -67,19 +68,6 @@ bool activationLends(const QWidget* window) {
 
 bool takesKeys(const QWidget* control) {
     return control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
-}
-
-// The option buttons that make one choice with `button`: its exclusive group, or the automatically
-// exclusive ones beside it.
-QList<QAbstractButton*> optionGroupOf(QRadioButton* button) {
-    if (QButtonGroup* group = button->group())
-        return group->exclusive() ? group->buttons() : QList<QAbstractButton*>{};
-    QList<QAbstractButton*> members;
-    if (!button->autoExclusive() || !button->parentWidget()) return members;
-    for (QRadioButton* other :
-         button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-        if (other->autoExclusive() && !other->group()) members.push_back(other);
-    return members;
 }
 
 // A control that Tab stops at, inside `window` (or any container).

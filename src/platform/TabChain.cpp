@@ -23,6 +23,17 @@
 
 namespace platform {
 
+QList<QAbstractButton*> optionGroupOf(QRadioButton* button) {
+    if (QButtonGroup* group = button->group())
+        return group->exclusive() ? group->buttons() : QList<QAbstractButton*>{};
+    QList<QAbstractButton*> members;
+    if (!button->autoExclusive() || !button->parentWidget()) return members;
+    for (QRadioButton* other :
+         button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->autoExclusive() && !other->group()) members.push_back(other);
+    return members;
+}
+
 namespace {
 
 // The widget whose controls Tab goes round: a top-level window, or the form inside a child window.
@@ -60,28 +71,18 @@ QWidget* deepestFocusProxy(QWidget* w) {
     return proxy;
 }
 
-// The option buttons that make one choice with `button`: its exclusive group, or the automatically
-// exclusive ones beside it.
-QList<QAbstractButton*> optionGroupOf(QRadioButton* button) {
-    if (QButtonGroup* group = button->group())
-        return group->exclusive() ? group->buttons() : QList<QAbstractButton*>{};
-    QList<QAbstractButton*> members;
-    if (!button->autoExclusive() || !button->parentWidget()) return members;
-    for (QRadioButton* other :
-         button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-        if (other->autoExclusive() && !other->group()) members.push_back(other);
-    return members;
-}
-
 class TabChain : public QObject {
+    Q_OBJECT
+
   public:
+    // The application object's own, made with its first use.
     static TabChain* instance() {
-        static QPointer<TabChain> chain; // one per application object, which owns it
-        if (!chain && QCoreApplication::instance()) {
-            chain = new TabChain;
-            chain->setParent(QCoreApplication::instance());
-            QCoreApplication::instance()->installEventFilter(chain);
-        }
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return nullptr;
+        if (auto* chain = app->findChild<TabChain*>(QString(), Qt::FindDirectChildrenOnly)) return chain;
+        auto* chain = new TabChain;
+        chain->setParent(app);
+        app->installEventFilter(chain);
         return chain;
     }
 
@@ -274,3 +275,5 @@ bool scrollingIntoView() {
 }
 
 } // namespace platform
+
+#include "TabChain.moc"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+
+class QAbstractButton;
+class QRadioButton;
 class QScrollBar;
 class QWidget;
 
@@ -24,5 +28,9 @@ void scrolledArea(QWidget* viewport, QWidget* content, QScrollBar* horizontal, Q
 // True while a scroll bar is moved to bring the control with the keys into view: the move is no
 // scrolling of the user's, and leaves the keys where they are.
 bool scrollingIntoView();
+
+// The option buttons that make one choice with `button`: its exclusive group, or the automatically
+// exclusive ones beside it (none when it makes a choice alone).
+QList<QAbstractButton*> optionGroupOf(QRadioButton* button);
 
 } // namespace platform
