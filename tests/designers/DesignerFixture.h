@@ -2,6 +2,7 @@
 
 #include "support/Menus.h"
 #include "support/ProgramFixture.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,14 +21,7 @@ class DesignerFixture : public ProgramFixture {
         // active main window. The window system agrees before the test acts, so that no activation
         // it still owes arrives in the middle of a step.
         QApplication::setActiveWindow(&main());
-        main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] {
-                return QApplication::activeWindow() == &main() &&
-                       QGuiApplication::focusWindow() == main().windowHandle();
-            },
-            10000))
-            << "the main window never became the active window";
+        ASSERT_ACTIVE_WINDOW(main());
         ASSERT_NO_FATAL_FAILURE(keysInTheActiveWindow());
         answers.messages.clear();
     }
@@ -46,7 +40,8 @@ class DesignerFixture : public ProgramFixture {
             [this] {
                 const QWidget* keys = QApplication::focusWidget();
                 const QMdiSubWindow* frame = main().activeChildFrame();
-                return frame && (QApplication::activeWindow() != &main() || (keys && frame->isAncestorOf(keys)));
+                return frame &&
+                       (QApplication::activeWindow() != &main() || (keys && frame->isAncestorOf(keys)));
             },
             10000))
             << "the keys never reached the active child window; they are on "

@@ -48,14 +48,7 @@ class WindowSequencesTest : public DesignerFixture {
         // activation.
         if (!QApplication::activeWindow() || qobject_cast<QMenu*>(QApplication::activeWindow()) ||
             QApplication::activeWindow() == &main()) {
-            main().activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [this] {
-                    return QApplication::activeWindow() == &main() &&
-                           QGuiApplication::focusWindow() == main().windowHandle();
-                },
-                10000))
-                << "the main window never became active again after its menu closed";
+            ASSERT_ACTIVE_WINDOW(main());
         }
     }
 
