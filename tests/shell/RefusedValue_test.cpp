@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,17 +146,28 @@ TEST_F(RefusedValueTest, AnAngleRefusedByTheToolbarsDrawHasTheKeysBackWhileItDra
     keysBackIn(angle, tree.frame());
 }
 
+namespace {
+
+// A box of the IFS window, a value it refuses, the value in force it comes back to, and the messages
+// the refusal shows: the count beeps, a bound says why.
+struct RefusedBox {
+    QLineEdit* box;
+    const char* typed;
+    const char* inForce;
+    std::size_t messages;
+};
+
+std::vector<RefusedBox> refusedBoxes() {
+    return {{frmfunctions::get().txtMaps, "0", "3", 0}, {frmfunctions::get().txtWin[3], "-99", "1.050", 1}};
+}
+
+} // namespace
+
 // A command takes the typed value of the box with the keys before it acts, the box staying where it
 // is. A value refused there is given the keys back as a leave's refusal is: the box is entered again,
 // and one entered after a click selects its whole text, so that the next key types over it.
 TEST_F(RefusedValueTest, AValueRefusedByTheToolbarsDrawIsEnteredAgain) {
-    struct Case {
-        QLineEdit* box;
-        const char* typed;
-        const char* inForce;
-        std::size_t messages;
-    };
-    for (const Case& c : {Case{table().txtMaps, "0", "3", 0}, Case{table().txtWin[3], "-99", "1.050", 1}}) {
+    for (const RefusedBox& c : refusedBoxes()) {
         SCOPED_TRACE(c.box->objectName().toStdString());
         answers.messages.clear();
         ASSERT_NO_FATAL_FAILURE(clickInto(c.box));
@@ -182,23 +194,19 @@ TEST_F(RefusedValueTest, AValueRefusedByTheToolbarsDrawIsEnteredAgain) {
 // anything, and the box's window stays in front with the keys, the value in force selected. The
 // pointer comes through the main window, as the window system hands it over.
 TEST_F(RefusedValueTest, AValueRefusedByAClickOnAnotherWindowsTitleBarButtonWinsOverTheClick) {
-    struct Box {
-        QLineEdit* box;
-        const char* typed;
-        const char* inForce;
-        std::size_t messages;
-    };
-    const Box boxes[] = {{table().txtMaps, "0", "3", 0}, {table().txtWin[3], "-99", "1.050", 1}};
+    const std::vector<RefusedBox> boxes = refusedBoxes();
     QMdiSubWindow* windows[] = {frmDesign::get().frame(), frmFractal::get().frame()};
     // The two windows stacked at the right edge, their title bars' buttons in view beside the table.
     const QSize area = main().mdiArea->viewport()->size();
     windows[1]->move(area.width() - windows[1]->width(), 0);
     windows[0]->setGeometry(area.width() - windows[0]->width(), windows[1]->height() + 4, windows[0]->width(),
                             area.height() - windows[1]->height() - 4);
-    for (const Box& b : boxes)
+    for (const RefusedBox& b : boxes)
         for (QMdiSubWindow* window : windows)
-            for (const QStyle::SubControl button : {QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarMinButton}) {
-                SCOPED_TRACE(b.box->objectName().toStdString() + " " + window->widget()->objectName().toStdString() +
+            for (const QStyle::SubControl button :
+                 {QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarMinButton}) {
+                SCOPED_TRACE(b.box->objectName().toStdString() + " " +
+                             window->widget()->objectName().toStdString() +
                              (button == QStyle::SC_TitleBarMaxButton ? " maximize" : " minimize"));
                 answers.messages.clear();
                 ASSERT_NO_FATAL_FAILURE(clickInto(b.box));

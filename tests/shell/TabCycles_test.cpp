@@ -5,6 +5,7 @@
 #include "colouring/frmPalette.h"
 #include "colouring/frmPixelColoring.h"
 #include "design_window/frmPasteData.h"
+#include "designers/DesignerFixture.h"
 #include "designers/lattice/frmModSier.h"
 #include "document/frmDeleteIFS.h"
 #include "document/IfsRecord.h"
@@ -149,17 +150,8 @@ std::vector<QWidget*> checkCycle(QWidget& window, QWidget* start, const std::vec
     return forward;
 }
 
-class TabCyclesTest : public ProgramFixture {
+class TabCyclesTest : public DesignerFixture {
   protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        main().show();
-        main().MDIForm_Load();
-        QApplication::setActiveWindow(&main());
-        QApplication::processEvents();
-        answers.messages.clear();
-    }
-
     // Runs `steps` in the modal dialog that `open` shows, then closes it.
     void inModal(const std::function<void()>& open, std::function<void(QDialog&)> steps) {
         bool ran = false;
