@@ -176,13 +176,14 @@ void frmDesign::buildToolbar() {
         connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
         Toolbar1Buttons[i] = button;
     }
-    // The rotation buttons offer fixed angles, in degrees in the button's own direction.
     const char* angles[] = {"30", "45", "60", "90", "120", "180"};
     for (int b : {6, 7}) {
         auto* menu = new QMenu(Toolbar1Buttons[b]);
         const bool left = b == 6;
         for (int k = 0; k < 6; ++k) {
-            QAction* item = menu->addAction(QString::fromLatin1(angles[k]));
+            // Code 186 is the degree sign of the program's own code page.
+            QAction* item = menu->addAction(QString::fromLatin1(angles[k]) + QChar(186) +
+                                            (left ? QStringLiteral(" ccw") : QStringLiteral(" cw")));
             // The last angle of both menus has the same key: half a turn either way is one turn.
             const QString key = k == 5 ? QStringLiteral("180 left")
                                        : QString::fromLatin1(angles[k]) +
@@ -312,10 +313,8 @@ void frmDesign::Form_Resize() {
     writeSizeBox();
     // Any resize but Window > Maximize's own forgets the maximized state.
     if (s.ChildWindowState[2][4] == 1) {
-        MDIForm1& m = MDIForm1::instance();
-        m.mnuWinAction[2]->setEnabled(true);
-        m.mnuWinAction[3]->setEnabled(false);
         s.ChildWindowState[2][4] = 0;
+        MDIForm1::instance().offerWindowMenu();
     }
     if (s.StartupDone) s.SettingsChanged = true;
 }
@@ -336,9 +335,6 @@ void frmDesign::Form_Activate() {
         item->setChecked(false);
     m.mnuWin[2]->setChecked(true);
     writeSizeBox();
-    const auto maximized = s.ChildWindowState[2][4];
-    m.mnuWinAction[2]->setEnabled(maximized != 1);
-    m.mnuWinAction[3]->setEnabled(maximized != 0);
     if (s.StartupDone) update();
     DoEvents();
     s.ActiveWindowNumber = 2;

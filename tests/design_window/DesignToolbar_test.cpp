@@ -179,9 +179,8 @@ TEST_F(DesignToolbarTest, RotateButtonsAndOtherWithoutASelection) {
     }
     EXPECT_EQ(answers.modalCount, 0);
     EXPECT_FALSE(d->ToolbarBusy);
-    // The angle items read as the number of degrees alone: the button gives the direction.
-    EXPECT_EQ(menuItem(6, "30 left")->text(), QStringLiteral("30"));
-    EXPECT_EQ(menuItem(7, "120 right")->text(), QStringLiteral("120"));
+    EXPECT_EQ(menuItem(6, "30 left")->text(), QStringLiteral("30\u00BA ccw"));
+    EXPECT_EQ(menuItem(7, "120 right")->text(), QStringLiteral("120\u00BA cw"));
 }
 
 TEST_F(DesignToolbarTest, RotationsTurnTheSelectedMap) {

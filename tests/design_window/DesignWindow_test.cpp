@@ -417,9 +417,9 @@ TEST_F(DesignWindowTest, ClosingHidesTheWindowAndTheToolbarHasItsFifteenButtons)
               QStringLiteral("Rotate Counterclockwise (ccw)"));
     const QList<QAction*> left = design->Toolbar1Menus[6]->actions();
     ASSERT_EQ(left.size(), 7);
-    EXPECT_EQ(left[0]->text(), QStringLiteral("30"));
+    EXPECT_EQ(left[0]->text(), QStringLiteral("30\u00BA ccw"));
     EXPECT_EQ(design->Toolbar1Menus[7]->actions()[5]->objectName(), QStringLiteral("180 left"));
-    EXPECT_EQ(design->Toolbar1Menus[7]->actions()[5]->text(), QStringLiteral("180"));
+    EXPECT_EQ(design->Toolbar1Menus[7]->actions()[5]->text(), QStringLiteral("180\u00BA cw"));
     EXPECT_EQ(left[6]->text(), QStringLiteral("Other..."));
 }
 
