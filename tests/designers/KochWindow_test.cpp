@@ -115,15 +115,29 @@ TEST_F(KochTest, CreateBuildsTheCurveIntoTheDocument) {
     EXPECT_TRUE(k().ifsCreated());
 }
 
-// A count typed without Enter is built by Create, and the preview shows the curve built.
-TEST_F(KochTest, CreateShowsTheCurveItBuiltInThePreview) {
-    type(k().txtN, "7");
-    click(k().cmdCreate);
+// Create draws what it built at the scale in force: the slider's moves keep the scale, and so does Create.
+TEST_F(KochTest, CreateRedrawsThePreviewAtTheKeptScale) {
+    frmKoch& w = k();
+    w.sliC->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(w.sliC, Qt::Key_PageUp);
+    ASSERT_EQ(w.sliC->value(), 433);
+    const QRectF kept(w.picCanvas->ScaleLeft(), w.picCanvas->ScaleTop(), w.picCanvas->ScaleWidth(),
+                      w.picCanvas->ScaleHeight());
+    const QImage slid = w.picCanvas->Image().copy();
+    click(w.cmdCreate);
+    const QRectF afterCreate(w.picCanvas->ScaleLeft(), w.picCanvas->ScaleTop(), w.picCanvas->ScaleWidth(),
+                             w.picCanvas->ScaleHeight());
+    EXPECT_EQ(afterCreate, kept);
+    EXPECT_TRUE(w.picCanvas->Image() == slid) << "Create redrew the slider's curve at another scale";
+    // A count typed without Enter is built, and the preview shows that curve, still at the kept scale.
+    type(w.txtN, "7");
+    click(w.cmdCreate);
     ASSERT_EQ(g().CurrentIfs.MapCount, 8);
-    const QImage afterCreate = k().picCanvas->Image().copy();
-    // Draw draws the preview of the boxes' values anew.
-    click(k().cmdFit);
-    EXPECT_TRUE(k().picCanvas->Image() == afterCreate) << "the preview after Create is not the 7-gon curve";
+    EXPECT_EQ(QRectF(w.picCanvas->ScaleLeft(), w.picCanvas->ScaleTop(), w.picCanvas->ScaleWidth(),
+                     w.picCanvas->ScaleHeight()),
+              kept);
+    EXPECT_FALSE(w.picCanvas->Image() == slid);
 }
 
 TEST_F(KochTest, RowsFollowTheScaleRotationForm) {

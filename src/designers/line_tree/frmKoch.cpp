@@ -241,8 +241,9 @@ bool frmKoch::BuildIfs() {
     if (!validParameters(n, c)) return false;
     picCanvas->setFocus();
     MakeIFS(n, c);
-    // A count or length typed without Enter is drawn now, so the preview shows the IFS just built.
-    DrawPreview(true);
+    // A count or length typed without Enter is drawn now, so the preview shows the IFS just built; at the
+    // scale in force, which the slider may have set.
+    DrawPreview(false);
     return true;
 }
 
