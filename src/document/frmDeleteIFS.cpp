@@ -30,6 +30,9 @@ QString checkText(const QString& caption) {
 }
 
 constexpr int CheckHeight = 285;
+// Where the entries start inside the frame's border, scrolled or not.
+constexpr int InnerLeft = 30;
+constexpr int InnerTop = 30;
 constexpr int CheckGap = 20;
 } // namespace
 
@@ -49,7 +52,7 @@ frmDeleteIFS::frmDeleteIFS(QWidget* parent) : QDialog(parent) {
     picOuter->setGeometry(twipsRect(90, 150, 3465, 4065));
     picInner = new QWidget(picOuter);
     picInner->setObjectName(QStringLiteral("picInner"));
-    picInner->setGeometry(twipsRect(30, 30, 3120, 3915));
+    picInner->setGeometry(twipsRect(InnerLeft, InnerTop, 3120, 3915));
     QCheckBox* first = new QCheckBox(picInner);
     first->setObjectName(QStringLiteral("chkFractal0"));
     first->setGeometry(twipsRect(45, 0, 3255, CheckHeight));
@@ -116,9 +119,10 @@ void frmDeleteIFS::resizeEvent(QResizeEvent* event) {
     ArrangeControls();
 }
 
-// The scroll position is in twips; the inner picture moves up by it.
+// The scroll position is in twips; the inner picture moves up by it from where it starts, so that at
+// the top the first entry is back inside the border, not under it.
 void frmDeleteIFS::vbarPic_Change() {
-    picInner->move(picInner->x(), -twipsToPixels(vbarPic->value()));
+    picInner->move(picInner->x(), twipsToPixels(InnerTop - vbarPic->value()));
     picInner->update();
 }
 
@@ -157,8 +161,8 @@ void frmDeleteIFS::cmdDelete_Click() {
 void frmDeleteIFS::cmdCancel_Click() {
     destroyExtraChecks();
     g().DialogResult = 2;
-    picInner->move(picInner->x(), 0);
     vbarPic->setValue(0);
+    picInner->move(picInner->x(), twipsToPixels(InnerTop));
     hide();
 }
 

@@ -312,6 +312,8 @@ TEST_F(FractalsMenuTest, ALongListScrolls) {
         auto& dialog = static_cast<frmDeleteIFS&>(d);
         ASSERT_TRUE(dialog.vbarPic->isVisible());
         EXPECT_GT(dialog.vbarPic->maximum(), 0);
+        const QPoint opening = dialog.chkFractal[0]->mapTo(dialog.picOuter, QPoint());
+        EXPECT_GE(opening.y(), dialog.picOuter->contentsRect().top());
         const int before = dialog.chkFractal[29]->mapTo(&dialog, QPoint()).y();
         dialog.vbarPic->setValue(dialog.vbarPic->maximum());
         EXPECT_LT(dialog.chkFractal[29]->mapTo(&dialog, QPoint()).y(), before);
@@ -319,8 +321,11 @@ TEST_F(FractalsMenuTest, ALongListScrolls) {
                       dialog.chkFractal[29]->height(),
                   dialog.picOuter->height());
 
-        // The mouse wheel over the entries scrolls them too.
+        // Back at the top, the first entry is where it was at opening, inside the frame's border.
         dialog.vbarPic->setValue(0);
+        EXPECT_EQ(dialog.chkFractal[0]->mapTo(dialog.picOuter, QPoint()), opening);
+
+        // The mouse wheel over the entries scrolls them too.
         const int atTheTop = dialog.chkFractal[29]->mapTo(&dialog, QPoint()).y();
         wheelOver(*dialog.chkFractal[3], QPoint(0, -120));
         EXPECT_GT(dialog.vbarPic->value(), 0);

@@ -269,6 +269,7 @@ TEST_F(TabCyclesTest, DeleteFromListTabsThroughItsEntriesInOrderAndScrollsEachIn
                 std::vector<QWidget*> order(dialog.chkFractal.begin(), dialog.chkFractal.end());
                 order.push_back(dialog.cmdDelete);
                 order.push_back(dialog.cmdCancel);
+                const QPoint opening = dialog.chkFractal[0]->mapTo(dialog.picOuter, QPoint());
                 dialog.chkFractal[0]->setFocus(Qt::OtherFocusReason);
                 std::vector<QWidget*> forward;
                 for (std::size_t k = 0; k < order.size(); ++k) {
@@ -284,6 +285,8 @@ TEST_F(TabCyclesTest, DeleteFromListTabsThroughItsEntriesInOrderAndScrollsEachIn
                 // Shift+Tab from the first entry: Cancel, Delete, then the last entry, scrolled to.
                 ASSERT_EQ(keysOf(dialog), dialog.chkFractal[0]);
                 EXPECT_TRUE(inView(dialog.chkFractal[0]));
+                // Round the cycle, the top of the list is where it was at opening.
+                EXPECT_EQ(dialog.chkFractal[0]->mapTo(dialog.picOuter, QPoint()), opening);
                 for (int k = 0; k < 3; ++k)
                     pressTab(dialog, false);
                 EXPECT_EQ(keysOf(dialog), dialog.chkFractal[29]);
