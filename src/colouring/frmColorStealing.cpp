@@ -362,10 +362,9 @@ void frmColorStealing::Form_Resize() {
     Globals& s = g();
     auto& state = s.ChildWindowState[MaximizeNumber];
     MDIForm1& m = MDIForm1::instance();
-    if (state[4] == 1 && m.mnuWinAction.size() > 3) {
-        m.mnuWinAction[2]->setEnabled(true);
-        m.mnuWinAction[3]->setEnabled(false);
+    if (state[4] == 1) {
         state[4] = 0;
+        m.offerWindowMenu();
     }
 }
 
@@ -379,11 +378,6 @@ void frmColorStealing::Form_Activate() {
     for (QAction* item : m.mnuWin)
         item->setChecked(false);
     if (m.mnuWin.size() > WindowItem) m.mnuWin[WindowItem]->setChecked(true);
-    const bool maximized = g().ChildWindowState[MaximizeNumber][4] == 1;
-    if (m.mnuWinAction.size() > 3) {
-        m.mnuWinAction[2]->setEnabled(!maximized);
-        m.mnuWinAction[3]->setEnabled(maximized);
-    }
     g().ActiveWindowNumber = WindowItem;
     platform::DoEvents();
 }

@@ -249,10 +249,6 @@ void frmPixelColoring::Form_Activate() {
     for (QAction* item : m.mnuWin)
         item->setChecked(false);
     if (m.mnuWin.size() > WindowItem) m.mnuWin[WindowItem]->setChecked(true);
-    if (m.mnuWinAction.size() > 3) {
-        m.mnuWinAction[2]->setEnabled(false);
-        m.mnuWinAction[3]->setEnabled(false);
-    }
     g().ActiveWindowNumber = WindowItem;
     platform::DoEvents();
 }

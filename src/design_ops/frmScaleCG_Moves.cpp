@@ -86,8 +86,6 @@ void frmScaleCG::Form_Activate() {
         item->setChecked(false);
     m.mnuWin[WindowItem]->setVisible(true);
     m.mnuWin[WindowItem]->setChecked(true);
-    m.mnuWinAction[2]->setEnabled(false);
-    m.mnuWinAction[3]->setEnabled(false);
     s.ActiveWindowNumber = WindowItem;
     DoEvents();
     if (!s.IsCGMoveSelected) {

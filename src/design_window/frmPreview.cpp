@@ -67,8 +67,6 @@ void frmPreview::Form_Activate() {
     m.mnuWin[WindowItem]->setChecked(true);
     s.ActiveWindowNumber = WindowItem;
     DoEvents();
-    m.mnuWinAction[2]->setEnabled(false);
-    m.mnuWinAction[3]->setEnabled(false);
 }
 
 void frmPreview::resizeEvent(QResizeEvent* event) {

@@ -17,8 +17,6 @@
 
 namespace {
 
-enum WindowAction { ActionMaximize = 2, ActionRestore = 3 };
-
 void uncheckListEntries(MDIForm1& m) {
     for (std::size_t i = 5; i < m.mnuNames.size(); ++i)
         if (m.mnuNames[i]) m.mnuNames[i]->setChecked(false);
@@ -64,15 +62,9 @@ void DesignerWindow::Form_Activate() {
         platform::DoEvents();
         if (minimized) return;
         showDrawingSize();
-        const bool maximized = protocol.maximizeNumber >= 0 &&
-                               s.ChildWindowState[static_cast<std::size_t>(protocol.maximizeNumber)][4] == 1;
-        m.mnuWinAction[ActionMaximize]->setEnabled(!maximized);
-        m.mnuWinAction[ActionRestore]->setEnabled(maximized);
     } else {
         if (minimized && protocol.activation == Activation::FixedSize) return;
         makeActive();
-        m.mnuWinAction[ActionRestore]->setEnabled(false);
-        m.mnuWinAction[ActionMaximize]->setEnabled(protocol.maximizeEnabled);
         platform::DoEvents();
     }
     if (protocol.activationRereadsRecursion)

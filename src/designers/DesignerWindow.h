@@ -26,10 +26,9 @@ class DesignerWindow : public platform::Form {
   public:
     // How the window answers its activation.
     enum class Activation {
-        FixedSize,       // nothing while minimized; Maximize (unless maximizeEnabled) and Restore disabled
+        FixedSize,       // nothing while minimized
         FixedSizeAlways, // the same, minimized or not
-        Resizable,       // the size box shows the drawing picture's size; Maximize / Restore follow
-                         // the window's maximized flag
+        Resizable,       // the size box shows the drawing picture's size
     };
     // What Cancel does to the drawing once the document is back.
     enum class CancelView {
@@ -42,8 +41,6 @@ class DesignerWindow : public platform::Form {
     struct Protocol {
         int windowItem = 0; // its Window-menu item, the value of ActiveWindowNumber while it is active
         Activation activation = Activation::FixedSize;
-        bool maximizeEnabled = false; // fixed-size windows whose Maximize stays enabled
-        int maximizeNumber = -1;      // resizable windows: their entry of ChildWindowState
 
         // Create
         bool createSetsUpTable = true;      // SetUpFunctions and the code window's caption after the build

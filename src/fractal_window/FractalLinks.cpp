@@ -112,9 +112,8 @@ void checkWindowItem(int index) {
         items[i]->setChecked(static_cast<int>(i) == index);
 }
 
-void setMaximizeRestore(bool maximized) {
-    setEnabled(&MDIForm1::mnuWinAction, 2, !maximized);
-    setEnabled(&MDIForm1::mnuWinAction, 3, maximized);
+void offerWindowMenu() {
+    if (MDIForm1::exists()) main_window().offerWindowMenu();
 }
 
 void setPasteBackgroundEnabled(bool enabled) {

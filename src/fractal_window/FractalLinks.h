@@ -42,7 +42,7 @@ void setTxtWinText(int index, const QString& text);
 // The main window's size box and Window / Edit menu states.
 void setFractalSizeText(const QString& text);
 void checkWindowItem(int index);
-void setMaximizeRestore(bool maximized);
+void offerWindowMenu();
 void setPasteBackgroundEnabled(bool enabled);
 void setMainPointer(int pointer);
 

@@ -266,7 +266,6 @@ void frmFractal::Form_Activate() {
     const long w = std::lround(std::abs(picfractal->ScaleX(picfractal->ScaleWidth(), vbUser, vbPixels)));
     const long h = std::lround(std::abs(picfractal->ScaleY(picfractal->ScaleHeight(), vbUser, vbPixels)));
     if (g().StartupDone) fractal_links::setFractalSizeText(QStringLiteral(" %1 x %2").arg(w).arg(h));
-    fractal_links::setMaximizeRestore(g().ChildWindowState[1][4] == 1);
     fractal_links::setPasteBackgroundEnabled(true);
     if (g().StartupDone) update();
     DoEvents();

@@ -124,8 +124,8 @@ void frmFractal::ResizeFractalWin() {
     }
     G.FractalJustHidden = false;
     if (G.ChildWindowState[1][4] == 1) {
-        fractal_links::setMaximizeRestore(false);
         G.ChildWindowState[1][4] = 0;
+        fractal_links::offerWindowMenu();
     }
     fractal_links::clearImage(false);
     fractal_links::setMainPointer(0);

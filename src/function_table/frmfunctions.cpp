@@ -360,7 +360,6 @@ void frmfunctions::Form_Activate() {
     Globals& gl = g();
     fractal_links::setFractalSizeText(QString());
     fractal_links::checkWindowItem(0);
-    fractal_links::setMaximizeRestore(gl.ChildWindowState[0][4] == 1);
     gl.ActiveWindowNumber = 0;
     platform::DoEvents();
 }
@@ -370,8 +369,8 @@ void frmfunctions::Form_Resize() {
     ArrangeControls();
     if (gl.StartupDone) gl.SettingsChanged = true;
     if (gl.ChildWindowState[0][4] == 1) {
-        fractal_links::setMaximizeRestore(false);
         gl.ChildWindowState[0][4] = 0;
+        fractal_links::offerWindowMenu();
     }
 }
 

@@ -250,10 +250,6 @@ void frmAnimDetGif::Form_Activate() {
         item->setChecked(false);
     if (frame() && frame()->isMinimized()) return;
     if (m.mnuWin.size() > WindowItem) m.mnuWin[WindowItem]->setChecked(true);
-    if (m.mnuWinAction.size() > 3) {
-        m.mnuWinAction[2]->setEnabled(false);
-        m.mnuWinAction[3]->setEnabled(false);
-    }
     g().ActiveWindowNumber = WindowItem;
     DoEventsNow();
     SelectOnFocus = true;

@@ -270,10 +270,9 @@ void frmWeb::Form_Resize() {
     placeMovie();
     auto& state = g().ChildWindowState[MaximizeNumber];
     MDIForm1& m = MDIForm1::instance();
-    if (state[4] == 1 && m.mnuWinAction.size() > 3) {
-        m.mnuWinAction[2]->setEnabled(true);
-        m.mnuWinAction[3]->setEnabled(false);
+    if (state[4] == 1) {
         state[4] = 0;
+        m.offerWindowMenu();
     }
 }
 
@@ -300,11 +299,6 @@ void frmWeb::Form_Activate() {
         if (m.mnuWin.size() > WindowItem) m.mnuWin[WindowItem]->setChecked(true);
         // The main window checks this item again whenever it is activated itself.
         g().ActiveWindowNumber = WindowItem;
-        const bool maximized = g().ChildWindowState[MaximizeNumber][4] == 1;
-        if (m.mnuWinAction.size() > 3) {
-            m.mnuWinAction[2]->setEnabled(!maximized);
-            m.mnuWinAction[3]->setEnabled(maximized);
-        }
     }
     DoEvents();
 }

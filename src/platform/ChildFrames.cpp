@@ -15,6 +15,8 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <functional>
+
 namespace platform {
 
 QMdiSubWindow* childWindowOf(QWidget* widget) {
@@ -42,80 +44,38 @@ void leaveKeysToTheMenus(QMdiSubWindow& frame) {
 
 namespace {
 
-class FrameOffers : public QObject {
+// Tells its owner each time what the Window menu can offer for the active child window may have
+// changed; the owner decides.
+class ActiveChildWindow : public QObject {
   public:
-    FrameOffers(QMdiArea* area, QAction* maximize) : QObject(area), m_area(area), m_maximize(maximize) {
-        // The area names its new active window before the window's Activate sets the menu.
-        connect(area, &QMdiArea::subWindowActivated, this, [this] { offer(); });
-        connect(maximize, &QAction::enabledChanged, this, [this] { offer(); });
-    }
-
-  private:
-    void offer() {
-        QMdiSubWindow* frame = m_area ? m_area->activeSubWindow() : nullptr;
-        // A frame maximized or minimized keeps its way back, whatever the menu offers meanwhile.
-        if (!frame || !m_maximize || frame->isMaximized() || frame->isMinimized()) return;
-        const bool offered = m_maximize->isEnabled();
-        const Qt::WindowFlags flags = frame->windowFlags();
-        if (flags.testFlag(Qt::WindowMaximizeButtonHint) == offered) return;
-        // Named in full: a frame given none of these hints would take them all back.
-        constexpr Qt::WindowFlags Kept =
-            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
-        frame->setWindowFlags(offered ? flags | Qt::WindowMaximizeButtonHint
-                                      : (flags & ~Qt::WindowMaximizeButtonHint) | Kept);
-    }
-
-    QPointer<QMdiArea> m_area;
-    QPointer<QAction> m_maximize;
-};
-
-class StateOffers : public QObject {
-  public:
-    StateOffers(QMdiArea* area, QMenu* menu, QAction* minimize, QAction* maximize, QAction* restore)
-        : QObject(area), m_areaObject(area), m_minimize(minimize), m_maximize(maximize), m_restore(restore) {
+    ActiveChildWindow(QMdiArea* area, QMenu* menu, std::function<void(bool)> changed)
+        : QObject(area), m_areaObject(area), m_changed(std::move(changed)) {
         connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
             if (!frame) return;
-            connect(frame, &QMdiSubWindow::windowStateChanged, this, &StateOffers::stateChanged,
+            connect(frame, &QMdiSubWindow::windowStateChanged, this, &ActiveChildWindow::stateChanged,
                     Qt::UniqueConnection);
-            if (m_minimize) m_minimize->setEnabled(!frame->isMinimized());
+            m_changed(false);
         });
-        // The windows set Maximize and Restore from their own record as they become active, which
-        // knows nothing of the frame's state: the menu is put right as it opens.
-        connect(menu, &QMenu::aboutToShow, this, [this] { offerFor(active()); });
+        // A window that the area maximizes as it activates it signals its state afterwards: the menu is
+        // put right as it opens, too.
+        connect(menu, &QMenu::aboutToShow, this, [this] { m_changed(false); });
     }
 
   private:
-    QMdiSubWindow* active() const {
-        QMdiSubWindow* frame = area() ? area()->activeSubWindow() : nullptr;
-        return frame && !frame->isHidden() ? frame : nullptr;
-    }
-
-    void offerFor(const QMdiSubWindow* frame) {
-        if (!frame || !m_minimize || !m_maximize || !m_restore) return;
-        if (!frame->isMaximized() && !frame->isMinimized()) return;
-        m_minimize->setEnabled(!frame->isMinimized());
-        m_maximize->setEnabled(false);
-        m_restore->setEnabled(true);
-    }
-
     void stateChanged(Qt::WindowStates before, Qt::WindowStates now) {
         const auto* frame = qobject_cast<const QMdiSubWindow*>(sender());
-        if (!frame || frame != active() || !m_minimize || !m_maximize || !m_restore) return;
+        QMdiArea* const shown = area();
+        if (!frame || !shown || frame != shown->activeSubWindow() || frame->isHidden()) return;
         constexpr Qt::WindowStates Away = Qt::WindowMinimized | Qt::WindowMaximized;
-        if (now & Away) {
-            offerFor(frame);
-        } else if (before & Away) {
-            // Back to normal: offered as its frame offers it, which kept its maximize button.
-            m_minimize->setEnabled(true);
-            m_maximize->setEnabled(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-            m_restore->setEnabled(false);
-        }
+        if ((before & Away) == (now & Away)) return;
+        // Restored while active, the window is not activated anew: its activation never ran unminimized.
+        m_changed(before.testFlag(Qt::WindowMinimized) && !now.testFlag(Qt::WindowMinimized));
     }
 
     // Asked as the area it is: while the area is being destroyed, it is none.
     QMdiArea* area() const { return qobject_cast<QMdiArea*>(m_areaObject.data()); }
     QPointer<QObject> m_areaObject;
-    QPointer<QAction> m_minimize, m_maximize, m_restore;
+    std::function<void(bool)> m_changed;
 };
 
 class UncoveredPainter : public QObject {
@@ -184,13 +144,59 @@ class UncoveredPainter : public QObject {
 
 } // namespace
 
-void offerWhatTheWindowMenuOffers(QMdiArea* area, QAction* maximize) {
-    new FrameOffers(area, maximize);
+void followActiveChildWindow(QMdiArea* area, QMenu* windowMenu, std::function<void(bool)> changed) {
+    new ActiveChildWindow(area, windowMenu, std::move(changed));
 }
 
-void offerWhatTheFrameStateAllows(QMdiArea* area, QMenu* windowMenu, QAction* minimize, QAction* maximize,
-                                  QAction* restore) {
-    new StateOffers(area, windowMenu, minimize, maximize, restore);
+namespace {
+
+// A frame paints its title bar from what it noted at its last resize until a pause after it, and
+// asks for no paint at the pause's end: buttons changed meanwhile would stay painted as they were,
+// and be taken for the buttons the frame has. The title bar is painted afresh as the pause ends (the
+// frame's first timer event), and at once in case no resize is under way.
+class TitleBarRepaint : public QObject {
+  public:
+    static void after(QMdiSubWindow& frame) {
+        frame.update();
+        for (QObject* child : frame.children())
+            if (dynamic_cast<TitleBarRepaint*>(child)) return;
+        new TitleBarRepaint(frame);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer && !m_due) {
+            m_due = true;
+            // Asked once the frame has handled its timer, so that it paints from what it has now.
+            QMetaObject::invokeMethod(
+                this,
+                [this, frame = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
+                    if (frame) frame->update();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    explicit TitleBarRepaint(QMdiSubWindow& frame) : QObject(&frame) { frame.installEventFilter(this); }
+    bool m_due = false;
+};
+
+} // namespace
+
+void offerFrameMaximize(QMdiSubWindow& frame, bool offered) {
+    // A frame maximized or minimized keeps its way back, whatever the menu offers meanwhile.
+    if (frame.isMaximized() || frame.isMinimized()) return;
+    const Qt::WindowFlags flags = frame.windowFlags();
+    if (flags.testFlag(Qt::WindowMaximizeButtonHint) == offered) return;
+    // Named in full: a frame given none of these hints would take them all back.
+    constexpr Qt::WindowFlags Kept =
+        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    frame.setWindowFlags(offered ? flags | Qt::WindowMaximizeButtonHint
+                                 : (flags & ~Qt::WindowMaximizeButtonHint) | Kept);
+    TitleBarRepaint::after(frame);
 }
 
 void showInFront(Form& form) {

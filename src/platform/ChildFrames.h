@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -27,20 +29,17 @@ void unreachableWindowsTakeNoClick(QMdiArea* area);
 // the main window.
 void leaveKeysToTheMenus(QMdiSubWindow& frame);
 
-// The active child window's frame offers to maximize it (its title bar's button, a double click on
-// its title, its system menu) only while the Window menu's `maximize` is enabled, which each
-// window sets as it becomes active. A frame that is maximized keeps the way back. Installed once
-// by the main window; it lasts as long as the area.
-void offerWhatTheWindowMenuOffers(QMdiArea* area, QAction* maximize);
+// Calls `changed` whenever what the Window menu can offer for the active child window may have
+// changed: another window became active; the active one was minimized, maximized or restored,
+// however (its title bar's buttons, a double click on its title, its system menu, the Window menu);
+// `windowMenu` opens. `backFromMinimized` tells a restore from minimized of the window that stayed
+// active, which activates nothing anew. Installed once by the main window; it lasts as long as the area.
+void followActiveChildWindow(QMdiArea* area, QMenu* windowMenu,
+                             std::function<void(bool backFromMinimized)> changed);
 
-// The Window menu's `minimize`, `maximize` and `restore` offer what the active child window's state
-// allows, however it got there (its title bar's buttons, a double click on its title, its system
-// menu, the Window menu): a window that its frame has maximized or minimized offers Restore and not
-// Maximize, a minimized one no Minimize either; once normal again it offers Maximize where its frame
-// does. Windows made to fill the area by the Window menu's own Maximize are the windows' own
-// business. Installed once by the main window; it lasts as long as the area.
-void offerWhatTheFrameStateAllows(QMdiArea* area, QMenu* windowMenu, QAction* minimize, QAction* maximize,
-                                  QAction* restore);
+// A normal child window's frame offers to maximize it (its title bar's button, a double click on its
+// title, its system menu) as `offered` says; a frame maximized or minimized keeps its way back.
+void offerFrameMaximize(QMdiSubWindow& frame, bool offered);
 
 // A child window shown, and in front: the main window it lives in comes forward and takes the
 // activation from whichever window of the program had it. For a window the program opens to show a

@@ -63,10 +63,11 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::answerMdiKeys(this, mdiArea, [this] { return activeChildFrame(); });
     platform::menuShortcutsFirst(menuBar(), mdiArea);
     platform::showKeyboardTitle(menuBar());
-    platform::offerWhatTheWindowMenuOffers(mdiArea, mnuWinAction[2]);
     platform::repaintWhatChildWindowsUncover(mdiArea);
-    platform::offerWhatTheFrameStateAllows(mdiArea, mnuWindow, mnuWinAction[1], mnuWinAction[2],
-                                           mnuWinAction[3]);
+    platform::followActiveChildWindow(mdiArea, mnuWindow, [this](bool backFromMinimized) {
+        if (backFromMinimized) checkActiveWindowItem();
+        offerWindowMenu();
+    });
     platform::unreachableWindowsTakeNoClick(mdiArea);
     // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
     // lower windows stay on the screen.

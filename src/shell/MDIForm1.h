@@ -223,8 +223,10 @@ class MDIForm1 : public QMainWindow {
     void MDIForm_Activate();
     // The window of Window-menu item `index`, when it exists.
     platform::Form* windowOfItem(int index) const;
-    // The maximize number (0 to 8) of the active child window, -1 when there is none.
-    int activeMaximizeNumber() const;
+    // The one decision of what the Window menu offers for the active child window: Minimize, Maximize
+    // and Restore from its frame's state, its own maximized record and whether Maximize fits it at
+    // all; its frame's maximize button follows. Run whenever one of those may have changed.
+    void offerWindowMenu();
     // The active child window, none when no child window is shown.
     QMdiSubWindow* activeChildFrame() const;
     // The index of the checked Window-menu item (the highest when several are), -1 when none.
@@ -407,6 +409,8 @@ class MDIForm1 : public QMainWindow {
     void addRecentFile(const QString& fileName);
     void buildRecentMenu();
     void buildWindowMenu();
+    // The active child window, restored from minimized without a new activation, has its item checked.
+    void checkActiveWindowItem();
     // Map colours and the backgrounds of the drawing windows from the settings.
     void applySettingsColours();
     // Folders the file dialogs remember for the run.

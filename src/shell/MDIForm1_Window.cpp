@@ -26,6 +26,7 @@
 #include "output/frmCombinations.h"
 #include "output/frmWeb.h"
 
+#include "platform/ChildFrames.h"
 #include "platform/Events.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
@@ -131,12 +132,49 @@ int MDIForm1::checkedWindowItem() const {
     return found;
 }
 
-int MDIForm1::activeMaximizeNumber() const {
-    const QMdiSubWindow* active = activeChildFrame();
-    if (!active || !active->widget()) return -1;
+namespace {
+// The record in which Window > Maximize keeps the window's rectangle; -1 for a window it leaves alone.
+int maximizedRecordOf(const QWidget* form) {
+    if (!form) return -1;
+    for (IsForm fixed : FixedSizeWindows)
+        if (fixed(form)) return -1;
     for (int n = 0; n < static_cast<int>(std::size(MaximizeWindows)); ++n)
-        if (MaximizeWindows[n](active->widget())) return n;
-    return 0;
+        if (MaximizeWindows[n](form)) return n;
+    return -1;
+}
+} // namespace
+
+void MDIForm1::offerWindowMenu() {
+    QMdiSubWindow* active = activeChildFrame();
+    if (!active || mnuWinAction.size() <= ActionRestore) return;
+    bool minimize = true, maximize = false, restore = false;
+    if (active->isMinimized()) {
+        minimize = false;
+        restore = true;
+    } else if (active->isMaximized()) {
+        restore = true;
+    } else {
+        const int n = maximizedRecordOf(active->widget());
+        restore = n >= 0 && globals.ChildWindowState[static_cast<std::size_t>(n)][4] == 1;
+        maximize = n >= 0 && !restore;
+        platform::offerFrameMaximize(*active, maximize);
+    }
+    mnuWinAction[ActionMinimize]->setEnabled(minimize);
+    mnuWinAction[ActionMaximize]->setEnabled(maximize);
+    mnuWinAction[ActionRestore]->setEnabled(restore);
+}
+
+void MDIForm1::checkActiveWindowItem() {
+    const QMdiSubWindow* active = activeChildFrame();
+    if (!active || active->isMinimized()) return;
+    for (int i = 0; i < WindowItemCount && i < static_cast<int>(mnuWin.size()); ++i) {
+        if (!WindowItems[i].form || WindowItems[i].form(*this) != active->widget()) continue;
+        for (QAction* item : mnuWin)
+            item->setChecked(false);
+        mnuWin[static_cast<std::size_t>(i)]->setChecked(true);
+        globals.ActiveWindowNumber = static_cast<std::int16_t>(i);
+        return;
+    }
 }
 
 void MDIForm1::mnuWin_Click(int Index) {
@@ -181,16 +219,16 @@ void MDIForm1::mnuWinAction_Click(int Index) {
     QMdiSubWindow* active = activeChildFrame();
     auto* form = active ? qobject_cast<platform::Form*>(active->widget()) : nullptr;
     if (!form) return;
-    const int n = activeMaximizeNumber();
-    auto& state = s.ChildWindowState[static_cast<std::size_t>(n)];
+    const int n = maximizedRecordOf(form);
+    // A window that Maximize leaves alone has no record: it reads as never maximized by the menu.
+    std::array<std::int32_t, 5> none{};
+    auto& state = n >= 0 ? s.ChildWindowState[static_cast<std::size_t>(n)] : none;
     switch (Index) {
     case ActionMinimize:
         active->showMinimized();
         break;
     case ActionMaximize: {
-        for (IsForm fixed : FixedSizeWindows)
-            if (fixed(form)) return;
-        if (state[4] == 1 || active->isMinimized() || active->isMaximized()) return;
+        if (n < 0 || state[4] == 1 || active->isMinimized() || active->isMaximized()) return;
         state[0] = form->Left();
         state[1] = form->Top();
         state[2] = form->Width();
@@ -204,8 +242,7 @@ void MDIForm1::mnuWinAction_Click(int Index) {
         form->update();
         // The flag is set after the move: the window's own resize handling clears it.
         state[4] = 1;
-        mnuWinAction[ActionRestore]->setEnabled(true);
-        mnuWinAction[ActionMaximize]->setEnabled(false);
+        offerWindowMenu();
         s.PointsPlotted = false;
         break;
     }
@@ -218,9 +255,8 @@ void MDIForm1::mnuWinAction_Click(int Index) {
             // Back in its place in the area; the view comes to it where the area scrolls.
             platform::scrollIntoView(form);
             form->update();
-            mnuWinAction[ActionRestore]->setEnabled(false);
-            mnuWinAction[ActionMaximize]->setEnabled(true);
             state[4] = 0;
+            offerWindowMenu();
             s.PointsPlotted = false;
         }
         break;

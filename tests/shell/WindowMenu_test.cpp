@@ -1,5 +1,6 @@
 // The Window menu and the size limits of the windows.
 #include "design_window/frmDesign.h"
+#include "design_window/frmPreview.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Twips.h"
@@ -125,6 +126,39 @@ TEST_F(WindowMenuTest, ChoosingAMinimizedWindowRestoresAndChecksOnlyIt) {
     main().mnuWin[2]->trigger();
     EXPECT_TRUE(frmDesign::get().Visible());
     EXPECT_TRUE(main().mnuWin[2]->isChecked());
+}
+
+// A minimized window that stays active is brought back without a new activation: its item is
+// checked all the same, whichever way it came back.
+TEST_F(WindowMenuTest, TheActiveWindowsItemIsCheckedHoweverItCameBack) {
+    QApplication::setActiveWindow(&main());
+    main().mnuDesignPreview->trigger();
+    QMdiSubWindow& frame = *frmPreview::get().frame();
+    std::vector<bool> only3(22, false);
+    only3[3] = true;
+    enum Way { WindowItem, WindowRestore, RestoreButton };
+    for (Way way : {WindowItem, WindowRestore, RestoreButton}) {
+        SCOPED_TRACE(testing::Message() << "way " << way);
+        main().mnuWin[3]->trigger();
+        ASSERT_EQ(main().mdiArea->activeSubWindow(), &frame);
+        ASSERT_EQ(checks(), only3);
+        main().mnuWinAction[1]->trigger();
+        ASSERT_TRUE(frame.isMinimized());
+        ASSERT_EQ(main().mdiArea->activeSubWindow(), &frame);
+        if (way == WindowItem)
+            main().mnuWin[3]->trigger();
+        else if (way == WindowRestore)
+            main().mnuWinAction[3]->trigger();
+        else
+            clickTitleButton(frame, QStyle::SC_TitleBarNormalButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.isMinimized(); }, 5000)) << "the preview came back";
+        EXPECT_EQ(main().mdiArea->activeSubWindow(), &frame);
+        EXPECT_EQ(checks(), only3);
+        EXPECT_EQ(g().ActiveWindowNumber, 3);
+        // The preview is never maximized by the menu, nor by its frame.
+        EXPECT_EQ(offered(), std::vector<bool>({true, false, false}));
+        EXPECT_FALSE(frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    }
 }
 
 TEST_F(WindowMenuTest, DesignWindowCannotBeMadeSmallerThanItsMinimum) {

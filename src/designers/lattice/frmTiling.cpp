@@ -41,7 +41,6 @@ DesignerWindow::Protocol tilingProtocol() {
     DesignerWindow::Protocol p;
     p.windowItem = WindowItem;
     p.activation = DesignerWindow::Activation::Resizable;
-    p.maximizeNumber = MaximizeNumber;
     p.setUpBeforeReset = false;
     p.restoresPolygon = false;
     p.cancelView = DesignerWindow::CancelView::ClearThenScale;
@@ -349,9 +348,8 @@ void frmTiling::Form_Resize() {
     MDIForm1& m = MDIForm1::instance();
     auto& state = g().ChildWindowState[MaximizeNumber];
     if (state[4] == 1) {
-        m.mnuWinAction[2]->setEnabled(true);
-        m.mnuWinAction[3]->setEnabled(false);
         state[4] = 0;
+        m.offerWindowMenu();
     }
     if (g().StartupDone) showDrawingSize();
 }

@@ -39,7 +39,6 @@ QRect twips(int left, int top, int width, int height) {
 DesignerWindow::Protocol lsystemProtocol() {
     DesignerWindow::Protocol p;
     p.windowItem = WindowItem;
-    p.maximizeEnabled = true;
     p.createSetsRecursion = true;
     p.restoresFigure = true;
     p.cancelView = DesignerWindow::CancelView::DrawingKindThenClear;
@@ -321,9 +320,8 @@ void frmLsystem::Form_Resize() {
     MDIForm1& m = MDIForm1::instance();
     auto& state = g().ChildWindowState[8];
     if (state[4] == 1) {
-        m.mnuWinAction[2]->setEnabled(true);
-        m.mnuWinAction[3]->setEnabled(false);
         state[4] = 0;
+        m.offerWindowMenu();
     }
     picgrid->setPixelSize(picCanvas->width(), picCanvas->height());
     setViewScale();
