@@ -1,7 +1,11 @@
 // What a window uncovers on a desktop is painted again at once: the windows under it and the empty
 // area show as they are, with nothing left of the window that was there.
+#include "design_window/frmDesign.h"
+#include "designers/line_tree/frmLsystem.h"
 #include "fractal_window/frmFractal.h"
+#include "function_table/frmfunctions.h"
 #include "platform/PictureBox.h"
+#include "support/FrameButtons.h"
 
 #include <QAction>
 #include <QImage>
@@ -15,6 +19,19 @@
 #include "desktop/DesktopFixture.h"
 
 namespace {
+
+// Counts the timer events a widget is given.
+class TimerEvents : public QObject {
+  public:
+    explicit TimerEvents(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer) ++count;
+        return false;
+    }
+};
 
 class UncoveredTest : public DesktopFixture {
   protected:
@@ -54,6 +71,24 @@ class UncoveredTest : public DesktopFixture {
             for (int x = 0; x < screen.width(); ++x)
                 n += colours.contains(screen.pixel(x, y) & 0xFFFFFF);
         return n;
+    }
+
+    // The screen's pixels of a frame's title bar that differ from the frame painted afresh.
+    static int staleInTitleBar(QMdiSubWindow& frame) {
+        const QRect bar(QPoint(0, 0),
+                        QSize(frame.width(), titleButton(frame, QStyle::SC_TitleBarLabel).bottom()));
+        const QPoint origin = frame.mapToGlobal(bar.topLeft());
+        const QImage screen = frame.screen()
+                                  ->grabWindow(0, origin.x(), origin.y(), bar.width(), bar.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = frame.grab(bar).toImage().convertToFormat(QImage::Format_RGB32);
+        if (screen.size() != fresh.size()) return -1;
+        int stale = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x)
+                stale += (screen.pixel(x, y) & 0xFFFFFF) != (fresh.pixel(x, y) & 0xFFFFFF);
+        return stale;
     }
 
     // The colours of a drawing, but its background's.
@@ -101,4 +136,39 @@ TEST_F(UncoveredTest, WindowRestoreLeavesNothingOfTheMaximizedDrawing) {
     int left = 0;
     EXPECT_TRUE(QTest::qWaitFor([&] { return (left = leftBehind(frame, drawing)) == 0; }, 3000))
         << left << " pixels of the maximized drawing stay outside the restored window";
+}
+
+// A title bar shows the buttons its frame has: Window > Maximize takes the maximize button from the
+// frame of the IFS, fractal and design windows and of a designer. The frame paints its title bar as it
+// was at the resize until a pause after it: the screen is compared once that pause is over.
+TEST_F(UncoveredTest, TitleBarsShowTheButtonsOfTheirFramesAfterWindowMaximize) {
+    const struct {
+        const char* name;
+        platform::Form& (*window)();
+    } rows[] = {
+        {"IFS", []() -> platform::Form& { return frmfunctions::get(); }},
+        {"fractal", []() -> platform::Form& { return frmFractal::get(); }},
+        {"design", []() -> platform::Form& { return frmDesign::get(); }},
+        {"line fractal",
+         []() -> platform::Form& {
+             MDIForm1::instance().mnuDesignExample[0]->trigger();
+             return frmLsystem::get();
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QMdiSubWindow& frame = *row.window().frame();
+        main().mdiArea->setActiveSubWindow(&frame);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main().mdiArea->activeSubWindow() == &frame; }, 5000));
+        ASSERT_TRUE(frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        const TimerEvents timers(frame);
+        main().mnuWinAction[2]->trigger();
+        ASSERT_FALSE(frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return timers.count > 0; }, 5000))
+            << "the frame's pause after its resize";
+        int stale = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (stale = staleInTitleBar(frame)) == 0; }, 3000))
+            << stale << " pixels of the title bar are not its frame's";
+        main().mnuWinAction[3]->trigger();
+    }
 }
