@@ -50,6 +50,9 @@ frmDeleteIFS::frmDeleteIFS(QWidget* parent) : QDialog(parent) {
     picOuter->setObjectName(QStringLiteral("picOuter"));
     picOuter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picOuter->setGeometry(twipsRect(90, 150, 3465, 4065));
+    // The entries rest inside the border, not against it: a control given the keys is scrolled that far in.
+    const int inset = picOuter->frameWidth();
+    picOuter->setContentsMargins(twipsToPixels(InnerLeft) - inset, twipsToPixels(InnerTop) - inset, 0, 0);
     picInner = new QWidget(picOuter);
     picInner->setObjectName(QStringLiteral("picInner"));
     picInner->setGeometry(twipsRect(InnerLeft, InnerTop, 3120, 3915));
@@ -99,7 +102,7 @@ void frmDeleteIFS::fillChecks(const QStringList& captions) {
 }
 
 void frmDeleteIFS::ArrangeControls() {
-    const int inner = picOuter->contentsRect().height();
+    const int inner = picOuter->height() - 2 * picOuter->frameWidth();
     const int h = picInner->height();
     if (h > inner) {
         const double visible = pixelsToTwips(inner);

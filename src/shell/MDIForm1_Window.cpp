@@ -204,8 +204,11 @@ void MDIForm1::mnuWin_Click(int Index) {
     if (frame && activeChildFrame() != frame) return;
     form->SetFocus();
     if (Index >= 1) platform::DoEventsNow();
-    // The preview checks its own item when it becomes active.
-    if (Index != ItemPreview) mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);
+    // The preview checks its own item when it becomes active; already active, it was not activated anew.
+    if (Index != ItemPreview)
+        mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);
+    else
+        checkActiveWindowItem();
 }
 
 QMdiSubWindow* MDIForm1::activeChildFrame() const {

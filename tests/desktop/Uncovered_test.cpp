@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegion>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -84,10 +85,13 @@ class UncoveredTest : public DesktopFixture {
                                   .convertToFormat(QImage::Format_RGB32);
         const QImage fresh = frame.grab(bar).toImage().convertToFormat(QImage::Format_RGB32);
         if (screen.size() != fresh.size()) return -1;
+        // The frame's rounded corners show what lies under them.
+        const QRegion own = frame.mask().isEmpty() ? QRegion(frame.rect()) : frame.mask();
         int stale = 0;
         for (int y = 0; y < fresh.height(); ++y)
             for (int x = 0; x < fresh.width(); ++x)
-                stale += (screen.pixel(x, y) & 0xFFFFFF) != (fresh.pixel(x, y) & 0xFFFFFF);
+                stale += own.contains(QPoint(x, y)) &&
+                         (screen.pixel(x, y) & 0xFFFFFF) != (fresh.pixel(x, y) & 0xFFFFFF);
         return stale;
     }
 
