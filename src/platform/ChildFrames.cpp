@@ -3,9 +3,9 @@
 #include "platform/Form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChildEvent>
 #include <QHash>
-#include <QApplication>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -98,16 +99,15 @@ class UncoveredPainter : public QObject {
             auto* frame = static_cast<QMdiSubWindow*>(watched);
             const QRect before = m_places.value(frame, frame->geometry());
             m_places.insert(frame, frame->geometry());
-            // Told once the move is over: the window's own handling of its new size paints, and
-            // would paint over what was told while it ran.
-            if (frame->isVisible())
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, frame = QPointer<QMdiSubWindow>(frame),
-                     uncovered = QRegion(before).subtracted(frame->geometry())] {
-                        repaint(frame, uncovered);
-                    },
-                    Qt::QueuedConnection);
+            // Told once the move is over, for all its steps at once: the window's own handling of its
+            // new size paints, and would paint over what was told while it ran.
+            if (frame->isVisible()) {
+                const bool due = !m_uncovered.isEmpty();
+                m_uncovered += QRegion(before).subtracted(frame->geometry());
+                if (!due && !m_uncovered.isEmpty())
+                    QMetaObject::invokeMethod(
+                        this, [this] { repaint(); }, Qt::QueuedConnection);
+            }
         }
         return false;
     }
@@ -121,13 +121,14 @@ class UncoveredPainter : public QObject {
     }
 
     // The area repaints its own background there, but the other windows' controls keep what was
-    // painted before the window covered them: each is told.
-    void repaint(const QMdiSubWindow* moved, const QRegion& uncovered) {
+    // painted before the window covered them, and a frame told to paint does not tell them: each is told.
+    void repaint() {
+        const QRegion uncovered = std::exchange(m_uncovered, QRegion());
         QMdiArea* const shown = area();
         if (uncovered.isEmpty() || !shown) return;
         shown->viewport()->update(uncovered);
         for (QMdiSubWindow* other : shown->subWindowList()) {
-            if (other == moved || !other->isVisible() || !uncovered.intersects(other->geometry())) continue;
+            if (!other->isVisible() || !uncovered.intersects(other->geometry())) continue;
             const QRegion own = uncovered.translated(-other->pos()) & other->rect();
             other->update(own);
             for (QWidget* control : other->findChildren<QWidget*>())
@@ -140,6 +141,7 @@ class UncoveredPainter : public QObject {
     QMdiArea* area() const { return qobject_cast<QMdiArea*>(m_areaObject.data()); }
     QPointer<QObject> m_areaObject;
     QHash<const QObject*, QRect> m_places;
+    QRegion m_uncovered; // by the moves since the last repaint
 };
 
 } // namespace
