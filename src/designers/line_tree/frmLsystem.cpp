@@ -3,6 +3,7 @@
 #include "designers/line_tree/frmLsystem.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBoxes.h"
@@ -399,7 +400,7 @@ void frmLsystem::chkOrient_Click() {
         chkPreview->setEnabled(false);
         chkPreview->setChecked(false);
         DrawGenerator();
-        txtOrient->setFocus();
+        platform::focusAfterClick(txtOrient);
         txtOrient->setCursorPosition(static_cast<int>(txtOrient->text().size()));
         txtOrient->setMaxLength(SegmentCount);
     } else {
@@ -413,7 +414,7 @@ void frmLsystem::chkOrient_Click() {
 }
 
 void frmLsystem::chkPreview_Click() {
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     if (chkPreview->isChecked()) {
         picPreview->show();
         redrawPreview();
@@ -424,7 +425,7 @@ void frmLsystem::chkPreview_Click() {
 }
 
 void frmLsystem::chkRecursion_Click() {
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     Globals& s = g();
     if (!chkRecursion->isChecked()) {
         s.LineFractalRecursion = false;
