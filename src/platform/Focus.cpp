@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -776,11 +778,14 @@ void windowGoing(QWidget* window) {
 
 void focusAfterClick(QWidget* to) {
     if (!to) return;
-    // The keys made the change when they were the user's last act and rest on a check box or an
-    // option button of that window; a handler the program calls itself (at loading) moves them.
-    auto* box = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    const bool byKeys =
-        FocusRule::get().byKeys() && box && box->isCheckable() && box->window() == to->window();
+    // The keys made the change when they were the user's last act and rest on a control of that
+    // window that makes a choice (a check box, an option button, a drop-down, a list); a handler the
+    // program calls itself (at loading) moves them.
+    QWidget* keys = QApplication::focusWidget();
+    auto* box = qobject_cast<QAbstractButton*>(keys);
+    const bool chooses = (box && box->isCheckable()) || qobject_cast<QComboBox*>(keys) ||
+                         qobject_cast<QAbstractItemView*>(keys);
+    const bool byKeys = FocusRule::get().byKeys() && chooses && keys->window() == to->window();
     if (!byKeys) to->setFocus();
 }
 

@@ -152,6 +152,15 @@ class TabChain : public QObject {
             m_arrowFrom = nullptr;
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (QAbstractButton* option = optionAfterArrow(w, *key)) {
+            // The arrows go round the group's options, whatever their places, choosing each.
+            key->accept();
+            option->setFocus(key->key() == Qt::Key_Right || key->key() == Qt::Key_Down
+                                 ? Qt::TabFocusReason
+                                 : Qt::BacktabFocusReason);
+            if (!option->isChecked()) option->click();
+            return true;
+        }
         if (arrowBetweenButtons(w, *key)) {
             // The window's key handling hears it first, as any key the button does not act on;
             // should the toolkit then move the keys itself, they go to the chain's stop instead.
@@ -179,6 +188,23 @@ class TabChain : public QObject {
     }
 
   private:
+    // The option an arrow on the option button with the keys goes to: the next of its group (Right,
+    // Down) or the one before (Left, Up), round the group. Null for any other key or control.
+    static QAbstractButton* optionAfterArrow(QWidget* w, const QKeyEvent& key) {
+        const int k = key.key();
+        if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return nullptr;
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        if (!radio || QApplication::focusWidget() != w || !actsOnOwnKey(w, key)) return nullptr;
+        const QList<QAbstractButton*> group = optionGroupOf(radio);
+        const qsizetype at = group.indexOf(radio);
+        const qsizetype step = k == Qt::Key_Right || k == Qt::Key_Down ? 1 : group.size() - 1;
+        for (qsizetype i = (at + step) % group.size(); i != at; i = (i + step) % group.size()) {
+            QAbstractButton* b = group.at(i);
+            if (b->isEnabled() && b->isVisibleTo(w->window()) && b->focusPolicy() != Qt::NoFocus) return b;
+        }
+        return nullptr;
+    }
+
     // An arrow on the button with the keys that makes no choice among option buttons.
     static bool arrowBetweenButtons(QWidget* w, const QKeyEvent& key) {
         const int k = key.key();

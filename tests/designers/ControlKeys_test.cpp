@@ -7,6 +7,7 @@
 #include "output/frmAnimatedGifSize.h"
 #include "output/frmPrint.h"
 #include "platform/PictureBox.h"
+#include "platform/TabChain.h"
 #include "support/WindowKeys.h"
 
 #include <QAbstractItemView>
@@ -75,12 +76,13 @@ TEST_P(KeyedBoxTest, SpaceTicksTheBoxAndKeepsTheKeysOnIt) {
     QCheckBox* box = GetParam().open(main().mnuDesignExample[0]);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box->window()));
     ASSERT_NO_FATAL_FAILURE(giveKeys(box));
-    QWidget* next = stopAfter(box);
-    ASSERT_NE(next, box);
     const bool before = box->isChecked();
     keyThroughWindow(*box, Qt::Key_Space);
     EXPECT_NE(box->isChecked(), before);
     EXPECT_EQ(QApplication::focusWidget(), box);
+    // The change may have enabled the control after it.
+    QWidget* next = platform::nextTabStop(box, true);
+    ASSERT_NE(next, box);
     keyThroughWindow(*box, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
     box->window()->hide();
@@ -137,6 +139,7 @@ TEST_F(LineFractalKeysTest, DownAndAltDownActOnTheSegmentCount) {
     ASSERT_LT(before + 1, count->count());
     keyThroughWindow(*count, Qt::Key_Down);
     EXPECT_EQ(count->currentIndex(), before + 1);
+    EXPECT_EQ(QApplication::focusWidget(), count);
     QTest::keyClick(windowOf(*count), Qt::Key_Down, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([count] { return count->view()->isVisible(); }));
     count->hidePopup();
@@ -151,12 +154,15 @@ TEST_F(ControlKeysTest, ArrowsBetweenButtonsKeepToTheTabChain) {
     QWidget* next = stopAfter(box.cmdHelp);
     ASSERT_NE(next, static_cast<QWidget*>(box.picBox));
     ASSERT_NE(next, box.cmdHelp);
-    keyThroughWindow(*box.cmdHelp, Qt::Key_Right);
-    EXPECT_EQ(QApplication::focusWidget(), next);
-    keyThroughWindow(*box.cmdHelp, Qt::Key_Left);
-    EXPECT_EQ(QApplication::focusWidget(), box.cmdHelp);
-    keyThroughWindow(*box.cmdHelp, Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), next);
+    keyThroughWindow(*box.cmdHelp, Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_NE(before, static_cast<QWidget*>(box.picBox));
+    for (const auto& [arrow, to] : {std::pair{Qt::Key_Right, next}, std::pair{Qt::Key_Down, next},
+                                    std::pair{Qt::Key_Left, before}, std::pair{Qt::Key_Up, before}}) {
+        ASSERT_NO_FATAL_FAILURE(giveKeys(box.cmdHelp));
+        keyThroughWindow(*box.cmdHelp, arrow);
+        EXPECT_EQ(QApplication::focusWidget(), to) << "arrow " << arrow;
+    }
 }
 
 } // namespace

@@ -447,7 +447,7 @@ void frmLsystem::txtOrient_Change() {
 
 void frmLsystem::cmbEdges_Click() {
     if (!FormLoaded || ComboUpdating) return;
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     const int n = cmbEdges->currentText().toInt();
     if (n == SegmentCount) return;
     SegmentCount = static_cast<std::int16_t>(n);
