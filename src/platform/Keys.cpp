@@ -35,89 +35,54 @@ namespace platform {
 int keyCodeOf(const QKeyEvent& event) {
     const int key = event.key();
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return vbKeyA + (key - Qt::Key_A);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return vbKeyA + (key - Qt::Key_A);
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return keypad ? vbKeyNumpad0 + (key - Qt::Key_0) : vbKey0 + (key - Qt::Key_0);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return vbKeyF1 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return vbKeyF1 + (key - Qt::Key_F1);
     // Shifted digits arrive as their symbols; the key underneath is the digit (US layout).
     switch (key) {
-    case Qt::Key_Exclam:
-        return vbKey0 + 1;
-    case Qt::Key_At:
-        return vbKey0 + 2;
-    case Qt::Key_NumberSign:
-        return vbKey0 + 3;
-    case Qt::Key_Dollar:
-        return vbKey0 + 4;
-    case Qt::Key_Percent:
-        return vbKey0 + 5;
-    case Qt::Key_AsciiCircum:
-        return vbKey0 + 6;
-    case Qt::Key_Ampersand:
-        return vbKey0 + 7;
-    case Qt::Key_Asterisk:
-        return keypad ? vbKeyMultiply : vbKey0 + 8;
-    case Qt::Key_ParenLeft:
-        return vbKey0 + 9;
-    case Qt::Key_ParenRight:
-        return vbKey0;
-    case Qt::Key_Backspace:
-        return vbKeyBack;
+    case Qt::Key_Exclam: return vbKey0 + 1;
+    case Qt::Key_At: return vbKey0 + 2;
+    case Qt::Key_NumberSign: return vbKey0 + 3;
+    case Qt::Key_Dollar: return vbKey0 + 4;
+    case Qt::Key_Percent: return vbKey0 + 5;
+    case Qt::Key_AsciiCircum: return vbKey0 + 6;
+    case Qt::Key_Ampersand: return vbKey0 + 7;
+    case Qt::Key_Asterisk: return keypad ? vbKeyMultiply : vbKey0 + 8;
+    case Qt::Key_ParenLeft: return vbKey0 + 9;
+    case Qt::Key_ParenRight: return vbKey0;
+    case Qt::Key_Backspace: return vbKeyBack;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return vbKeyTab;
+    case Qt::Key_Backtab: return vbKeyTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vbKeyReturn;
-    case Qt::Key_Shift:
-        return vbKeyShift;
-    case Qt::Key_Control:
-        return vbKeyControl;
-    case Qt::Key_Alt:
-        return vbKeyMenu;
-    case Qt::Key_Escape:
-        return vbKeyEscape;
-    case Qt::Key_Space:
-        return vbKeySpace;
-    case Qt::Key_PageUp:
-        return vbKeyPageUp;
-    case Qt::Key_PageDown:
-        return vbKeyPageDown;
-    case Qt::Key_End:
-        return vbKeyEnd;
-    case Qt::Key_Home:
-        return vbKeyHome;
-    case Qt::Key_Left:
-        return vbKeyLeft;
-    case Qt::Key_Up:
-        return vbKeyUp;
-    case Qt::Key_Right:
-        return vbKeyRight;
-    case Qt::Key_Down:
-        return vbKeyDown;
-    case Qt::Key_Insert:
-        return vbKeyInsert;
-    case Qt::Key_Delete:
-        return vbKeyDelete;
-    case Qt::Key_Plus:
-        return keypad ? vbKeyAdd : vbKeyOemPlus;
-    case Qt::Key_Equal:
-        return vbKeyOemPlus;
-    case Qt::Key_Minus:
-        return keypad ? vbKeySubtract : vbKeyOemMinus;
-    case Qt::Key_Underscore:
-        return vbKeyOemMinus;
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Plus: return keypad ? vbKeyAdd : vbKeyOemPlus;
+    case Qt::Key_Equal: return vbKeyOemPlus;
+    case Qt::Key_Minus: return keypad ? vbKeySubtract : vbKeyOemMinus;
+    case Qt::Key_Underscore: return vbKeyOemMinus;
     case Qt::Key_Comma:
-    case Qt::Key_Less:
-        return vbKeyOemComma;
-    case Qt::Key_Period:
-        return keypad ? vbKeyDecimal : vbKeyOemPeriod;
-    case Qt::Key_Greater:
-        return vbKeyOemPeriod;
-    case Qt::Key_Slash:
-        return keypad ? vbKeyDivide : 191;
-    default:
-        return 0;
+    case Qt::Key_Less: return vbKeyOemComma;
+    case Qt::Key_Period: return keypad ? vbKeyDecimal : vbKeyOemPeriod;
+    case Qt::Key_Greater: return vbKeyOemPeriod;
+    case Qt::Key_Slash: return keypad ? vbKeyDivide : 191;
+    default: return 0;
     }
 }
 
@@ -137,22 +102,18 @@ int shiftOf(const QKeyEvent& event) {
 
 int keyAsciiOf(const QKeyEvent& event) {
     switch (event.key()) {
-    case Qt::Key_Backspace:
-        return 8;
+    case Qt::Key_Backspace: return 8;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
     // Delete edits the text but types no character (X11 gives it the text DEL): no KeyPress, so
     // no key filter refuses it.
-    case Qt::Key_Delete:
-        return 0;
-    default:
-        break;
+    case Qt::Key_Delete: return 0;
+    default: break;
     }
     const QString text = event.text();
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty())
+        return 0;
     const char16_t c = text.at(0).unicode();
     return (c < 32 && (event.modifiers() & Qt::ControlModifier) == 0) ? 0 : c;
 }
@@ -309,19 +270,23 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Tab and Shift+Tab move the focus; the form's key handlers never see them.
-        if (movesFocus(*key)) return false;
+        if (movesFocus(*key))
+            return false;
         int code = keyCodeOf(*key);
         if (handlers.KeyDown) {
             handlers.KeyDown(code, shiftOf(*key));
-            if (code == 0) return true;
+            if (code == 0)
+                return true;
         }
         // A key filter that refuses every character outside its set would otherwise eat them.
-        if (leavesTextAlone(*key) && qobject_cast<QLineEdit*>(watched)) return false;
+        if (leavesTextAlone(*key) && qobject_cast<QLineEdit*>(watched))
+            return false;
         int ascii = keyAsciiOf(*key);
         if (ascii != 0 && handlers.KeyPress) {
             const int typed = ascii;
             handlers.KeyPress(ascii);
-            if (ascii == 0) return true;
+            if (ascii == 0)
+                return true;
             if (ascii != typed) {
                 // The handler changed the character: send the new one on instead.
                 QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(ascii)),
@@ -339,11 +304,13 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (repeatedRelease(*key)) return true;
+        if (repeatedRelease(*key))
+            return true;
         if (handlers.KeyUp) {
             int code = keyCodeOf(*key);
             handlers.KeyUp(code, shiftOf(*key));
-            if (code == 0) return true;
+            if (code == 0)
+                return true;
         }
     }
     return false;
@@ -412,8 +379,7 @@ class MenuShortcutsFirst : public QObject {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() != m_bar->window()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence typed(
-            QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        const QKeySequence typed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
         // A child window with a menu bar of its own answers the keys of its menus itself.
         QMdiSubWindow* child = childWindowOf(widget);
         const QMenuBar* ownBar = child && m_area && child->mdiArea() == m_area && child->widget()
