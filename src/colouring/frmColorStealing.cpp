@@ -8,6 +8,7 @@
 #include "output/PictureSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/ListBox.h"
 #include "platform/Pictures.h"
@@ -446,7 +447,7 @@ void frmColorStealing::cmdRefresh_Click() {
 
 void frmColorStealing::chkMethod_Click() {
     clearTraceMarks();
-    listColoringIFS->setFocus();
+    platform::focusAfterClick(listColoringIFS);
     setCSscale();
 }
 
@@ -455,7 +456,7 @@ void frmColorStealing::chkTrace_Click() {
     if (!chkTrace->isChecked()) {
         picTrace->hide();
         picImage->show();
-        picImage->setFocus();
+        platform::focusAfterClick(picImage);
         return;
     }
     picTrace->clearPicture();
@@ -464,7 +465,7 @@ void frmColorStealing::chkTrace_Click() {
     picTrace->move(picImage->pos());
     picTrace->show();
     picImage->hide();
-    picTrace->setFocus();
+    platform::focusAfterClick(picTrace);
     picTrace->Scale(s.ColoringXMin, s.ColoringYMax, s.ColoringXMax, s.ColoringYMin);
     CSTraceX = (s.ColoringXMin + s.ColoringXMax) / 2;
     CSTraceY = (s.ColoringYMax + s.ColoringYMin) / 2;

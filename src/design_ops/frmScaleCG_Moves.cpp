@@ -213,7 +213,7 @@ void frmScaleCG::storeSteps() {
 void frmScaleCG::chkStep_Click(int Index) {
     if (Updating || Index < 1 || Index > 4) return;
     const bool busy = toolbarOrRebuildBusy();
-    if (!busy) Picture1->setFocus();
+    if (!busy) platform::focusAfterClick(Picture1);
     for (int k = 1; k <= 4; ++k) {
         m_bold[static_cast<size_t>(k)] = false;
         printStep(k);
@@ -238,9 +238,9 @@ void frmScaleCG::chkStep_Click(int Index) {
     box->setEnabled(checked);
     if (!busy) {
         if (checked)
-            slider->setFocus();
+            platform::focusAfterClick(slider);
         else
-            Picture1->setFocus();
+            platform::focusAfterClick(Picture1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "design_window/RotationDialog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "shell/MDIForm1.h"
 
 #include <QGridLayout>
@@ -68,7 +69,7 @@ void RotationDialog::Form_Activate() {
 }
 
 void RotationDialog::optDirection_Click(int) {
-    if (isVisible()) txtRotate->setFocus();
+    if (isVisible()) platform::focusAfterClick(txtRotate);
 }
 
 void RotationDialog::cmdOk_Click() {

@@ -1,6 +1,7 @@
 #include "design_window/frmGridSize.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
@@ -98,7 +99,7 @@ void frmGridSize::chkScale_Click() {
     lblxgrid->setText(different ? QStringLiteral("x Grid Size") : QStringLiteral("Grid Size"));
     lblygrid->setVisible(different);
     txtygrid->setVisible(different);
-    txtGrid->setFocus(Qt::OtherFocusReason);
+    platform::focusAfterClick(txtGrid);
 }
 
 void frmGridSize::cmdOk_Click() {

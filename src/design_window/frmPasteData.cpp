@@ -1,6 +1,7 @@
 #include "design_window/frmPasteData.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
 
@@ -127,7 +128,7 @@ void frmPasteData::Form_Activate() {
 
 
 void frmPasteData::optCorner_Click(int) {
-    txtX->setFocus(Qt::OtherFocusReason);
+    platform::focusAfterClick(txtX);
 }
 
 void frmPasteData::cmdOk_Click() {

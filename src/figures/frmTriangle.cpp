@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "figures/FigureDialogLayout.h"
+#include "platform/Focus.h"
 #include "platform/Gdi.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
@@ -168,7 +169,7 @@ void frmTriangle::optEquil_Click() {
     const double height = Module1::leadingNumber(txtWidth->text()) * Root3 / 2;
     txtHeight->setText(QString::number(height, 'g', 15));
     DrawPreview();
-    txtX->setFocus();
+    platform::focusAfterClick(txtX);
 }
 
 void frmTriangle::optRight_Click() {
@@ -176,7 +177,7 @@ void frmTriangle::optRight_Click() {
     frmCorner->show();
     frmSize->show();
     DrawPreview();
-    txtX->setFocus();
+    platform::focusAfterClick(txtX);
 }
 
 void frmTriangle::optGeneral_Click() {
@@ -184,7 +185,7 @@ void frmTriangle::optGeneral_Click() {
     frmCorner->hide();
     frmSize->hide();
     DrawPreview();
-    txtPoints[0]->setFocus();
+    platform::focusAfterClick(txtPoints[0]);
 }
 
 // For an equilateral triangle the box being edited sets the other: height = width * sqrt(3) / 2.

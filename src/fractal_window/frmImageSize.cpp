@@ -6,6 +6,7 @@
 #include "fractal_window/frmFractal.h"
 #include "fractal_window/ImageSize.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
@@ -108,7 +109,7 @@ void frmImageSize::optUnits_Click(int index) {
     const int from = CurrentUnit;
     CurrentUnit = static_cast<std::int16_t>(index);
     txtSize->setText(imagesize::convertText(txtSize->text(), from, index));
-    txtSize->setFocus();
+    platform::focusAfterClick(txtSize);
 }
 
 void frmImageSize::cmdOk_Click() {

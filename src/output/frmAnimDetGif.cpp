@@ -278,13 +278,13 @@ void frmAnimDetGif::Form_QueryUnload(bool& cancel, int) {
 
 void frmAnimDetGif::optLoop_Click(int index) {
     if (index == 0)
-        Picture1->setFocus();
+        platform::focusAfterClick(Picture1);
     else
-        txtLoop->setFocus();
+        platform::focusAfterClick(txtLoop);
 }
 
 void frmAnimDetGif::chkViewer_Click() {
-    Picture1->setFocus();
+    platform::focusAfterClick(Picture1);
 }
 
 // ---- recording ----

@@ -95,8 +95,8 @@ frmAnimatedGifSize::frmAnimatedGifSize(QWidget* parent) : QDialog(parent) {
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     for (QAbstractButton* b :
          std::initializer_list<QAbstractButton*>{optLoop[0], chkMovieviewer, chkDesignMovie})
-        connect(b, &QAbstractButton::clicked, this, [this] { picNone->setFocus(); });
-    connect(optLoop[1], &QAbstractButton::clicked, this, [this] { txtLoop->setFocus(); });
+        connect(b, &QAbstractButton::clicked, this, [this] { platform::focusAfterClick(picNone); });
+    connect(optLoop[1], &QAbstractButton::clicked, this, [this] { platform::focusAfterClick(txtLoop); });
     for (QLineEdit* box : {txtMovieSize, txtLoop, txtTime}) {
         routeKeys(box, KeyHandlers{{}, [this, box](int& key) { BoxKeyPress(box, key); }, {}});
         box->installEventFilter(this);

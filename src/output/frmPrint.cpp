@@ -9,6 +9,7 @@
 #include "output/CodeTextFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
@@ -444,11 +445,11 @@ void frmPrint::cmdDown_Click() {
 
 void frmPrint::chkwhat_Click(int) {
     CheckSideBySide();
-    Picture2->setFocus();
+    platform::focusAfterClick(Picture2);
 }
 
 void frmPrint::chkOptions_Click(int) {
-    Picture2->setFocus();
+    platform::focusAfterClick(Picture2);
 }
 
 void frmPrint::optImages_Click(int Index) {
@@ -457,13 +458,13 @@ void frmPrint::optImages_Click(int Index) {
         optImages[0]->setChecked(true);
         optImages[2]->setEnabled(false);
     }
-    Picture2->setFocus();
+    platform::focusAfterClick(Picture2);
 }
 
 void frmPrint::optOrient_Click(int Index) {
     g().PrinterOrientation = Index == 0 ? Printer::vbPRORPortrait : Printer::vbPRORLandscape;
     CheckSideBySide();
-    Picture2->setFocus();
+    platform::focusAfterClick(Picture2);
 }
 
 void frmPrint::enableForText(bool textChecked) {

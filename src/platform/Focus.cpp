@@ -5,9 +5,11 @@
 #include "platform/System.h"
 #include "platform/TabChain.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QButtonGroup>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,34 +70,6 @@ bool activationLends(const QWidget* window) {
 
 bool takesKeys(const QWidget* control) {
     return control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
-}
-
-// A control that Tab stops at, inside `window` (or any container).
-bool tabStop(const QWidget* w, const QWidget* window) {
-    return takesKeys(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && !w->isWindow() &&
-           window->isAncestorOf(w);
-}
-
-// A group of option buttons is one stop of Tab: entered at its chosen button, left past all of them.
-// Null when the focus may stay where Tab put it.
-QWidget* optionStop(QRadioButton* landed, const QWidget* from, bool forward) {
-    const QList<QAbstractButton*> group = optionGroupOf(landed);
-    if (group.size() < 2) return nullptr;
-    const auto member = [&group](const QWidget* w) {
-        return std::any_of(group.begin(), group.end(), [w](const QAbstractButton* b) { return b == w; });
-    };
-    QAbstractButton* chosen = nullptr;
-    for (QAbstractButton* b : group)
-        if (b->isChecked() && takesKeys(b)) chosen = b;
-    if (!member(from)) return chosen != landed ? chosen : nullptr;
-    // Within a child window, Tab goes round that window's controls only.
-    const QWidget* scope = landed->window();
-    for (const QWidget* w = landed; w && w != scope; w = w->parentWidget())
-        if (qobject_cast<const QMdiSubWindow*>(w)) scope = w;
-    for (QWidget* w = forward ? landed->nextInFocusChain() : landed->previousInFocusChain(); w && w != landed;
-         w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
-        if (!member(w) && tabStop(w, scope)) return w;
-    return chosen != landed ? chosen : nullptr;
 }
 
 // One for the application: which controls follow the rule, and which of them are held. It sees
@@ -247,11 +221,21 @@ class FocusRule : public QObject {
 
     void windowGoing(QWidget* window) { m_going = window; }
 
+    // Whether the user's last act was a key rather than the mouse.
+    bool byKeys() const { return m_byKeys; }
+
     bool follows(const QWidget* control) const { return m_controls.find(control) != m_controls.end(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (event->spontaneous()) {
+            if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
+                m_byKeys = true;
+            else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                     type == QEvent::MouseButtonDblClick)
+                m_byKeys = false;
+        }
         if (m_kept && beginsUserAction(*watched, *event)) userActs();
         if (m_click != Click::None && refusedClick(*watched, *event)) return true;
         if (!watched->isWidgetType()) return false;
@@ -264,6 +248,7 @@ class FocusRule : public QObject {
             return false;
         }
         if (type == QEvent::ZOrderChange && m_kept) keepInFront(widget);
+        if (type == QEvent::Shortcut) keysBeforeMenuKey(widget);
         if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && widget->isWindow()) {
             followActivation(type == QEvent::WindowActivate, widget);
             return false;
@@ -286,13 +271,16 @@ class FocusRule : public QObject {
         const auto& focus = *static_cast<QFocusEvent*>(event);
         m_moved = movedByReason(focus.reason());
         if (m_quiet) return false;
-        if (type == QEvent::FocusIn && std::exchange(m_tabKey, false))
-            if (auto* button = qobject_cast<QRadioButton*>(widget))
-                if (QWidget* stop = optionStop(button, m_lastOut, focus.reason() != Qt::BacktabFocusReason)) {
-                    // Tab never stopped here: it goes on to the group's stop, as one move.
-                    stop->setFocus(focus.reason());
-                    return true;
-                }
+        if (type == QEvent::FocusIn && std::exchange(m_tabKey, false) && m_lastOut &&
+            qobject_cast<QRadioButton*>(widget)) {
+            // Moved by the toolkit rather than the Tab chain, Tab landed inside an option group: it
+            // goes on to where the chain would have taken it, as one move.
+            QWidget* stop = nextTabStop(m_lastOut, focus.reason() != Qt::BacktabFocusReason);
+            if (stop && stop != widget) {
+                stop->setFocus(focus.reason());
+                return true;
+            }
+        }
         if (type == QEvent::FocusOut)
             m_lastOut = widget;
         else
@@ -550,9 +538,7 @@ class FocusRule : public QObject {
         }
         if (parked.control) leaveWithoutFocus(parked.control);
         if (!key || !parked.rest || QApplication::focusWidget() != parked.rest) return;
-        QWidget* next = parked.rest->nextInFocusChain();
-        while (next && next != parked.rest && !tabStop(next, parked.rest))
-            next = next->nextInFocusChain();
+        QWidget* next = nextTabStop(parked.rest, true);
         if (next && next != parked.rest) next->setFocus(Qt::TabFocusReason);
     }
 
@@ -594,6 +580,18 @@ class FocusRule : public QObject {
         if (!lender->isVisible() || !lender->isEnabled()) return;
         lender->setFocus(Qt::MenuBarFocusReason);
         if (m_away.focus == bar) m_away.focus = lender;
+    }
+
+    // A menu's key (Alt and its letter) while a menu bar has the keyboard: the bar opening the menu
+    // keeps whatever has the focus to hand the keyboard back to on leaving, which would be the bar
+    // itself, and the keys would stay there with no menu open. The control the keyboard was taken
+    // from has it back first, quietly, so that it is the one kept.
+    void keysBeforeMenuKey(QWidget* widget) {
+        auto* bar = qobject_cast<QMenuBar*>(widget);
+        auto* barWithKeys = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+        if (!bar || !barWithKeys || !m_lender || isMenu(m_lender)) return;
+        if (m_lender->window() != barWithKeys->window() || !takesKeys(m_lender)) return;
+        moveQuietly(m_lender);
     }
 
     void hold(QWidget* control) {
@@ -662,6 +660,7 @@ class FocusRule : public QObject {
     std::unordered_map<const QWidget*, QPointer<QWidget>> m_keptByWindow; // top-level windows hidden
     bool m_hiding = false;
     bool m_quiet = false;
+    bool m_byKeys = false;
     QPointer<QWidget> m_lender; // the control a menu bar took the keyboard from
     std::unordered_map<const QWidget*, FocusHandlers> m_controls;
     Qt::FocusReason m_reason = Qt::OtherFocusReason;
@@ -775,6 +774,19 @@ void settleFrameFocus(QMdiSubWindow* frame) {
 
 void windowGoing(QWidget* window) {
     FocusRule::get().windowGoing(window);
+}
+
+void focusAfterClick(QWidget* to) {
+    if (!to) return;
+    // The keys made the change when they were the user's last act and rest on a control of that
+    // window that makes a choice (a check box, an option button, a drop-down, a list); a handler the
+    // program calls itself (at loading) moves them.
+    QWidget* keys = QApplication::focusWidget();
+    auto* box = qobject_cast<QAbstractButton*>(keys);
+    const bool chooses = (box && box->isCheckable()) || qobject_cast<QComboBox*>(keys) ||
+                         qobject_cast<QAbstractItemView*>(keys);
+    const bool byKeys = FocusRule::get().byKeys() && chooses && keys->window() == to->window();
+    if (!byKeys) to->setFocus();
 }
 
 bool followsFocus(const QWidget* control) {

@@ -90,6 +90,11 @@ QWidget* enteredByClick(const QWidget* window);
 // are, quietly.
 void settleFrameFocus(QMdiSubWindow* frame);
 
+// A Click handler of a control that makes a choice (a check box, an option button, a drop-down, a
+// list) moves the keys on to `to`: by a click of the mouse they go there; a change made with the keys
+// (Space, an arrow) leaves them on the control that made it, which shows them, for the next key.
+void focusAfterClick(QWidget* to);
+
 // Whether `control` follows the rule (see followFocus): its form hears when it gets the keys.
 bool followsFocus(const QWidget* control);
 

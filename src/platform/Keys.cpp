@@ -1,11 +1,17 @@
 #include "platform/Keys.h"
 
 #include "platform/ChildFrames.h"
+#include "platform/PictureBox.h"
+#include "platform/TabChain.h"
 #include "platform/TextBoxes.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,8 +20,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -152,15 +161,103 @@ KeyHearers* hearersOf(const QWidget* widget) {
     return nullptr;
 }
 
+// A control's own handlers hear all its keys; anything else hears them for the control's window.
+bool ownHandlers(const QObject* filter, const QWidget* widget) {
+    return qobject_cast<const KeyRouter*>(filter) && filter->parent() == widget;
+}
+
+// Stands between a window's key preview and one of its controls: the keys the control acts on go
+// straight to it, everything else on to the preview. Owned by the preview.
+class PreviewGate : public QObject {
+  public:
+    PreviewGate(QObject* preview, QWidget* control)
+        : QObject(preview), m_preview(preview), m_control(control) {}
+    const QWidget* control() const { return m_control; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched == m_control &&
+            actsOnOwnKey(m_control, *static_cast<QKeyEvent*>(event)))
+            return false;
+        return m_preview && m_preview->eventFilter(watched, event);
+    }
+
+  private:
+    QPointer<QObject> m_preview;
+    QPointer<QWidget> m_control;
+};
+
+bool isArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool isPaging(int key) {
+    return key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
 } // namespace
 
+bool actsOnOwnKey(const QWidget* control, const QKeyEvent& key) {
+    if (!control || !control->isEnabled() || qobject_cast<const PictureBox*>(control)) return false;
+    const int k = key.key();
+    const Qt::KeyboardModifiers held = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const bool plain = held == Qt::NoModifier;
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        if (k == Qt::Key_Space) return plain;
+        auto* option = qobject_cast<const QRadioButton*>(button);
+        return option && plain && isArrow(k) && optionGroupOf(const_cast<QRadioButton*>(option)).size() >= 2;
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(control)) {
+        if (held == Qt::AltModifier) return k == Qt::Key_Up || k == Qt::Key_Down;
+        if (!plain) return false;
+        if (k == Qt::Key_F4 || k == Qt::Key_Up || k == Qt::Key_Down || isPaging(k)) return true;
+        return combo->isEditable() ? k == Qt::Key_Left || k == Qt::Key_Right : k == Qt::Key_Space;
+    }
+    if (held & Qt::AltModifier) return false;
+    if (qobject_cast<const QAbstractItemView*>(control))
+        return isArrow(k) || isPaging(k) || (plain && k == Qt::Key_Space);
+    if (qobject_cast<const QAbstractSlider*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
+        qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QTextEdit*>(control))
+        return isArrow(k) || isPaging(k);
+    // Home and End stay the window's: in the letters box of a designer, Home puts its view back.
+    if (qobject_cast<const QLineEdit*>(control)) return k == Qt::Key_Left || k == Qt::Key_Right;
+    return false;
+}
+
 void hearKeys(QWidget* widget, QObject* filter) {
-    widget->installEventFilter(filter);
+    QObject* installed = filter;
+    if (!ownHandlers(filter, widget)) {
+        PreviewGate* gate = nullptr;
+        for (QObject* child : filter->children())
+            if (auto* g = dynamic_cast<PreviewGate*>(child); g && g->control() == widget) gate = g;
+        installed = gate ? gate : new PreviewGate(filter, widget);
+    }
+    widget->installEventFilter(installed);
     KeyHearers* hearers = hearersOf(widget);
     if (!hearers) hearers = new KeyHearers(widget);
     std::vector<QPointer<QObject>>& filters = hearers->newestFirst;
     std::erase_if(filters, [filter](const QPointer<QObject>& f) { return !f || f == filter; });
     filters.insert(filters.begin(), filter);
+}
+
+bool formsHearKey(QWidget* control, QKeyEvent* key) {
+    for (QPointer<QWidget> w = control; w; w = w->parentWidget()) {
+        key->accept();
+        if (const KeyHearers* hearers = hearersOf(w)) {
+            // A handler may add hearers, or close the window.
+            const std::vector<QPointer<QObject>> filters = hearers->newestFirst;
+            for (const QPointer<QObject>& filter : filters) {
+                if (!filter || !w) continue;
+                if (!ownHandlers(filter, w) && actsOnOwnKey(w, *key)) continue;
+                if (!filter->eventFilter(w, key)) continue;
+                // As Qt goes on: kept, unless the handler let it go up.
+                if (key->isAccepted()) return true;
+                break;
+            }
+        }
+        if (!w || w->isWindow()) return false;
+    }
+    return false;
 }
 
 KeyRouter::KeyRouter(QWidget* widget, KeyHandlers h) : QObject(widget), handlers(std::move(h)) {
@@ -306,22 +403,7 @@ class MenuShortcutsFirst : public QObject {
 
     // The control's and then its windows' key handlers hear the key, as they hear a key that no
     // control takes, until one keeps it; the controls themselves (a text box's editing) never do.
-    static void hearWithheld(QWidget* control, QKeyEvent* key) {
-        for (QPointer<QWidget> w = control; w; w = w->parentWidget()) {
-            key->accept();
-            if (const KeyHearers* hearers = hearersOf(w)) {
-                // A handler may add hearers, or close the window.
-                const std::vector<QPointer<QObject>> filters = hearers->newestFirst;
-                for (const QPointer<QObject>& filter : filters) {
-                    if (!filter || !filter->eventFilter(w, key)) continue;
-                    // As Qt goes on: kept, unless the handler let it go up.
-                    if (key->isAccepted()) return;
-                    break;
-                }
-            }
-            if (!w || w->isWindow()) return;
-        }
-    }
+    static void hearWithheld(QWidget* control, QKeyEvent* key) { formsHearKey(control, key); }
 
   private:
     QMenuBar* m_bar;

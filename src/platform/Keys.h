@@ -77,10 +77,24 @@ struct KeyHandlers {
     std::function<void(int& keyCode, int shift)> KeyUp;
 };
 
+// Whether `control`, having the keys, acts on `key` itself: Space on a button, a check box or an
+// option button; the arrows among a group's option buttons; the arrows, Home, End and the page keys
+// in a list, a drop-down, a spin box, a scroll bar or a box of many lines (Alt+Up, Alt+Down and F4
+// open a drop-down); Left and Right in a text box (Home and End stay the window's). A picture box acts on
+// none: its keys are its form's. Arrows on a button that makes no choice with others move among the
+// Tab chain's stops, unless the window's key handling takes them (see followTabChain).
+bool actsOnOwnKey(const QWidget* control, const QKeyEvent& key);
+
 // Installs a filter that hears a widget's keys for its form (a window's key preview, a control's
 // key handlers), as installEventFilter does. Such a filter also hears the key of a main window's
-// menu item that is not on offer, which no control's own handling gets (menuShortcutsFirst).
+// menu item that is not on offer, which no control's own handling gets (menuShortcutsFirst). A
+// window's key preview hears only the keys the control does not act on itself (actsOnOwnKey); a
+// control's own handlers (routeKeys) hear all of its keys.
 void hearKeys(QWidget* widget, QObject* filter);
+
+// The filters that hear `control`'s keys, and then its containers' up to its window, hear `key` in
+// turn, as a key that no control takes goes up; true when one of them keeps it.
+bool formsHearKey(QWidget* control, QKeyEvent* key);
 
 // Routes a widget's Qt key events to classic key handlers. Auto-repeated key releases are
 // dropped, so a held key gives one KeyUp. Owned by the widget; it hears the widget's keys as

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -79,11 +81,16 @@ class TabChain : public QObject {
     static TabChain* instance() {
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) return nullptr;
-        if (auto* chain = app->findChild<TabChain*>(QString(), Qt::FindDirectChildrenOnly)) return chain;
+        if (TabChain* chain = installed()) return chain;
         auto* chain = new TabChain;
         chain->setParent(app);
         app->installEventFilter(chain);
         return chain;
+    }
+
+    static TabChain* installed() {
+        QCoreApplication* app = QCoreApplication::instance();
+        return app ? app->findChild<TabChain*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     }
 
     void addArea(QWidget* viewport, QWidget* content, QScrollBar* horizontal, QScrollBar* vertical) {
@@ -134,11 +141,36 @@ class TabChain : public QObject {
         if (!watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool stepped = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            if (m_arrowFrom && stepped && w != m_arrowFrom && QApplication::focusWidget() == w &&
+                keptToTheChain(w))
+                return true;
             if (!w->isWindow() && QApplication::focusWidget() == w) scrollIntoView(w);
             return false;
         }
+        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonPress)
+            m_arrowFrom = nullptr;
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (QAbstractButton* option = optionAfterArrow(w, *key)) {
+            // The arrows go round the group's options, whatever their places, choosing each.
+            key->accept();
+            option->setFocus(key->key() == Qt::Key_Right || key->key() == Qt::Key_Down
+                                 ? Qt::TabFocusReason
+                                 : Qt::BacktabFocusReason);
+            if (!option->isChecked()) option->click();
+            return true;
+        }
+        if (arrowBetweenButtons(w, *key)) {
+            // The window's key handling hears it first, as any key the button does not act on;
+            // should the toolkit then move the keys itself, they go to the chain's stop instead.
+            m_arrowFrom = w;
+            m_arrowForward = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
+            QMetaObject::invokeMethod(
+                this, [this] { m_arrowFrom = nullptr; }, Qt::QueuedConnection);
+            return false;
+        }
         if (!movesFocus(*key)) return false;
         // The keys go to the window's focus, whether or not the window is active yet.
         QWidget* focus = w->window()->focusWidget();
@@ -157,6 +189,66 @@ class TabChain : public QObject {
     }
 
   private:
+    // The option an arrow on the option button with the keys goes to: the nearest of its group in the
+    // arrow's direction, or, with none there, the next of the group (Right, Down) or the one before
+    // (Left, Up), round the group. Null for any other key or control.
+    static QAbstractButton* optionAfterArrow(QWidget* w, const QKeyEvent& key) {
+        const int k = key.key();
+        if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return nullptr;
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        if (!radio || QApplication::focusWidget() != w || !actsOnOwnKey(w, key)) return nullptr;
+        const QList<QAbstractButton*> group = optionGroupOf(radio);
+        const auto reachable = [w](const QAbstractButton* b) {
+            return b != w && b->isEnabled() && b->isVisibleTo(w->window()) && b->focusPolicy() != Qt::NoFocus;
+        };
+        const QPoint dir = k == Qt::Key_Right  ? QPoint(1, 0)
+                           : k == Qt::Key_Left ? QPoint(-1, 0)
+                           : k == Qt::Key_Down ? QPoint(0, 1)
+                                               : QPoint(0, -1);
+        const QPoint from = w->mapTo(w->window(), w->rect().center());
+        QAbstractButton* nearest = nullptr;
+        int best = 0;
+        for (QAbstractButton* b : group) {
+            if (!reachable(b)) continue;
+            const QPoint d = b->mapTo(w->window(), b->rect().center()) - from;
+            const int along = d.x() * dir.x() + d.y() * dir.y();
+            if (along <= 0) continue;
+            const int score = along + 2 * std::abs(d.x() * dir.y() + d.y() * dir.x());
+            if (!nearest || score < best) {
+                nearest = b;
+                best = score;
+            }
+        }
+        if (nearest) return nearest;
+        const qsizetype at = group.indexOf(radio);
+        const qsizetype step = k == Qt::Key_Right || k == Qt::Key_Down ? 1 : group.size() - 1;
+        for (qsizetype i = (at + step) % group.size(); i != at; i = (i + step) % group.size())
+            if (reachable(group.at(i))) return group.at(i);
+        return nullptr;
+    }
+
+    // An arrow on the button with the keys that makes no choice among option buttons.
+    static bool arrowBetweenButtons(QWidget* w, const QKeyEvent& key) {
+        const int k = key.key();
+        if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        if (!qobject_cast<QAbstractButton*>(w) || QApplication::focusWidget() != w || actsOnOwnKey(w, key))
+            return false;
+        return tabScope(w) != nullptr && w->window()->windowType() != Qt::Popup;
+    }
+
+    // The toolkit moved the keys from the button an arrow was pressed on, to `landed`: they go on
+    // to the stop the chain has there instead. True when they did.
+    bool keptToTheChain(QWidget* landed) {
+        QPointer<QWidget> from = std::exchange(m_arrowFrom, nullptr);
+        const Qt::FocusReason reason = m_arrowForward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+        QWidget* stop = from ? nextStop(tabScope(from), from, m_arrowForward) : nullptr;
+        if (!stop || stop == landed || stop->window() != landed->window()) return false;
+        stop->setFocus(reason);
+        if (stop->window()->focusWidget() == stop) scrollIntoView(stop);
+        return QApplication::focusWidget() != landed;
+    }
+
     struct Area {
         QPointer<QWidget> viewport;
         QPointer<QWidget> content;
@@ -257,6 +349,8 @@ class TabChain : public QObject {
 
     std::vector<Area> m_areas;
     bool m_scrolling = false;
+    QPointer<QWidget> m_arrowFrom; // an arrow is being delivered to this button
+    bool m_arrowForward = true;
 };
 
 } // namespace
@@ -267,6 +361,15 @@ void followTabChain() {
 
 void scrolledArea(QWidget* viewport, QWidget* content, QScrollBar* horizontal, QScrollBar* vertical) {
     if (TabChain* chain = TabChain::instance()) chain->addArea(viewport, content, horizontal, vertical);
+}
+
+QWidget* nextTabStop(QWidget* from, bool forward) {
+    QWidget* scope = from ? tabScope(from) : nullptr;
+    if (!scope) return nullptr;
+    if (const TabChain* chain = TabChain::installed()) return chain->nextStop(scope, from, forward);
+    // Without scrolled areas of its own to know of, a chain reads the same.
+    const TabChain alone;
+    return alone.nextStop(scope, from, forward);
 }
 
 bool scrollingIntoView() {

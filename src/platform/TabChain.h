@@ -19,6 +19,10 @@ namespace platform {
 // the application; the main window does it.
 void followTabChain();
 
+// The stop that Tab (forward) or Shift+Tab goes to from `from`, by the rule above; null when its
+// window has none besides it. Every move of the keys to the next control uses this one rule.
+QWidget* nextTabStop(QWidget* from, bool forward);
+
 // `content` moves inside `viewport` as the scroll bars (either may be null) say: the bar's range
 // runs over the part of the content that lies out of sight, and a change of its value moves the
 // content. Its controls count as in view while the viewport is, and the one with the keys is

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -82,8 +83,17 @@ class RepeatPairing : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (m_resending || !watched->isWindowType()) return false;
         const QEvent::Type type = event->type();
+        if (m_resending) {
+            // A press sent on as a repeat had its turn at the shortcuts as the window system
+            // delivered it; claimed here, it goes to the control without a second one.
+            if (m_resendingPress && type == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            return false;
+        }
+        if (!watched->isWindowType()) return false;
         if (type == QEvent::KeyRelease || type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (m_held && type == QEvent::KeyPress && m_window == watched &&
@@ -94,6 +104,7 @@ class RepeatPairing : public QObject {
                 m_wait.stop();
                 m_pressed.insert(key->nativeScanCode(), {key->timestamp(), true});
                 if (!key->isAutoRepeat()) {
+                    const QScopedValueRollback press(m_resendingPress, true);
                     resend(watched, *copyOf(*key, true));
                     return true;
                 }
@@ -112,6 +123,8 @@ class RepeatPairing : public QObject {
             if (!key->isAutoRepeat() && code != 0 && mayRepeat && !isModifier(key->key())) {
                 m_held = copyOf(*key, false);
                 m_window = watched;
+                // Where the window would have sent it now: the control with the keys as it was let go.
+                m_control = static_cast<QWindow*>(watched)->focusObject();
                 m_wait.start();
                 return true;
             }
@@ -143,7 +156,9 @@ class RepeatPairing : public QObject {
         m_wait.stop();
         if (!m_held) return;
         const std::unique_ptr<QKeyEvent> held = std::move(m_held);
-        if (m_window) resend(m_window, *held);
+        // Sent on later, a focus change may have come between: the release still goes to the
+        // control that had the keys when the key was let go, whoever has them now.
+        if (QObject* to = m_control ? m_control.data() : m_window.data()) resend(to, *held);
     }
 
     void resend(QObject* window, QKeyEvent& event) {
@@ -163,7 +178,9 @@ class RepeatPairing : public QObject {
     QTimer m_wait;
     std::unique_ptr<QKeyEvent> m_held;
     QPointer<QObject> m_window;
+    QPointer<QObject> m_control;
     bool m_resending = false;
+    bool m_resendingPress = false;
 };
 
 } // namespace

@@ -29,7 +29,9 @@ void shareScreenColormap();
 // release read alone is held back until the next key event, or a moment: when that is a press of the
 // same key at the same time, both are a repeat's, and the press goes on marked as one. Told by the
 // events alone, never by whether the key is down when the release is read (a second tap read late by
-// a busy program holds it down). Installed once for the application; elsewhere it does nothing.
+// a busy program holds it down). A release held back goes to the control that had the keys when it
+// was let go, whatever took them meanwhile; a press sent on as a repeat's meets the shortcuts once,
+// as the window system delivered it. Installed once for the application; elsewhere it does nothing.
 void pairKeyRepeats();
 
 // Under X11, lays out and sizes a window that is about to be shown as showing it will, draws it,

@@ -5,13 +5,58 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 
 #include <chrono>
 #include <thread>
+
+namespace {
+
+// The key events that reach one control.
+class KeysAt : public QObject {
+  public:
+    explicit KeysAt(QWidget& control) { control.installEventFilter(this); }
+    int overrides = 0;
+    int presses = 0;
+    int repeats = 0;
+    int releases = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            ++overrides;
+            break;
+        case QEvent::KeyPress:
+            ++presses;
+            if (key->isAutoRepeat()) ++repeats;
+            break;
+        case QEvent::KeyRelease:
+            ++releases;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// Right, as the X server hands it to a window: its key code and the server's time; unmarked, as
+// Qt leaves a repeat's release that it read before the press.
+void sendRight(QWindow* window, bool press, quint64 time) {
+    QKeyEvent key(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, 114, 0xff53,
+                  0, QString(), false);
+    key.setTimestamp(time);
+    QCoreApplication::sendEvent(window, &key);
+}
+
+} // namespace
 
 // Last: it brings Xlib, whose macros would shadow Qt's names.
 #include "desktop/DesktopFixture.h"
@@ -38,6 +83,42 @@ class HeldKeysTest : public DesktopFixture {
 };
 
 } // namespace
+
+// Right held long enough to repeat and let go: its release is held back a moment to see whether a
+// repeat's press follows. The program gives the keys to another box meanwhile: the release still
+// goes to the box that had them as the key was let go.
+TEST_F(HeldKeysTest, AReleaseHeldBackGoesToTheControlThatHadTheKeys) {
+    QLineEdit* held = table().txta[0];
+    QLineEdit* other = table().txtb[0];
+    held->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([held] { return QApplication::focusWidget() == held; }, 5000));
+    KeysAt atHeld(*held), atOther(*other);
+    QWindow* window = main().windowHandle();
+    sendRight(window, true, 1'000'000);
+    sendRight(window, false, 1'000'600);
+    other->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return atHeld.releases + atOther.releases > 0; }, 5000));
+    EXPECT_EQ(atHeld.releases, 1);
+    EXPECT_EQ(atOther.releases, 0);
+}
+
+// A repeat whose release came alone: its press, sent on as a repeat's, reaches the control once and
+// meets the shortcuts no second time.
+TEST_F(HeldKeysTest, ARepeatsPressMeetsTheShortcutsOnce) {
+    QLineEdit* box = table().txta[0];
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 5000));
+    QWindow* window = main().windowHandle();
+    sendRight(window, true, 2'000'000);
+    sendRight(window, false, 2'000'600);
+    const KeysAt at(*box);
+    sendRight(window, true, 2'000'600);
+    EXPECT_EQ(at.releases, 0) << "a repeat's release goes nowhere";
+    EXPECT_EQ(at.presses, 1);
+    EXPECT_EQ(at.repeats, 1);
+    EXPECT_EQ(at.overrides, 0);
+    sendRight(window, false, 2'000'700);
+}
 
 // A new chaos game's fixed point, selected in the design view and moved with Shift+Right held for a
 // second and a half: one edit, which Undo takes back to where the key went down.

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
@@ -130,5 +131,36 @@ TEST_F(MenuKeysTest, ShiftDeleteClearsTheMapOnOfferElseTheFractalWindowsDrawing)
         EXPECT_EQ(g().CurrentIfs.MapCount, mapSelected ? maps - 1 : maps);
         EXPECT_TRUE(fractal.picfractal->Image() == (mapSelected ? drawn : blank)) << "the drawing";
         EXPECT_EQ(main().mdiArea->activeSubWindow(), fractal.frame());
+    }
+}
+
+// Two menus opened by their keys in turn and left by Esc: the box that had the keys has them back,
+// and a typed digit goes into it.
+TEST_F(MenuKeysTest, TwoMenusInTurnGiveTheKeysBack) {
+    const struct {
+        const char* name;
+        KeySym first, second;
+        QMenu* firstMenu;
+        QMenu* secondMenu;
+    } rounds[] = {{"File then Code", XK_f, XK_c, main().mnuFile, main().mnuCode},
+                  {"Draw then Fractals", XK_r, XK_a, main().mnuDraw, main().mnuFractals}};
+    QLineEdit* cell = table().txta[0];
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.name);
+        main().mdiArea->setActiveSubWindow(table().frame());
+        cell->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([cell] { return QApplication::focusWidget() == cell; }, 5000));
+        cell->setCursorPosition(int(cell->text().size()));
+        const QString before = cell->text();
+        ASSERT_TRUE(type({XK_Alt_L, round.first}, [&] { return round.firstMenu->isVisible(); }));
+        ASSERT_TRUE(type({XK_Escape}, [&] { return !round.firstMenu->isVisible(); }));
+        ASSERT_TRUE(type({XK_Alt_L, round.second}, [&] { return round.secondMenu->isVisible(); }));
+        ASSERT_TRUE(type({XK_Escape}, [&] { return !round.secondMenu->isVisible(); }));
+        EXPECT_TRUE(type({XK_Escape}, [cell] { return QApplication::focusWidget() == cell; }))
+            << "the keys are on "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : "nothing");
+        EXPECT_TRUE(type({XK_7}, [&] { return cell->text() == before + QLatin1Char('7'); }))
+            << cell->text().toStdString();
     }
 }

@@ -3,6 +3,7 @@
 #include "designers/lattice/LatticeControls.h"
 #include "document/IfsRecord.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -132,7 +133,7 @@ void frmBoxFractal::DrawBoxes2(std::int16_t n) {
 void frmBoxFractal::optsize_Click(int Index) {
     DrawBoxes2(std::int16_t(Index));
     BoxCount = std::int16_t(Index * Index);
-    picBox->setFocus();
+    platform::focusAfterClick(picBox);
 }
 
 void frmBoxFractal::cmdReset_Click() {

@@ -9,6 +9,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
@@ -128,13 +129,13 @@ lattice::BaseForm frmComplex::baseForm() const {
 void frmComplex::opt1_Click() {
     Label1->setText(QStringLiteral("a"));
     Label2->setText(QStringLiteral("b"));
-    txta->setFocus();
+    platform::focusAfterClick(txta);
 }
 
 void frmComplex::opt2_Click() {
     Label1->setText(QStringLiteral("R"));
     Label2->setText(QStringLiteral("A"));
-    txta->setFocus();
+    platform::focusAfterClick(txta);
 }
 
 void frmComplex::cmdExample_Click() {
@@ -233,7 +234,7 @@ void frmComplex::optDrawBase_Click() {
     optIFScolor->setText(QStringLiteral("Use IFS(1) color"));
     lblWarning->setEnabled(true);
     if (!IfsCreated) return;
-    Picture1->setFocus();
+    platform::focusAfterClick(Picture1);
     // The clear touches neither the menus nor the caption, so it may follow them.
     useBaseDrawing();
     MDIForm1::instance().ClearImage(false);
@@ -246,7 +247,7 @@ void frmComplex::optDrawRegular_Click() {
     optIFScolor->setText(QStringLiteral("Use IFS colors"));
     lblWarning->setEnabled(false);
     if (!IfsCreated) return;
-    Picture1->setFocus();
+    platform::focusAfterClick(Picture1);
     MDIForm1::instance().ClearImage(false);
     showDrawingKind(false);
     g().ComplexBaseDrawing = false;
@@ -259,11 +260,11 @@ void frmComplex::selectIfsMethod() {
 }
 
 void frmComplex::optIFScolor_Click() {
-    Picture1->setFocus();
+    platform::focusAfterClick(Picture1);
 }
 
 void frmComplex::optPixelColor_Click() {
-    Picture1->setFocus();
+    platform::focusAfterClick(Picture1);
 }
 
 // ---- Cancel, Close, the close box ----

@@ -346,7 +346,7 @@ void frmModSier::cmdRandom_Click() {
 
 void frmModSier::opt_Click(int method) {
     showMethod(method);
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     MethodChanged = true;
 }
 
@@ -454,5 +454,5 @@ void frmModSier::cmdHelp_Click() {
 
 void frmModSier::chkOpenTwist_Click() {
     setOuterHeight(chkOpenTwist->isChecked() ? TallHeight : ShortHeight);
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
 }

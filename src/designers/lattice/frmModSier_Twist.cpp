@@ -8,6 +8,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
@@ -85,11 +86,11 @@ void frmModSier::buildTwistControls() {
 }
 
 void frmModSier::chkFilled_Click() {
-    Picture3->setFocus();
+    platform::focusAfterClick(Picture3);
 }
 
 void frmModSier::optColor_Click(int) {
-    Picture3->setFocus();
+    platform::focusAfterClick(Picture3);
 }
 
 void frmModSier::CmbIterations_Click() {

@@ -283,19 +283,19 @@ void frmSymmetric::cmdReset_Click() {
 // ---- options, help and the protocol steps of this window ----
 
 void frmSymmetric::optGroup_Click(int) {
-    Picture1->setFocus();
+    platform::focusAfterClick(Picture1);
 }
 
 void frmSymmetric::optBase_Click(int Index) {
     if (Index == 0) {
         frmBase->show();
         frmList->hide();
-        txtMatrix[1]->setFocus();
+        platform::focusAfterClick(txtMatrix[1]);
     } else {
         checkListFreshness();
         frmList->show();
         frmBase->hide();
-        cmbIFSList->setFocus();
+        platform::focusAfterClick(cmbIFSList);
     }
 }
 

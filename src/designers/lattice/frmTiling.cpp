@@ -5,6 +5,7 @@
 #include "designers/lattice/frmTilingSettings.h"
 #include "designers/lattice/TilingFormulas.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBoxes.h"
@@ -156,7 +157,7 @@ void frmTiling::buildControls() {
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
     // After a click on an option button the focus goes to the view.
     for (QRadioButton* o : {opttile1, opttile2})
-        connect(o, &QRadioButton::clicked, this, [this] { picDraw->setFocus(); });
+        connect(o, &QRadioButton::clicked, this, [this] { platform::focusAfterClick(picDraw); });
     auto* selectOnFocus = new ::SelectOnFocus(this, SelectOnFocus);
     for (int k = 0; k < 4; ++k) {
         routeKeys(txtM[std::size_t(k)], {nullptr, [this, k](int& key) { txtM_KeyPress(k, key); }, nullptr});
@@ -252,9 +253,9 @@ void frmTiling::chkbasis_Click() {
     picH->setVisible(checked);
     showFormulas();
     if (checked)
-        txtb[0]->setFocus();
+        platform::focusAfterClick(txtb[0]);
     else
-        picDraw->setFocus();
+        platform::focusAfterClick(picDraw);
 }
 
 // ---- Create ----

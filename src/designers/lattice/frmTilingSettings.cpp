@@ -4,6 +4,7 @@
 #include "common/Module3.h"
 #include "common/SelectOnFocus.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBoxes.h"
@@ -161,12 +162,12 @@ void frmTilingSettings::showTileColours(bool visible) {
 
 void frmTilingSettings::optColor1_Click() {
     showTileColours(false);
-    Picture1->setFocus();
+    platform::focusAfterClick(Picture1);
 }
 
 void frmTilingSettings::optColor2_Click() {
     showTileColours(true);
-    Picture1->setFocus();
+    platform::focusAfterClick(Picture1);
 }
 
 void frmTilingSettings::picTileColors_Click(int Index) {

@@ -6,6 +6,7 @@
 #include "designers/line_tree/TreeWidgets.h"
 #include "function_table/frmfunctions.h"
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
@@ -160,7 +161,7 @@ void frmBinaryTree::ShowInstructionsNonSym() {
 // ---- check boxes ----
 
 void frmBinaryTree::chkNonSym_Click() {
-    txtAngle->setFocus();
+    platform::focusAfterClick(txtAngle);
     const bool nonSym = chkNonSym->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(txtAngleRight), static_cast<QWidget*>(txtRatioRight),
                        static_cast<QWidget*>(lblAngleL), static_cast<QWidget*>(lblAngleR),
@@ -178,14 +179,14 @@ void frmBinaryTree::chkNonSym_Click() {
 }
 
 void frmBinaryTree::chkRecursion_Click() {
-    picInst->setFocus();
+    platform::focusAfterClick(picInst);
     Globals& s = g();
     s.BinaryTreeRecursion = chkRecursion->isChecked();
     if (!s.BinaryTreeRecursion) s.RecursionDone[3] = false;
 }
 
 void frmBinaryTree::chkTips_Click() {
-    picInst->setFocus();
+    platform::focusAfterClick(picInst);
     if (chkTips->isChecked() && !optRandom->isChecked()) optRandom->setChecked(true);
 }
 

@@ -295,7 +295,7 @@ void frmKoch::cmdFit_Click() {
 
 void frmKoch::optIter_Click(int Index) {
     PreviewDepth = static_cast<std::int16_t>(Index);
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     DrawPreview(true);
 }
 
@@ -434,7 +434,7 @@ bool frmKoch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmKoch::chkRecursion_Click() {
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     Globals& s = g();
     s.KochRecursion = chkRecursion->isChecked();
     lblWarning->setVisible(chkRecursion->isChecked());

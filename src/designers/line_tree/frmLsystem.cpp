@@ -3,6 +3,7 @@
 #include "designers/line_tree/frmLsystem.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBoxes.h"
@@ -397,7 +398,7 @@ void frmLsystem::chkOrient_Click() {
         chkPreview->setEnabled(false);
         chkPreview->setChecked(false);
         DrawGenerator();
-        txtOrient->setFocus();
+        platform::focusAfterClick(txtOrient);
         txtOrient->setCursorPosition(static_cast<int>(txtOrient->text().size()));
         txtOrient->setMaxLength(SegmentCount);
     } else {
@@ -411,7 +412,7 @@ void frmLsystem::chkOrient_Click() {
 }
 
 void frmLsystem::chkPreview_Click() {
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     if (chkPreview->isChecked()) {
         picPreview->show();
         redrawPreview();
@@ -422,7 +423,7 @@ void frmLsystem::chkPreview_Click() {
 }
 
 void frmLsystem::chkRecursion_Click() {
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     Globals& s = g();
     if (!chkRecursion->isChecked()) {
         s.LineFractalRecursion = false;
@@ -444,7 +445,7 @@ void frmLsystem::txtOrient_Change() {
 
 void frmLsystem::cmbEdges_Click() {
     if (!FormLoaded || ComboUpdating) return;
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     const int n = cmbEdges->currentText().toInt();
     if (n == SegmentCount) return;
     SegmentCount = static_cast<std::int16_t>(n);

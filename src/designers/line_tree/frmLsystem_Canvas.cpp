@@ -8,6 +8,7 @@
 #include "function_table/Conversions.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -223,7 +224,7 @@ void frmLsystem::picCanvas_MouseUp(int Button, int Shift, float X, float Y) {
 // ---- grid, snapping, segments and direction ----
 
 void frmLsystem::chkGrid_Click() {
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     if (chkGrid->isChecked()) {
         cmdSnap->setEnabled(true);
         DrawGrid();
@@ -273,7 +274,7 @@ void frmLsystem::cmdEdgeChange_Click(int Index) {
 
 void frmLsystem::optDirection_Click(int Index) {
     if (Index == Vertical) return;
-    picCanvas->setFocus();
+    platform::focusAfterClick(picCanvas);
     Vertical = static_cast<std::int16_t>(Index);
     const bool toVertical = Index == 1;
     for (int i = 0; i <= SegmentCount; ++i)
