@@ -1,9 +1,12 @@
 #include "platform/PictureBox.h"
 
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/Twips.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,9 +56,58 @@ QPainter::CompositionMode compositionFor(int drawMode) {
     }
 }
 
+// Whether the keys act on the picture: handlers of its own, or a form that hears when it gets them.
+// Only such a picture holds the keys, and it wears a focus frame while it does.
+bool takesKeys(const PictureBox* picture) {
+    return picture->actsOnKeys() || followsFocus(picture);
+}
+
+// The first control of the picture's window, after it, that acts on keys.
+QWidget* nextTaker(PictureBox* picture) {
+    QWidget* scope = picture;
+    while (scope->parentWidget() && !scope->isWindow() && !qobject_cast<QMdiSubWindow*>(scope->parentWidget()))
+        scope = scope->parentWidget();
+    for (QWidget* w = picture->nextInFocusChain(); w && w != picture; w = w->nextInFocusChain()) {
+        if (!scope->isAncestorOf(w) || w->isWindow() || !w->isVisible() || !w->isEnabled() ||
+            !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        if (auto* other = qobject_cast<PictureBox*>(w); other && !takesKeys(other)) continue;
+        return w;
+    }
+    return nullptr;
+}
+
+// The picture's part in the keys: a picture that acts on none is passed over by clicks as by Tab,
+// and one given them by the program hands them on; one that acts on keys repaints its frame.
+class KeysOfPicture : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* picture = static_cast<PictureBox*>(watched);
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!takesKeys(picture)) picture->setFocusPolicy(Qt::NoFocus);
+            break;
+        case QEvent::FocusIn:
+            if (!takesKeys(picture)) {
+                if (QWidget* next = nextTaker(picture)) next->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+            picture->update();
+            break;
+        case QEvent::FocusOut: picture->update(); break;
+        default: break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    installEventFilter(new KeysOfPicture(this));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_image = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
@@ -358,6 +410,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.fillRect(0, m_image.height(), width(), height() - m_image.height(), toQColor(m_backColor));
     if (Paint)
         Paint();
+    if (hasFocus()) {
+        // Light and dark dashes, so the frame shows on any picture.
+        const QRect frame = rect().adjusted(1, 1, -2, -2);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(frame);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(frame);
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
