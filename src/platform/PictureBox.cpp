@@ -4,6 +4,7 @@
 #include "platform/Keys.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QMdiSubWindow>
@@ -62,52 +63,68 @@ bool takesKeys(const PictureBox* picture) {
     return picture->actsOnKeys() || followsFocus(picture);
 }
 
-// The first control of the picture's window, after it, that acts on keys.
-QWidget* nextTaker(PictureBox* picture) {
-    QWidget* scope = picture;
-    while (scope->parentWidget() && !scope->isWindow() && !qobject_cast<QMdiSubWindow*>(scope->parentWidget()))
-        scope = scope->parentWidget();
-    for (QWidget* w = picture->nextInFocusChain(); w && w != picture; w = w->nextInFocusChain()) {
-        if (!scope->isAncestorOf(w) || w->isWindow() || !w->isVisible() || !w->isEnabled() ||
-            !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
-            continue;
-        if (auto* other = qobject_cast<PictureBox*>(w); other && !takesKeys(other)) continue;
-        return w;
-    }
-    return nullptr;
+// The form (a top-level window, or the form inside a child window) that holds `w`.
+QWidget* formOf(QWidget* w) {
+    while (w->parentWidget() && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+// A control of `form` that the keys may be given to.
+bool canTake(QWidget* w, QWidget* form) {
+    if (!w || !form->isAncestorOf(w) || w->isWindow() || !w->isVisible() || !w->isEnabled() ||
+        !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+        return false;
+    auto* picture = qobject_cast<PictureBox*>(w);
+    return !picture || takesKeys(picture);
 }
 
 // The picture's part in the keys: a picture that acts on none is passed over by clicks as by Tab,
-// and one given them by the program hands them on; one that acts on keys repaints its frame.
+// and when the program gives it the keys, they stay on the control of its window that had them,
+// or go to the window's first control that takes them. One that acts on keys repaints its frame.
 class KeysOfPicture : public QObject {
   public:
-    using QObject::QObject;
+    explicit KeysOfPicture(PictureBox* picture) : QObject(picture), m_picture(picture) {
+        picture->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (now == m_picture && !takesKeys(m_picture)) handOn(old);
+        });
+    }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* picture = static_cast<PictureBox*>(watched);
+    bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Show:
-            if (!takesKeys(picture)) picture->setFocusPolicy(Qt::NoFocus);
+            if (!takesKeys(m_picture)) m_picture->setFocusPolicy(Qt::NoFocus);
             break;
         case QEvent::FocusIn:
-            if (!takesKeys(picture)) {
-                if (QWidget* next = nextTaker(picture)) next->setFocus(Qt::OtherFocusReason);
-                return false;
-            }
-            picture->update();
-            break;
-        case QEvent::FocusOut: picture->update(); break;
+        case QEvent::FocusOut: m_picture->update(); break;
         default: break;
         }
         return false;
     }
+
+  private:
+    void handOn(QWidget* old) {
+        QWidget* form = formOf(m_picture);
+        if (canTake(old, form)) {
+            old->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+            if (canTake(w, form)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    }
+
+    PictureBox* m_picture;
 };
 
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-    installEventFilter(new KeysOfPicture(this));
+    new KeysOfPicture(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_image = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
