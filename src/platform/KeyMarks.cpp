@@ -18,6 +18,15 @@ class KeyMarkStyle : public QProxyStyle {
             const_cast<QStyleOption*>(option)->state |= State_KeyboardFocusChange;
     }
 
+    static void dottedFrame(QPainter* painter, const QRect& rect, const QColor& colour) {
+        painter->save();
+        painter->setPen(QPen(colour, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->drawRect(rect);
+        painter->restore();
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         markShown(option);
@@ -30,14 +39,8 @@ class KeyMarkStyle : public QProxyStyle {
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton && (option->state & State_HasFocus)) {
             // Inside the bevel, clear of the default button's outline.
-            const QRect inner = option->rect.adjusted(4, 4, -5, -5);
-            painter->save();
-            QPen pen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            painter->drawRect(inner);
-            painter->restore();
+            dottedFrame(painter, option->rect.adjusted(4, 4, -5, -5),
+                        option->palette.color(QPalette::ButtonText));
         }
     }
 
@@ -45,6 +48,12 @@ class KeyMarkStyle : public QProxyStyle {
                             const QWidget* widget) const override {
         markShown(option);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // The desktop style marks no scroll bar: its thumb wears the frame.
+        if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+            const QRect thumb =
+                subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(1, 1, -2, -2);
+            if (thumb.isValid()) dottedFrame(painter, thumb, option->palette.color(QPalette::ButtonText));
+        }
     }
 };
 

@@ -76,12 +76,13 @@ class KeyMarksTest : public DesignerFixture {
             for (std::size_t j = 0; j < stops.size(); ++j) {
                 if (j == k || stops[j]->size().isEmpty()) continue;
                 if (part(shots[k], form, stops[j]) == part(shots[j], form, stops[j]))
-                    faults.push_back(title + ": with the keys on " + nameOf(stops[k]) + ", " + nameOf(stops[j]) +
-                                     " is drawn as it is with the keys");
+                    faults.push_back(title + ": with the keys on " + nameOf(stops[k]) + ", " +
+                                     nameOf(stops[j]) + " is drawn as it is with the keys");
             }
         if (forward && opening && !stops.empty() && stops.front() != opening &&
             part(openingShot, form, opening) == part(shots.front(), form, opening))
-            faults.push_back(title + ": at opening " + nameOf(opening) + " has the keys and shows nothing of it");
+            faults.push_back(title + ": at opening " + nameOf(opening) +
+                             " has the keys and shows nothing of it");
     }
 
     void walk(QWidget& form) {
@@ -108,10 +109,11 @@ class KeyMarksTest : public DesignerFixture {
     std::vector<QWidget*> shownForms() {
         std::vector<QWidget*> forms;
         for (QMdiSubWindow* frame : main().mdiArea->subWindowList())
-            if (frame->isVisible() && frame->widget() && !frame->isMinimized()) forms.push_back(frame->widget());
+            if (frame->isVisible() && frame->widget() && !frame->isMinimized())
+                forms.push_back(frame->widget());
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != &main() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
-                !qobject_cast<QMenu*>(w))
+            if (w->isVisible() && w != &main() && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip && !qobject_cast<QMenu*>(w))
                 forms.push_back(w);
         return forms;
     }
@@ -149,9 +151,10 @@ class KeyMarksTest : public DesignerFixture {
             }
             const QString text = item->text();
             // What ends the program or a window, or changes windows' states, opens nothing to walk.
-            if (item == main().mnuExit || text.contains(QLatin1String("Exit")) || text.contains(QLatin1String("Quit")) ||
-                text.contains(QLatin1String("Close")) ||
-                std::find(main().mnuWinAction.begin(), main().mnuWinAction.end(), item) != main().mnuWinAction.end())
+            if (item == main().mnuExit || text.contains(QLatin1String("Exit")) ||
+                text.contains(QLatin1String("Quit")) || text.contains(QLatin1String("Close")) ||
+                std::find(main().mnuWinAction.begin(), main().mnuWinAction.end(), item) !=
+                    main().mnuWinAction.end())
                 continue;
             walkTheNextDialog();
             const QPointer<QMenu> alive(menu);
