@@ -99,7 +99,7 @@ class KeyMarksTest : public DesignerFixture {
         answers.modalDrivers.clear();
         answers.modalDrivers.push_back([this](QDialog& d) {
             QApplication::setActiveWindow(&d);
-            QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }, 2000);
+            (void)QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }, 2000);
             walk(d);
             if (d.isVisible()) d.reject();
         });
@@ -128,7 +128,7 @@ class KeyMarksTest : public DesignerFixture {
             } else {
                 QApplication::setActiveWindow(form);
             }
-            QTest::qWaitFor([form] { return keysOf(*form) != nullptr; }, 2000);
+            (void)QTest::qWaitFor([form] { return keysOf(*form) != nullptr; }, 2000);
             if (!alive) continue;
             walk(*form);
             if (alive) runMenus(form->findChildren<QMenuBar*>());
