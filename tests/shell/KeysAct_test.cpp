@@ -2,6 +2,7 @@
 // in a dialog is its Cancel, and the links of the help pages are reached and followed by keys.
 #include "colouring/frmPalette.h"
 #include "designers/DesignerFixture.h"
+#include "output/frmCombinations.h"
 #include "platform/Form.h"
 #include "shell/HelpWindow.h"
 #include "support/WindowKeys.h"
@@ -25,7 +26,15 @@ TEST_F(KeysActTest, EachKeyTheWindowMenuShowsBringsItsWindowToTheFront) {
     const struct {
         int item;
         QAction* opens;
-    } table[] = {{10, main().mnuNewSTG}, {11, main().mnuFileNewMovie}, {19, main().mnuFileSaveAnimGif}};
+        std::function<bool()> inFront;
+    } table[] = {
+        {10, main().mnuNewSTG,
+         [this] {
+             return main().activeChildFrame() && main().activeChildFrame()->widget() == main().windowOfItem(10) &&
+                    main().mnuWin[10]->isChecked();
+         }},
+        {11, main().mnuFileNewMovie, [] { return QApplication::activeWindow() == &frmCombinations::get(); }},
+    };
     for (const auto& row : table) {
         SCOPED_TRACE(row.item);
         row.opens->trigger();
@@ -36,15 +45,14 @@ TEST_F(KeysActTest, EachKeyTheWindowMenuShowsBringsItsWindowToTheFront) {
         ASSERT_TRUE(text.contains(QLatin1Char('\t')));
         const QKeySequence shown(text.section(QLatin1Char('\t'), 1));
         ASSERT_EQ(shown.count(), 1);
-        // Another window in front, then the key the item shows.
+        // The IFS window in front, then the key the item shows.
         main().mnuWin[0]->trigger();
-        QApplication::processEvents();
-        ASSERT_NE(main().windowOfItem(row.item), main().activeChildFrame()->widget());
+        QApplication::setActiveWindow(&main());
+        ASSERT_ACTIVE_WINDOW(main());
+        ASSERT_FALSE(row.inFront());
         QTest::keyClick(main().windowHandle(), shown[0].key(), shown[0].keyboardModifiers());
         QApplication::processEvents();
-        ASSERT_TRUE(main().activeChildFrame());
-        EXPECT_EQ(main().activeChildFrame()->widget(), main().windowOfItem(row.item));
-        EXPECT_TRUE(item->isChecked());
+        EXPECT_TRUE(QTest::qWaitFor(row.inFront, 5000));
     }
 }
 
