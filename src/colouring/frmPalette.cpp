@@ -330,7 +330,12 @@ bool frmPalette::eventFilter(QObject* watched, QEvent* event) {
 
 void frmPalette::keyPressEvent(QKeyEvent* event) {
     if (handleKey(this, event)) return;
-    // Enter and Escape do not close the editor by themselves.
+    // Esc is the Cancel button, which in the rearrange mode rejects the rearrangement and keeps
+    // the editor open; Enter does not close the editor by itself.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel_Click();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);

@@ -107,8 +107,12 @@ frmPasteData::frmPasteData(QWidget* parent) : QDialog(parent) {
     m_selectOnFocus = new SelectOnFocus(this);
     m_selectOnFocus->watch({txtX, txtY, txtWidth, txtHeight});
     m_selectOnFocus->ignoreEscape(this);
+    // As the window reads: the corner group holds x and y, the size and the buttons stand right.
     setTabOrder(txtX, txtY);
-    setTabOrder(txtY, txtWidth);
+    setTabOrder(txtY, optCorner[0]);
+    for (int i = 0; i < 3; ++i)
+        setTabOrder(optCorner[i], optCorner[i + 1]);
+    setTabOrder(optCorner[3], txtWidth);
     setTabOrder(txtWidth, txtHeight);
     setTabOrder(txtHeight, cmdOk);
     setTabOrder(cmdOk, cmdCancel);

@@ -72,10 +72,11 @@ frmSwap::frmSwap(QWidget* parent) : QDialog(parent) {
     // The dialog has no default button; Qt would make its first button one.
     for (QPushButton* b : {cmdSwap, cmdClose, cmdCancel})
         b->setAutoDefault(false);
-    // Takes the focus so that no list or button keeps it after a swap.
+    // A blank box acts on no key, so it never holds them: the keys open on the first list and stay
+    // where they are after a swap, where a mark shows them.
     picBlank = new QWidget(this);
     picBlank->setObjectName(QStringLiteral("picBlank"));
-    picBlank->setFocusPolicy(Qt::StrongFocus);
+    picBlank->setFocusPolicy(Qt::NoFocus);
     picBlank->setFixedSize(1, 1);
 
     auto* lists = new QHBoxLayout;
@@ -123,12 +124,11 @@ void frmSwap::Form_Activate() {
         SavedColors[static_cast<std::size_t>(i)] = t.picColor[static_cast<std::size_t>(i)]->BackColor();
         SavedMapColors[static_cast<std::size_t>(i)] = gl.MapColors[static_cast<std::size_t>(i)];
     }
-    picBlank->setFocus(Qt::OtherFocusReason);
+    cmbList1->setFocus(Qt::OtherFocusReason);
 }
 
 void frmSwap::cmdSwap_Click() {
     Globals& gl = g();
-    picBlank->setFocus(Qt::OtherFocusReason);
     const int i = cmbList1->currentIndex();
     const int j = cmbList2->currentIndex();
     // An empty list (an IFS without maps) leaves nothing to exchange.

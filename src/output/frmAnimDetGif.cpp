@@ -135,9 +135,11 @@ frmAnimDetGif::frmAnimDetGif() {
     name(cmdStop, "cmdStop");
     cmdCancel = new QPushButton(QStringLiteral("Close"), this);
     name(cmdCancel, "cmdCancel");
+    // A blank box acts on no key, so it never holds them: the commands that gave it the keys
+    // leave them where they are.
     Picture1 = new QWidget(this);
     name(Picture1, "Picture1");
-    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setFocusPolicy(Qt::NoFocus);
     Picture1->setFixedSize(1, 1);
 
     auto* playRow = new QHBoxLayout;
@@ -277,21 +279,15 @@ void frmAnimDetGif::Form_QueryUnload(bool& cancel, int) {
 }
 
 void frmAnimDetGif::optLoop_Click(int index) {
-    if (index == 0)
-        platform::focusAfterClick(Picture1);
-    else
-        platform::focusAfterClick(txtLoop);
+    if (index != 0) platform::focusAfterClick(txtLoop);
 }
 
-void frmAnimDetGif::chkViewer_Click() {
-    platform::focusAfterClick(Picture1);
-}
+void frmAnimDetGif::chkViewer_Click() {}
 
 // ---- recording ----
 
 void frmAnimDetGif::cmdStop_Click() {
     g().StopIterating = true;
-    Picture1->setFocus();
 }
 
 void frmAnimDetGif::cmdGo_Click() {
@@ -303,7 +299,6 @@ void frmAnimDetGif::cmdGo_Click() {
         txtTime->setFocus();
         return;
     }
-    Picture1->setFocus();
     const int levels = CmbIterations->currentIndex() + 1;
     // The frames are the fractal picture: one the machine cannot hold that often, or the viewer
     // that is to show the movie cannot, is refused before anything is asked or drawn.

@@ -550,7 +550,7 @@ void frmCombinations::FillIfsLists() {
     picCanvas->Cls();
     picdesign->clearPicture();
     picdesign->Cls();
-    picCanvas->setFocus();
+    canvasIsTheView();
     for (QWidget* w : std::initializer_list<QWidget*>{lblRotate, cmbRotate, picRotate})
         w->hide();
     setViewMenus(false);
@@ -630,7 +630,7 @@ void frmCombinations::cmbRotate_Click() {
     const int index = cmbRotate->currentIndex();
     if (index >= 0 && index < IfsRecord::MaxMaps)
         picRotate->setBackColor(frmfunctions::get().picColor[static_cast<std::size_t>(index)]->BackColor());
-    picCanvas->setFocus();
+    canvasIsTheView();
     RotateMapIndex = static_cast<std::int16_t>(std::max(index, 0));
 }
 
@@ -642,7 +642,7 @@ void frmCombinations::cmdplay_Click(int Index) {
 
 void frmCombinations::cmdStop_Click() {
     StopFlag = true;
-    picCanvas->setFocus();
+    canvasIsTheView();
 }
 
 void frmCombinations::mnuMovieAction_Click(int Index) {
@@ -760,6 +760,17 @@ void frmCombinations::picCanvas_GotFocus() {
     DesignActive = false;
     if (!picdesign->isHidden()) picFractalActive->show();
     picDesignActive->hide();
+}
+
+void frmCombinations::canvasIsTheView() {
+    // The keys go to the canvas only from the design view or from nowhere: a list, a box or a
+    // button that has them keeps them, so that its own keys still act on it.
+    QWidget* keys = focusWidget();
+    if (!keys || keys == picdesign) {
+        picCanvas->setFocus();
+        return;
+    }
+    if (keys != picCanvas) picCanvas_GotFocus();
 }
 
 void frmCombinations::picdesign_GotFocus() {

@@ -158,6 +158,8 @@ class frmCombinations : public QMainWindow {
     void cmdplay_Click(int Index);
     void cmdStop_Click();
     void picCanvas_GotFocus();
+    // The canvas becomes the view that the view commands act on.
+    void canvasIsTheView();
     void picdesign_GotFocus();
     void txtSteps_GotFocus();
     void txtSteps_LostFocus();

@@ -96,7 +96,7 @@ void frmCombinations::MakeMovie(int Action, bool Save) {
         m_passError.clear();
         m_viewerRefusal.clear();
     }
-    picCanvas->setFocus();
+    canvasIsTheView();
     if (List1->currentRow() < 0 && List2->currentRow() < 0) {
         MsgBox(QStringLiteral("Please select the initial and final IFS."), vbExclamation,
                QStringLiteral("Error"));

@@ -149,7 +149,7 @@ void frmCombinations::ResetMovie() {
     if (CurrentFrame == 1 || redrawRefused()) return;
     picCanvas->clearPicture();
     picCanvas->Cls();
-    picCanvas->setFocus();
+    canvasIsTheView();
     txtFrame->clear();
     CurrentFrame = 1;
     FrameDrawn = false;

@@ -25,6 +25,9 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
     choice.setCurrentIndex(model()->index(0, 0, rootIndex()), QItemSelectionModel::NoUpdate);
     const QModelIndex target = QListWidget::moveCursor(action, modifiers);
     choice.setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    // The frame drawn on the first entry goes with the move, though the quiet steps above
+    // repainted nothing.
+    viewport()->update();
     return target;
 }
 

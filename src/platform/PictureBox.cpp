@@ -1,9 +1,13 @@
 #include "platform/PictureBox.h"
 
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,9 +57,74 @@ QPainter::CompositionMode compositionFor(int drawMode) {
     }
 }
 
+// Whether the keys act on the picture: handlers of its own, or a form that hears when it gets them.
+// Only such a picture holds the keys, and it wears a focus frame while it does.
+bool takesKeys(const PictureBox* picture) {
+    return picture->actsOnKeys() || followsFocus(picture);
+}
+
+// The form (a top-level window, or the form inside a child window) that holds `w`.
+QWidget* formOf(QWidget* w) {
+    while (w->parentWidget() && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+// A control of `form` that the keys may be given to.
+bool canTake(QWidget* w, QWidget* form) {
+    if (!w || !form->isAncestorOf(w) || w->isWindow() || !w->isVisible() || !w->isEnabled() ||
+        !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+        return false;
+    auto* picture = qobject_cast<PictureBox*>(w);
+    return !picture || takesKeys(picture);
+}
+
+// The picture's part in the keys: a picture that acts on none is passed over by clicks as by Tab,
+// and when the program gives it the keys, they stay on the control of its window that had them,
+// or go to the window's first control that takes them. One that acts on keys repaints its frame.
+class KeysOfPicture : public QObject {
+  public:
+    explicit KeysOfPicture(PictureBox* picture) : QObject(picture), m_picture(picture) {
+        picture->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (now == m_picture && !takesKeys(m_picture)) handOn(old);
+        });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!takesKeys(m_picture)) m_picture->setFocusPolicy(Qt::NoFocus);
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: m_picture->update(); break;
+        default: break;
+        }
+        return false;
+    }
+
+  private:
+    void handOn(QWidget* old) {
+        QWidget* form = formOf(m_picture);
+        if (canTake(old, form)) {
+            old->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+            if (canTake(w, form)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    }
+
+    PictureBox* m_picture;
+};
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    new KeysOfPicture(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_image = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
@@ -358,6 +427,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.fillRect(0, m_image.height(), width(), height() - m_image.height(), toQColor(m_backColor));
     if (Paint)
         Paint();
+    if (hasFocus()) {
+        // Light and dark dashes, so the frame shows on any picture.
+        const QRect frame = rect().adjusted(1, 1, -2, -2);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(frame);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(frame);
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -50,8 +50,10 @@ QWidget* tabScope(QWidget* w) {
 
 // Controls for which Tab is a key of their own.
 bool keepsTab(const QWidget* w) {
+    // A page of links moves between them with Tab.
     if (auto* edit = qobject_cast<const QTextEdit*>(w))
-        return !edit->tabChangesFocus() && !edit->isReadOnly();
+        return !edit->tabChangesFocus() &&
+               (!edit->isReadOnly() || (edit->textInteractionFlags() & Qt::LinksAccessibleByKeyboard));
     if (auto* edit = qobject_cast<const QPlainTextEdit*>(w))
         return !edit->tabChangesFocus() && !edit->isReadOnly();
     if (auto* view = qobject_cast<const QAbstractItemView*>(w)) return view->tabKeyNavigation();

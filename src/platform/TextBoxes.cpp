@@ -12,10 +12,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <utility>
 
@@ -225,11 +228,25 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
 void TextArea::focusInEvent(QFocusEvent* event) {
     m_selection.show(*this, true);
     QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
 }
 
 void TextArea::focusOutEvent(QFocusEvent* event) {
     if (event->reason() != Qt::PopupFocusReason) m_selection.show(*this, false);
     QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
+}
+
+void TextArea::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    // A box that is only read shows no caret: a frame shows that it has the keys.
+    if (!hasFocus() || !isReadOnly()) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    frame.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void TextArea::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include "platform/ChildFrames.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
+#include "platform/KeyMarks.h"
 #include "platform/Keys.h"
 #include "platform/MdiKeys.h"
 #include "platform/MenuBars.h"
@@ -41,6 +42,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::selectNumbersWhole();
     platform::buttonsTakeEnter(*this);
     platform::followTabChain();
+    platform::showKeyMarks();
     platform::shareScreenColormap();
     platform::pairKeyRepeats();
     platform::keepWindowsInReach();

@@ -94,6 +94,7 @@ constexpr int ItemTilingOptions = 7;
 constexpr int ItemPreview = 3;
 constexpr int ItemChaosGameDesign = 18;
 constexpr int ItemMovieCreator = 11;
+constexpr int ItemSierpinskiGame = 10;
 enum WindowAction { ActionMinimize = 1, ActionMaximize = 2, ActionRestore = 3 };
 
 } // namespace
@@ -108,6 +109,8 @@ void MDIForm1::buildWindowMenu() {
         connect(item, &QAction::triggered, this, [this, i] { mnuWin_Click(i); });
         mnuWin.push_back(item);
     }
+    // The key its caption shows; the game's File > New item has none of its own.
+    mnuWin[ItemSierpinskiGame]->setShortcut(QKeySequence(Qt::Key_F9));
     mnuWindow->addSeparator();
     const char* actions[] = {"&Minimize", "&Maximize", "&Restore"};
     mnuWinAction.push_back(nullptr);

@@ -3,6 +3,7 @@
 #include "output/MovieFixture.h"
 #include "platform/System.h"
 #include "shell/HelpWindow.h"
+#include "support/WindowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -463,4 +464,14 @@ TEST_F(MovieCreatorTest, AnEmptyInitialPolygonGivesDesignsOfNothing) {
     EXPECT_EQ(painted(*m.picdesign), 0);
     EXPECT_LT(m.DesignViewWindow.xmin, m.DesignViewWindow.xmax);
     EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(MovieCreatorTest, AnEntryChosenByKeysLeavesTheKeysInTheList) {
+    QApplication::setActiveWindow(&mc());
+    mc().List1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    for (int press = 0; press < 2; ++press)
+        keyThroughWindow(mc(), Qt::Key_Down);
+    EXPECT_EQ(mc().focusWidget(), mc().List1);
+    EXPECT_EQ(mc().List1->currentRow(), 1) << "the second Down moved in the list";
 }

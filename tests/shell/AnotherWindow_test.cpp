@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -206,10 +207,11 @@ TEST_F(MovesEditorLeftTest, AFirstClickIntoTheFactorGivesItTheKeys) {
     typeThroughWindow(main(), QStringLiteral("0.3"));
     keyThroughWindow(main(), Qt::Key_Return);
     EXPECT_FLOAT_EQ(g().CurrentIfs.Ratio[g().SelectedMap], 0.3f);
-    // Activated any other way, the window gives its keys where its activation says.
+    // Activated any other way, the window gives its keys where its activation says; the colour
+    // swatch it names acts on no key, so they go to the window's first control instead.
     choose(main().mnuWin[1]);
     choose(main().mnuWin[18]);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor.picFP; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor.cmbFP; }, 5000))
         << "the keys on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
         << (active() == editor.frame() ? " in the editor" : " in another window");

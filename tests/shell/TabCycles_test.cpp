@@ -227,6 +227,11 @@ TEST_F(TabCyclesTest, PlacementReachesItsCornersAsOneStop) {
                 for (const QWidget* w : stops)
                     corners += std::count(std::begin(p.optCorner), std::end(p.optCorner), w);
                 EXPECT_EQ(corners, 1) << "the corners are one stop, at the chosen corner";
+                // As the window reads: x and y inside the corner group, the group, then the size.
+                const auto at = std::find(stops.begin(), stops.end(), p.txtY);
+                ASSERT_LE(at + 3, stops.end());
+                EXPECT_EQ(namesOf(std::vector<QWidget*>(at, at + 3)),
+                          namesOf({p.txtY, p.optCorner[0], p.txtWidth}));
                 // The arrows choose within the group.
                 p.optCorner[0]->setFocus(Qt::TabFocusReason);
                 keyThroughWindow(p, Qt::Key_Up);
