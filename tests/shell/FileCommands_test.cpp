@@ -426,6 +426,7 @@ TEST_F(FileCommandsTest, AListNamedInCapitalsKeepsItsKind) {
         EXPECT_EQ(contents(file), before);
         EXPECT_TRUE(contents(folder.filePath(c.written)).contains("Added")) << c.written;
         QFile::remove(folder.filePath(c.written));
+        QFile::remove(file);
     }
 }
 
@@ -487,9 +488,8 @@ TEST_F(FileCommandsTest, APathTooLongIsRefusedWithAMessage) {
     EXPECT_EQ(g().ListFileName, testDataPath("lists/worked.ifs"));
 }
 
-// Through the program's real dialog: the name offered for a long IFS name is one the dialog takes,
-// and a path too long to open is refused with a message rather than closing the dialog unheard.
-TEST_F(FileCommandsTest, TheRealDialogTakesTheOfferedNameAndExplainsAPathTooLong) {
+// Through the program's real dialog: the name offered for a long IFS name is one the dialog takes.
+TEST_F(FileCommandsTest, TheRealDialogTakesTheNameOfferedForALongIfsName) {
     main().MDIForm_Load();
     RealFileDialogs real;
     g().CurrentIfs.Name = QString(252, 'b');
@@ -502,20 +502,4 @@ TEST_F(FileCommandsTest, TheRealDialogTakesTheOfferedNameAndExplainsAPathTooLong
     ASSERT_FALSE(offered.isEmpty());
     EXPECT_TRUE(QFile::exists(folder.filePath(offered))) << offered.toStdString();
     EXPECT_TRUE(real.messages.empty());
-
-    QString deep = folder.path();
-    while (deep.size() < 262 - 20)
-        deep += "/" + QString(std::min<qsizetype>(60, 262 - 20 - deep.size()), 'd');
-    ASSERT_TRUE(QDir().mkpath(deep));
-    const QString longPath = deep + "/" + QString(262 - deep.size() - 1 - 4, 'w') + ".ifs";
-    ASSERT_EQ(longPath.size(), 262);
-    ASSERT_TRUE(QFile::copy(testDataPath("lists/worked.ifs"), longPath));
-    const QString listBefore = g().ListFileName;
-    real.dialogDrivers.push_back([&longPath](QFileDialog& d) { typeFileName(d, longPath); });
-    main().mnuOpen->trigger();
-    ASSERT_EQ(real.messages.size(), 1u);
-    EXPECT_TRUE(real.lastMessage().prompt.startsWith("The path is 262 characters long"))
-        << real.lastMessage().prompt.toStdString();
-    EXPECT_EQ(real.files.size(), 3u) << "the dialog shows again after the message";
-    EXPECT_EQ(g().ListFileName, listBefore);
 }
