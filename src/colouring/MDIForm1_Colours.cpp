@@ -197,7 +197,6 @@ void MDIForm1::mnuCodeSavePalette_Click() {
     if (!Module3::ShowSave(QString::fromLatin1(MapFilter), ProgramFolder, title, fileName, filterIndex, this,
                            QString()))
         return;
-    fileName = palette::withMapExtension(fileName);
     const palette::WriteResult w = palette::writeMapFile(fileName, globals.MapColors);
     if (w.ok) return;
     if (w.pathError)

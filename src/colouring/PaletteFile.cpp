@@ -206,10 +206,4 @@ WriteResult writeMapFile(const QString& fileName, const Colours& colours) {
     return w;
 }
 
-QString withMapExtension(const QString& name) {
-    QString n = name.trimmed();
-    if (n.right(4).toLower() != QLatin1String(".map")) n += QLatin1String(".map");
-    return n;
-}
-
 } // namespace palette

@@ -54,7 +54,4 @@ struct WriteResult {
 };
 WriteResult writeMapFile(const QString& fileName, const Colours& colours);
 
-// The name a palette is saved under: trimmed, ".map" appended unless it already ends so (any case).
-QString withMapExtension(const QString& name);
-
 } // namespace palette

@@ -486,7 +486,6 @@ void frmPalette::cmdSave_Click() {
                            this, QString()))
         return;
     s.PaletteFolder = QFileInfo(fileName).absolutePath();
-    fileName = palette::withMapExtension(fileName);
     const palette::WriteResult w = palette::writeMapFile(fileName, gridColours());
     if (w.ok) return;
     if (w.pathError)
@@ -550,6 +549,7 @@ void frmPalette::Form_Unload() {
     const frmfunctions& t = frmfunctions::get();
     bool shownChanged = false;
     for (int i = 0; i < palette::PaletteSize && !shownChanged; ++i)
-        shownChanged = t.picColor[static_cast<std::size_t>(i)]->BackColor() != StartColors[static_cast<std::size_t>(i)];
+        shownChanged =
+            t.picColor[static_cast<std::size_t>(i)]->BackColor() != StartColors[static_cast<std::size_t>(i)];
     if (ColorsChanged || shownChanged) ApplyPaletteToDesign();
 }

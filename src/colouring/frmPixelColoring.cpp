@@ -293,7 +293,6 @@ void frmPixelColoring::SaveGradientFile() {
                            this, QString()))
         return;
     m_saveFolder = QFileInfo(fileName).absolutePath();
-    fileName = gradient::withTxtExtension(fileName);
     std::array<QString, gradient::BaseCount> thresholds;
     for (std::size_t i = 0; i < thresholds.size(); ++i)
         thresholds[i] = txtCount[i]->text();

@@ -10,13 +10,10 @@ namespace Module3 {
 
 namespace {
 
-// The classic dialogs hold a path in a buffer of 257 characters.
-constexpr int MaxPath = 256;
-
-// The dialog's answer, or none when it was cancelled or chose no path the buffer holds.
+// The dialog's answer, or none when it was cancelled.
 std::optional<platform::FileAnswer> askFile(const platform::FileRequest& request) {
     auto answer = platform::fileDialog(request);
-    if (!answer || answer->fileName.isEmpty() || answer->fileName.size() > MaxPath) return std::nullopt;
+    if (!answer || answer->fileName.isEmpty()) return std::nullopt;
     return answer;
 }
 
@@ -49,42 +46,12 @@ bool ShowOpen(const QString& filter, const QString& initialFolder, QString& titl
 
 bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
               int& filterIndex, QWidget* owner, const QString& defaultName) {
-    if (defaultName.size() > MaxPath + 1) return false;
     const auto answer = askFile(saveRequest(filter, initialFolder, title, defaultName, filterIndex));
     if (!answer) return false;
     fileName = answer->fileName;
     title = QFileInfo(answer->fileName).fileName();
     filterIndex = answer->filterIndex;
     return true;
-}
-
-bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
-              int& filterIndex, QWidget* owner, const QString& defaultName, const QString& extension) {
-    if (defaultName.size() > MaxPath + 1) return false;
-    platform::FileRequest request = saveRequest(filter, initialFolder, title, defaultName, filterIndex);
-    request.extension = extension;
-    for (;;) {
-        const auto answer = askFile(request);
-        if (!answer) return false;
-        const QString chosen = withExtension(answer->fileName, extension);
-        const QFileInfo info(chosen);
-        if (info.exists() &&
-            platform::MsgBox(info.fileName() + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                             platform::vbYesNo | platform::vbExclamation, request.title) != platform::vbYes) {
-            request.initialFolder = info.absolutePath();
-            continue;
-        }
-        fileName = chosen;
-        title = info.fileName();
-        filterIndex = answer->filterIndex;
-        return true;
-    }
-}
-
-QString withExtension(const QString& fileName, const QString& extension) {
-    const QString name = fileName.trimmed();
-    if (name.right(extension.size()).toLower() == extension.toLower()) return name;
-    return name + extension;
 }
 
 QString OpenImageFilter() {

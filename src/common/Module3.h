@@ -17,18 +17,11 @@ namespace Module3 {
 bool ShowOpen(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
               QWidget* owner);
 
-// As ShowOpen, for a name to save under (the dialog asks before an existing file is overwritten);
-// also returns the filter pair chosen, from 1. A default name longer than the dialog's buffer fails.
+// As ShowOpen, for a name to save under; also returns the filter pair chosen, from 1. The name is
+// the file to write: the platform's save dialog adds the chosen filter's extension to a name typed
+// without it and asks before that file is replaced.
 bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
               int& filterIndex, QWidget* owner, const QString& defaultName);
-
-// As ShowSave, for one kind of file: the chosen name, trimmed of blanks, gets `extension` (".txt")
-// appended unless its last characters already are that extension in any case, and the question
-// before an existing file is replaced names that final file; "No" shows the dialog again.
-bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
-              int& filterIndex, QWidget* owner, const QString& defaultName, const QString& extension);
-// The name trimmed of blanks, with the extension appended unless it already ends so (any case).
-QString withExtension(const QString& fileName, const QString& extension);
 
 // The filter of the commands that open a picture: every kind the program offers, then each kind.
 QString OpenImageFilter();

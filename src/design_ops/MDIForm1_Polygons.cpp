@@ -227,7 +227,6 @@ void MDIForm1::mnuFileSavePolygon_Click() {
         return;
     fileName = fileName.trimmed();
     m_polygonSaveFolder = QFileInfo(fileName).absolutePath();
-    fileName = polygonfile::withGonExtension(fileName);
     const polygonfile::WriteResult written = polygonfile::write(fileName, s.DrawnPolygon);
     if (!written.ok)
         platform::MsgBox(QStringLiteral("Error saving file:\r\n") + written.error, platform::vbExclamation,

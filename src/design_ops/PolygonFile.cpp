@@ -94,11 +94,6 @@ QByteArray text(const PolygonRecord& polygon) {
     return out;
 }
 
-QString withGonExtension(const QString& fileName) {
-    if (fileName.right(4).toLower() == QLatin1String(".gon")) return fileName;
-    return fileName + QStringLiteral(".gon");
-}
-
 WriteResult write(const QString& fileName, const PolygonRecord& polygon) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};

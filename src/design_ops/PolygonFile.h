@@ -27,9 +27,6 @@ QString numberText(float value);
 // The whole file: entries 1 .. count, lines ended by CR LF.
 QByteArray text(const PolygonRecord& polygon);
 
-// The name with ".gon" appended unless it already ends so (in any case).
-QString withGonExtension(const QString& fileName);
-
 struct WriteResult {
     bool ok = false;
     QString error; // why not, for the user

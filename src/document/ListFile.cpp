@@ -407,13 +407,10 @@ QByteArray currentChgText(IfsRecord& r, int mapCount) {
 QString swapExtension(const QString& fileName, MapFormat format) {
     const QString from = format == MapFormat::Ifs ? QStringLiteral("chg") : QStringLiteral("ifs");
     const QString to = format == MapFormat::Ifs ? QStringLiteral("ifs") : QStringLiteral("chg");
-    if (fileName.endsWith(from)) return fileName.left(fileName.size() - 3) + to;
-    return fileName;
-}
-
-QString withExtension(const QString& fileName, MapFormat format) {
-    const QString ext = format == MapFormat::Ifs ? QStringLiteral(".ifs") : QStringLiteral(".chg");
-    if (fileName.right(4).toLower() != ext) return fileName + ext;
+    const QString ending = fileName.right(3);
+    // A name in capitals keeps its capitals.
+    if (ending.compare(from, Qt::CaseInsensitive) == 0)
+        return fileName.left(fileName.size() - 3) + (ending == from.toUpper() ? to.toUpper() : to);
     return fileName;
 }
 

@@ -88,10 +88,9 @@ QByteArray chgListText(ListSlots& list, const std::vector<int>& entries);
 QByteArray currentIfsText(const IfsRecord& r, int mapCount);
 QByteArray currentChgText(IfsRecord& r, int mapCount);
 
-// The list writers store each kind under its own extension: "x.chg" written as .ifs becomes "x.ifs".
+// The list writers store each kind under its own extension, in any case of letters: "x.chg" written
+// as .ifs becomes "x.ifs", and "X.CHG" becomes "X.IFS".
 QString swapExtension(const QString& fileName, MapFormat format);
-// The save commands add ".ifs"/".chg" unless the name ends in it (any case).
-QString withExtension(const QString& fileName, MapFormat format);
 
 struct WriteResult {
     enum Kind { Ok, PathRefused, Other } kind = Ok;

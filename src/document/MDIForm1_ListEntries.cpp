@@ -51,13 +51,10 @@ void MDIForm1::AddCurrentToListAs() {
             dialog.showName(i, entryCaption(i + 1).trimmed(), p.left, p.top, p.width);
         }
     }
-    // The name proposed is the one the function table shows, without the mark of unsaved edits.
+    // The name proposed is the document's own: a caption shows a name as typed, brackets and all,
+    // so it cannot be read back out of one.
     frmfunctions& t = frmfunctions::get();
-    const QString caption = t.Caption();
-    const qsizetype open = caption.indexOf(QLatin1Char('['));
-    const qsizetype close = caption.indexOf(QLatin1Char(']'));
-    QString proposed = open >= 0 && close > open ? caption.mid(open + 1, close - open - 1) : QString();
-    if (proposed.endsWith(QLatin1Char('*'))) proposed.chop(1);
+    const QString proposed = s.CurrentIfs.Name.trimmed();
     if (proposed == QLatin1String("Untitled")) {
         dialog.txtName->clear();
     } else {

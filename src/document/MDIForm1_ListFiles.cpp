@@ -385,9 +385,8 @@ bool MDIForm1::SaveListAs() {
     QString fileName;
     int index = 1;
     const QString startFolder = m_saveListFolder.isEmpty() ? ProgramFolder : m_saveListFolder;
-    // The dialog asks before replacing the file that is written: the name with its extension.
     if (!Module3::ShowSave(chg ? kChgSaveFilter : kIfsSaveFilter, startFolder, title, fileName, index, this,
-                           QString(), chg ? QStringLiteral(".chg") : QStringLiteral(".ifs")))
+                           QString()))
         return false;
     m_saveListFolder = folderOf(fileName);
     const bool ok = chg ? WriteChgListFile(fileName) : WriteIfsListFile(fileName);
@@ -408,8 +407,7 @@ bool MDIForm1::SaveChaosGameListAs() {
     QString title = QStringLiteral("Save Chaos Game file");
     QString fileName;
     int index = 1;
-    if (!Module3::ShowSave(kChgSaveFilter, ProgramFolder, title, fileName, index, this, QString(),
-                           QStringLiteral(".chg")))
+    if (!Module3::ShowSave(kChgSaveFilter, ProgramFolder, title, fileName, index, this, QString()))
         return false;
     const bool ok = WriteChgListFile(fileName);
     if (ok) {
@@ -425,11 +423,10 @@ bool MDIForm1::saveCurrentFile(bool chg) {
     QString fileName;
     int index = 1;
     QString& folder = chg ? m_saveCurrentChgFolder : m_saveCurrentIfsFolder;
-    const QString defaultName = offeredFileName(s.CurrentIfs.Name.trimmed() +
-                                                         (chg ? QStringLiteral(".chg") : QStringLiteral(".ifs")));
+    const QString defaultName = offeredFileName(
+        s.CurrentIfs.Name, chg ? QStringLiteral(".chg") : QStringLiteral(".ifs"), QStringLiteral("Untitled"));
     if (!Module3::ShowSave(chg ? kChgSaveFilter : kIfsSaveFilter, folder.isEmpty() ? ProgramFolder : folder,
-                           title, fileName, index, this, defaultName,
-                           chg ? QStringLiteral(".chg") : QStringLiteral(".ifs")))
+                           title, fileName, index, this, defaultName))
         return false;
     folder = folderOf(fileName);
     frmfunctions& t = frmfunctions::get();

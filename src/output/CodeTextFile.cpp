@@ -47,11 +47,6 @@ QByteArray fileBytes(const QString& text) {
     return text.toLatin1();
 }
 
-QString withTxtExtension(const QString& fileName) {
-    if (fileName.right(4).toLower() != QLatin1String(".txt")) return fileName + QStringLiteral(".txt");
-    return fileName;
-}
-
 WriteResult writeFile(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};

@@ -28,9 +28,6 @@ QString fileText(const IfsRecord& ifs, const Sections& sections);
 // allows it, else UTF-8 so that no character of a name or comment is lost.
 QByteArray fileBytes(const QString& text);
 
-// The name with ".txt" appended unless its last four characters already are ".txt" (any case).
-QString withTxtExtension(const QString& fileName);
-
 struct WriteResult {
     bool ok = true;
     QString description; // the system's reason when not ok

@@ -6,7 +6,6 @@
 #include "common/FileNames.h"
 #include "common/Module3.h"
 #include "design_window/frmDesign.h"
-#include "document/ListFile.h"
 #include "designers/lattice/frmBoxFractal.h"
 #include "designers/lattice/frmModSier.h"
 #include "designers/lattice/frmTiling.h"
@@ -14,6 +13,7 @@
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmLsystem.h"
 #include "designers/line_tree/frmPythagorean.h"
+#include "document/ListFile.h"
 #include "fractal_window/frmFractal.h"
 #include "output/frmAnimDetGif.h"
 #include "output/frmCombinations.h"
@@ -86,8 +86,8 @@ void MDIForm1::buildOutputMenus() {
     pictures->setSeparator(true);
     QAction* printing = new QAction(mnuFile);
     printing->setSeparator(true);
-    mnuFile->insertActions(before,
-                           {pictures, mnuSaveFractal, mnuFileSaveDesign, mnuFileOpenMovie, printing, mnuFilePrint});
+    mnuFile->insertActions(
+        before, {pictures, mnuSaveFractal, mnuFileSaveDesign, mnuFileOpenMovie, printing, mnuFilePrint});
 
     // File > New: the two movies.
     mnuFileNewMovie = item(mnuNew, QStringLiteral("&Fractal Tranformation Movie"), "mnuFileNewMovie",
@@ -182,7 +182,8 @@ void MDIForm1::mnuFileSaveDesign_Click() {
     // The chaos-game view stands in the design picture's place while the design picture is hidden.
     const bool ifsView = !design.picdesign->isHidden();
     const QString defaultName = offeredFileName(
-        globals.CurrentIfs.Name + (ifsView ? QStringLiteral(" design") : QStringLiteral(" CG design")));
+        globals.CurrentIfs.Name + (ifsView ? QStringLiteral(" design") : QStringLiteral(" CG design")),
+        QString(), QStringLiteral("Untitled design"));
     QString fileName;
     int filterIndex = 0;
     if (!askPictureFile(record, true, QStringLiteral("Save Design Image"), defaultName, fileName,

@@ -19,7 +19,7 @@ QString frameFileName(const QString& chosen, int number, int width) {
 }
 
 std::optional<platform::PictureFormat> frameFileFormat(const QString& fileName) {
-    const QString ending = fileName.right(3);
+    const QString ending = fileName.right(3).toLower();
     if (ending == QLatin1String("gif")) return platform::PictureFormat::Gif;
     if (ending == QLatin1String("png")) return platform::PictureFormat::Png;
     if (ending == QLatin1String("bmp")) return platform::PictureFormat::Bmp;

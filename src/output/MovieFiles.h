@@ -20,8 +20,8 @@ QString paddedFrameNumber(int number, int width);
 // before its last four characters (movie.gif, 7, 2 -> movie-07.gif).
 QString frameFileName(const QString& chosen, int number, int width);
 
-// The format a frame file is written in, by the name's last three characters exactly: "gif",
-// "png" or "bmp"; any other ending (also "GIF") has none.
+// The format a frame file is written in, by the name's last three characters in any case: "gif",
+// "png" or "bmp"; any other ending has none.
 std::optional<platform::PictureFormat> frameFileFormat(const QString& fileName);
 
 // The animated GIF's title: its file name without the folder and without its last four

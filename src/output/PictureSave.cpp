@@ -27,18 +27,9 @@ QString filterString() {
     return filter + QChar(0);
 }
 
-QString withExtension(const QString& fileName, int filterIndex) {
-    const FileType* type = fileType(filterIndex);
-    if (!type) return fileName;
-    const QLatin1String extension(type->extension);
-    if (fileName.right(4).toLower() != extension) return fileName + extension;
-    return fileName;
-}
-
 Result saveByFilterIndex(const QImage& picture, QString& fileName, int filterIndex) {
     const FileType* type = fileType(filterIndex);
     if (!type) return {Outcome::Failed, QString()};
-    fileName = withExtension(fileName, filterIndex);
     if (picture.isNull()) return {Outcome::Error, QStringLiteral("There is no picture to save.")};
     const platform::SaveResult saved = platform::savePicture(picture, fileName, type->format);
     if (saved) return {};

@@ -20,9 +20,6 @@ const FileType* fileType(int filterIndex);
 // The dialog's filter: description and pattern of each type, each followed by a NUL, and one
 // more NUL at the end.
 QString filterString();
-// The name with the type's extension appended unless its last four characters, lower-cased,
-// already are that extension. An index outside 1 to 4 leaves the name as it is.
-QString withExtension(const QString& fileName, int filterIndex);
 
 enum class Outcome {
     Saved,
@@ -34,7 +31,7 @@ struct Result {
     QString description;
 };
 
-// Appends the type's extension to fileName and writes the picture in that type. The file
+// Writes the picture under fileName (as the save dialog gave it) in the type of filterIndex. The file
 // appears whole or not at all.
 Result saveByFilterIndex(const QImage& picture, QString& fileName, int filterIndex);
 

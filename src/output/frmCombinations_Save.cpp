@@ -35,12 +35,7 @@ const QString& pictureFilter() {
 }
 
 // The picture types of Save Current Frame, by filter index.
-struct FrameType {
-    const char* extension;
-    PictureFormat format;
-};
-constexpr FrameType FrameTypes[] = {
-    {".gif", PictureFormat::Gif}, {".png", PictureFormat::Png}, {".bmp", PictureFormat::Bmp}};
+constexpr PictureFormat FrameTypes[] = {PictureFormat::Gif, PictureFormat::Png, PictureFormat::Bmp};
 
 void errorBox(const QString& text) {
     MsgBox(text, vbExclamation, QStringLiteral("Error"));
@@ -99,21 +94,11 @@ void frmCombinations::mnuFileSaveFrame_Click() {
         m_frameDialog.FolderSet = 1;
         return;
     }
-    const FrameType& type = FrameTypes[index - 1];
-    const QLatin1String extension(type.extension);
-    if (fileName.right(4).toLower() != extension) {
-        fileName += extension;
-        // The dialog asked about the name as typed; the file written is this one.
-        if (QFileInfo::exists(fileName) &&
-            MsgBox(QFileInfo(fileName).fileName() +
-                       QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                   vbYesNo + vbExclamation, QStringLiteral("Save Current Frame")) != vbYes)
-            return;
-    }
-    const SaveResult saved = savePicture(picCanvas->Image(), fileName, type.format);
+    const PictureFormat format = FrameTypes[index - 1];
+    const SaveResult saved = savePicture(picCanvas->Image(), fileName, format);
     if (!saved) {
         // A bitmap write ends in the command's own error message; the other types in this one.
-        if (type.format == PictureFormat::Bmp) {
+        if (format == PictureFormat::Bmp) {
             errorBox(QStringLiteral("Error saving file.\r\n") + saved.error);
             return;
         }

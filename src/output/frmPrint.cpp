@@ -1,7 +1,7 @@
 #include "output/frmPrint.h"
 
-#include "common/Module1.h"
 #include "common/FileNames.h"
+#include "common/Module1.h"
 #include "common/Module3.h"
 #include "design_window/frmDesign.h"
 #include "document/ListFile.h"
@@ -377,12 +377,12 @@ bool frmPrint::printJob() {
         QString title = QStringLiteral("Print to PDF File");
         int filterIndex = 0;
         const QString folder = PdfFolder.isEmpty() ? MDIForm1::instance().ProgramFolder : PdfFolder;
-        if (!Module3::ShowSave(QStringLiteral("PDF files (*.pdf)|*.pdf"), folder, title, pdfFile, filterIndex,
-                               this, offeredFileName(g().CurrentIfs.Name + QStringLiteral(".pdf"))))
+        if (!Module3::ShowSave(
+                QStringLiteral("PDF files (*.pdf)|*.pdf"), folder, title, pdfFile, filterIndex, this,
+                offeredFileName(g().CurrentIfs.Name, QStringLiteral(".pdf"), QStringLiteral("Untitled"))))
             return false;
         pdfFile = listfile::trimBlanks(pdfFile);
         PdfFolder = QFileInfo(pdfFile).absolutePath();
-        if (pdfFile.right(4).toLower() != QLatin1String(".pdf")) pdfFile += QStringLiteral(".pdf");
     }
 
     choices.newPagePerImage = chkOptions[0]->isChecked();
@@ -490,12 +490,12 @@ void frmPrint::PrintToTextFile() {
     int filterIndex = 0;
     const QString filter =
         QStringLiteral("Text files (*.txt)") + QChar(0) + QStringLiteral("*.txt") + QChar(0) + QChar(0);
-    if (!Module3::ShowSave(filter, folder, title, fileName, filterIndex, this,
-                           offeredFileName(g().CurrentIfs.Name + QStringLiteral(".txt"))))
+    if (!Module3::ShowSave(
+            filter, folder, title, fileName, filterIndex, this,
+            offeredFileName(g().CurrentIfs.Name, QStringLiteral(".txt"), QStringLiteral("Untitled"))))
         return;
     fileName = listfile::trimBlanks(fileName);
     TextFolder = QFileInfo(fileName).absolutePath();
-    fileName = codetext::withTxtExtension(fileName);
 
     codetext::Sections sections;
     sections.nameComments = chkOptions[2]->isChecked();

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -31,26 +34,40 @@ Responder*& current() {
     return installed;
 }
 
-QString titleOrDefault(const QString& title) { return title.isEmpty() ? QStringLiteral("Quillory") : title; }
+QString titleOrDefault(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("Quillory") : title;
+}
 
-QString forDisplay(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString forDisplay(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
 
-QColor toQColor(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-std::int32_t fromQColor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+QColor toQColor(std::int32_t rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+std::int32_t fromQColor(const QColor& c) {
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
 
 } // namespace
 
 int defaultAnswer(int style) {
     switch (style & 7) {
-    case vbAbortRetryIgnore: return vbAbort;
+    case vbAbortRetryIgnore:
+        return vbAbort;
     case vbYesNoCancel:
-    case vbYesNo: return vbYes;
-    case vbRetryCancel: return vbRetry;
-    default: return vbOK;
+    case vbYesNo:
+        return vbYes;
+    case vbRetryCancel:
+        return vbRetry;
+    default:
+        return vbOK;
     }
 }
 
-Responder& responder() { return current() ? *current() : realResponder(); }
+Responder& responder() {
+    return current() ? *current() : realResponder();
+}
 
 Responder* setResponder(Responder* r) {
     Responder* previous = current();
@@ -66,10 +83,46 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return responder().inputBox({prompt, titleOrDefault(title), defaultText}).value_or(QString());
 }
 
-std::optional<FileAnswer> fileDialog(const FileRequest& request) { return responder().fileDialog(request); }
-std::optional<ColorAnswer> colorDialog(const ColorRequest& request) { return responder().colorDialog(request); }
-void runModal(QDialog& dialog) { responder().runModal(dialog); }
-bool openUrl(const QUrl& url) { return responder().openUrl(url); }
+std::optional<FileAnswer> fileDialog(const FileRequest& request) {
+    FileRequest shown = request;
+    if (shown.save)
+        shown.defaultName =
+            fittedName(shown.defaultName, shown.initialFolder, shown.filter, shown.filterIndex);
+    for (;;) {
+        std::optional<FileAnswer> answer = responder().fileDialog(shown);
+        if (!answer || answer->fileName.trimmed().isEmpty()) return std::nullopt;
+        if (shown.save) {
+            answer->fileName = answer->fileName.trimmed();
+            const std::vector<NameFilter> filters = nameFilters(shown.filter);
+            const int index = answer->filterIndex;
+            if (index >= 1 && index <= static_cast<int>(filters.size()))
+                answer->fileName =
+                    withFilterExtension(answer->fileName, filters[static_cast<std::size_t>(index - 1)]);
+        }
+        const QFileInfo info(answer->fileName);
+        // The dialog shows again where the person was, with the type they chose.
+        shown.initialFolder = info.absolutePath();
+        shown.filterIndex = answer->filterIndex;
+        if (const QString problem = pathProblem(answer->fileName); !problem.isEmpty()) {
+            MsgBox(problem, vbExclamation, titleOrDefault(shown.title));
+            continue;
+        }
+        if (shown.save && info.exists() &&
+            MsgBox(info.fileName() + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                   vbYesNo | vbExclamation, titleOrDefault(shown.title)) != vbYes)
+            continue;
+        return answer;
+    }
+}
+std::optional<ColorAnswer> colorDialog(const ColorRequest& request) {
+    return responder().colorDialog(request);
+}
+void runModal(QDialog& dialog) {
+    responder().runModal(dialog);
+}
+bool openUrl(const QUrl& url) {
+    return responder().openUrl(url);
+}
 
 std::vector<NameFilter> nameFilters(const QString& filter) {
     QString text = filter;
@@ -83,6 +136,82 @@ std::vector<NameFilter> nameFilters(const QString& filter) {
         result.push_back({parts[i], patterns});
     }
     return result;
+}
+
+namespace {
+
+// The extensions a filter's patterns name ("*.jpg; *.jpeg" -> ".jpg", ".jpeg"); a pattern of any
+// other shape names none.
+QStringList filterExtensions(const NameFilter& filter) {
+    QStringList extensions;
+    for (const QString& pattern : filter.patterns) {
+        if (!pattern.startsWith(QLatin1String("*."))) continue;
+        const QString extension = pattern.mid(1);
+        if (extension.size() < 2 || extension.contains(QLatin1Char('*')) ||
+            extension.contains(QLatin1Char('?')) || extension.indexOf(QLatin1Char('.'), 1) >= 0)
+            continue;
+        extensions << extension;
+    }
+    return extensions;
+}
+
+} // namespace
+
+QString withFilterExtension(const QString& fileName, const NameFilter& filter) {
+    const QStringList extensions = filterExtensions(filter);
+    if (extensions.isEmpty()) return fileName;
+    const QString name = QFileInfo(fileName).fileName();
+    for (const QString& extension : extensions)
+        if (name.size() > extension.size() && name.endsWith(extension, Qt::CaseInsensitive)) return fileName;
+    return fileName + extensions.front();
+}
+
+QString fittedName(const QString& name, const QString& folder, const QString& filter, int filterIndex) {
+    if (name.isEmpty()) return name;
+    const std::vector<NameFilter> filters = nameFilters(filter);
+    const int index = std::clamp(filterIndex, 1, std::max<int>(1, static_cast<int>(filters.size())));
+    // The extension the name keeps, and the one the dialog will add to it.
+    QString kept, added;
+    if (index <= static_cast<int>(filters.size())) {
+        const QString full = withFilterExtension(name, filters[static_cast<std::size_t>(index - 1)]);
+        if (full.size() > name.size())
+            added = full.mid(name.size());
+        else
+            for (const QString& extension : filterExtensions(filters[static_cast<std::size_t>(index - 1)]))
+                if (name.endsWith(extension, Qt::CaseInsensitive)) kept = name.right(extension.size());
+    }
+    QString stem = name.left(name.size() - kept.size());
+    const qsizetype folderRoom = folder.isEmpty() ? 0 : folder.size() + 1;
+    const auto fits = [&] {
+        return (stem + kept + added).toUtf8().size() <= MaxNameBytes &&
+               folderRoom + stem.size() + kept.size() + added.size() <= MaxPath;
+    };
+    while (stem.size() > 1 && !fits()) {
+        stem.chop(1);
+        if (stem.back().isHighSurrogate()) stem.chop(1);
+    }
+    // A cut may leave blanks at the end, which a save trims away.
+    while (stem.size() > 1 && stem.back().isSpace())
+        stem.chop(1);
+    return stem + kept;
+}
+
+QString pathProblem(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (path.size() > MaxPath)
+        return QStringLiteral(
+                   "The path is %1 characters long; the program can use paths of up to %2 "
+                   "characters:\r\n\r\n%3\r\n\r\nChoose a shorter name or a folder nearer the top.")
+            .arg(path.size())
+            .arg(MaxPath)
+            .arg(shown);
+    const QString name = QFileInfo(path).fileName();
+    if (name.toUtf8().size() > MaxNameBytes)
+        return QStringLiteral("The file name is longer than the file system allows (%1 bytes):\r\n\r\n%2"
+                              "\r\n\r\nChoose a shorter name.")
+            .arg(MaxNameBytes)
+            .arg(name);
+    return QString();
 }
 
 namespace {
@@ -122,11 +251,20 @@ int QtResponder::messageBox(const MessageRequest& request) {
     setLiteralTitle(box, request.title);
     box.setText(forDisplay(request.prompt));
     switch (request.style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     struct Button {
         QMessageBox::StandardButton button;
@@ -134,16 +272,25 @@ int QtResponder::messageBox(const MessageRequest& request) {
     };
     std::vector<Button> buttons;
     switch (request.style & 7) {
-    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbOKCancel:
+        buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        break;
     case vbAbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        buttons = {
+            {QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
         break;
     case vbYesNoCancel:
         buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
-    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    case vbYesNo:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        break;
+    case vbRetryCancel:
+        buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    default:
+        buttons = {{QMessageBox::Ok, vbOK}};
+        break;
     }
     QMessageBox::StandardButtons set;
     for (const Button& b : buttons)
@@ -153,12 +300,10 @@ int QtResponder::messageBox(const MessageRequest& request) {
     holdOpenForTitle(box);
     const int pressed = box.exec();
     for (const Button& b : buttons)
-        if (pressed == b.button)
-            return b.answer;
+        if (pressed == b.button) return b.answer;
     // Closing the box answers as its Cancel button would, or as its only button.
     for (const Button& b : buttons)
-        if (b.answer == vbCancel)
-            return vbCancel;
+        if (b.answer == vbCancel) return vbCancel;
     return buttons.size() == 1 ? buttons.front().answer : vbCancel;
 }
 
@@ -185,15 +330,14 @@ std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {
     if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        if (!request.extension.isEmpty()) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!request.defaultName.isEmpty())
-            dialog.selectFile(request.defaultName);
+        // The question before replacing a file is asked once the filter's extension is added.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!request.defaultName.isEmpty()) dialog.selectFile(request.defaultName);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     FileAnswer answer;
     answer.fileName = dialog.selectedFiles().front();
     // The chosen filter comes back as the shown text or as the whole filter, by Qt's version.
@@ -211,8 +355,7 @@ std::optional<ColorAnswer> QtResponder::colorDialog(const ColorRequest& request)
     for (int i = 0; i < 16; ++i)
         QColorDialog::setCustomColor(i, toQColor(request.custom[static_cast<size_t>(i)]));
     const QColor chosen = QColorDialog::getColor(toQColor(request.initial), QApplication::activeWindow());
-    if (!chosen.isValid())
-        return std::nullopt;
+    if (!chosen.isValid()) return std::nullopt;
     ColorAnswer answer;
     answer.colour = fromQColor(chosen);
     for (int i = 0; i < 16; ++i)
@@ -234,6 +377,8 @@ void QtResponder::runModal(QDialog& dialog) {
     dialog.exec();
 }
 
-bool QtResponder::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtResponder::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
 } // namespace platform

@@ -31,7 +31,15 @@ enum MsgBoxStyle : int {
 };
 
 // Message box answers.
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 // The first (default) answer of a style's button set.
 int defaultAnswer(int style);
@@ -57,9 +65,6 @@ struct FileRequest {
     QString title;
     QString defaultName;
     int filterIndex = 1; // from 1
-    // Save dialogs of one kind of file: the caller appends this extension to the chosen name and
-    // asks itself before replacing a file, so the question names the file that is written.
-    QString extension;
 };
 
 struct FileAnswer {
@@ -103,7 +108,12 @@ Responder* setResponder(Responder* r);
 // The classic calls. A box given no title shows "Quillory". Multi-line prompts use CR LF.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 // Returns the typed text, or an empty text when cancelled (as the classic InputBox does).
-QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+QString InputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString());
+// A save dialog's answer is the file that is to be written: the name trimmed of blanks, with the
+// chosen filter's extension added to a name typed without it, after the question before an
+// existing file is replaced ("No" shows the dialog again). A path the program cannot use is
+// refused with a message that says why, and the dialog shows again.
 std::optional<FileAnswer> fileDialog(const FileRequest& request);
 std::optional<ColorAnswer> colorDialog(const ColorRequest& request);
 void runModal(QDialog& dialog);
@@ -133,5 +143,19 @@ struct NameFilter {
 // The pairs of "desc|pattern|desc|pattern" (or NUL-separated); a pattern holds several parts
 // separated by ';'.
 std::vector<NameFilter> nameFilters(const QString& filter);
+
+// The longest path the program opens or writes, in characters, as the classic dialogs' buffer.
+inline constexpr int MaxPath = 256;
+// The longest file name the file system takes, in bytes of UTF-8, extension included.
+inline constexpr int MaxNameBytes = 255;
+
+// The name with the filter's extension added unless it already ends in one of the filter's
+// extensions, in any case of letters; a filter of no single extension ("*.*") adds nothing.
+QString withFilterExtension(const QString& fileName, const NameFilter& filter);
+// A save dialog's offered name cut, before its extension, to what the file system takes and the
+// program's path limit allows in `folder`, with room for the extension the chosen filter adds.
+QString fittedName(const QString& name, const QString& folder, const QString& filter, int filterIndex);
+// Why a path cannot be used, or empty when it can.
+QString pathProblem(const QString& path);
 
 } // namespace platform

@@ -18,7 +18,9 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+
 #include <optional>
+#include <sys/stat.h>
 
 // A 32-bit FreeImage bitmap must have the byte layout of QImage::Format_ARGB32.
 static_assert(FI_RGBA_RED_MASK == 0x00FF0000 && FI_RGBA_ALPHA_MASK == 0xFF000000,
@@ -443,6 +445,14 @@ GifMovie::GifMovie(const QString& fileName) : m_handle(std::make_unique<Handle>(
     }
 }
 
+static mode_t permissionsForWriting(const QString& fileName) {
+    struct stat existing {};
+    if (::stat(QFile::encodeName(fileName).constData(), &existing) == 0) return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 GifMovie::~GifMovie() {
     if (m_handle->movie) {
         // Abandoned: let FreeImage tidy its cache, then drop what it wrote.
@@ -497,6 +507,9 @@ bool GifMovie::close() {
                 : withReason(QStringLiteral("\"%1\" could not be written").arg(nativeName(m_fileName))) + '.';
         return false;
     }
+    // The work file was made for the owner alone; the movie gets what a file it replaces had, or
+    // what the user's new files get, as a QSaveFile gives them.
+    ::chmod(QFile::encodeName(m_tempName).constData(), permissionsForWriting(m_fileName));
     // rename() replaces the target in one step.
     if (std::rename(QFile::encodeName(m_tempName).constData(), QFile::encodeName(m_fileName).constData()) !=
         0) {

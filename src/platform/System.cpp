@@ -518,6 +518,8 @@ bool Printer::EndDoc() {
             m_error = QStringLiteral("The document could not be sent to \"%1\".").arg(DeviceName());
     }
     if (!m_tempPdf.isEmpty()) {
+        // A printed document is the owner's alone, also where it replaces one that others could read.
+        if (!failed()) QFile::setPermissions(m_tempPdf, QFile::ReadOwner | QFile::WriteOwner);
         if (!failed() && std::rename(QFile::encodeName(m_tempPdf).constData(),
                                      QFile::encodeName(m_pdfFile).constData()) != 0)
             m_error =

@@ -113,9 +113,6 @@ TEST(PaletteFile, ColourNumberPalette) {
 }
 
 TEST(PaletteFile, SaveNames) {
-    EXPECT_EQ(palette::withMapExtension(QStringLiteral(" colours ")), QStringLiteral("colours.map"));
-    EXPECT_EQ(palette::withMapExtension(QStringLiteral("colours.MAP")), QStringLiteral("colours.MAP"));
-    EXPECT_EQ(palette::withMapExtension(QStringLiteral("colours.txt")), QStringLiteral("colours.txt.map"));
     // A folder that does not exist is a path error.
     const palette::WriteResult w =
         palette::writeMapFile(QStringLiteral("/no/such/folder/x.map"), palette::Colours{});

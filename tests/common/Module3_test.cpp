@@ -33,8 +33,6 @@ TEST_F(Module3Test, AChosenFileGivesPathAndTitle) {
     EXPECT_TRUE(Module3::ShowSave("IFS text files (*.ifs)|*.ifs", "", title, file, index, &main(), ""));
     EXPECT_EQ(file, "/home/u/lists/ferns.ifs");
     EXPECT_EQ(title, "ferns.ifs");
-    // A default name longer than the dialog's buffer fails like a cancel, without a dialog.
-    EXPECT_FALSE(Module3::ShowSave("", "", title, file, index, &main(), QString(300, 'n')));
     EXPECT_EQ(answers.files.size(), 1u);
 }
 

@@ -82,7 +82,8 @@ TEST(PolygonFile, ReadingEndsAtTheHundredAndTenthEntry) {
     for (int k = 1; k <= 110; ++k)
         full += QByteArray::number(k) + ",0\r\n";
     // What follows the 110th entry is not read at all, even a line that is no entry.
-    for (const QByteArray& rest : {QByteArray("\n\n"), QByteArray("111,0\r\n112,0\r\n"), QByteArray("1 1\n")}) {
+    for (const QByteArray& rest :
+         {QByteArray("\n\n"), QByteArray("111,0\r\n112,0\r\n"), QByteArray("1 1\n")}) {
         const auto read = polygonfile::read(full + rest, previous());
         ASSERT_TRUE(read) << rest.constData();
         EXPECT_EQ(read->count, 110);
@@ -98,12 +99,6 @@ TEST(PolygonFile, AFileWithoutEntriesGivesAPolygonOfNone) {
         EXPECT_EQ(read->kind, 3);
     }
     EXPECT_TRUE(polygonfile::text(PolygonRecord{}).isEmpty());
-}
-
-TEST(PolygonFile, TheExtensionIsAddedUnlessTheNameHasIt) {
-    EXPECT_EQ(polygonfile::withGonExtension("shape"), "shape.gon");
-    EXPECT_EQ(polygonfile::withGonExtension("/a/shape.GON"), "/a/shape.GON");
-    EXPECT_EQ(polygonfile::withGonExtension("shape.gon.txt"), "shape.gon.txt.gon");
 }
 
 TEST(PolygonFile, WritingReplacesTheFileWholeOrReportsWhy) {

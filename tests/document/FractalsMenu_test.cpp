@@ -552,6 +552,32 @@ TEST_F(FractalsMenuTest, TitleBarsShowTheNamesAsTyped) {
     }
 }
 
+// Add As proposes the document's own name, whatever its title bar shows around it.
+TEST_F(FractalsMenuTest, AddAsProposesTheIfsNameItself) {
+    openList("lists/worked.ifs");
+    for (const char* name : {"Fern [*] copy", "Fern *", "]["}) {
+        SCOPED_TRACE(name);
+        answers.modalDrivers.push_back([name](QDialog& d) {
+            auto& dialog = static_cast<frmIFSName&>(d);
+            dialog.txtName->selectAll();
+            QTest::keyClicks(dialog.txtName, QString::fromUtf8(name));
+            QTest::keyClick(dialog.txtName, Qt::Key_Return);
+        });
+        main().mnuCodeRename->trigger();
+        ASSERT_EQ(g().CurrentIfs.Name, name);
+        QString proposed;
+        answers.modalDrivers.push_back([&proposed](QDialog& d) {
+            auto& dialog = static_cast<frmSaveIFSAs&>(d);
+            proposed = dialog.txtName->text();
+            QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+        });
+        item(1)->trigger();
+        EXPECT_EQ(proposed, name);
+        EXPECT_EQ(g().CurrentIfs.Name, name);
+        EXPECT_EQ(main().entryCaption(main().listEntryCount()), name);
+    }
+}
+
 // ---- File > New ----
 
 TEST_F(FractalsMenuTest, NewChaosGameDisablesTheIfsEntriesAndNewIfsEnablesThemAgain) {

@@ -413,18 +413,14 @@ TEST(ListFileWrite, Extensions) {
         const char* in;
         MapFormat format;
         const char* swapped;
-        const char* extended;
     } cases[] = {
-        {"/d/list.chg", MapFormat::Ifs, "/d/list.ifs", "/d/list.chg.ifs"},
-        {"/d/list.ifs", MapFormat::Chg, "/d/list.chg", "/d/list.ifs.chg"},
-        {"/d/FOO.IFS", MapFormat::Ifs, "/d/FOO.IFS", "/d/FOO.IFS"},
-        {"/d/foo", MapFormat::Ifs, "/d/foo", "/d/foo.ifs"},
-        {"/d/foo.Chg", MapFormat::Chg, "/d/foo.Chg", "/d/foo.Chg"},
+        {"/d/list.chg", MapFormat::Ifs, "/d/list.ifs"}, {"/d/list.ifs", MapFormat::Chg, "/d/list.chg"},
+        {"/d/FOO.IFS", MapFormat::Ifs, "/d/FOO.IFS"},   {"/d/FOO.IFS", MapFormat::Chg, "/d/FOO.CHG"},
+        {"/d/FOO.CHG", MapFormat::Ifs, "/d/FOO.IFS"},   {"/d/foo.Chg", MapFormat::Ifs, "/d/foo.ifs"},
+        {"/d/foo", MapFormat::Ifs, "/d/foo"},           {"/d/foo.Chg", MapFormat::Chg, "/d/foo.Chg"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(swapExtension(c.in, c.format), c.swapped) << c.in;
-        EXPECT_EQ(withExtension(c.in, c.format), c.extended) << c.in;
-    }
 }
 
 TEST(ListFileWrite, FailedWritesAreReported) {

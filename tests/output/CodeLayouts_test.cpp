@@ -178,9 +178,6 @@ TEST(CodeTextFile, BytesAndExtensions) {
     // The degree sign is one byte; a character beyond one byte keeps the whole file in UTF-8.
     EXPECT_EQ(codetext::fileBytes(QStringLiteral("90") + deg), QByteArray("90\xB0"));
     EXPECT_EQ(codetext::fileBytes(QStringLiteral("\u03A3") + deg), QByteArray("\xCE\xA3\xC2\xB0"));
-    EXPECT_EQ(codetext::withTxtExtension(QStringLiteral("/a/code")), "/a/code.txt");
-    EXPECT_EQ(codetext::withTxtExtension(QStringLiteral("/a/CODE.TXT")), "/a/CODE.TXT");
-    EXPECT_EQ(codetext::withTxtExtension(QStringLiteral("/a/code.text")), "/a/code.text.txt");
 }
 
 } // namespace

@@ -122,8 +122,10 @@ TEST_F(DetMovieTest, ThreeLevelsGiveFourPagesAndTheViewerPlaysThem) {
     pressF12();
     setLevels(3);
     typeInto(det().txtTime, "80");
-    const QString path = go("sierpinski.gif");
+    // Typed without its extension, the movie is written with it, and the viewer is named after it.
+    const QString path = go("sierpinski") + QStringLiteral(".gif");
     ASSERT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList({"sierpinski.gif"}));
 
     ASSERT_EQ(answers.files.size(), 1u);
     const FileRequest& dialog = answers.files[0];

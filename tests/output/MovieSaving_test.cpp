@@ -28,6 +28,8 @@
 
 using namespace platform;
 
+#include <sys/stat.h>
+
 namespace {
 
 class MovieSavingTest : public MovieCreatorTest {
@@ -124,7 +126,7 @@ TEST(MovieFiles, FrameNumbersNamesAndTypes) {
     EXPECT_EQ(movie::frameFileFormat("a.png"), PictureFormat::Png);
     EXPECT_EQ(movie::frameFileFormat("a.bmp"), PictureFormat::Bmp);
     EXPECT_EQ(movie::frameFileFormat("a.gif"), PictureFormat::Gif);
-    EXPECT_FALSE(movie::frameFileFormat("a.GIF"));
+    EXPECT_EQ(movie::frameFileFormat("a.GIF"), PictureFormat::Gif);
     EXPECT_FALSE(movie::frameFileFormat("movie"));
     EXPECT_EQ(movie::gifTitle("/d/movie.gif"), "movie");
     EXPECT_EQ(movie::designMovieName("/d", "movie"), "/d/movie-design.gif");
@@ -232,24 +234,20 @@ TEST_F(MovieSavingTest, ACycledMovieRunsBackAndNumbersEveryFrame) {
     EXPECT_EQ(m.CurrentFrame, 1);
 }
 
-TEST_F(MovieSavingTest, AFrameNameWithoutALowerCaseTypeIsRefusedBeforeAFrameIsDrawn) {
+// The frames' type is read from the name in any case of letters; a name typed without one gets
+// the chosen type's extension.
+TEST_F(MovieSavingTest, FrameNamesTakeTheirTypeInAnyCaseOfLetters) {
     frmCombinations& m = mc();
+    m.txtSteps->setText("2");
     choose(0, 1);
-    for (const char* name : {"movie.GIF", "movie"}) {
-        m.FrameDrawn = false;
-        const QString chosen = path(QString::fromLatin1(name));
-        answers.answerFile(chosen, 1);
-        m.mnuFileSaveAll->trigger();
-        EXPECT_EQ(answers.lastMessage().prompt, "Saving movie images failed\r\n\"" +
-                                                    QDir::toNativeSeparators(chosen) +
-                                                    "\" does not end in .gif, .png or .bmp");
-        EXPECT_FALSE(m.FrameDrawn) << name;
-        EXPECT_EQ(m.CurrentFrame, 1);
-    }
-    EXPECT_EQ(answers.messages.size(), 2u);
-    EXPECT_TRUE(files().isEmpty());
-    EXPECT_TRUE(m.StopFlag);
-    EXPECT_TRUE(m.List1->isEnabled());
+    answers.answerFile(path("movie.GIF"), 1);
+    m.mnuFileSaveAll->trigger();
+    answers.answerFile(path("frames"), 2);
+    m.mnuFileSaveAll->trigger();
+    EXPECT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    EXPECT_EQ(files(), QStringList({"frames-1.png", "frames-2.png", "frames-3.png", "movie-1.GIF",
+                                    "movie-2.GIF", "movie-3.GIF"}));
+    EXPECT_TRUE(loadPicture(path("movie-2.GIF")).ok());
 }
 
 // ---- animated GIF ----
@@ -267,7 +265,8 @@ TEST_F(MovieSavingTest, EachShowingOfTheOptionsEntersTheSizeBox) {
             QApplication::setActiveWindow(&dialog);
             QApplication::processEvents();
             shown = true;
-            EXPECT_SOON(QApplication::focusWidget() == dialog.txtMovieSize, "the keys on dialog.txtMovieSize");
+            EXPECT_SOON(QApplication::focusWidget() == dialog.txtMovieSize,
+                        "the keys on dialog.txtMovieSize");
             EXPECT_EQ(dialog.txtMovieSize->selectedText(), dialog.txtMovieSize->text());
             QTest::keyClick(dialog.txtMovieSize, Qt::Key_End);
             QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
@@ -365,6 +364,28 @@ TEST_F(MovieSavingTest, ARecordedMovieAndItsDesignMovieOpenInTheViewer) {
     EXPECT_TRUE(main().mnuWin[13]->isVisible());
 }
 
+// A movie named without its extension is written with it, and its design movie and the viewer's
+// caption follow from the name written.
+TEST_F(MovieSavingTest, AMovieNamedWithoutItsExtensionIsWrittenWithIt) {
+    frmCombinations& m = mc();
+    m.txtSteps->setText("2");
+    choose(0, 1);
+    m.mnuOptionsShowDesigns->trigger();
+    recordGif(path("demo"), [](frmAnimatedGifSize& d) {
+        if (!d.chkDesignMovie->isChecked()) check(d.chkDesignMovie);
+    });
+    EXPECT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    EXPECT_EQ(files(), QStringList({"demo-design.gif", "demo.gif"}));
+    EXPECT_EQ(readGifMovieInfo(path("demo.gif")).frameCount, 3);
+    EXPECT_EQ(frmWeb::get().Caption(), "Fractal Movie Viewer [demo]");
+    // The movie gets the permissions the user's new files get.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat written {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("demo.gif")).constData(), &written), 0);
+    EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask);
+}
+
 // The viewer that a recording opens is shown in front, the main window's active child, as when
 // File > Open Fractal Movie opens it: the main window comes forward from behind the creator, the
 // viewer's item is checked and Maximize acts on it.
@@ -384,7 +405,8 @@ TEST_F(MovieSavingTest, TheViewerTheCreatorOpensIsInFrontAsTheActiveChildOfTheMa
 
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main(); }, 5000))
         << "the main window came in front of the creator with the viewer";
-    EXPECT_SOON(main().mdiArea->activeSubWindow() == viewer.frame(), "viewer.frame() as the active child window");
+    EXPECT_SOON(main().mdiArea->activeSubWindow() == viewer.frame(),
+                "viewer.frame() as the active child window");
     EXPECT_EQ(main().checkedWindowItem(), 13);
     EXPECT_FALSE(main().mnuWin[0]->isChecked());
     EXPECT_EQ(g().ActiveWindowNumber, 13);

@@ -107,7 +107,16 @@ TEST_F(OutputTest, MenuItemsStandWhereTheyBelong) {
 
 TEST_F(OutputTest, PrintingCodeToThePdfFallback) {
     const QString target = out.filePath(QStringLiteral("printout"));
+    // A PDF there, readable by all, is replaced when the user says so, and is the owner's alone.
+    {
+        QFile old(target + ".pdf");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QFile::setPermissions(target + ".pdf",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     answers.answerFile(target);
+    answers.messageAnswers.push_back(vbYes);
     bool shown = false;
     print([&](frmPrint& p) {
         shown = true;
@@ -127,10 +136,15 @@ TEST_F(OutputTest, PrintingCodeToThePdfFallback) {
         EXPECT_TRUE(blank(p.picResults->Image()));
         click(p.cmdCancel);
     });
-    EXPECT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt, "printout.pdf already exists.\r\nDo you want to replace it?");
     ASSERT_EQ(answers.files.size(), 1u);
     EXPECT_EQ(answers.files[0].initialFolder, folder.path());
     EXPECT_TRUE(contents(target + ".pdf").startsWith("%PDF")) << "the pages went into the PDF file";
+    EXPECT_EQ(
+        QFileInfo(target + ".pdf").permissions() &
+            (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ReadOwner),
+        QFile::ReadOwner);
     EXPECT_EQ(g().PrinterName, frmPrint::pdfEntry());
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -38,12 +38,13 @@ TEST(PictureSave, EachTypeIsWrittenUnderItsExtension) {
         bool exact;
     };
     const Case cases[] = {
-        {1, "tree", "tree.gif", "GIF89a", true},
-        {2, "tree", "tree.png", "\x89PNG", true},
-        {3, "tree", "tree.jpg", "\xFF\xD8\xFF", false},
-        {4, "tree", "tree.bmp", "BM", true},
-        {1, "tree.png", "tree.png.gif", "GIF8", true},
-        {3, "tree.jpeg", "tree.jpeg.jpg", "\xFF\xD8\xFF", false},
+        // The save dialog has given each name its extension; the type follows the filter chosen.
+        {1, "tree.gif", "tree.gif", "GIF89a", true},
+        {2, "tree.png", "tree.png", "\x89PNG", true},
+        {3, "tree.jpg", "tree.jpg", "\xFF\xD8\xFF", false},
+        {4, "tree.bmp", "tree.bmp", "BM", true},
+        {1, "tree.png.gif", "tree.png.gif", "GIF8", true},
+        {3, "tree.jpeg", "tree.jpeg", "\xFF\xD8\xFF", false},
         {2, "TREE.PNG", "TREE.PNG", "\x89PNG", true},
     };
     for (const Case& c : cases) {

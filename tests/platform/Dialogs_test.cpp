@@ -209,3 +209,46 @@ TEST(RealInputBox, GivesTheTypedTextOnOkOnly) {
         EXPECT_EQ(prompt, "How many?\nAt most 20.");
     }
 }
+
+TEST(SaveNames, TheChosenFiltersExtensionIsAddedUnlessTheNameEndsInOneInAnyCase) {
+    const struct {
+        const char* name;
+        const char* pattern;
+        const char* written;
+    } cases[] = {
+        {"/d/shot", "*.gif", "/d/shot.gif"},   {"/d/SHOT.GIF", "*.gif", "/d/SHOT.GIF"},
+        {"/d/a.png", "*.gif", "/d/a.png.gif"}, {"/d/a.JPEG", "*.jpg; *.jpeg", "/d/a.JPEG"},
+        {"/d/a", "*.jpg; *.jpeg", "/d/a.jpg"}, {"/d/a", "*.*", "/d/a"},
+        {"/d.gif/a", "*.gif", "/d.gif/a.gif"},
+    };
+    for (const auto& c : cases) {
+        const QString filter = QStringLiteral("Files|") + QLatin1String(c.pattern);
+        EXPECT_EQ(withFilterExtension(QLatin1String(c.name), nameFilters(filter).front()), c.written)
+            << c.name;
+    }
+}
+
+// An offered name is cut before its extension to what the file system takes (255 bytes of UTF-8)
+// and the program's path limit leaves in the folder, with room for the extension still to come.
+TEST(SaveNames, AnOfferedNameIsCutToFitKeepingItsExtension) {
+    const QString folder = QStringLiteral("/home/someone/fractals");
+    const struct {
+        QString name;
+        const char* filter;
+        qsizetype written; // the length of the file name once the dialog has added the extension
+        const char* ending;
+    } cases[] = {
+        {QString(300, 'a') + ".ifs", "IFS|*.ifs", 256 - folder.size() - 1, "a.ifs"},
+        {QString(300, 'a') + " design", "GIF|*.gif|PNG|*.png", 256 - folder.size() - 1, "a.gif"},
+        {QString(200, QChar(0x00e4)) + ".ifs", "IFS|*.ifs", 125 + 4, "\u00e4.ifs"},
+        {"Fern.ifs", "IFS|*.ifs", 8, "Fern.ifs"},
+    };
+    for (const auto& c : cases) {
+        const QString offered = fittedName(c.name, folder, QLatin1String(c.filter), 1);
+        const QString written = withFilterExtension(offered, nameFilters(QLatin1String(c.filter)).front());
+        EXPECT_EQ(written.size(), c.written) << written.toStdString();
+        EXPECT_TRUE(written.endsWith(QString::fromUtf8(c.ending))) << written.toStdString();
+        EXPECT_LE(written.toUtf8().size(), MaxNameBytes);
+        EXPECT_TRUE(pathProblem(folder + "/" + written).isEmpty());
+    }
+}

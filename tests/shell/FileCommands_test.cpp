@@ -1,4 +1,6 @@
+#include "document/frmSaveIFSAs.h"
 #include "function_table/frmfunctions.h"
+#include "support/FileDialogView.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowKeys.h"
 
@@ -6,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -255,8 +261,8 @@ TEST_F(FileCommandsTest, SavingOverAPartlyReadFileAsksFirst) {
     struct Case {
         const char* data;
         bool atStartup;
-    } cases[] = {{"lists/thirty_one.ifs", false}, {"lists/four_numbers.ifs", false},
-                 {"lists/thirty_one.ifs", true}};
+    } cases[] = {
+        {"lists/thirty_one.ifs", false}, {"lists/four_numbers.ifs", false}, {"lists/thirty_one.ifs", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         window.reset();
@@ -348,7 +354,8 @@ TEST_F(FileCommandsTest, ANameGivenItsExtensionAsksBeforeReplacingThatFile) {
     struct Case {
         const char* command;
         QAction* MDIForm1::*item;
-    } cases[] = {{"Save Fractals List As", &MDIForm1::mnuSaveIFSas}, {"Save Current", &MDIForm1::mnuSaveCurrent}};
+    } cases[] = {{"Save Fractals List As", &MDIForm1::mnuSaveIFSas},
+                 {"Save Current", &MDIForm1::mnuSaveCurrent}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         window.reset();
@@ -380,4 +387,119 @@ TEST_F(FileCommandsTest, ANameGivenItsExtensionAsksBeforeReplacingThatFile) {
         (main().*c.item)->trigger();
         EXPECT_TRUE(contents(file).startsWith("Triangle {")) << contents(file).left(40).constData();
     }
+}
+
+// A list file named in capitals is of its kind as in small letters: saving the list as the other
+// kind writes that kind's file beside it and leaves it byte for byte.
+TEST_F(FileCommandsTest, AListNamedInCapitalsKeepsItsKind) {
+    struct Case {
+        const char* file;
+        const char* sample;
+        bool chaosGame;
+        const char* written;
+    } cases[] = {{"UPPER.IFS", "default.ifs", false, "UPPER.CHG"},
+                 {"UPPER.CHG", "default.chg", true, "UPPER.IFS"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        window.reset();
+        window = std::make_unique<MDIForm1>(folder.path());
+        main().MDIForm_Load();
+        const QString file = folder.filePath(c.file);
+        ASSERT_TRUE(QFile::copy(resourcePath(c.sample), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = contents(file);
+        if (c.chaosGame) main().mnuNewChaosGame->trigger();
+        answers.answerFile(file);
+        main().mnuOpen->trigger();
+        ASSERT_EQ(g().ListFileName, file);
+        (c.chaosGame ? main().mnuNewIFS : main().mnuNewChaosGame)->trigger();
+        // An entry of the new kind, added as a user adds one.
+        answers.modalDrivers.push_back([](QDialog& d) {
+            auto& dialog = static_cast<frmSaveIFSAs&>(d);
+            QTest::keyClicks(dialog.txtName, "Added");
+            QTest::mouseClick(dialog.cmdSave, Qt::LeftButton);
+        });
+        main().mnuNames[1]->trigger();
+        answers.messages.clear();
+        main().mnuSaveIFS->trigger();
+        EXPECT_TRUE(answers.messages.empty()) << answers.lastMessage().prompt.toStdString();
+        EXPECT_EQ(contents(file), before);
+        EXPECT_TRUE(contents(folder.filePath(c.written)).contains("Added")) << c.written;
+        QFile::remove(folder.filePath(c.written));
+        QFile::remove(file);
+    }
+}
+
+// Every name offered for a file is one the file system takes and shows, cut before its extension;
+// the command opens its dialog whatever the document's name.
+TEST_F(FileCommandsTest, OfferedNamesFitTheFileSystemAndShow) {
+    main().MDIForm_Load();
+    struct Case {
+        QString name;
+        QString start; // what the offered name starts with
+    } cases[] = {{QString(300, 'a'), "aaaa"},
+                 {QString(252, 'b'), "bbbb"},
+                 {QString(120, QChar(0x00e4)), "\u00e4\u00e4"},
+                 {"", "Untitled"},
+                 {"   ", "Untitled"},
+                 {".hidden", "hidden"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.left(10).toStdString() + " of " + std::to_string(c.name.size()));
+        g().CurrentIfs.Name = c.name;
+        for (QAction* command : {main().mnuSaveCurrent, main().mnuFileSaveDesign}) {
+            answers.files.clear();
+            command->trigger();
+            ASSERT_EQ(answers.files.size(), 1u) << command->text().toStdString();
+            const platform::FileRequest& request = answers.files[0];
+            const QString offered = request.defaultName;
+            const bool list = command == main().mnuSaveCurrent;
+            if (list) {
+                EXPECT_TRUE(offered.startsWith(c.start) && offered.endsWith(".ifs")) << offered.toStdString();
+            }
+            EXPECT_FALSE(offered.trimmed().isEmpty());
+            EXPECT_FALSE(offered.startsWith('.')) << offered.toStdString();
+            // The picture dialog adds its type's extension to the name offered.
+            const QString written = list ? offered : offered + ".gif";
+            EXPECT_LE(written.toUtf8().size(), 255);
+            EXPECT_LE(request.initialFolder.size() + 1 + written.size(), platform::MaxPath);
+        }
+    }
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// A path longer than the program can use is refused with a message that says why, and the dialog
+// shows again: nothing is written.
+TEST_F(FileCommandsTest, APathTooLongIsRefusedWithAMessage) {
+    main().MDIForm_Load();
+    answers.answerFile(testDataPath("lists/worked.ifs"));
+    main().mnuOpen->trigger();
+    const QString longPath = folder.filePath(QString(262 - folder.path().size() - 1 - 4, 'x') + ".ifs");
+    ASSERT_EQ(longPath.size(), 262);
+    answers.messages.clear();
+    answers.files.clear();
+    answers.answerFile(longPath);
+    main().mnuSaveIFSas->trigger();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_TRUE(answers.lastMessage().prompt.startsWith(
+        "The path is 262 characters long; the program can use paths of up to 256 characters:"))
+        << answers.lastMessage().prompt.toStdString();
+    EXPECT_EQ(answers.files.size(), 2u) << "the dialog shows again";
+    EXPECT_FALSE(QFile::exists(longPath));
+    EXPECT_EQ(g().ListFileName, testDataPath("lists/worked.ifs"));
+}
+
+// Through the program's real dialog: the name offered for a long IFS name is one the dialog takes.
+TEST_F(FileCommandsTest, TheRealDialogTakesTheNameOfferedForALongIfsName) {
+    main().MDIForm_Load();
+    RealFileDialogs real;
+    g().CurrentIfs.Name = QString(252, 'b');
+    QString offered;
+    real.dialogDrivers.push_back([&offered](QFileDialog& d) {
+        offered = shownFileName(d);
+        typeFileName(d, QString());
+    });
+    main().mnuSaveCurrent->trigger();
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_TRUE(QFile::exists(folder.filePath(offered))) << offered.toStdString();
+    EXPECT_TRUE(real.messages.empty());
 }

@@ -1,6 +1,6 @@
 // Every file dialog of the program, opened by its own command, as the real dialog shows it: the
 // type list names each kind of file once, as the command describes it, and each type lists the
-// files of its own patterns.
+// files of its own patterns. Every save asks before it replaces the file it writes.
 #include "colouring/frmColorStealing.h"
 #include "colouring/frmPalette.h"
 #include "colouring/frmPixelColoring.h"
@@ -19,8 +19,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <QDir>
+#include <QFile>
+
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 
 namespace {
 
@@ -47,11 +51,11 @@ const Types PictureLoads = {{AllImages, AllImageFiles},
 const Types AnimatedGif = {{"Animated GIF files (*.gif)", {"a.gif"}}};
 const Types Palette = {{"IFS RGB Palette (*.map)", {"a.map"}}};
 
-class FileDialogFilters;
+class DialogCommands;
 
 struct Command {
     const char* name;
-    std::function<void(FileDialogFilters&)> open;
+    std::function<void(DialogCommands&)> open;
     Types types;
 };
 
@@ -60,7 +64,8 @@ void PrintTo(const Command& command, std::ostream* out) {
     *out << command.name;
 }
 
-class FileDialogFilters : public StartedProgramFixture, public ::testing::WithParamInterface<Command> {
+// The program, with the steps that lead to each command's dialog.
+class DialogCommands : public StartedProgramFixture {
   public:
     using StartedProgramFixture::main;
 
@@ -82,50 +87,48 @@ class FileDialogFilters : public StartedProgramFixture, public ::testing::WithPa
     QTemporaryDir samples;
 };
 
+class FileDialogFilters : public DialogCommands, public ::testing::WithParamInterface<Command> {};
+
 const Command Commands[] = {
     {"FileOpen",
-     [](FileDialogFilters& t) { t.choose(t.main().mnuOpen); },
+     [](DialogCommands& t) { t.choose(t.main().mnuOpen); },
      {{"Iterated Function Systems (*.ifs)", {"a.ifs"}}}},
     {"FileOpenChaosGame",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.chaosGame();
          t.choose(t.main().mnuOpen);
      },
      {{"Chaos Game Files (*.chg)", {"a.chg"}}}},
     {"FileAppend",
-     [](FileDialogFilters& t) { t.choose(t.main().mnuFileAppend); },
+     [](DialogCommands& t) { t.choose(t.main().mnuFileAppend); },
      {{"Iterated Function Systems (*.ifs)", {"a.ifs"}}}},
     {"FileSaveAs",
-     [](FileDialogFilters& t) { t.choose(t.main().mnuSaveIFSas); },
+     [](DialogCommands& t) { t.choose(t.main().mnuSaveIFSas); },
      {{"IFS text files (*.ifs)", {"a.ifs"}}}},
     {"FileSaveCurrent",
-     [](FileDialogFilters& t) { t.choose(t.main().mnuSaveCurrent); },
+     [](DialogCommands& t) { t.choose(t.main().mnuSaveCurrent); },
      {{"IFS text files (*.ifs)", {"a.ifs"}}}},
     {"FileSaveCurrentChaosGame",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.chaosGame();
          t.choose(t.main().mnuSaveCurrent);
      },
      {{"Chaos Game text files (*.chg)", {"a.chg"}}}},
     {"FileSavePolygon",
-     [](FileDialogFilters& t) { t.choose(t.main().mnuFileSavePolygon); },
+     [](DialogCommands& t) { t.choose(t.main().mnuFileSavePolygon); },
      {{"IFS Polygon files (*.gon)", {"a.gon"}}}},
-    {"FileSaveFractalPicture", [](FileDialogFilters& t) { t.choose(t.main().mnuSaveFractal); }, PictureSaves},
-    {"FileSaveDesignPicture", [](FileDialogFilters& t) { t.choose(t.main().mnuFileSaveDesign); },
-     PictureSaves},
-    {"PopupSaveImage", [](FileDialogFilters& t) { t.main().mnuPopupSave->trigger(); }, PictureSaves},
-    {"FileOpenMovie", [](FileDialogFilters& t) { t.choose(t.main().mnuFileOpenMovie); }, AnimatedGif},
+    {"FileSaveFractalPicture", [](DialogCommands& t) { t.choose(t.main().mnuSaveFractal); }, PictureSaves},
+    {"FileSaveDesignPicture", [](DialogCommands& t) { t.choose(t.main().mnuFileSaveDesign); }, PictureSaves},
+    {"PopupSaveImage", [](DialogCommands& t) { t.main().mnuPopupSave->trigger(); }, PictureSaves},
+    {"FileOpenMovie", [](DialogCommands& t) { t.choose(t.main().mnuFileOpenMovie); }, AnimatedGif},
     {"DesignLoadPolygon",
-     [](FileDialogFilters& t) { t.choose(t.main().mnuDesignLoadPoly); },
+     [](DialogCommands& t) { t.choose(t.main().mnuDesignLoadPoly); },
      {{"Polygon Files (*.gon)", {"a.gon"}}}},
-    {"DesignLoadPicture",
-     [](FileDialogFilters& t) { t.choose(t.main().mnuDesignLoadPicture); },
-     PictureLoads},
-    {"DrawLoadBackgroundPicture",
-     [](FileDialogFilters& t) { t.choose(t.main().mnuDrawLoadPicture); },
+    {"DesignLoadPicture", [](DialogCommands& t) { t.choose(t.main().mnuDesignLoadPicture); }, PictureLoads},
+    {"DrawLoadBackgroundPicture", [](DialogCommands& t) { t.choose(t.main().mnuDrawLoadPicture); },
      PictureLoads},
     {"DrawAddPictureFromFile",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.deterministic();
          t.choose(t.main().mnuDrawAddFigure[7]);
      },
@@ -134,12 +137,12 @@ const Command Commands[] = {
       {"PNG images (*.png)", {"a.png"}},
       {"JPG images (*.jpg; *.jpeg)", {"a.jpeg", "a.jpg"}},
       {"bitmap images (*.bmp)", {"a.bmp"}}}},
-    {"CodeLoadPalette", [](FileDialogFilters& t) { t.choose(t.main().mnuCodeLoadPalette); }, Palette},
-    {"CodeSavePalette", [](FileDialogFilters& t) { t.choose(t.main().mnuCodeSavePalette); }, Palette},
+    {"CodeLoadPalette", [](DialogCommands& t) { t.choose(t.main().mnuCodeLoadPalette); }, Palette},
+    {"CodeSavePalette", [](DialogCommands& t) { t.choose(t.main().mnuCodeSavePalette); }, Palette},
     {"PaletteEditorLoad",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.whileModal([](QDialog& d) {
-             FileDialogFilters::click(static_cast<frmPalette&>(d).cmdLoad);
+             DialogCommands::click(static_cast<frmPalette&>(d).cmdLoad);
              d.close();
          });
          t.choose(t.main().mnuCodeEditPalette);
@@ -148,30 +151,30 @@ const Command Commands[] = {
       {"IFS Color Number Palette (*.ifp)", {"a.ifp"}},
       {"All Palettes (*.map; *.ifp)", {"a.ifp", "a.map"}}}},
     {"PaletteEditorSave",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.whileModal([](QDialog& d) {
-             FileDialogFilters::click(static_cast<frmPalette&>(d).cmdSave);
+             DialogCommands::click(static_cast<frmPalette&>(d).cmdSave);
              d.close();
          });
          t.choose(t.main().mnuCodeEditPalette);
      },
      Palette},
     {"GradientSave",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.choose(t.main().mnuColorsGradient);
-         FileDialogFilters::click(frmPixelColoring::get().cmdSave);
+         DialogCommands::click(frmPixelColoring::get().cmdSave);
      },
      {{"Gradient Text File (*.txt)", {"a.txt"}}}},
     {"GradientLoad",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.choose(t.main().mnuColorsGradient);
-         FileDialogFilters::click(frmPixelColoring::get().cmdLoad);
+         DialogCommands::click(frmPixelColoring::get().cmdLoad);
      },
      {{"Gradient Text File (*.txt)", {"a.txt"}}}},
     {"ColorStealingOpenImage",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.choose(t.main().mnuCodeColorStealingOptions);
-         FileDialogFilters::click(frmColorStealing::get().cmdFile);
+         DialogCommands::click(frmColorStealing::get().cmdFile);
      },
      {{AllImages, AllImageFiles},
       {"GIF images (*.gif)", {"a.gif"}},
@@ -179,69 +182,68 @@ const Command Commands[] = {
       {"JPEG images (*.jpg; *.jpeg)", {"a.jpeg", "a.jpg"}},
       {"Bitmap images (*.bmp)", {"a.bmp"}}}},
     {"ColorStealingSaveImage",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.choose(t.main().mnuCodeColorStealingOptions);
-         FileDialogFilters::click(frmColorStealing::get().cmdSave);
+         DialogCommands::click(frmColorStealing::get().cmdSave);
      },
      PictureSaves},
     {"PrintToPdf",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.whileModal([](QDialog& d) {
              auto& p = static_cast<frmPrint&>(d);
              p.cboPrinters->setCurrentIndex(p.cboPrinters->findText(frmPrint::pdfEntry()));
-             FileDialogFilters::clickBox(p.chkwhat[3]);
-             FileDialogFilters::click(p.cmdOk);
+             DialogCommands::clickBox(p.chkwhat[3]);
+             DialogCommands::click(p.cmdOk);
          });
          t.choose(t.main().mnuFilePrint);
      },
      {{"PDF files (*.pdf)", {"a.pdf"}}}},
     {"PrintToTextFile",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.whileModal([](QDialog& d) {
              auto& p = static_cast<frmPrint&>(d);
-             FileDialogFilters::clickBox(p.chkText);
-             FileDialogFilters::click(p.cmdOk);
+             DialogCommands::clickBox(p.chkText);
+             DialogCommands::click(p.cmdOk);
          });
          t.choose(t.main().mnuFilePrint);
      },
      {{"Text files (*.txt)", {"a.txt"}}}},
     {"DetMovieSave",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.deterministic();
          t.choose(t.main().mnuFileSaveAnimGif);
-         FileDialogFilters::click(frmAnimDetGif::get().cmdGo);
+         DialogCommands::click(frmAnimDetGif::get().cmdGo);
      },
      AnimatedGif},
     {"MovieSaveFrame",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.movieCreator();
          frmCombinations::get().mnuFileSaveFrame->trigger();
      },
      MovieFrames},
     {"MovieSaveAll",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.movieCreator();
          frmCombinations::get().mnuFileSaveAll->trigger();
      },
      MovieFrames},
     {"MovieSaveAnimatedGif",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.movieCreator();
-         t.whileModal(
-             [](QDialog& d) { FileDialogFilters::click(static_cast<frmAnimatedGifSize&>(d).cmdOk); });
+         t.whileModal([](QDialog& d) { DialogCommands::click(static_cast<frmAnimatedGifSize&>(d).cmdOk); });
          frmCombinations::get().mnuFileSaveAnimated->trigger();
      },
      AnimatedGif},
     {"LineFractalSavePoints",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.main().mnuDesignExample[0]->trigger();
-         FileDialogFilters::click(frmLsystem::get().cmdSave);
+         DialogCommands::click(frmLsystem::get().cmdSave);
      },
      {{"Line Fractal Points (*.txt)", {"a.txt"}}}},
     {"LineFractalOpenPoints",
-     [](FileDialogFilters& t) {
+     [](DialogCommands& t) {
          t.main().mnuDesignExample[0]->trigger();
-         FileDialogFilters::click(frmLsystem::get().cmdOpen);
+         DialogCommands::click(frmLsystem::get().cmdOpen);
      },
      {{"Linear Fractal Point Files (*.txt)", {"a.txt"}}}},
 };
@@ -264,5 +266,73 @@ TEST_P(FileDialogFilters, ShowEachTypeOnceAsDescribedAndListItsFiles) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, FileDialogFilters, ::testing::ValuesIn(Commands),
                          [](const ::testing::TestParamInfo<Command>& info) { return info.param.name; });
+
+// A save command of the table above, the type chosen in its dialog and the extension it stands for.
+struct Save {
+    const char* name;
+    int type;
+    const char* extension;
+};
+
+void PrintTo(const Save& save, std::ostream* out) {
+    *out << save.name;
+}
+
+const Command& commandNamed(const char* name) {
+    for (const Command& command : Commands)
+        if (QLatin1String(command.name) == QLatin1String(name)) return command;
+    throw std::invalid_argument(name);
+}
+
+class SaveQuestions : public DialogCommands, public ::testing::WithParamInterface<Save> {};
+
+const Save Saves[] = {
+    {"FileSaveAs", 1, ".ifs"},
+    {"FileSaveCurrent", 1, ".ifs"},
+    {"FileSaveCurrentChaosGame", 1, ".chg"},
+    {"FileSavePolygon", 1, ".gon"},
+    {"FileSaveFractalPicture", 2, ".png"},
+    {"FileSaveDesignPicture", 1, ".gif"},
+    {"PopupSaveImage", 4, ".bmp"},
+    {"CodeSavePalette", 1, ".map"},
+    {"PaletteEditorSave", 1, ".map"},
+    {"GradientSave", 1, ".txt"},
+    {"ColorStealingSaveImage", 3, ".jpg"},
+    {"PrintToPdf", 1, ".pdf"},
+    {"PrintToTextFile", 1, ".txt"},
+    {"DetMovieSave", 1, ".gif"},
+    {"MovieSaveFrame", 2, ".png"},
+    {"MovieSaveAll", 1, ".gif"},
+    {"MovieSaveAnimatedGif", 1, ".gif"},
+    {"LineFractalSavePoints", 1, ".txt"},
+};
+
+// A name typed without its extension, over a file of that kind: the question names the file that
+// would be written, No shows the dialog again, and the file is left byte for byte.
+TEST_P(SaveQuestions, ANameTypedWithoutItsExtensionAsksAboutTheFileWritten) {
+    const Save& save = GetParam();
+    const QString kept = samples.filePath(QStringLiteral("kept") + QLatin1String(save.extension));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own file\n");
+    }
+    answers.answerFile(samples.filePath(QStringLiteral("kept")), save.type);
+    answers.messageAnswers.push_back(platform::vbNo);
+    commandNamed(save.name).open(*this);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.lastMessage().prompt,
+              QStringLiteral("kept") + QLatin1String(save.extension) +
+                  QStringLiteral(" already exists.\r\nDo you want to replace it?"));
+    EXPECT_EQ(answers.files.size(), 2u) << "No shows the dialog again";
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the user's own file\n"));
+    EXPECT_EQ(QDir(samples.path()).entryList(QDir::Files | QDir::Hidden).join(' '),
+              QFileInfo(kept).fileName());
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySave, SaveQuestions, ::testing::ValuesIn(Saves),
+                         [](const ::testing::TestParamInfo<Save>& info) { return info.param.name; });
 
 } // namespace

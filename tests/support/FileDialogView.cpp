@@ -103,6 +103,37 @@ std::optional<platform::FileAnswer> answerFileDialog(platform::FileRequest reque
     return platform::QtResponder().fileDialog(request);
 }
 
+std::optional<platform::FileAnswer> RealFileDialogs::fileDialog(const platform::FileRequest& request) {
+    files.push_back(request);
+    std::function<void(QFileDialog&)> driver;
+    if (!dialogDrivers.empty()) {
+        driver = std::move(dialogDrivers.front());
+        dialogDrivers.pop_front();
+    }
+    CallSoon drive([&] {
+        QFileDialog* dialog = shownDialog();
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            return;
+        }
+        if (driver) driver(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    return platform::QtResponder().fileDialog(request);
+}
+
+void typeFileName(QFileDialog& dialog, const QString& text) {
+    QLineEdit* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    nameBox->setFocus();
+    nameBox->selectAll();
+    QTest::keyClicks(nameBox, text);
+    QTest::keyClick(nameBox, Qt::Key_Return);
+}
+
+QString shownFileName(QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+}
+
 void makeSampleFiles(const QString& folder, const QStringList& names) {
     QDir(folder).mkpath(QStringLiteral("sub"));
     for (const QString& name : names) {

@@ -32,7 +32,7 @@ void frmLsystem::SavePoints() {
     QString fileName;
     int filterIndex = 1;
     if (!Module3::ShowSave(QStringLiteral("Line Fractal Points (*.txt)|*.txt"), startFolder(m_saveFolder),
-                           title, fileName, filterIndex, this, QString(), QStringLiteral(".txt")))
+                           title, fileName, filterIndex, this, QString()))
         return;
     m_saveFolder = QFileInfo(fileName).absolutePath();
     const listfile::WriteResult written = listfile::saveText(
