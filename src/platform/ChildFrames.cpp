@@ -3,9 +3,9 @@
 #include "platform/Form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChildEvent>
 #include <QHash>
-#include <QApplication>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -203,52 +203,6 @@ void showInFront(Form& form) {
 
 void repaintWhatChildWindowsUncover(QMdiArea* area) {
     new UncoveredPainter(area);
-}
-
-namespace {
-
-// Sees the pointer's buttons as the window system hands them to a window, before the window gives
-// the focus to what was clicked: a frame given the focus activates its window.
-class ClicksPassUnreachableWindows : public QObject {
-  public:
-    explicit ClicksPassUnreachableWindows(QMdiArea* area) : QObject(area), m_area(area) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-            type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
-            return false;
-        if (!watched->isWindowType()) return false;
-        const auto& mouse = *static_cast<QMouseEvent*>(event);
-        // The rest of a click whose press went nowhere goes nowhere either.
-        if (type == QEvent::MouseButtonRelease || type == QEvent::MouseMove) {
-            if (!m_swallowing) return false;
-            if (mouse.buttons() == Qt::NoButton) m_swallowing = false;
-            return type == QEvent::MouseButtonRelease || mouse.buttons() != Qt::NoButton;
-        }
-        m_swallowing = false;
-        if (QApplication::activePopupWidget()) return false;
-        QWidget* target = QWidget::find(static_cast<QWindow*>(watched)->winId());
-        if (!target) return false;
-        if (QWidget* at = target->childAt(mouse.position().toPoint())) target = at;
-        const QMdiSubWindow* frame = childWindowOf(target);
-        if (!frame || !m_area || frame->mdiArea() != m_area || reachable(*frame)) return false;
-        m_swallowing = true;
-        return true;
-    }
-
-  private:
-    QPointer<QMdiArea> m_area;
-    bool m_swallowing = false; // a press went nowhere, and its buttons are still down
-};
-
-} // namespace
-
-void unreachableWindowsTakeNoClick(QMdiArea* area) {
-    new ClicksPassUnreachableWindows(area);
 }
 
 } // namespace platform
