@@ -1,6 +1,7 @@
 #include "platform/Focus.h"
 
 #include "platform/ChildFrames.h"
+#include "platform/Clicks.h"
 #include "platform/Keys.h"
 #include "platform/System.h"
 #include "platform/TabChain.h"
@@ -82,6 +83,8 @@ class FocusRule : public QObject {
             rule = new FocusRule;
             rule->setParent(QCoreApplication::instance());
             QCoreApplication::instance()->installEventFilter(rule);
+            // A click refused is kept from this rule too.
+            clicksDecidedFirst();
             // The program waits for the user: whatever moves the keys next is the user's doing.
             if (auto* events = QAbstractEventDispatcher::instance())
                 connect(events, &QAbstractEventDispatcher::aboutToBlock, rule, [] { rule->userActs(); });
@@ -184,7 +187,7 @@ class FocusRule : public QObject {
         takeHeld(control);
         // Left by a press of the mouse, which gave the focus away before the widget pressed hears of
         // it: the rest of that click reaches nothing, as when the refusal shows a message.
-        if (m_reason == Qt::MouseFocusReason) m_click = Click::Refused;
+        if (m_reason == Qt::MouseFocusReason) refusePressInDelivery();
         keepKeysFor(control, true);
     }
 
@@ -193,7 +196,6 @@ class FocusRule : public QObject {
     void userActs() {
         m_kept = nullptr;
         m_pending = {};
-        if (m_click == Click::Refused) m_click = Click::None;
     }
 
     // The MDI area has activated `activated`. A window activated from outside the kept control's while
@@ -237,7 +239,6 @@ class FocusRule : public QObject {
                 m_byKeys = false;
         }
         if (m_kept && beginsUserAction(*watched, *event)) userActs();
-        if (m_click != Click::None && refusedClick(*watched, *event)) return true;
         if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
         if ((type == QEvent::Hide || type == QEvent::Show) && !event->spontaneous()) {
@@ -421,27 +422,6 @@ class FocusRule : public QObject {
         if (!event.spontaneous()) return false;
         if (!watched.isWidgetType()) return type == QEvent::KeyPress || type == QEvent::MouseButtonPress;
         return type == QEvent::KeyPress || type == QEvent::MouseButtonRelease;
-    }
-
-    // Whether `event` belongs to a click whose press a refusal took the focus back from: it is
-    // swallowed, up to the release of the last button. A press that the window system hands to a
-    // window begins a new click.
-    bool refusedClick(const QObject& watched, const QEvent& event) {
-        const QEvent::Type type = event.type();
-        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-        if (!watched.isWidgetType()) {
-            if (press) m_click = Click::None;
-            return false;
-        }
-        if (press) {
-            m_click = Click::Swallowed;
-            return true;
-        }
-        if (m_click != Click::Swallowed) return false;
-        if (type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) return false;
-        const bool down = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
-        if (type == QEvent::MouseButtonRelease && !down) m_click = Click::None;
-        return type == QEvent::MouseButtonRelease || down;
     }
 
     // Whether the focus leaves a control or a window on loan. A press on a title bar gives the
@@ -643,10 +623,6 @@ class FocusRule : public QObject {
     QPointer<QWidget> m_kept;    // a refusal gave it the keys back, and the user has not acted since
     QPointer<QWidget> m_notEntered; // the focus was moving to it as the keys were given back
     QPointer<QWidget> m_entered;    // the control last entered
-    // A click that left a control whose LostFocus refused its value: its press is still to come to
-    // the widget pressed, or was swallowed and the buttons are still down.
-    enum class Click { None, Refused, Swallowed };
-    Click m_click = Click::None;
     // A control to have the keys back once the area has switched windows, and whether it is entered.
     struct Pending {
         QPointer<QWidget> control;

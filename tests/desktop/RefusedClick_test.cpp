@@ -32,8 +32,10 @@ class Releases : public QObject {
     int count = 0;
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && event->spontaneous()) ++count;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Each release reaches one window of the program first.
+        if (event->type() == QEvent::MouseButtonRelease && event->spontaneous() && watched->isWindowType())
+            ++count;
         return false;
     }
 };
@@ -82,6 +84,13 @@ class RefusedClickTest : public DesktopFixture {
         const Releases released;
         keys.click(at.x(), at.y());
         ASSERT_TRUE(QTest::qWaitFor([&] { return released.count > 0; }, 5000)) << "the click arrived";
+    }
+
+    // A double click at `at` on the screen; waits for both releases to reach the main window.
+    void doubleClickAt(QPoint at) {
+        const Releases released;
+        keys.doubleClick(at.x(), at.y());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return released.count > 1; }, 5000)) << "the double click arrived";
     }
 
     // The box has the keys in its active window, in front, showing `inForce` selected; a digit then
@@ -153,4 +162,94 @@ TEST_F(RefusedClickTest, ACountRefusedByAClickOnAMaximizeButtonDuringADrawingKee
     EXPECT_EQ(QApplication::focusWidget(), count);
     EXPECT_EQ(active(), table().frame());
     EXPECT_TRUE(answers.messages.empty());
+}
+
+// A double click is one gesture: after a refusal its second press reaches nothing either, wherever
+// it lands (another window's title, its maximize or close button, a minimized window's icon): no
+// window is activated, maximized, closed or restored, the refusal is told once, and the next key
+// goes to the box.
+TEST_F(RefusedClickTest, ADoubleClickOnAnotherWindowAfterARefusalReachesNothing) {
+    QMdiSubWindow* fractal = frmFractal::get().frame();
+    QMdiSubWindow* design = frmDesign::get().frame();
+    const struct {
+        const char* name;
+        QLineEdit* box;
+        const char* typed;
+        const char* inForce;
+        std::size_t messages;
+        KeySym next; // typed over the value in force
+        const char* nextText;
+    } boxes[] = {
+        {"count", table().txtMaps, "0", "3", 0, XK_3, "3"},
+        {"x max", table().txtWin[3], "-99", "1.050", 1, XK_2, "2"},
+    };
+    const struct {
+        const char* name;
+        QMdiSubWindow* window;
+        QStyle::SubControl part;
+        bool minimized; // its icon
+    } parts[] = {
+        {"design title", design, QStyle::SC_TitleBarLabel, false},
+        {"design maximize", design, QStyle::SC_TitleBarMaxButton, false},
+        {"fractal close", fractal, QStyle::SC_TitleBarCloseButton, false},
+        {"design minimized", design, QStyle::SC_TitleBarLabel, true},
+    };
+    const QSize area = main().mdiArea->viewport()->size();
+    for (const auto& b : boxes)
+        for (const auto& p : parts) {
+            SCOPED_TRACE(std::string(b.name) + ", " + p.name);
+            if (p.minimized) {
+                p.window->showMinimized();
+                // Its icon moved beside the table, which would cover it.
+                p.window->move(area.width() - p.window->width(), area.height() - p.window->height());
+            }
+            answers.messages.clear();
+            ASSERT_NO_FATAL_FAILURE(typeInto(b.box, b.typed));
+            const QPoint at = p.window->mapToGlobal(placeOf(*p.window, p.part));
+            ASSERT_EQ(QApplication::widgetAt(at), p.window) << "the frame can be clicked";
+            ASSERT_NO_FATAL_FAILURE(doubleClickAt(at));
+            EXPECT_EQ(answers.messages.size(), b.messages);
+            EXPECT_TRUE(p.window->isVisible());
+            EXPECT_FALSE(p.window->isMaximized());
+            EXPECT_EQ(p.window->isMinimized(), p.minimized);
+            keysBackIn(b.box, b.inForce, b.next, b.nextText);
+            // The digit typed is given up: the value in force stays for the next case.
+            EXPECT_TRUE(typeArrived({XK_Escape}));
+            if (!p.window->isVisible()) p.window->show();
+            if (p.window->isMaximized() || p.window->isMinimized()) p.window->showNormal();
+        }
+}
+
+// A bound refused by a click on another window's minimize or maximize button shows its message,
+// which takes the click's release. The click ends there: the next click on the button, the pointer
+// resting where it was, minimizes or maximizes the window at once.
+// Disabled: the frame, which the message took the pointer from, still takes that click as none.
+TEST_F(RefusedClickTest, DISABLED_TheClickAfterARefusedBoundsMessageActsAtOnce) {
+    QMdiSubWindow* design = frmDesign::get().frame();
+    QLineEdit* xMax = table().txtWin[3];
+    answers.messagesTakeTheActivation = true;
+    for (const QStyle::SubControl button : {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton}) {
+        const bool minimize = button == QStyle::SC_TitleBarMinButton;
+        SCOPED_TRACE(minimize ? "minimize" : "maximize");
+        answers.messages.clear();
+        answers.messageAnswers = {platform::vbOK};
+        ASSERT_NO_FATAL_FAILURE(typeInto(xMax, "-99"));
+        const QPoint at = design->mapToGlobal(titleButton(*design, button).center());
+        ASSERT_EQ(QApplication::widgetAt(at), design) << "the button can be clicked";
+        keys.click(at.x(), at.y());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !answers.messages.empty() && QGuiApplication::mouseButtons() == Qt::NoButton; },
+            5000))
+            << "the click arrived";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == xMax; }, 5000)) << keysAt();
+        EXPECT_EQ(xMax->text(), "1.050");
+        EXPECT_EQ(active(), table().frame());
+        EXPECT_FALSE(design->isMinimized() || design->isMaximized());
+        keys.click(at.x(), at.y());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return minimize ? design->isMinimized() : design->isMaximized(); }, 5000))
+            << "the click only activated the window";
+        EXPECT_EQ(answers.messages.size(), 1u);
+        design->showNormal();
+    }
 }

@@ -64,6 +64,17 @@ class Keyboard {
         XSync(m_display, False);
     }
 
+    // The pointer moved to a point of the screen and a button clicked twice there, at once: a double
+    // click.
+    void doubleClick(int x, int y, unsigned button = 1) {
+        XTestFakeMotionEvent(m_display, -1, x, y, 0);
+        for (int i = 0; i < 2; ++i) {
+            XTestFakeButtonEvent(m_display, button, True, 0);
+            XTestFakeButtonEvent(m_display, button, False, 0);
+        }
+        XSync(m_display, False);
+    }
+
     // The pointer moved to a point of the screen and a button pressed there, or let go.
     void pressButton(int x, int y, unsigned button = 1) {
         XTestFakeMotionEvent(m_display, -1, x, y, 0);

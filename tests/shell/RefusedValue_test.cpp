@@ -11,9 +11,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -272,4 +274,104 @@ TEST_F(RefusedValueTest, ABoundRefusedByCtrlF6KeepsItsWindowInFront) {
     // Entered again, the bound has its whole text selected.
     typeThroughWindow(main(), QStringLiteral("1"));
     EXPECT_EQ(xMin->text(), "1");
+}
+
+namespace {
+
+// A place of a child window's frame where a gesture of the pointer lands, and the state the window
+// must keep through it.
+struct FramePart {
+    const char* name;
+    QMdiSubWindow* window;
+    QStyle::SubControl part;
+    bool minimized; // its icon
+};
+
+} // namespace
+
+// A double click is one gesture: after a refusal its second press reaches nothing either, wherever
+// it lands (another window's title, its maximize or close button, a minimized window's icon): no
+// window is activated, maximized, closed or restored, the refusal is told once, and the next key
+// goes to the box. The pointer comes through the main window, as the window system hands it over.
+TEST_F(RefusedValueTest, ADoubleClickOnAnotherWindowAfterARefusalReachesNothing) {
+    QMdiSubWindow* design = frmDesign::get().frame();
+    QMdiSubWindow* fractal = frmFractal::get().frame();
+    const QSize area = main().mdiArea->viewport()->size();
+    fractal->move(area.width() - fractal->width(), 0);
+    design->move(area.width() - design->width(), fractal->height() + 4);
+    const FramePart parts[] = {
+        {"design title", design, QStyle::SC_TitleBarLabel, false},
+        {"design maximize", design, QStyle::SC_TitleBarMaxButton, false},
+        {"fractal close", fractal, QStyle::SC_TitleBarCloseButton, false},
+        {"design minimized", design, QStyle::SC_TitleBarLabel, true},
+    };
+    // A minimized window's icon last: the window restored takes another place.
+    for (const FramePart& p : parts)
+        for (const RefusedBox& b : refusedBoxes()) {
+            SCOPED_TRACE(b.box->objectName().toStdString() + ", " + p.name);
+            if (p.minimized) {
+                p.window->showMinimized();
+                // Its icon moved beside the table, which would cover it.
+                p.window->move(area.width() - p.window->width(), area.height() - p.window->height());
+            }
+            answers.messages.clear();
+            ASSERT_NO_FATAL_FAILURE(clickInto(b.box));
+            typeThroughWindow(main(), QString::fromLatin1(b.typed));
+            const QPoint at = p.window->mapTo(&main(), placeOf(*p.window, p.part));
+            ASSERT_EQ(main().childAt(at), p.window);
+            QTest::mouseMove(main().windowHandle(), at);
+            QTest::mouseDClick(main().windowHandle(), Qt::LeftButton, {}, at);
+            QApplication::processEvents();
+            EXPECT_EQ(answers.messages.size(), b.messages);
+            EXPECT_TRUE(p.window->isVisible());
+            EXPECT_FALSE(p.window->isMaximized());
+            EXPECT_EQ(p.window->isMinimized(), p.minimized);
+            keysBackIn(b.box, table().frame());
+            EXPECT_EQ(b.box->text().toStdString(), b.inForce);
+            typeThroughWindow(main(), QStringLiteral("2"));
+            EXPECT_EQ(b.box->text(), "2");
+            typeThroughWindow(main(), QString(QChar(27)));
+            if (!p.window->isVisible()) p.window->show();
+            if (p.window->isMaximized() || p.window->isMinimized()) p.window->showNormal();
+        }
+}
+
+// A bound refused by a press on another window's minimize or maximize button shows its message,
+// which takes the click's release. The click ends there: the next click on the button, the pointer
+// resting where it was, minimizes or maximizes the window at once.
+// Disabled: the frame, which the message took the pointer from, still takes that click as none.
+TEST_F(RefusedValueTest, DISABLED_TheClickAfterARefusedBoundsMessageActsAtOnce) {
+    QMdiSubWindow* design = frmDesign::get().frame();
+    const QSize area = main().mdiArea->viewport()->size();
+    design->move(area.width() - design->width(), area.height() - design->height());
+    QLineEdit* xMax = table().txtWin[3];
+    answers.messagesTakeTheActivation = true;
+    // The pointer rests where it pressed, whichever window the release goes to.
+    QPoint pressed;
+    answers.whileMessageShows = [&pressed](QWidget& message) {
+        QTest::mouseRelease(message.windowHandle(), Qt::LeftButton, {}, message.mapFromGlobal(pressed));
+    };
+    for (const QStyle::SubControl button : {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton}) {
+        const bool minimize = button == QStyle::SC_TitleBarMinButton;
+        SCOPED_TRACE(minimize ? "minimize" : "maximize");
+        answers.messages.clear();
+        answers.messageAnswers = {platform::vbOK};
+        ASSERT_NO_FATAL_FAILURE(clickInto(xMax));
+        typeThroughWindow(main(), QStringLiteral("-99"));
+        const QPoint at = design->mapTo(&main(), titleButton(*design, button).center());
+        ASSERT_EQ(main().childAt(at), design);
+        // The pointer brought there as the window system brings it: into the window, then moving.
+        pressed = main().mapToGlobal(at);
+        QCursor::setPos(pressed);
+        QTest::mouseMove(main().windowHandle(), at);
+        QTest::mousePress(main().windowHandle(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_FALSE(design->isMinimized() || design->isMaximized());
+        keysBackIn(xMax, table().frame());
+        EXPECT_EQ(xMax->text(), "1.050");
+        QTest::mouseClick(main().windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(minimize ? design->isMinimized() : design->isMaximized(), true);
+        EXPECT_EQ(answers.messages.size(), 1u);
+        design->showNormal();
+    }
 }

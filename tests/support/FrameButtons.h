@@ -19,6 +19,13 @@ inline QRect titleButton(const QMdiSubWindow& frame, QStyle::SubControl button) 
     return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, button, &frame);
 }
 
+// The centre of a button of `frame`'s title bar; on its title, a place at the title's far end, beside
+// the buttons, which the windows at the left leave in view.
+inline QPoint placeOf(const QMdiSubWindow& frame, QStyle::SubControl part) {
+    const QRect place = titleButton(frame, part);
+    return part == QStyle::SC_TitleBarLabel ? QPoint(place.right() - 8, place.center().y()) : place.center();
+}
+
 // The pointer brought to a place of a frame: a frame acts on a press where it last saw the pointer
 // move.
 inline void pointTo(QMdiSubWindow& frame, QPoint at) {

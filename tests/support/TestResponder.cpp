@@ -24,6 +24,7 @@ int TestResponder::messageBox(const platform::MessageRequest& request) {
         // of the activation leaving it after.
         if (!QTest::qWaitFor([&box] { return box.isActiveWindow(); }, 10000))
             ADD_FAILURE() << "the message \"" << request.title.toStdString() << "\" never became the active window";
+        if (whileMessageShows) whileMessageShows(box);
         box.hide();
         if (!QTest::qWaitFor([&box] { return !box.isActiveWindow(); }, 10000))
             ADD_FAILURE() << "the message \"" << request.title.toStdString() << "\" kept the activation once hidden";

@@ -38,6 +38,8 @@ class TestResponder : public platform::Responder {
     // Each message is also shown as a modal window for the moment it is asked, as a desktop shows
     // it: the activation goes to it and comes back.
     bool messagesTakeTheActivation = false;
+    // Run while such a message is the active window, before it is answered.
+    std::function<void(QWidget& message)> whileMessageShows;
 
     // Answers to file dialogs: a chosen path.
     void answerFile(const QString& path, int filterIndex = 1) { fileAnswers.push_back(platform::FileAnswer{path, filterIndex}); }

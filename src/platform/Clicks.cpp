@@ -1,0 +1,145 @@
+#include "platform/Clicks.h"
+
+#include "platform/ChildFrames.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyleHints>
+#include <QWindow>
+
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// What is known of the gesture under way, from its first press.
+struct Gesture {
+    Gesture() = default;
+    explicit Gesture(const QMouseEvent& press)
+        : button(press.button()), at(press.globalPosition()), pressed(press.timestamp()),
+          last(press.timestamp()) {}
+
+    // The press handed to the window, now reaching its widget (or that widget's parents).
+    bool delivers(const QMouseEvent& press) const {
+        return press.button() == button && press.timestamp() == last;
+    }
+
+    Qt::MouseButton button = Qt::NoButton;
+    QPointF at;           // where the first press was, on the screen
+    quint64 pressed = 0;  // the window system's time of the first press
+    quint64 last = 0;     // of the latest press
+    bool doubled = false; // its second press has come
+    bool refused = false; // none of it reaches the program
+};
+
+// Sees each press as the window system hands it to a window, before the window gives the focus to
+// what was pressed (which could activate another child window), and every part of the gesture as it
+// reaches a widget. A press that reaches its widget has already moved the focus: a refusal then
+// can only keep the rest of the gesture away.
+class ClickFilter : public QObject {
+  public:
+    static ClickFilter& get() {
+        static QPointer<ClickFilter> filter; // owned by the application object
+        if (!filter) {
+            filter = new ClickFilter;
+            filter->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(filter);
+        }
+        return *filter;
+    }
+
+    void passUnreachableWindowsOf(QMdiArea* area) { m_area = area; }
+
+    void refusePressInDelivery() { m_pressDue = true; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (!press && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) return false;
+        if (!event->spontaneous()) return false;
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        if (watched->isWindowType()) return press && windowPressed(*static_cast<QWindow*>(watched), mouse);
+        if (!watched->isWidgetType()) return false;
+        if (press) return widgetPressed(mouse);
+        // Left to reach the window, which keeps its own record of the press until the release, and
+        // kept from the widget.
+        return m_gesture.refused && (type == QEvent::MouseButtonRelease || mouse.buttons() != Qt::NoButton);
+    }
+
+  private:
+    bool windowPressed(const QWindow& window, const QMouseEvent& press) {
+        m_pressDue = false;
+        if (press.type() == QEvent::MouseButtonDblClick) return m_gesture.refused;
+        if (secondOfRefused(press)) return true;
+        m_gesture = Gesture(press);
+        QWidget* top = QWidget::find(window.winId());
+        QWidget* target = top ? top->childAt(press.position().toPoint()) : nullptr;
+        m_gesture.refused = onUnreachableWindow(target ? target : top);
+        return m_gesture.refused;
+    }
+
+    bool widgetPressed(const QMouseEvent& press) {
+        // The press whose focus change was refused: the gesture is that press's, whichever came
+        // between (a click on the refusal's message).
+        if (std::exchange(m_pressDue, false)) {
+            m_gesture = Gesture(press);
+            m_gesture.refused = true;
+            return true;
+        }
+        if (press.type() == QEvent::MouseButtonDblClick || m_gesture.delivers(press))
+            return m_gesture.refused;
+        // Handed straight to a widget, with no window before it.
+        if (secondOfRefused(press)) return true;
+        m_gesture = Gesture(press);
+        return false;
+    }
+
+    // A press that makes a double click of a refused click belongs to it, as the window system counts
+    // a double click: the same button, soon after, near the first press.
+    bool secondOfRefused(const QMouseEvent& press) {
+        if (!m_gesture.refused || m_gesture.doubled || press.button() != m_gesture.button) return false;
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        const auto interval = static_cast<quint64>(hints->mouseDoubleClickInterval());
+        const qreal distance = hints->mouseDoubleClickDistance();
+        const QPointF apart = press.globalPosition() - m_gesture.at;
+        if (press.timestamp() < m_gesture.pressed || press.timestamp() - m_gesture.pressed >= interval ||
+            std::abs(apart.x()) > distance || std::abs(apart.y()) > distance)
+            return false;
+        m_gesture.doubled = true;
+        m_gesture.last = press.timestamp();
+        return true;
+    }
+
+    bool onUnreachableWindow(QWidget* target) const {
+        if (!m_area || !target || QApplication::activePopupWidget()) return false;
+        const QMdiSubWindow* frame = childWindowOf(target);
+        return frame && frame->mdiArea() == m_area && !reachable(*frame);
+    }
+
+    QPointer<QMdiArea> m_area;
+    Gesture m_gesture;
+    bool m_pressDue = false; // the press being delivered is refused when it reaches its widget
+};
+
+} // namespace
+
+void unreachableWindowsTakeNoClick(QMdiArea* area) {
+    ClickFilter::get().passUnreachableWindowsOf(area);
+}
+
+void refusePressInDelivery() {
+    ClickFilter::get().refusePressInDelivery();
+}
+
+void clicksDecidedFirst() {
+    // Installed again, a filter is asked first.
+    QCoreApplication::instance()->installEventFilter(&ClickFilter::get());
+}
+
+} // namespace platform
