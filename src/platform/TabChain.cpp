@@ -139,6 +139,7 @@ class TabChain : public QObject {
         }
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (stepsThroughGroup(w, *key)) return true;
         if (!movesFocus(*key)) return false;
         // The keys go to the window's focus, whether or not the window is active yet.
         QWidget* focus = w->window()->focusWidget();
@@ -157,6 +158,31 @@ class TabChain : public QObject {
     }
 
   private:
+    // The arrows go through an option group in its order, round from the last to the first, and
+    // choose the button they reach, whatever the group's layout: Down at the foot of a column goes
+    // on to the head of the next.
+    bool stepsThroughGroup(QWidget* w, QKeyEvent& key) const {
+        const int k = key.key();
+        if (k != Qt::Key_Up && k != Qt::Key_Down && k != Qt::Key_Left && k != Qt::Key_Right) return false;
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        if (!radio || QApplication::focusWidget() != radio) return false;
+        const QList<QAbstractButton*> group = optionGroupOf(radio);
+        if (group.size() < 2 || !group.contains(radio)) return false;
+        const bool forward = k == Qt::Key_Down || k == Qt::Key_Right;
+        const qsizetype at = group.indexOf(radio);
+        for (qsizetype i = 1; i < group.size(); ++i) {
+            QAbstractButton* b = group[(at + (forward ? i : group.size() - i)) % group.size()];
+            if (!b->isEnabled() || !b->isVisibleTo(radio->window())) continue;
+            key.accept();
+            if (radio->isChecked()) b->click();
+            if (b->isVisible() && b->isEnabled()) b->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        key.accept();
+        return true;
+    }
+
     struct Area {
         QPointer<QWidget> viewport;
         QPointer<QWidget> content;

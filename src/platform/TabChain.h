@@ -13,7 +13,8 @@ namespace platform {
 // window's controls only, in a child window). A control is a stop when it takes the keys, acts on
 // keys (a picture box acts on none unless it has key handlers of its own) and is in view: a control
 // that its window's size, or a container too small for it, leaves out of sight is passed over until
-// it is in view again. A group of option buttons is one stop, entered at its chosen button. Controls
+// it is in view again. A group of option buttons is one stop, entered at its chosen button,
+// and the arrows go through it in its order, round from end to start, choosing as they go. Controls
 // that take Tab as their own key (a text editor, a table moving between its cells) keep it. Whatever
 // way a control of a scrolled area gets the keys, the area scrolls it into view. Installed once for
 // the application; the main window does it.

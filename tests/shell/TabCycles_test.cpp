@@ -227,11 +227,16 @@ TEST_F(TabCyclesTest, PlacementReachesItsCornersAsOneStop) {
                 for (const QWidget* w : stops)
                     corners += std::count(std::begin(p.optCorner), std::end(p.optCorner), w);
                 EXPECT_EQ(corners, 1) << "the corners are one stop, at the chosen corner";
-                // The arrows choose within the group.
+                // The arrows choose within the group, in its order: Down to the next corner,
+                // Up from the first round to the last.
                 p.optCorner[0]->setFocus(Qt::TabFocusReason);
-                keyThroughWindow(p, Qt::Key_Up);
+                keyThroughWindow(p, Qt::Key_Down);
                 EXPECT_TRUE(p.optCorner[1]->isChecked());
                 EXPECT_EQ(keysOf(p), p.optCorner[1]);
+                keyThroughWindow(p, Qt::Key_Up);
+                keyThroughWindow(p, Qt::Key_Up);
+                EXPECT_TRUE(p.optCorner[3]->isChecked());
+                EXPECT_EQ(keysOf(p), p.optCorner[3]);
             });
 }
 
