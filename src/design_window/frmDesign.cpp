@@ -306,6 +306,12 @@ void frmDesign::Form_Resize() {
     if (!PolyDrawing) {
         DrawDesign(false);
         DrawCGDesign(-1, false);
+        // The selection stays in force through a resize (the map buttons act on it), so it stays
+        // shown with its marks.
+        const bool inRange =
+            s.SelectedMap >= 0 && s.SelectedMap < std::min<int>(s.CurrentIfs.MapCount, IfsRecord::MaxMaps);
+        if (inRange && s.IsCGMoveSelected) DrawSelectedCGFixedPoint(s.SelectedMap);
+        if (inRange && s.IsMapSelected) DrawSelectedIFS(s.SelectedMap, false);
     } else {
         DrawDesignSetup();
         if (MDIForm1::instance().mnuDesignFP->isChecked()) DrawDesignFPs();

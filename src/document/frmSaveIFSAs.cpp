@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -33,7 +34,9 @@ frmSaveIFSAs::frmSaveIFSAs(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setFixedSize(platform::twipsToPixels(7275), platform::twipsToPixels(3240));
 
-    picNameHolder = new QWidget(this);
+    // A picture box with its sunken border, the names inside it.
+    picNameHolder = new QFrame(this);
+    picNameHolder->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picNameHolder->setObjectName(QStringLiteral("picNameHolder"));
     picNameHolder->setAutoFillBackground(true);
     QPalette white = picNameHolder->palette();
@@ -49,7 +52,8 @@ frmSaveIFSAs::frmSaveIFSAs(QWidget* parent) : QDialog(parent) {
         label->setObjectName(QStringLiteral("picName%1").arg(i));
         label->setTextFormat(Qt::PlainText);
         label->setCursor(Qt::PointingHandCursor);
-        label->setGeometry(twipsRect(15, 15, 2170, m_nameHeight));
+        label->setGeometry(
+            twipsRect(15, 15, 2170, m_nameHeight).translated(picNameHolder->contentsRect().topLeft()));
         label->installEventFilter(this);
         label->hide();
         picName[static_cast<size_t>(i)] = label;
@@ -86,7 +90,8 @@ void frmSaveIFSAs::showName(int index, const QString& name, int left, int top, i
     if (index < 0 || index >= NameSlots) return;
     QLabel* label = picName[static_cast<size_t>(index)];
     label->setText(name);
-    QRect place = twipsRect(left, top, width, m_nameHeight);
+    QRect place =
+        twipsRect(left, top, width, m_nameHeight).translated(picNameHolder->contentsRect().topLeft());
     // The widths of the characters one by one can add up to a little less than the name's.
     place.setWidth(std::max(
         place.width(), static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(name)))));

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,7 +21,7 @@ class frmSaveIFSAs : public QDialog {
 
     static constexpr int NameSlots = 30;
 
-    QWidget* picNameHolder = nullptr;
+    QFrame* picNameHolder = nullptr;
     std::array<QLabel*, NameSlots> picName{};
     QLabel* Label1 = nullptr;
     QLineEdit* txtName = nullptr;

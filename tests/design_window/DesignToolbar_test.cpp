@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "shell/HelpWindow.h"
 #include "support/CallSoon.h"
+#include "support/FrameButtons.h"
 #include "support/ProgramFixture.h"
 
 #include <QAction>
@@ -208,6 +209,38 @@ TEST_F(DesignToolbarTest, RotationsTurnTheSelectedMap) {
     EXPECT_NEAR(ifs.A[0], 0, 1e-6);
     EXPECT_NEAR(ifs.B[0], -leftB, 1e-6);
     EXPECT_FALSE(d->ToolbarBusy);
+}
+
+// The map buttons act on the selection after any resize of the window, so it stays drawn with its
+// marks and its number: the picture is the one a fresh selection of it draws.
+TEST_F(DesignToolbarTest, TheSelectionStaysShownThroughAResize) {
+    enum Way { TitleBarMaximize, WindowMenuMaximize, Resize };
+    d->DrawSelectedIFS(1, false);
+    for (const Way way : {TitleBarMaximize, WindowMenuMaximize, Resize}) {
+        SCOPED_TRACE(testing::Message() << "way " << way);
+        QMdiSubWindow& frame = *d->frame();
+        const QSize before = d->size();
+        if (way == TitleBarMaximize) {
+            clickTitleButton(frame, QStyle::SC_TitleBarMaxButton);
+        } else if (way == WindowMenuMaximize) {
+            ASSERT_EQ(main().mdiArea->activeSubWindow(), &frame);
+            main().mnuWinAction[2]->trigger();
+        } else {
+            frame.resize(frame.size() + QSize(40, 30));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->size() != before; }, 5000));
+        QApplication::processEvents();
+        ASSERT_TRUE(g().IsMapSelected);
+        ASSERT_EQ(g().SelectedMap, 1);
+        const QImage design = d->picdesign->Image();
+        const QImage number = d->picTrans->Image();
+        d->DrawSelectedIFS(1, false);
+        EXPECT_TRUE(d->picdesign->Image() == design) << "the map's marks are drawn";
+        EXPECT_TRUE(d->picTrans->Image() == number) << "its number is shown";
+        if (frame.isMaximized()) frame.showNormal();
+        if (way == WindowMenuMaximize) main().mnuWinAction[3]->trigger();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(DesignToolbarTest, HelpOpensTheViewsTopicOrSaysTheFileIsMissing) {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -191,6 +194,11 @@ TEST_F(FractalsMenuTest, TheNamesStandInColumnsOfTen) {
         EXPECT_GT(n[10]->x(), n[9]->x() + n[9]->width());
         EXPECT_GT(n[9]->y(), n[8]->y());
         EXPECT_EQ(n[12]->text(), "Entry 13");
+        // The names stand in a white box with a sunken border, its visible top edge dark.
+        const QImage shown = dialog.grab().toImage();
+        const QRect holder = dialog.picNameHolder->geometry();
+        EXPECT_LT(qGray(shown.pixel(holder.center().x(), std::max(holder.top() + 1, 0))), 160);
+        EXPECT_TRUE(dialog.picNameHolder->contentsRect().contains(n[0]->geometry()));
         // A click takes the name.
         QTest::mouseClick(n[12], Qt::LeftButton);
         EXPECT_EQ(dialog.txtName->text(), "Entry 13");

@@ -37,7 +37,9 @@ class LatticeWindowTest : public DesignerFixture {
   protected:
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     // Option buttons take clicks on their circle.
-    void clickOption(QRadioButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2)); }
+    void clickOption(QRadioButton* o) {
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+    }
     void clickAt(PictureBox* box, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(box, button, {}, p);
         QApplication::processEvents();
@@ -417,4 +419,26 @@ TEST_F(LatticeWindowTest, TabIntoComplexBasesSelectsOnlyAfterAClickIntoABox) {
     ASSERT_EQ(QApplication::focusWidget(), a) << whereTheKeysAre();
     EXPECT_EQ(a->selectedText().toStdString(), "0.65") << "Shift+Tab into \"a\" after a click";
     EXPECT_TRUE(answers.messages.empty());
+}
+
+// The size options stand in two columns; the arrows go through them in their order all the same,
+// choosing each button they reach, and wrap round at either end.
+TEST_F(LatticeWindowTest, ArrowsGoThroughTheTwoColumnSizeOptionsInTheirOrder) {
+    openExample(2);
+    frmTriangleFractal& w = frmTriangleFractal::get();
+    clickOption(w.optsize[5]);
+    ASSERT_EQ(QApplication::focusWidget(), w.optsize[5]) << whereTheKeysAre();
+    const struct {
+        Qt::Key key;
+        int reached;
+    } steps[] = {{Qt::Key_Down, 6}, {Qt::Key_Down, 7}, {Qt::Key_Right, 8}, {Qt::Key_Up, 7},
+                 {Qt::Key_Up, 6},   {Qt::Key_Left, 5}, {Qt::Key_Down, 6},  {Qt::Key_Down, 7},
+                 {Qt::Key_Down, 8}, {Qt::Key_Down, 9}, {Qt::Key_Down, 10}, {Qt::Key_Down, 2},
+                 {Qt::Key_Up, 10}};
+    for (const auto& step : steps) {
+        keyThroughWindow(main(), step.key);
+        SCOPED_TRACE(testing::Message() << "to " << step.reached);
+        EXPECT_EQ(QApplication::focusWidget(), w.optsize[std::size_t(step.reached)]) << whereTheKeysAre();
+        EXPECT_EQ(w.triangleCount(), step.reached * step.reached) << "the button reached is chosen";
+    }
 }
