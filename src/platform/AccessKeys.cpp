@@ -91,9 +91,14 @@ void choose(QWidget* form, QWidget* control) {
     }
     QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(control);
     if (!button || !takesTheKeys(button)) return;
+    const QWidget* keys = QApplication::focusWidget();
     // A chosen option stays chosen, with no second Click.
-    if (qobject_cast<QRadioButton*>(button) && button->isChecked()) return;
-    if (button) button->click();
+    if (!(qobject_cast<QRadioButton*>(button) && button->isChecked())) button->click();
+    // An option that is no Tab stop until it is chosen takes the keys once it is, unless its
+    // Click gave them elsewhere.
+    if (button && qobject_cast<QRadioButton*>(button) && button->isVisible() &&
+        QApplication::focusWidget() == keys && !button->hasFocus())
+        button->setFocus(Qt::ShortcutFocusReason);
 }
 
 class ControlAccessKeys : public QObject {

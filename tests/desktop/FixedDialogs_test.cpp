@@ -1,5 +1,5 @@
-// A modal dialog on a desktop has a fixed border: the window manager offers neither to minimize,
-// nor to maximize, nor to resize it.
+// A modal dialog on a desktop has a fixed border: no minimize or maximize button, and a size the
+// window manager can neither change nor maximize.
 #include "figures/frmPolygon.h"
 #include "platform/Dialogs.h"
 
@@ -41,11 +41,32 @@ class FixedDialogsTest : public DesktopFixture {
         return names;
     }
 
-    // Waits until the window manager manages the dialog and offers no minimize, maximize or
-    // resize for it.
+    // The functions the program's Motif hints allow the window manager; all when it gives none.
+    unsigned long motifFunctions(QWidget& dialog) {
+        Display* d = keys.display();
+        const Atom property = XInternAtom(d, "_MOTIF_WM_HINTS", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        unsigned long functions = MotifAll;
+        if (XGetWindowProperty(d, static_cast<Window>(dialog.winId()), property, 0, 5, False, AnyPropertyType,
+                               &type, &format, &count, &after, &data) == 0 &&
+            data && count >= 2) {
+            const auto* hints = reinterpret_cast<const unsigned long*>(data);
+            if (hints[0] & 1) functions = hints[1];
+        }
+        if (data) XFree(data);
+        return functions;
+    }
+    static constexpr unsigned long MotifAll = 1, MotifMinimize = 8, MotifMaximize = 16;
+
+    // Waits until the window manager manages the dialog and offers neither to maximize nor to
+    // resize it; the program asks it to offer no minimize either. (Openbox keeps minimize for
+    // every dialog whatever the program asks.)
     void expectFixedBorder(QWidget& dialog) {
-        static const char* const refused[] = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                                              "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"};
+        static const char* const refused[] = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                              "_NET_WM_ACTION_RESIZE"};
         std::set<std::string> actions;
         const bool fixed = QTest::qWaitFor(
             [&] {
@@ -60,6 +81,8 @@ class FixedDialogsTest : public DesktopFixture {
         for (const std::string& action : actions)
             offered += action + " ";
         EXPECT_TRUE(fixed) << "the window manager offers " << offered;
+        const unsigned long functions = motifFunctions(dialog);
+        EXPECT_FALSE(functions & (MotifAll | MotifMinimize | MotifMaximize)) << "Motif functions " << functions;
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     }
 };
