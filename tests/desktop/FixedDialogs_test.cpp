@@ -82,7 +82,8 @@ class FixedDialogsTest : public DesktopFixture {
             offered += action + " ";
         EXPECT_TRUE(fixed) << "the window manager offers " << offered;
         const unsigned long functions = motifFunctions(dialog);
-        EXPECT_FALSE(functions & (MotifAll | MotifMinimize | MotifMaximize)) << "Motif functions " << functions;
+        EXPECT_FALSE(functions & (MotifAll | MotifMinimize | MotifMaximize))
+            << "Motif functions " << functions;
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     }
 };
