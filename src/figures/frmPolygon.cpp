@@ -30,6 +30,8 @@ frmPolygon::frmPolygon()
     txtWidth = numberBox("txtWidth");
     Frame4 = cornerFrame("Frame4", QStringLiteral("Lower Left Vertex"));
     Frame2 = boxFrame(this, "Frame2", QStringLiteral("Size"), {{QStringLiteral("base width"), txtWidth}});
+    // Made before the sides, so Tab reads the left column down before the middle one.
+    Frame7 = styleFrame("Frame7");
     Frame6 = frame(this, "Frame6", QStringLiteral("Sides"));
     auto* sidesColumn = new QVBoxLayout(Frame6);
     std::vector<QRadioButton*> sideOptions;
@@ -40,7 +42,6 @@ frmPolygon::frmPolygon()
         sideOptions.push_back(o);
         sidesColumn->addWidget(o);
     }
-    Frame7 = styleFrame("Frame7");
     const ColourFrame colour = colourFrame("Frame5", "cmdColor", "cmLineColor", 60);
     Frame5 = colour.frame;
     cmdColor = colour.fill;

@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QWindow>
@@ -117,12 +119,59 @@ std::optional<FileAnswer> fileDialog(const FileRequest& request) {
 std::optional<ColorAnswer> colorDialog(const ColorRequest& request) {
     return responder().colorDialog(request);
 }
+
+namespace {
+
+// A fixed dialog border: a title with the system menu and the close box, and no minimize or
+// maximize button, which the window manager then offers in no other way either.
+void fixedBorder(QWidget& dialog) {
+    constexpr Qt::WindowFlags Dropped = Qt::WindowType_Mask | Qt::WindowMinMaxButtonsHint |
+                                        Qt::WindowFullscreenButtonHint | Qt::WindowContextHelpButtonHint;
+    const Qt::WindowFlags flags = (dialog.windowFlags() & ~Dropped) | Qt::Dialog | Qt::CustomizeWindowHint |
+                                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialog.windowFlags() != flags) dialog.setWindowFlags(flags);
+}
+
+// While a dialog is shown, it keeps the size it opened with: the window manager can neither
+// resize nor maximize it. The size is taken once the dialog's own showing has set it up; its
+// limits are its own again when it hides.
+class FixedSizeWhileShown : public QObject {
+  public:
+    explicit FixedSizeWhileShown(QDialog& dialog)
+        : m_dialog(&dialog), m_min(dialog.minimumSize()), m_max(dialog.maximumSize()) {
+        dialog.installEventFilter(this);
+    }
+    ~FixedSizeWhileShown() override {
+        if (!m_dialog) return;
+        m_dialog->removeEventFilter(this);
+        m_dialog->setMinimumSize(m_min);
+        m_dialog->setMaximumSize(m_max);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_dialog && event->type() == QEvent::ShowToParent) {
+            QSize size = m_dialog->size();
+            if (QLayout* layout = m_dialog->layout()) size = size.expandedTo(layout->totalMinimumSize());
+            m_dialog->setFixedSize(size);
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QDialog> m_dialog;
+    QSize m_min, m_max;
+};
+
+} // namespace
+
 void runModal(QDialog& dialog) {
+    fixedBorder(dialog);
+    const FixedSizeWhileShown fixed(dialog);
     responder().runModal(dialog);
 }
-bool openUrl(const QUrl& url) {
-    return responder().openUrl(url);
-}
+
+bool openUrl(const QUrl& url) { return responder().openUrl(url); }
 
 std::vector<NameFilter> nameFilters(const QString& filter) {
     QString text = filter;
@@ -298,6 +347,8 @@ int QtResponder::messageBox(const MessageRequest& request) {
     box.setStandardButtons(set);
     box.setDefaultButton(buttons.front().button);
     holdOpenForTitle(box);
+    // The box sizes itself to its text and keeps that size.
+    fixedBorder(box);
     const int pressed = box.exec();
     for (const Button& b : buttons)
         if (pressed == b.button) return b.answer;

@@ -2,6 +2,7 @@
 
 #include "design_ops/frmScaleCG.h"
 #include "function_table/frmfunctions.h"
+#include "platform/AccessKeys.h"
 #include "platform/ChildFrames.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
@@ -64,6 +65,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     buildToolbar();
     platform::answerMdiKeys(this, mdiArea, [this] { return activeChildFrame(); });
     platform::menuShortcutsFirst(menuBar(), mdiArea);
+    platform::controlAccessKeysFirst(*this);
     platform::showKeyboardTitle(menuBar());
     platform::repaintWhatChildWindowsUncover(mdiArea);
     platform::followActiveChildWindow(mdiArea, mnuWindow, [this](bool backFromMinimized) {

@@ -63,7 +63,7 @@ TEST_F(FrameOffersTest, TheFrameOffersMaximizeAsTheWindowMenuDoes) {
     const struct {
         int item;
         bool offered;
-    } rows[] = {{9, false}, {16, false}, {20, false}, {17, true}, {14, true}, {1, true}};
+    } rows[] = {{9, false}, {16, false}, {20, false}, {17, true}, {14, true}, {1, true}, {7, false}};
     for (const auto& row : rows) {
         const ChildWindow w = window(row.item);
         SCOPED_TRACE(w.name);

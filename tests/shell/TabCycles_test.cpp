@@ -7,8 +7,10 @@
 #include "design_window/frmPasteData.h"
 #include "designers/DesignerFixture.h"
 #include "designers/lattice/frmModSier.h"
+#include "designers/lattice/frmTiling.h"
 #include "document/frmDeleteIFS.h"
 #include "document/IfsRecord.h"
+#include "figures/frmPolygon.h"
 #include "output/frmCombinations.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -301,4 +303,37 @@ TEST_F(TabCyclesTest, DeleteFromListTabsThroughItsEntriesInOrderAndScrollsEachIn
                 EXPECT_TRUE(dialog.chkFractal[29]->isChecked());
                 QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
             });
+}
+
+// Tab reads a window as it is laid out: a column top to bottom before the next one, a frame's
+// rows before what stands under them.
+TEST_F(TabCyclesTest, TabReadsTheWindowColumnByColumnAndRowByRow) {
+    const auto expectReading = [](QWidget& window, const std::vector<QWidget*>& reading) {
+        std::vector<QWidget*> stops = checkCycle(window, reading.front(), reading);
+        const auto first = std::find(stops.begin(), stops.end(), reading.front());
+        ASSERT_NE(first, stops.end());
+        std::rotate(stops.begin(), first, stops.end());
+        stops.resize(std::min(stops.size(), reading.size()));
+        EXPECT_EQ(namesOf(stops), namesOf(reading));
+    };
+    {
+        SCOPED_TRACE("Tiling with Integer Matrices, change of basis ticked");
+        main().mnuDesignExample[6]->trigger();
+        QApplication::processEvents();
+        frmTiling& t = frmTiling::get();
+        QTest::mouseClick(t.chkbasis, Qt::LeftButton, {}, QPoint(8, t.chkbasis->height() / 2));
+        ASSERT_TRUE(t.txtb[0]->isVisible());
+        expectReading(t, {t.txtM[0], t.txtM[1], t.txtM[2], t.txtM[3], t.chkbasis, t.txtb[0], t.txtb[1],
+                          t.txtb[2], t.txtb[3], t.cmdDraw});
+    }
+    {
+        SCOPED_TRACE("Regular Polygon");
+        frmPolygon& p = frmPolygon::get();
+        inModal([&p] { platform::runModal(p); },
+                [&expectReading](QDialog& d) {
+                    auto& p = static_cast<frmPolygon&>(d);
+                    expectReading(p, {p.txtX, p.txtY, p.txtWidth, p.optOutline, p.OptSides[3], p.cmdColor,
+                                      p.cmLineColor, p.cmbThickness, p.chkColor, p.cmdOk, p.cmdCancel});
+                });
+    }
 }

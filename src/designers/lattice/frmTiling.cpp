@@ -96,8 +96,6 @@ void frmTiling::buildControls() {
     for (int k = 0; k < 4; ++k) {
         txtM[std::size_t(k)] = numberBox(Frame1, QLatin1String(mDefaults[k]), QStringLiteral("txtM%1").arg(k),
                                          {12 + (k % 2) * 48, 22 + (k / 2) * 26, 44, 22});
-        txtb[std::size_t(k)] = numberBox(Frame1, k == 0 || k == 3 ? QStringLiteral("1") : QStringLiteral("0"),
-                                         QStringLiteral("txtb%1").arg(k), {196 + (k % 2) * 48, 122 + (k / 2) * 26, 44, 22});
     }
     lblDet = label(Frame1, QString(), {118, 24, 170, 18}, "lblDet");
     lblTrace = label(Frame1, QString(), {118, 50, 170, 18}, "lblTrace");
@@ -109,6 +107,11 @@ void frmTiling::buildControls() {
     chkbasis = new QCheckBox(QStringLiteral("Use Change of Basis"), Frame1);
     chkbasis->setObjectName(QStringLiteral("chkbasis"));
     chkbasis->setGeometry(12, 124, 150, 20);
+    // Made after the check box, so Tab reads M, the check box, then B, as the frame shows them.
+    for (int k = 0; k < 4; ++k)
+        txtb[std::size_t(k)] =
+            numberBox(Frame1, k == 0 || k == 3 ? QStringLiteral("1") : QStringLiteral("0"),
+                      QStringLiteral("txtb%1").arg(k), {196 + (k % 2) * 48, 122 + (k / 2) * 26, 44, 22});
     lblB = label(Frame1, QStringLiteral("B ="), {166, 136, 28, 18}, "lblB");
 
     Frame2 = new QGroupBox(QStringLiteral("Gaussian Integer Lattice"), this);
