@@ -149,9 +149,6 @@ void frmTilingSettings::Form_Activate() {
         item->setChecked(false);
     m.mnuWin[WindowItem]->setChecked(true);
     g().ActiveWindowNumber = WindowItem;
-    // Window > Maximize does nothing for this window: neither the menu nor its frame offers it.
-    m.mnuWinAction[2]->setEnabled(false);
-    m.mnuWinAction[3]->setEnabled(false);
     DoEvents();
     SelectOnFocus = true;
 }
