@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <unordered_map>
@@ -241,6 +242,8 @@ class FocusRule : public QObject {
         if (m_kept && beginsUserAction(*watched, *event)) userActs();
         if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
+        if (type == QEvent::WindowStateChange)
+            resizingFrame(widget, *static_cast<QWindowStateChangeEvent*>(event));
         if ((type == QEvent::Hide || type == QEvent::Show) && !event->spontaneous()) {
             if (type == QEvent::Hide)
                 hidden(widget);
@@ -473,14 +476,27 @@ class FocusRule : public QObject {
         lostFocus(control);
     }
 
+    // A child window maximized or restored by its frame is hidden and shown again as it takes its new
+    // size, which would hand the keys on to the next control: they rest outside it meanwhile, and
+    // the control that had them keeps them, neither left nor entered.
+    void resizingFrame(QWidget* widget, const QWindowStateChangeEvent& change) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(widget);
+        if (!frame || change.isOverride() || !frame->isVisible()) return;
+        const Qt::WindowStates before = change.oldState(), now = frame->windowState();
+        if ((before | now) & Qt::WindowMinimized) return;
+        if ((before & Qt::WindowMaximized) == (now & Qt::WindowMaximized)) return;
+        if (frame->isAncestorOf(QApplication::focusWidget())) m_resizing = frame;
+    }
+
     // Windows are left before they hide (leaveForHiding); other widgets hidden with the keys in
     // them are containers of the program's.
     void hidden(QWidget* widget) {
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus == widget || widget->isWindow() || !widget->isAncestorOf(focus) || isMenu(focus))
             return;
-        // Hidden with its window, a container is no business of the program's.
-        if (!widget->isHidden() || qobject_cast<QMdiSubWindow*>(widget)) return;
+        // Hidden with its window, a container is no business of the program's; nor is a child
+        // window hidden, unless only for the while it takes to be maximized or restored.
+        if (!widget->isHidden() || (qobject_cast<QMdiSubWindow*>(widget) && widget != m_resizing)) return;
         QWidget* rest = widget->parentWidget();
         while (rest && !rest->isWindow() && !rest->isVisible())
             rest = rest->parentWidget();
@@ -490,6 +506,7 @@ class FocusRule : public QObject {
     }
 
     void shown(QWidget* widget) {
+        if (widget == m_resizing) m_resizing.clear();
         if (m_parked.container && widget == m_parked.container) {
             if (QApplication::focusWidget() == m_parked.rest && takesKeys(m_parked.control))
                 moveQuietly(std::exchange(m_parked, {}).control);
@@ -629,8 +646,9 @@ class FocusRule : public QObject {
         bool enter = false;
     };
     Pending m_pending;
-    QPointer<QWidget> m_going; // a window being destroyed
-    bool m_tabKey = false;     // Tab or Shift+Tab is moving the focus
+    QPointer<QWidget> m_going;    // a window being destroyed
+    QPointer<QWidget> m_resizing; // a child window hidden and shown again to be maximized or restored
+    bool m_tabKey = false;        // Tab or Shift+Tab is moving the focus
     Away m_away;
     Parked m_parked;
     std::unordered_map<const QWidget*, QPointer<QWidget>> m_keptByWindow; // top-level windows hidden

@@ -7,6 +7,7 @@
 #include "support/FrameButtons.h"
 #include "support/Menus.h"
 #include "support/ProgramFixture.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -245,5 +246,38 @@ TEST_F(WindowMenuTest, TheMenuOffersWhatTheFramesStateAllowsHoweverItGotThere) {
             << "Restore brought the window back";
         EXPECT_EQ(frame.geometry(), normal);
         EXPECT_EQ(offered(), std::vector<bool>({true, true, false}));
+    }
+}
+
+// A frame maximized by its title bar and restored, by the Window menu or by its system menu, is no
+// leave: the box with the keys keeps them.
+TEST_F(WindowMenuTest, AFrameMaximizedByItsTitleBarAndRestoredKeepsTheKeysInTheirBox) {
+    ASSERT_ACTIVE_WINDOW(main());
+    enum Way { WindowRestore, SystemMenuRestore };
+    for (const Way way : {WindowRestore, SystemMenuRestore}) {
+        SCOPED_TRACE(testing::Message() << "way " << way);
+        main().mnuWin[0]->trigger();
+        QMdiSubWindow& frame = *main().windowOfItem(0)->frame();
+        ASSERT_EQ(main().mdiArea->activeSubWindow(), &frame);
+        QLineEdit* box = frmfunctions::get().txta[0];
+        ASSERT_TRUE(box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        ASSERT_SOON(box->hasFocus(), "the keys in the box clicked");
+
+        clickTitleButton(frame, QStyle::SC_TitleBarMaxButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame.isMaximized(); }, 5000));
+        EXPECT_EQ(QApplication::focusWidget(), box) << "maximized";
+        if (way == WindowRestore) {
+            chooseByKeys(main().menuBar(), main().mnuWinAction[3]);
+        } else {
+            QAction* restore = nullptr;
+            for (QAction* item : frame.systemMenu()->actions())
+                if (item->text().remove('&') == QLatin1String("Restore")) restore = item;
+            ASSERT_NE(restore, nullptr);
+            restore->trigger();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.isMaximized(); }, 5000));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), box) << "restored";
     }
 }
