@@ -51,17 +51,6 @@ class MdiKeys : public QObject {
         if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
         if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != m_window) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (type == QEvent::ShortcutOverride && key->key() == Qt::Key_Alt &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (QMenuBar* own = activeChildsMenuBar()) {
-                // Both menu bars watch the main window for a lone Alt; only the active window's own
-                // may hear it. Accepted, it goes no further up to the main window.
-                static_cast<QObject*>(own)->eventFilter(m_window, key);
-                key->accept();
-                return true;
-            }
-            return false;
-        }
         const MdiKey which = mdiKeyOf(*key);
         if (which == MdiKey::None || (which != MdiKey::Menu && !m_area)) return false;
         if (type == QEvent::ShortcutOverride) {
@@ -113,25 +102,13 @@ class MdiKeys : public QObject {
     // The menu bar takes the keyboard when Alt is pressed and let go alone, and gives it back
     // the same way; F10 does the same by telling it so.
     void toggleMenuBarKeyboard() {
-        QMenuBar* own = activeChildsMenuBar();
-        QMenuBar* bar = own ? own : m_window->menuBar();
+        QMenuBar* bar = m_window->menuBar();
         if (!bar || !bar->isVisible()) return;
         // A modifier key's own event reports the state after it: Alt held on the press, free after.
         QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-        if (own)
-            static_cast<QObject*>(own)->eventFilter(m_window, &press);
-        else
-            QCoreApplication::sendEvent(m_window, &press);
+        QCoreApplication::sendEvent(m_window, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
         QCoreApplication::sendEvent(m_window, &release);
-    }
-
-    // The menu bar of the active child window's own, shown; none when it has none.
-    QMenuBar* activeChildsMenuBar() const {
-        QMdiSubWindow* active = m_activeChild ? m_activeChild() : nullptr;
-        if (!active || !active->widget() || active->isMinimized()) return nullptr;
-        auto* bar = active->widget()->findChild<QMenuBar*>();
-        return bar && bar->isVisible() ? bar : nullptr;
     }
 
     QMainWindow* m_window;

@@ -11,8 +11,7 @@ namespace platform {
 // The keys an MDI main window answers before any control of it sees them: Ctrl+F4 closes the
 // active child window as its close box does, Ctrl+F6 activates the next child window and
 // Ctrl+Shift+F6 the previous one, and F10 gives the menu bar the keyboard, as Alt pressed alone
-// does. A lone Alt and F10 go to the active child window's own menu bar when it has one.
-// `activeChild` names the active child window, or none. Lives as long as the main window.
+// does. `activeChild` names the active child window, or none. Lives as long as the main window.
 void answerMdiKeys(QMainWindow* window, QMdiArea* area, std::function<QMdiSubWindow*()> activeChild);
 
 // F10 alone, for a window of its own with a menu bar.

@@ -12,12 +12,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-
-#include <functional>
 
 using platform::clipboardSetText;
 using platform::clipboardText;
@@ -95,28 +91,4 @@ TEST_F(DesignerKeysTest, TheGameWindowKeepsItsOwnMenuKeys) {
     key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(game.lblMoves->text(), "Moves:  0");
     EXPECT_EQ(g().CurrentIfs.MapCount, maps);
-}
-
-// A lone Alt or F10 in the game window gives its own menu bar the keyboard, not the main window's;
-// the arrows go through its menus, and Esc gives the keys back to the control that had them.
-TEST_F(DesignerKeysTest, ALoneAltOrF10ReachesTheGameWindowsOwnMenuBar) {
-    frmSierpG& game = frmSierpG::get();
-    main().mnuNewSTG->trigger();
-    QApplication::processEvents();
-    focus(game.picCanvas);
-    const std::function<void()> ways[] = {[this] { altAlone(main()); }, [this] { key(Qt::Key_F10); }};
-    for (const auto& way : ways) {
-        way();
-        ASSERT_TRUE(QTest::qWaitFor([&game] { return game.menuBar->hasFocus(); }, 5000));
-        EXPECT_FALSE(main().menuBar()->hasFocus());
-        EXPECT_EQ(game.menuBar->activeAction(), game.mnuFile->menuAction());
-        key(Qt::Key_Right);
-        EXPECT_EQ(game.menuBar->activeAction(), game.mnuEdit->menuAction());
-        key(Qt::Key_Down);
-        EXPECT_TRUE(QTest::qWaitFor([&game] { return game.mnuEdit->isVisible(); }, 5000));
-        QTest::keyClick(game.mnuEdit, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&game] { return !game.mnuEdit->isVisible(); }, 5000));
-        key(Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&game] { return game.picCanvas->hasFocus(); }, 5000));
-    }
 }
