@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -181,14 +180,6 @@ void FigureDialog::onMouseRelease(QWidget* widget, std::function<void(int button
     m_releaseHandlers.emplace_back(widget, std::move(handler));
 }
 
-void FigureDialog::onMouseReleaseOrKeys(QAbstractButton* button, std::function<void(int button)> handler) {
-    onMouseRelease(button, handler);
-    connect(button, &QAbstractButton::clicked, this, [this, handler] {
-        if (m_releaseRan) return;
-        handler(vbLeftButton);
-    });
-}
-
 void FigureDialog::accepted() {
     g().DialogResult = 1;
     hide();
@@ -242,11 +233,6 @@ bool FigureDialog::eventFilter(QObject* watched, QEvent* event) {
             // A copy: the handler may open a modal dialog.
             const auto run = handler;
             run(button);
-            if (mouse->button() == Qt::LeftButton) {
-                // The button's own click follows this release at once; the next event loop pass ends it.
-                m_releaseRan = true;
-                QTimer::singleShot(0, this, [this] { m_releaseRan = false; });
-            }
             break;
         }
     }
@@ -291,8 +277,8 @@ ShapeFigureDialog::ColourFrame ShapeFigureDialog::colourFrame(const char* frameN
     grid->addWidget(cmbThickness, 2, 1);
     grid->addWidget(chkColor, 3, 0, 1, 2);
 
-    // A mouse release counts, not a click, so the right button can colour the edge too.
-    onMouseReleaseOrKeys(c.fill, [this](int button) { chooseFillColour(button); });
+    // Only a release counts: the fill colour's button and the preview have no click of their own.
+    onMouseRelease(c.fill, [this](int button) { chooseFillColour(button); });
     onMouseRelease(picColor, [this](int button) { chooseFillColour(button); });
     connect(c.line, &QPushButton::clicked, this, [this] { chooseLineColour(); });
     connect(cmbThickness, &QComboBox::currentIndexChanged, this, [this] { cmbThickness_Click(); });

@@ -9,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -101,9 +100,6 @@ class FigureDialog : public QDialog {
     bool pickFillColour(int button, FigureColour fill, FigureColour line);
     // Calls handler(button) when a mouse button is released over the widget.
     void onMouseRelease(QWidget* widget, std::function<void(int button)> handler);
-    // As onMouseRelease, and Space or Enter on the button with the keys run handler(vbLeftButton):
-    // a keyboard user has no release to give.
-    void onMouseReleaseOrKeys(QAbstractButton* button, std::function<void(int button)> handler);
 
     // Ends a successful OK.
     void accepted();
@@ -121,8 +117,6 @@ class FigureDialog : public QDialog {
     bool m_loaded = false;
     ::SelectOnFocus* m_selectOnFocus = nullptr;
     std::vector<std::pair<QWidget*, std::function<void(int)>>> m_releaseHandlers;
-    // Set while a left release that already ran its handler goes on to the button's own click.
-    bool m_releaseRan = false;
 };
 
 // The rectangle, circle, triangle and regular polygon dialogs: number boxes that start with the

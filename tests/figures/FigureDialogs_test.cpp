@@ -297,46 +297,6 @@ TEST_F(FigureDialogsTest, TheFirstShowingGivesTheFirstBoxTheKeys) {
     }
 }
 
-// The fill colour button with the keys acts on them: Space and Enter open the colour dialog for the
-// fill alone, as a left release does, once per key, and Enter does not press OK.
-TEST_F(FigureDialogsTest, FillColourButtonOpensTheColourDialogFromTheKeys) {
-    const struct {
-        const char* name;
-        ShapeFigureDialog* dialog;
-        QPushButton* fill;
-        const std::int32_t* fillColour;
-        const std::int32_t* lineColour;
-    } cases[] = {
-        {"triangle", &frmTriangle::get(), frmTriangle::get().cmdFillColor, &g().TriangleFillColor,
-         &g().TriangleLineColor},
-        {"rectangle", &frmRectangle::get(), frmRectangle::get().cmdColor, &g().RectFillColor,
-         &g().RectLineColor},
-        {"circle", &frmCircle::get(), frmCircle::get().cmdColor, &g().CircleFillColor, &g().CircleLineColor},
-        {"regular polygon", &frmPolygon::get(), frmPolygon::get().cmdColor, &g().RegPolyFillColor,
-         &g().RegPolyLineColor},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        answers.colours.clear();
-        show<ShapeFigureDialog>(*c.dialog, [&](ShapeFigureDialog& d) {
-            c.fill->setFocus(Qt::TabFocusReason);
-            ASSERT_SOON(c.fill->hasFocus(), "the keys on Fill Color");
-            const std::int32_t line = *c.lineColour;
-            answerColour(vbRed);
-            QTest::keyClick(d.windowHandle(), Qt::Key_Space);
-            EXPECT_SOON(*c.fillColour == vbRed, "Space to choose the fill colour");
-            EXPECT_TRUE(d.optFilled->isChecked());
-            answerColour(vbBlue);
-            QTest::keyClick(d.windowHandle(), Qt::Key_Return);
-            EXPECT_SOON(*c.fillColour == vbBlue, "Enter to choose the fill colour");
-            EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(*c.lineColour, line);
-            click(d.cmdCancel);
-        });
-        EXPECT_EQ(answers.colours.size(), 2u);
-    }
-}
-
 TEST_F(FigureDialogsTest, TriangleEquilateralCouplesWidthAndHeight) {
     frmTriangle& d = frmTriangle::get();
     show<frmTriangle>(d, [](frmTriangle& d) {
