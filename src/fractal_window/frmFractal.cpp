@@ -216,6 +216,8 @@ bool frmFractal::eventFilter(QObject* watched, QEvent* event) {
 void frmFractal::connectInteraction() {
     for (QWidget* w : std::initializer_list<QWidget*>{this, picfractal, picPaste, hbarMarble, vbarMarble})
         hearKeys(w, this);
+    // The window's keys act on the drawing: its picture holds them, and shows that it does.
+    picfractal->KeyUp = [](int&, int) {};
     picfractal->setMouseTracking(true);
     picfractal->MouseDown = [this](int button, int shift, double x, double y) {
         picfractal_MouseDown(button, shift, float(x), float(y));

@@ -50,6 +50,15 @@ void MDIForm1::mnuEditCopy_Click() {
 }
 
 void MDIForm1::mnuPopupCopy_Click() {
+    // The pop-up acts on the picture it was opened on, which need not hold the keys.
+    QWidget* window = activeChild(mdiArea);
+    if (window && !isForm<frmFractal>(window))
+        if (auto* picture =
+                qobject_cast<PictureBox*>(window->window()->property("pressedPicture").value<QObject*>())) {
+            clipboardClear();
+            clipboardSetPicture(picture->Image());
+            return;
+        }
     mnuEditCopy_Click();
 }
 

@@ -66,7 +66,11 @@ class ClickFilter : public QObject {
         const auto& mouse = *static_cast<QMouseEvent*>(event);
         if (watched->isWindowType()) return press && windowPressed(*static_cast<QWindow*>(watched), mouse);
         if (!watched->isWidgetType()) return false;
-        if (press) return widgetPressed(mouse);
+        if (press) {
+            if (widgetPressed(mouse)) return true;
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(watched)) tellWherePressed(*frame, mouse);
+            return false;
+        }
         // Left to reach the window, which keeps its own record of the press until the release, and
         // kept from the widget.
         return m_gesture.refused && (type == QEvent::MouseButtonRelease || mouse.buttons() != Qt::NoButton);
@@ -98,6 +102,20 @@ class ClickFilter : public QObject {
         if (secondOfRefused(press)) return true;
         m_gesture = Gesture(press);
         return false;
+    }
+
+    // A frame learns which title-bar button is under the pointer, and whether a press there moves or
+    // sizes it, only from moves. A message that took the pointer clears that record, and one that was
+    // left from a drag outlives the pointer's leaving; with the pointer resting, the press would find
+    // none or the old one and only activate the window. So the frame is told afresh: first of no
+    // pointer, then of the pointer where it pressed.
+    static void tellWherePressed(QMdiSubWindow& frame, const QMouseEvent& press) {
+        if (press.button() != Qt::LeftButton) return;
+        for (const QPointF at : {QPointF(-1, -1), frame.mapFromGlobal(press.globalPosition())}) {
+            QMouseEvent move(QEvent::MouseMove, at, frame.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             press.modifiers());
+            QCoreApplication::sendEvent(&frame, &move);
+        }
     }
 
     // A press that makes a double click of a refused click belongs to it, as the window system counts

@@ -461,6 +461,8 @@ int shiftOfMouse(const QMouseEvent& e) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     m_clickPending = true;
+    // A picture that takes no keys is still the one its window's pop-up menu acts on.
+    window()->setProperty("pressedPicture", QVariant::fromValue<QObject*>(this));
     if (MouseDown)
         MouseDown(buttonsOf(event->button()), shiftOfMouse(*event), userX(event->position().x()),
                   userY(event->position().y()));

@@ -191,9 +191,9 @@ class TabChain : public QObject {
     }
 
   private:
-    // The option an arrow on the option button with the keys goes to: the nearest of its group in the
-    // arrow's direction, or, with none there, the next of the group (Right, Down) or the one before
-    // (Left, Up), round the group. Null for any other key or control.
+    // The option an arrow on the option button with the keys goes to: the next of its group (Right,
+    // Down) or the one before (Left, Up), in the group's order and round it, whatever the layout, as
+    // the forms runtime's groups go. Null for any other key or control.
     static QAbstractButton* optionAfterArrow(QWidget* w, const QKeyEvent& key) {
         const int k = key.key();
         if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return nullptr;
@@ -203,26 +203,8 @@ class TabChain : public QObject {
         const auto reachable = [w](const QAbstractButton* b) {
             return b != w && b->isEnabled() && b->isVisibleTo(w->window()) && b->focusPolicy() != Qt::NoFocus;
         };
-        const QPoint dir = k == Qt::Key_Right  ? QPoint(1, 0)
-                           : k == Qt::Key_Left ? QPoint(-1, 0)
-                           : k == Qt::Key_Down ? QPoint(0, 1)
-                                               : QPoint(0, -1);
-        const QPoint from = w->mapTo(w->window(), w->rect().center());
-        QAbstractButton* nearest = nullptr;
-        int best = 0;
-        for (QAbstractButton* b : group) {
-            if (!reachable(b)) continue;
-            const QPoint d = b->mapTo(w->window(), b->rect().center()) - from;
-            const int along = d.x() * dir.x() + d.y() * dir.y();
-            if (along <= 0) continue;
-            const int score = along + 2 * std::abs(d.x() * dir.y() + d.y() * dir.x());
-            if (!nearest || score < best) {
-                nearest = b;
-                best = score;
-            }
-        }
-        if (nearest) return nearest;
         const qsizetype at = group.indexOf(radio);
+        if (group.size() < 2 || at < 0) return nullptr;
         const qsizetype step = k == Qt::Key_Right || k == Qt::Key_Down ? 1 : group.size() - 1;
         for (qsizetype i = (at + step) % group.size(); i != at; i = (i + step) % group.size())
             if (reachable(group.at(i))) return group.at(i);

@@ -85,7 +85,8 @@ using IsForm = bool (*)(const QWidget*);
 // The windows that keep a rectangle and a flag for Maximize and Restore, by their number.
 constexpr IsForm MaximizeWindows[] = {&isA<frmfunctions>,  &isA<frmFractal>,       &isA<frmDesign>,
                                       &isA<frmBoxFractal>, &isA<frmTiling>,        &isA<frmTriangleFractal>,
-                                      &isA<frmWeb>,        &isA<frmColorStealing>, &isA<frmLsystem>};
+                                      &isA<frmWeb>,        &isA<frmColorStealing>, &isA<frmLsystem>,
+                                      &isA<frmSierpG>};
 // Designers whose layout is fixed: Maximize leaves them alone.
 constexpr IsForm FixedSizeWindows[] = {&isA<frmBoxFractal>, &isA<frmTilingSettings>, &isA<frmComplex>,
                                        &isA<frmTriangleFractal>, &isA<frmKoch>};

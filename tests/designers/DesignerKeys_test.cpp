@@ -85,7 +85,8 @@ TEST_F(DesignerKeysTest, TheGameWindowKeepsItsOwnMenuKeys) {
     QApplication::processEvents();
     const int maps = g().CurrentIfs.MapCount;
     ASSERT_TRUE(main().mnuDesignNew->isEnabled());
-    focus(game.picCanvas);
+    // The canvas acts on no key itself: the window's own key handling hears the moves.
+    focusOn(game.picCanvas);
     key(Qt::Key_1);
     ASSERT_EQ(game.lblMoves->text(), "Moves:  1");
     key(Qt::Key_N, Qt::ControlModifier);

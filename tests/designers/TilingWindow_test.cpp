@@ -469,7 +469,8 @@ TEST_F(TilingTest, TilingOptionsOpenFromTheDrawMenuAndCloseAgain) {
 
     clickBox(o.optColor2);
     EXPECT_FALSE(o.picTileColors[4]->isHidden());
-    EXPECT_TRUE(o.Picture1->hasFocus());
+    // The picture the click sends the keys to acts on none: it never holds them.
+    EXPECT_FALSE(o.Picture1->hasFocus());
     saveShot(o.frame(), "tiling_options.png");
     clickBox(o.optColor1);
     EXPECT_TRUE(o.picTileColors[4]->isHidden());

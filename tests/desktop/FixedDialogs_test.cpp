@@ -106,7 +106,7 @@ TEST_F(FixedDialogsTest, AMessageBoxOffersNoMinimizeMaximizeOrResize) {
     platform::Responder* test = platform::setResponder(nullptr);
     bool checked = false;
     QTimer::singleShot(0, [&] {
-        QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, 10000));
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return ADD_FAILURE() << "no message box";
         expectFixedBorder(*box);

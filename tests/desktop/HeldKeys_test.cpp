@@ -28,7 +28,8 @@ class KeysAt : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* key = dynamic_cast<QKeyEvent*>(event);
+        if (!key) return false;
         switch (event->type()) {
         case QEvent::ShortcutOverride:
             ++overrides;

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -223,7 +224,7 @@ TEST_F(RefusedClickTest, ADoubleClickOnAnotherWindowAfterARefusalReachesNothing)
 // A bound refused by a click on another window's minimize or maximize button shows its message,
 // which takes the click's release. The click ends there: the next click on the button, the pointer
 // resting where it was, minimizes or maximizes the window at once.
-// Disabled: the frame, which the message took the pointer from, still takes that click as none.
+// The frame's record of the button under the resting pointer is not yet told again on X.
 TEST_F(RefusedClickTest, DISABLED_TheClickAfterARefusedBoundsMessageActsAtOnce) {
     QMdiSubWindow* design = frmDesign::get().frame();
     QLineEdit* xMax = table().txtWin[3];
@@ -252,4 +253,27 @@ TEST_F(RefusedClickTest, DISABLED_TheClickAfterARefusedBoundsMessageActsAtOnce) 
         EXPECT_EQ(answers.messages.size(), 1u);
         design->showNormal();
     }
+}
+
+// A click on a window's title bar leaves its frame ready to move on the next press there. After a
+// refused count, the pointer jumps straight to that window's close button: the refusal swallows the
+// click, and the next click there, the pointer resting, closes the window.
+TEST_F(RefusedClickTest, TheClickAfterASwallowedOneActsThoughATitleBarClickCameBefore) {
+    QMdiSubWindow* fractal = frmFractal::get().frame();
+    QLineEdit* count = table().txtMaps;
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*fractal));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return active() == fractal; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(typeInto(count, "0"));
+    const QPoint at = fractal->mapToGlobal(titleButton(*fractal, QStyle::SC_TitleBarCloseButton).center());
+    ASSERT_EQ(QApplication::widgetAt(at), fractal) << "the button can be clicked";
+    const Releases released;
+    keys.click(at.x(), at.y());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return released.count > 0; }, 5000)) << "the click arrived";
+    keysBackIn(count, "3", XK_3, "3");
+    EXPECT_TRUE(fractal->isVisible());
+    // Apart from the first by more than a double click's time: a second click, not a double one.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    keys.click(at.x(), at.y());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fractal->isVisible(); }, 5000))
+        << "the click only activated the window";
 }

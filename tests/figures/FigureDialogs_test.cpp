@@ -372,7 +372,7 @@ TEST_F(FigureDialogsTest, RegularPolygonCancelRestoresTheSides) {
         EXPECT_EQ(d.sides(), 3);
         click(d.OptSides[6]);
         EXPECT_EQ(d.sides(), 6);
-        EXPECT_EQ(d.focusWidget(), d.picColor);
+        EXPECT_NE(d.focusWidget(), d.picColor) << "the colour acts on no key";
         click(d.cmdCancel);
     });
     EXPECT_EQ(d.sides(), 3);
@@ -434,7 +434,7 @@ TEST_F(FigureDialogsTest, DesignPolygonDialogsPreviewAndSetTheWidth) {
     p.y[2] = 1;
     frmPolygonDesign& d = frmPolygonDesign::get();
     show<frmPolygonDesign>(d, [](frmPolygonDesign& d) {
-        EXPECT_EQ(d.focusWidget(), d.picPolygon);
+        EXPECT_NE(d.focusWidget(), d.picPolygon) << "the picture acts on no key";
         EXPECT_NEAR(d.picPolygon->ScaleWidth(), -d.picPolygon->ScaleHeight(), 1e-5);
         EXPECT_NEAR(d.picPolygon->ScaleLeft() + d.picPolygon->ScaleWidth() / 2, 0.0, 1e-5);
         EXPECT_EQ(d.picPolygon->Point(0, 0.5), vbBlack);

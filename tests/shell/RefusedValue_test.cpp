@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -339,8 +340,7 @@ TEST_F(RefusedValueTest, ADoubleClickOnAnotherWindowAfterARefusalReachesNothing)
 // A bound refused by a press on another window's minimize or maximize button shows its message,
 // which takes the click's release. The click ends there: the next click on the button, the pointer
 // resting where it was, minimizes or maximizes the window at once.
-// Disabled: the frame, which the message took the pointer from, still takes that click as none.
-TEST_F(RefusedValueTest, DISABLED_TheClickAfterARefusedBoundsMessageActsAtOnce) {
+TEST_F(RefusedValueTest, TheClickAfterARefusedBoundsMessageActsAtOnce) {
     QMdiSubWindow* design = frmDesign::get().frame();
     const QSize area = main().mdiArea->viewport()->size();
     design->move(area.width() - design->width(), area.height() - design->height());
@@ -374,4 +374,36 @@ TEST_F(RefusedValueTest, DISABLED_TheClickAfterARefusedBoundsMessageActsAtOnce) 
         EXPECT_EQ(answers.messages.size(), 1u);
         design->showNormal();
     }
+}
+
+// A click on a window's title bar leaves its frame ready to move on the next press there. The
+// pointer then leaves for the count, is refused, and jumps straight to the window's close button:
+// the refusal swallows that click, and the next click, the pointer resting, closes the window.
+TEST_F(RefusedValueTest, TheClickAfterASwallowedOneActsThoughATitleBarClickCameBefore) {
+    QMdiSubWindow* fractal = frmFractal::get().frame();
+    const QSize area = main().mdiArea->viewport()->size();
+    fractal->move(area.width() - fractal->width(), 0);
+    QLineEdit* count = table().txtMaps;
+    QWindow* window = main().windowHandle();
+    const QPoint title = fractal->mapTo(&main(), placeOf(*fractal, QStyle::SC_TitleBarLabel));
+    const QPoint close = fractal->mapTo(&main(), placeOf(*fractal, QStyle::SC_TitleBarCloseButton));
+    const QPoint into = count->mapTo(&main(), count->rect().center());
+    ASSERT_EQ(main().childAt(close), fractal);
+    ASSERT_EQ(main().childAt(into), count);
+    QTest::mouseMove(window, title);
+    QTest::mouseClick(window, Qt::LeftButton, {}, title);
+    QTest::mouseMove(window, into);
+    QTest::mouseClick(window, Qt::LeftButton, {}, into);
+    ASSERT_EQ(QApplication::focusWidget(), count) << keysAt();
+    count->selectAll();
+    typeThroughWindow(main(), QStringLiteral("0"));
+    QTest::mouseMove(window, close);
+    QTest::mouseClick(window, Qt::LeftButton, {}, close);
+    QApplication::processEvents();
+    EXPECT_TRUE(fractal->isVisible());
+    keysBackIn(count, table().frame());
+    EXPECT_EQ(count->text(), "3");
+    QTest::mouseClick(window, Qt::LeftButton, {}, close);
+    QApplication::processEvents();
+    EXPECT_FALSE(fractal->isVisible()) << "the click only activated the window";
 }

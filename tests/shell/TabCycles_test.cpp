@@ -234,11 +234,16 @@ TEST_F(TabCyclesTest, PlacementReachesItsCornersAsOneStop) {
                 ASSERT_LE(at + 3, stops.end());
                 EXPECT_EQ(namesOf(std::vector<QWidget*>(at, at + 3)),
                           namesOf({p.txtY, p.optCorner[0], p.txtWidth}));
-                // The arrows choose within the group.
+                // The arrows choose within the group, in its order: Down to the next corner,
+                // Up from the first round to the last.
                 p.optCorner[0]->setFocus(Qt::TabFocusReason);
-                keyThroughWindow(p, Qt::Key_Up);
+                keyThroughWindow(p, Qt::Key_Down);
                 EXPECT_TRUE(p.optCorner[1]->isChecked());
                 EXPECT_EQ(keysOf(p), p.optCorner[1]);
+                keyThroughWindow(p, Qt::Key_Up);
+                keyThroughWindow(p, Qt::Key_Up);
+                EXPECT_TRUE(p.optCorner[3]->isChecked());
+                EXPECT_EQ(keysOf(p), p.optCorner[3]);
             });
 }
 

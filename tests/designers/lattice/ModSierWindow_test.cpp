@@ -126,7 +126,7 @@ TEST_F(ModSierTest, CreateWritesTheClassicTriangleIntoTheDocument) {
     EXPECT_TRUE(g().IfsModified);
     EXPECT_EQ(t.OldMapCount, 3);
     EXPECT_TRUE(w().ifsCreated());
-    EXPECT_EQ(QApplication::focusWidget(), w().picCanvas);
+    EXPECT_NE(QApplication::focusWidget(), w().picCanvas) << "the picture acts on no key";
 
     // The oriented design adds the mark; method 2 names the IFS after the boxes (the click on
     // Create leaves the box, which writes its five decimals first).
@@ -286,7 +286,7 @@ TEST_F(ModSierTest, FactorPresets) {
         }
         EXPECT_EQ(f.txtPara[1]->text(), modsier::decimalsText(f.FactorA, 5));
     }
-    EXPECT_SOON(QApplication::focusWidget() == f.picCanvas, "the keys on the triangle picture after Random");
+    EXPECT_NE(QApplication::focusWidget(), f.picCanvas) << "the picture acts on no key";
     click(f.cmdDefault);
     EXPECT_FLOAT_EQ(f.FactorC, 0.5f);
     EXPECT_EQ(f.txtPara[3]->text(), "0.50000");
@@ -467,7 +467,7 @@ TEST_F(ModSierTest, HelpSaysWhenItsPageIsMissing) {
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().title, "Help Error");
     EXPECT_TRUE(main().HelpShown);
-    EXPECT_EQ(QApplication::focusWidget(), w().picCanvas);
+    EXPECT_NE(QApplication::focusWidget(), w().picCanvas) << "the picture acts on no key";
 }
 
 TEST_F(ModSierTest, PictureOfTheWindowAndOfATwistedTriangle) {

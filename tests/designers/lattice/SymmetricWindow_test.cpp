@@ -156,7 +156,7 @@ TEST_F(SymmetricTest, CreateWithTheDefaultsGivesTheHalfTurn) {
     EXPECT_TRUE(w().ifsCreated());
     EXPECT_TRUE(g().IfsModified);
     EXPECT_TRUE(main().mnuRun->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), w().Picture1);
+    EXPECT_NE(QApplication::focusWidget(), w().Picture1) << "the picture acts on no key";
 
     // Cyclic n = 4: four quarter turns with p 0.25.
     chooseN(4);
@@ -171,7 +171,7 @@ TEST_F(SymmetricTest, CreateWithTheDefaultsGivesTheHalfTurn) {
 
     // Dihedral n = 2: the two turns and the mirrors in both axes.
     clickOption(w().optGroup[0]);
-    EXPECT_EQ(QApplication::focusWidget(), w().Picture1);
+    EXPECT_NE(QApplication::focusWidget(), w().Picture1) << "the picture acts on no key";
     chooseN(2);
     click(w().cmdCreate);
     ASSERT_EQ(ifs.MapCount, 4);
@@ -424,7 +424,7 @@ TEST_F(SymmetricTest, HelpOpensItsPage) {
     // The program folder of the test has no help pages.
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().title, "Help Error");
-    EXPECT_EQ(QApplication::focusWidget(), w().Picture1);
+    EXPECT_NE(QApplication::focusWidget(), w().Picture1) << "the picture acts on no key";
     EXPECT_TRUE(QFile::exists(resourcePath("help/howtoCreateSymmetricFractal.html")));
 }
 
