@@ -10,10 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QRegion>
-#include <QWindow>
 
 #include <functional>
 #include <utility>

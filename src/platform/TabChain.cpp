@@ -19,7 +19,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <vector>
 
