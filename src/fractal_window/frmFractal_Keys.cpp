@@ -148,7 +148,9 @@ void frmFractal::Form_KeyDown(int& KeyCode, int& Shift) {
             } else if (KeyCode == 'R' && Shift == CtrlAlt && picPaste->isVisible()) {
                 PicPasteGrabHandles();
             } else if (fractal_links::deterministicChecked() && !G.IsDrawing) {
-                PlaceFractalSelection();
+                // A modifier alone starts a chord (Ctrl+Alt+P places the picture): it stays afloat.
+                if (KeyCode != vbKeyShift && KeyCode != vbKeyControl && KeyCode != vbKeyMenu)
+                    PlaceFractalSelection();
                 IterateMapKey(KeyCode, Shift);
             }
         } else if (KeyCode == vbKeySpace) {

@@ -759,6 +759,27 @@ TEST_F(FractalInteractionTest, CtrlAltPPlacesThePastedPictureByACorner) {
     EXPECT_EQ(f().picPaste->Picture().size(), f().picPaste->size());
 }
 
+// In the level-by-level mode any key places the floating picture, but a chord's modifiers, pressed
+// one by one as a hand does, are not yet a key: Ctrl+Alt+P still reaches the placement dialog.
+TEST_F(FractalInteractionTest, ACtrlAltPChordReachesThePlacementInTheLevelByLevelMode) {
+    main().mnuDrawType_Click(1);
+    f().picImagePaste->setPicture(QImage(40, 20, QImage::Format_RGB32));
+    engine::nb::pasteToFractal();
+    ASSERT_TRUE(f().picPaste->isVisible());
+    bool placed = false;
+    answers.modalDrivers.push_back([&placed](QDialog& d) {
+        placed = dynamic_cast<frmPasteData*>(&d) != nullptr;
+        d.reject();
+    });
+    press(Qt::Key_Control, Qt::ControlModifier);
+    press(Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(f().picPaste->isVisible()) << "the modifiers placed the picture";
+    key(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    release(Qt::Key_Alt, Qt::ControlModifier);
+    release(Qt::Key_Control);
+    EXPECT_TRUE(placed);
+}
+
 TEST_F(FractalInteractionTest, GrabHandlesResizeThePastedPictureUntilItIsPlaced) {
     QImage source(40, 20, QImage::Format_RGB32);
     source.fill(QColor(0, 0, 255));
