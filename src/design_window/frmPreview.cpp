@@ -3,6 +3,7 @@
 #include "design_window/frmDesign.h"
 #include "design_window/PreviewDrawing.h"
 #include "platform/Events.h"
+#include "platform/KeyMarks.h"
 #include "platform/Keys.h"
 #include "shell/MDIForm1.h"
 #include "shell/Module2.h"
@@ -34,6 +35,8 @@ frmPreview::frmPreview() {
     picPreview->setObjectName(QStringLiteral("picPreview"));
     picPreview->setFocusPolicy(Qt::NoFocus);
     picPreview->setBackColor(vbWhite);
+    // The window holds the keys; its picture shows that it does.
+    markKeysOf(picPreview, this);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);

@@ -5,6 +5,7 @@
 #include "platform/AniGif.h"
 #include "platform/ChildFrames.h"
 #include "platform/Events.h"
+#include "platform/KeyMarks.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/System.h"
@@ -100,6 +101,8 @@ frmWeb::frmWeb() {
     ucAniGIF->setObjectName(QStringLiteral("ucAniGIF"));
     ucAniGIF->move(0, 0);
     connect(ucAniGIF, &AniGif::FrameChanged, this, [this](int frame) { ucAniGIF_FrameChanged(frame); });
+    // The movie covers the box that holds the keys: the frame is drawn over it.
+    markKeysOf(Picture2, Picture2);
 
     TlbrVCR = new QToolBar(this);
     TlbrVCR->setObjectName(QStringLiteral("TlbrVCR"));

@@ -4,7 +4,9 @@
 #include "platform/Events.h"
 #include "platform/Focus.h"
 #include "platform/MdiKeys.h"
+#include "platform/PictureBox.h"
 #include "platform/System.h"
+#include "platform/TabChain.h"
 #include "platform/Titles.h"
 #include "platform/Twips.h"
 
@@ -13,6 +15,7 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWindowStateChangeEvent>
@@ -86,7 +89,18 @@ void Form::activated() {
         clicked->setFocus(Qt::MouseFocusReason);
     // The control that had the keys when the window was left may be hidden now (the design view of
     // the other kind of document): the window gives them to its own choice, not to its frame or none.
-    if (m_frame && m_frame->windowState().testFlag(Qt::WindowActive)) settleFrameFocus(m_frame);
+    if (m_frame && m_frame->windowState().testFlag(Qt::WindowActive)) {
+        settleFrameFocus(m_frame);
+        // The activation may end with the keys on nothing, on the frame or on the form: a control
+        // that hid with them, a window shown again whose control is gone.
+        QMetaObject::invokeMethod(
+            this,
+            [frame = m_frame] {
+                if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame)
+                    keysIntoActiveChild(*frame->mdiArea());
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 QString Form::Caption() const {
@@ -126,8 +140,18 @@ void Form::Show() {
         // A hidden window can stay the area's active one; shown again it is activated anew, as
         // any window that comes back on screen is.
         const bool staleActive = wasHidden && area && area->activeSubWindow() == m_frame;
+        // A window with nothing to take the keys (a legend) comes up beside the active one, which
+        // keeps the activation and its keys.
+        const bool beside = wasHidden && !hasKeyControl();
+        const QPointer<QMdiSubWindow> before = area ? area->activeSubWindow() : nullptr;
+        m_frame->setAttribute(Qt::WA_ShowWithoutActivating, beside);
         m_frame->show();
         m_frame->raise();
+        if (beside) {
+            if (area && area->activeSubWindow() != before) area->setActiveSubWindow(before);
+            show();
+            return;
+        }
         if (area && staleActive) area->setActiveSubWindow(nullptr);
         if (wasHidden) giveBackKeptFocus();
         if (area) area->setActiveSubWindow(m_frame);
@@ -136,8 +160,26 @@ void Form::Show() {
         if (wasHidden && m_keptFocus && !window()->isActiveWindow())
             m_keptFocus->setFocus(Qt::OtherFocusReason);
         m_keptFocus.clear();
+        // Already the active one, the window is not activated anew.
+        if (area && area->activeSubWindow() == m_frame && window()->isActiveWindow()) keysIntoActiveChild(*area);
     }
     show();
+}
+
+namespace {
+// A control of the form, not the form itself, takes the keys.
+bool controlForKeys(const Form& form) {
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&form) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        const auto* picture = qobject_cast<const PictureBox*>(w);
+        if (!picture || picture->actsOnKeys() || followsFocus(picture)) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool Form::hasKeyControl() const {
+    return controlForKeys(*this) || (focusPolicy() & Qt::TabFocus);
 }
 
 void Form::Hide() {
@@ -193,7 +235,7 @@ void Form::SetFocus() {
             if (takes(w) && (w->focusPolicy() & Qt::TabFocus)) last = w;
     }
     if (last)
-        last->setFocus(Qt::OtherFocusReason);
+        enteredAt(last)->setFocus(Qt::OtherFocusReason);
     else
         setFocus(Qt::OtherFocusReason);
 }
@@ -212,7 +254,8 @@ void keysIntoActiveChild(const QMdiArea& area) {
     auto* form = frame ? qobject_cast<Form*>(frame->widget()) : nullptr;
     if (!form || !form->isVisible() || !form->isEnabled()) return;
     const QWidget* keys = QApplication::focusWidget();
-    if (!keys || (keys != form && !form->isAncestorOf(keys))) form->SetFocus();
+    // Keys on the form itself rest on nothing that shows them, when a control of it could hold them.
+    if (!keys || (keys == form ? controlForKeys(*form) : !form->isAncestorOf(keys))) form->SetFocus();
 }
 
 // The window's own visibility, whether or not the main window is on screen yet.

@@ -29,6 +29,8 @@ class Form : public QWidget {
     // Shown again, the window has the focus in the control that had it when the window hid.
     void Show();
     void Hide();
+    // Something of the window takes the keys: a control, a picture that acts on keys, the form.
+    bool hasKeyControl() const;
     // Gives the window the focus: to the control that had it last, else to its first control.
     void SetFocus();
     bool Visible() const;

@@ -1,7 +1,9 @@
 #include "platform/PictureBox.h"
 
 #include "platform/Focus.h"
+#include "platform/KeyMarks.h"
 #include "platform/Keys.h"
+#include "platform/TabChain.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -113,7 +115,7 @@ class KeysOfPicture : public QObject {
         }
         for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
             if (canTake(w, form)) {
-                w->setFocus(Qt::OtherFocusReason);
+                enteredAt(w)->setFocus(Qt::OtherFocusReason);
                 return;
             }
     }
@@ -427,15 +429,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.fillRect(0, m_image.height(), width(), height() - m_image.height(), toQColor(m_backColor));
     if (Paint)
         Paint();
-    if (hasFocus()) {
-        // Light and dark dashes, so the frame shows on any picture.
-        const QRect frame = rect().adjusted(1, 1, -2, -2);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRect(frame);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(frame);
-    }
+    if (hasFocus()) drawFocusFrame(painter, rect());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

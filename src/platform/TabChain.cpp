@@ -105,7 +105,12 @@ class TabChain : public QObject {
         if (!c || !scope || c == scope || c->isWindow() || tabScope(c) != scope) return false;
         QWidget* proxy = deepestFocusProxy(c);
         const QWidget* taker = proxy ? proxy : c;
-        return c->isEnabled() && taker->isEnabled() && (taker->focusPolicy() & Qt::TabFocus) &&
+        // The toolkit leaves Tab focus to one option of a group, the last to have the keys; the
+        // group is one stop whichever that was.
+        const auto* option = qobject_cast<const QRadioButton*>(taker);
+        const bool grouped = option && taker->focusPolicy() != Qt::NoFocus &&
+                             optionGroupOf(const_cast<QRadioButton*>(option)).size() >= 2;
+        return c->isEnabled() && taker->isEnabled() && ((taker->focusPolicy() & Qt::TabFocus) || grouped) &&
                c->isVisibleTo(scope) && actsOnKeys(taker) && inView(c, scope);
     }
 
@@ -148,6 +153,17 @@ class TabChain : public QObject {
                 keptToTheChain(w))
                 return true;
             if (!w->isWindow() && QApplication::focusWidget() == w) scrollIntoView(w);
+            // Given to an option of a group by anything but the mouse, its access key or the group's
+            // own arrows, the keys go to the chosen option: it alone shows the choice they act on.
+            if (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason && !m_choosing &&
+                enteredAt(w) != w)
+                QMetaObject::invokeMethod(
+                    this,
+                    [option = QPointer<QWidget>(w)] {
+                        if (option && QApplication::focusWidget() == option)
+                            enteredAt(option)->setFocus(Qt::OtherFocusReason);
+                    },
+                    Qt::QueuedConnection);
             return false;
         }
         if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonPress)
@@ -157,6 +173,7 @@ class TabChain : public QObject {
         if (QAbstractButton* option = optionAfterArrow(w, *key)) {
             // The arrows go round the group's options, whatever their places, choosing each.
             key->accept();
+            const QScopedValueRollback choosing(m_choosing, true);
             option->setFocus(key->key() == Qt::Key_Right || key->key() == Qt::Key_Down
                                  ? Qt::TabFocusReason
                                  : Qt::BacktabFocusReason);
@@ -332,6 +349,7 @@ class TabChain : public QObject {
 
     std::vector<Area> m_areas;
     bool m_scrolling = false;
+    bool m_choosing = false; // an arrow is moving the keys to the option it chooses
     QPointer<QWidget> m_arrowFrom; // an arrow is being delivered to this button
     bool m_arrowForward = true;
 };
@@ -353,6 +371,14 @@ QWidget* nextTabStop(QWidget* from, bool forward) {
     // Without scrolled areas of its own to know of, a chain reads the same.
     const TabChain alone;
     return alone.nextStop(scope, from, forward);
+}
+
+QWidget* enteredAt(QWidget* control) {
+    auto* option = qobject_cast<QRadioButton*>(control);
+    if (!option || option->isChecked()) return control;
+    for (QAbstractButton* b : optionGroupOf(option))
+        if (b->isChecked() && b->isVisible() && b->isEnabled()) return b;
+    return control;
 }
 
 bool scrollingIntoView() {

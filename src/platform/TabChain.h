@@ -37,4 +37,7 @@ bool scrollingIntoView();
 // exclusive ones beside it (none when it makes a choice alone).
 QList<QAbstractButton*> optionGroupOf(QRadioButton* button);
 
+// Where keys given to `control` land: a group of options is entered at its chosen button.
+QWidget* enteredAt(QWidget* control);
+
 } // namespace platform

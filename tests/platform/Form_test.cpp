@@ -2,6 +2,8 @@
 #include "platform/Gdi.h"
 #include "platform/PictureBox.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -14,6 +16,10 @@ namespace {
 
 class TestForm : public Form {
   public:
+    // A window with a box to take the keys, as the program's windows have.
+    explicit TestForm(bool withBox = true) {
+        if (withBox) new QLineEdit(this);
+    }
     bool refuseClose = false;
     int hidden = 0;
     int queries = 0;
@@ -96,6 +102,24 @@ TEST_F(MdiForms, AHiddenActiveWindowPassesTheActivationToTheNextShownBelowIt) {
     // With none left shown, none is active.
     below.Hide();
     EXPECT_EQ(area.activeSubWindow(), nullptr);
+}
+
+// A legend with nothing to take the keys comes up over the active window, which keeps the
+// activation and the keys in its box.
+TEST_F(MdiForms, AWindowWithNothingToTakeTheKeysLeavesTheActivationWhereItIs) {
+    area.activateWindow();
+    QApplication::setActiveWindow(&area);
+    form.Show();
+    auto* box = form.findChild<QLineEdit*>();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 3000));
+    TestForm legend(false);
+    legend.attachTo(&area);
+    legend.Show();
+    EXPECT_TRUE(legend.Visible());
+    EXPECT_EQ(area.activeSubWindow(), form.frame());
+    QApplication::processEvents();
+    EXPECT_TRUE(box->hasFocus());
 }
 
 TEST_F(MdiForms, AQueryUnloadCancelKeepsTheWindowAndExitClosesIt) {
