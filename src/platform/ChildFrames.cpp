@@ -2,16 +2,18 @@
 
 #include "platform/Form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QChildEvent>
-#include <QHash>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QRegion>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTimerEvent>
 
 #include <functional>
 #include <utility>
@@ -77,71 +79,6 @@ class ActiveChildWindow : public QObject {
     std::function<void(bool)> m_changed;
 };
 
-class UncoveredPainter : public QObject {
-  public:
-    explicit UncoveredPainter(QMdiArea* area) : QObject(area), m_areaObject(area) {
-        area->viewport()->installEventFilter(this);
-        for (QMdiSubWindow* frame : area->subWindowList())
-            watch(frame);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (area() && watched == area()->viewport()) {
-            // Polished, a child is whole: a frame is known as one.
-            if (event->type() == QEvent::ChildPolished)
-                if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
-                    watch(frame);
-            return false;
-        }
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-            auto* frame = static_cast<QMdiSubWindow*>(watched);
-            const QRect before = m_places.value(frame, frame->geometry());
-            m_places.insert(frame, frame->geometry());
-            // Told once the move is over, for all its steps at once: the window's own handling of its
-            // new size paints, and would paint over what was told while it ran.
-            if (frame->isVisible()) {
-                const bool due = !m_uncovered.isEmpty();
-                m_uncovered += QRegion(before).subtracted(frame->geometry());
-                if (!due && !m_uncovered.isEmpty())
-                    QMetaObject::invokeMethod(
-                        this, [this] { repaint(); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-
-  private:
-    void watch(QMdiSubWindow* frame) {
-        if (m_places.contains(frame)) return;
-        m_places.insert(frame, frame->geometry());
-        frame->installEventFilter(this);
-        connect(frame, &QObject::destroyed, this, [this, frame] { m_places.remove(frame); });
-    }
-
-    // The area repaints its own background there, but the other windows' controls keep what was
-    // painted before the window covered them, and a frame told to paint does not tell them: each is told.
-    void repaint() {
-        const QRegion uncovered = std::exchange(m_uncovered, QRegion());
-        QMdiArea* const shown = area();
-        if (uncovered.isEmpty() || !shown) return;
-        shown->viewport()->update(uncovered);
-        for (QMdiSubWindow* other : shown->subWindowList()) {
-            if (!other->isVisible() || !uncovered.intersects(other->geometry())) continue;
-            const QRegion own = uncovered.translated(-other->pos()) & other->rect();
-            other->update(own);
-            for (QWidget* control : other->findChildren<QWidget*>())
-                if (control->isVisible())
-                    control->update(own.translated(-control->mapTo(other, QPoint())) & control->rect());
-        }
-    }
-
-    // Asked as the area it is: while the area is being destroyed, it is none.
-    QMdiArea* area() const { return qobject_cast<QMdiArea*>(m_areaObject.data()); }
-    QPointer<QObject> m_areaObject;
-    QHash<const QObject*, QRect> m_places;
-    QRegion m_uncovered; // by the moves since the last repaint
-};
-
 } // namespace
 
 void followActiveChildWindow(QMdiArea* area, QMenu* windowMenu, std::function<void(bool)> changed) {
@@ -150,38 +87,75 @@ void followActiveChildWindow(QMdiArea* area, QMenu* windowMenu, std::function<vo
 
 namespace {
 
-// A frame paints its title bar from what it noted at its last resize until a pause after it, and
-// asks for no paint at the pause's end: buttons changed meanwhile would stay painted as they were,
-// and be taken for the buttons the frame has. The title bar is painted afresh as the pause ends (the
-// frame's first timer event), and at once in case no resize is under way.
-class TitleBarRepaint : public QObject {
+// Each child window's frame is painted from what it is now. A frame notes its title bar's look as it
+// is resized and paints from that note until a pause after the resize, asking for no paint as the
+// pause ends: buttons changed meanwhile would stay painted as they were. So each paint ends the pause
+// first (the pause's timer event, which is all the frame waits for). And a frame sets its new shape
+// only once its contents have taken the new size: a control painted at once meanwhile (a picture that
+// draws) would paint the area with the frame's old shape, which hides every window under the old
+// rectangle, and the area would keep what was on screen there. The new shape is set before anything
+// else hears of the resize.
+class CurrentFrames : public QObject {
   public:
-    static void after(QMdiSubWindow& frame) {
-        frame.update();
-        for (QObject* child : frame.children())
-            if (dynamic_cast<TitleBarRepaint*>(child)) return;
-        new TitleBarRepaint(frame);
+    explicit CurrentFrames(QMdiArea* area) : QObject(area), m_viewport(area->viewport()) {
+        m_viewport->installEventFilter(this);
+        for (QMdiSubWindow* frame : area->subWindowList())
+            watch(frame);
     }
 
-  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Timer && !m_due) {
-            m_due = true;
-            // Asked once the frame has handled its timer, so that it paints from what it has now.
-            QMetaObject::invokeMethod(
-                this,
-                [this, frame = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
-                    if (frame) frame->update();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
+        if (watched == m_viewport) {
+            // Polished, a child is whole: a frame is known as one.
+            if (event->type() == QEvent::ChildPolished)
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+                    watch(frame);
+            return false;
+        }
+        auto* frame = qobject_cast<QMdiSubWindow*>(watched);
+        if (event->type() == QEvent::Resize) {
+            // The frame's layout hears of the frame's resize before anyone, and sizes the window in it:
+            // the window's resize comes first.
+            if (QWidget* shaped = frame ? frame : static_cast<QWidget*>(watched)->parentWidget())
+                shapeAsItIs(*shaped);
+        } else if (event->type() == QEvent::Paint && frame) {
+            endPause(*frame);
         }
         return false;
     }
 
   private:
-    explicit TitleBarRepaint(QMdiSubWindow& frame) : QObject(&frame) { frame.installEventFilter(this); }
-    bool m_due = false;
+    void watch(QMdiSubWindow* frame) {
+        if (frame->property(Watched).toBool()) return;
+        frame->setProperty(Watched, true);
+        frame->installEventFilter(this);
+        if (QWidget* window = frame->widget()) window->installEventFilter(this);
+    }
+
+    // A frame without a shape of its own (maximized, or in a style that rounds no corner) keeps none.
+    static void shapeAsItIs(QWidget& frame) {
+        if (frame.mask().isEmpty()) return;
+        QStyleOptionTitleBar option;
+        option.initFrom(&frame);
+        option.rect = frame.rect();
+        option.titleBarFlags = frame.windowFlags();
+        option.titleBarState = static_cast<int>(frame.windowState());
+        QStyleHintReturnMask shape;
+        if (frame.style()->styleHint(QStyle::SH_WindowFrame_Mask, &option, &frame, &shape) &&
+            !shape.region.isEmpty())
+            frame.setMask(shape.region);
+    }
+
+    static void endPause(QWidget& frame) {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(frame.thread());
+        if (!dispatcher) return;
+        for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(&frame)) {
+            QTimerEvent end(timer.timerId);
+            QCoreApplication::sendEvent(&frame, &end);
+        }
+    }
+
+    static constexpr const char* Watched = "quilloryCurrentFrame";
+    QWidget* m_viewport;
 };
 
 } // namespace
@@ -196,7 +170,8 @@ void offerFrameMaximize(QMdiSubWindow& frame, bool offered) {
         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
     frame.setWindowFlags(offered ? flags | Qt::WindowMaximizeButtonHint
                                  : (flags & ~Qt::WindowMaximizeButtonHint) | Kept);
-    TitleBarRepaint::after(frame);
+    // The frame asks for no paint of its new buttons.
+    frame.update(QRect(0, 0, frame.width(), frame.contentsRect().top()));
 }
 
 void showInFront(Form& form) {
@@ -207,8 +182,8 @@ void showInFront(Form& form) {
     top->activateWindow();
 }
 
-void repaintWhatChildWindowsUncover(QMdiArea* area) {
-    new UncoveredPainter(area);
+void paintChildFramesAsTheyAre(QMdiArea* area) {
+    new CurrentFrames(area);
 }
 
 } // namespace platform

@@ -46,9 +46,9 @@ void offerFrameMaximize(QMdiSubWindow& frame, bool offered);
 // result, from a window of its own (the movie creator) as from the main window.
 void showInFront(Form& form);
 
-// What a child window uncovers as it moves or shrinks, however it was moved, is painted again at once:
-// the area's background and the other child windows with all their controls. Installed once by the
+// Every child window's frame of `area` is painted from what it is now: its title bar with the buttons
+// it has, its shape of its present size, whatever paints while it is resized. Installed once by the
 // main window; it lasts as long as the area.
-void repaintWhatChildWindowsUncover(QMdiArea* area);
+void paintChildFramesAsTheyAre(QMdiArea* area);
 
 } // namespace platform

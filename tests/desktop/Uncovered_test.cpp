@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QRegion>
 #include <QScreen>
 #include <QSet>
@@ -109,37 +110,53 @@ class UncoveredTest : public DesktopFixture {
 
 } // namespace
 
-// Draw > Deterministic, Draw twice, Window > Maximize, Draw, Window > Restore: the fractal window
+// Draw > Deterministic, Draw twice, the fractal window maximized, Draw, and the window restored: it
 // comes back to its place, and the IFS window, the design window and the empty area it uncovers show
-// nothing of the maximized drawing.
-TEST_F(UncoveredTest, WindowRestoreLeavesNothingOfTheMaximizedDrawing) {
-    frmFractal& fractal = frmFractal::get();
-    QMdiSubWindow& frame = *fractal.frame();
-    main().mnuDrawType[1]->trigger();
-    main().mnuWin[1]->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main().mdiArea->activeSubWindow() == &frame; }, 5000));
-    for (int i = 0; i < 2; ++i) {
+// nothing of the maximized drawing. Maximized by the Window menu or by its title bar; restored by the
+// Window menu or by its system menu.
+TEST_F(UncoveredTest, RestoreLeavesNothingOfTheMaximizedDrawing) {
+    enum Way { MenuMaximized, FrameMaximizedMenuRestored, FrameMaximizedSystemMenuRestored };
+    for (const Way way : {MenuMaximized, FrameMaximizedMenuRestored, FrameMaximizedSystemMenuRestored}) {
+        SCOPED_TRACE(testing::Message() << "way " << way);
+        frmFractal& fractal = frmFractal::get();
+        QMdiSubWindow& frame = *fractal.frame();
+        main().mnuDrawType[1]->trigger();
+        main().mnuWin[1]->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main().mdiArea->activeSubWindow() == &frame; }, 5000));
+        for (int i = 0; i < 2; ++i) {
+            main().mnuRun->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([] { return !g().IsDrawing; }, 10000)) << "the level was drawn";
+        }
+        const QRect normal = frame.geometry();
+        if (way == MenuMaximized)
+            main().mnuWinAction[2]->trigger();
+        else
+            clickTitleButton(frame, QStyle::SC_TitleBarMaxButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return frame.geometry().size() == main().mdiArea->viewport()->size(); }, 5000))
+            << "maximized";
         main().mnuRun->trigger();
         ASSERT_TRUE(QTest::qWaitFor([] { return !g().IsDrawing; }, 10000)) << "the level was drawn";
-    }
-    const QRect normal = frame.geometry();
-    main().mnuWinAction[2]->trigger();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return frame.geometry().size() == main().mdiArea->viewport()->size(); }, 5000))
-        << "maximized";
-    main().mnuRun->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !g().IsDrawing; }, 10000)) << "the level was drawn";
-    const QSet<QRgb> drawing = coloursOf(*fractal.picfractal);
-    ASSERT_FALSE(drawing.isEmpty()) << "the maximized window shows a drawing";
-    int drawn = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (drawn = shown(drawing)) > 1000; }, 5000))
-        << "the maximized drawing shows on the screen; " << drawn << " pixels";
+        const QSet<QRgb> drawing = coloursOf(*fractal.picfractal);
+        ASSERT_FALSE(drawing.isEmpty()) << "the maximized window shows a drawing";
+        int drawn = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (drawn = shown(drawing)) > 1000; }, 5000))
+            << "the maximized drawing shows on the screen; " << drawn << " pixels";
 
-    main().mnuWinAction[3]->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.geometry() == normal; }, 5000)) << "restored";
-    int left = 0;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (left = leftBehind(frame, drawing)) == 0; }, 3000))
-        << left << " pixels of the maximized drawing stay outside the restored window";
+        if (way == FrameMaximizedSystemMenuRestored) {
+            QAction* restore = nullptr;
+            for (QAction* item : frame.systemMenu()->actions())
+                if (item->text().remove('&') == QLatin1String("Restore")) restore = item;
+            ASSERT_NE(restore, nullptr);
+            restore->trigger();
+        } else {
+            main().mnuWinAction[3]->trigger();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame.geometry() == normal; }, 5000)) << "restored";
+        int left = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (left = leftBehind(frame, drawing)) == 0; }, 3000))
+            << left << " pixels of the maximized drawing stay outside the restored window";
+    }
 }
 
 // A title bar shows the buttons its frame has: Window > Maximize takes the maximize button from the
