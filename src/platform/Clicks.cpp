@@ -20,9 +20,9 @@ namespace {
 // What is known of the gesture under way, from its first press.
 struct Gesture {
     Gesture() = default;
-    explicit Gesture(const QMouseEvent& press)
+    Gesture(const QMouseEvent& press, QWindow* window)
         : button(press.button()), at(press.globalPosition()), pressed(press.timestamp()),
-          last(press.timestamp()) {}
+          last(press.timestamp()), window(window) {}
 
     // The press handed to the window, now reaching its widget (or that widget's parents).
     bool delivers(const QMouseEvent& press) const {
@@ -30,11 +30,13 @@ struct Gesture {
     }
 
     Qt::MouseButton button = Qt::NoButton;
-    QPointF at;           // where the first press was, on the screen
-    quint64 pressed = 0;  // the window system's time of the first press
-    quint64 last = 0;     // of the latest press
-    bool doubled = false; // its second press has come
-    bool refused = false; // none of it reaches the program
+    QPointF at;                 // where the first press was, on the screen
+    quint64 pressed = 0;        // the window system's time of the first press
+    quint64 last = 0;           // of the latest press
+    bool doubled = false;       // its second press has come
+    bool refused = false;       // none of it reaches the program
+    QPointer<QWindow> window;   // the one its first press went to
+    QPointer<QWindow> released; // the one its first release went to, if any yet
 };
 
 // Sees each press as the window system hands it to a window, before the window gives the focus to
@@ -64,11 +66,16 @@ class ClickFilter : public QObject {
         if (!press && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) return false;
         if (!event->spontaneous()) return false;
         const auto& mouse = *static_cast<QMouseEvent*>(event);
+        if (!watched->isWindowType() && !watched->isWidgetType()) return false;
+        if (type == QEvent::MouseButtonRelease) releasedIn(windowOf(*watched), mouse);
         if (watched->isWindowType()) return press && windowPressed(*static_cast<QWindow*>(watched), mouse);
-        if (!watched->isWidgetType()) return false;
+        auto& widget = *static_cast<QWidget*>(watched);
         if (press) {
-            if (widgetPressed(mouse)) return true;
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(watched)) tellWherePressed(*frame, mouse);
+            if (widgetPressed(widget, mouse)) return true;
+            // A double click's second press finds the record its first press left: a minimized
+            // window's frame restores only from that one.
+            auto* frame = qobject_cast<QMdiSubWindow*>(&widget);
+            if (frame && type == QEvent::MouseButtonPress) tellWherePressed(*frame, mouse);
             return false;
         }
         // Left to reach the window, which keeps its own record of the press until the release, and
@@ -77,31 +84,62 @@ class ClickFilter : public QObject {
     }
 
   private:
-    bool windowPressed(const QWindow& window, const QMouseEvent& press) {
+    // The window the window system hands the widget's clicks to: its own, when it has one.
+    static QWindow* windowOf(QObject& watched) {
+        if (watched.isWindowType()) return static_cast<QWindow*>(&watched);
+        for (const QWidget* w = static_cast<QWidget*>(&watched); w; w = w->parentWidget())
+            if (QWindow* window = w->windowHandle()) return window;
+        return nullptr;
+    }
+
+    // The first release decides where the gesture goes on: a second press makes a double click of
+    // it only when the release went to the window pressed. One that went to a message shown
+    // meanwhile, or to nothing while the message kept it from the window, ends the click there.
+    void releasedIn(QWindow* window, const QMouseEvent& release) {
+        if (release.button() == m_gesture.button && !m_gesture.doubled && !m_gesture.released)
+            m_gesture.released = window;
+    }
+
+    bool windowPressed(QWindow& window, const QMouseEvent& press) {
         m_pressDue = false;
-        if (press.type() == QEvent::MouseButtonDblClick) return m_gesture.refused;
-        if (secondOfRefused(press)) return true;
-        m_gesture = Gesture(press);
+        if (press.type() == QEvent::MouseButtonDblClick) {
+            if (m_gesture.refused || m_gesture.doubled) return m_gesture.refused;
+            // The window system counts a double click from a press the program never had: this is
+            // the first press the program has, and it is handed on as one.
+            handOnAsPress(window, press);
+            return true;
+        }
+        if (secondPress(press, &window)) return m_gesture.refused;
+        m_gesture = Gesture(press, &window);
         QWidget* top = QWidget::find(window.winId());
         QWidget* target = top ? top->childAt(press.position().toPoint()) : nullptr;
         m_gesture.refused = onUnreachableWindow(target ? target : top);
         return m_gesture.refused;
     }
 
-    bool widgetPressed(const QMouseEvent& press) {
+    bool widgetPressed(QWidget& widget, const QMouseEvent& press) {
         // The press whose focus change was refused: the gesture is that press's, whichever came
         // between (a click on the refusal's message).
         if (std::exchange(m_pressDue, false)) {
-            m_gesture = Gesture(press);
+            m_gesture = Gesture(press, windowOf(widget));
             m_gesture.refused = true;
             return true;
         }
         if (press.type() == QEvent::MouseButtonDblClick || m_gesture.delivers(press))
             return m_gesture.refused;
         // Handed straight to a widget, with no window before it.
-        if (secondOfRefused(press)) return true;
-        m_gesture = Gesture(press);
+        if (secondPress(press, windowOf(widget))) return m_gesture.refused;
+        m_gesture = Gesture(press, windowOf(widget));
         return false;
+    }
+
+    // The window hands its widgets a plain press, as the window system's own.
+    static void handOnAsPress(QWindow& window, const QMouseEvent& doubleClick) {
+        QMouseEvent press(QEvent::MouseButtonPress, doubleClick.position(), doubleClick.scenePosition(),
+                          doubleClick.globalPosition(), doubleClick.button(), doubleClick.buttons(),
+                          doubleClick.modifiers(), doubleClick.pointingDevice());
+        press.setTimestamp(doubleClick.timestamp());
+        QCoreApplication::sendEvent(&window, &press);
     }
 
     // A frame learns which title-bar button is under the pointer, and whether a press there moves or
@@ -118,10 +156,13 @@ class ClickFilter : public QObject {
         }
     }
 
-    // A press that makes a double click of a refused click belongs to it, as the window system counts
-    // a double click: the same button, soon after, near the first press.
-    bool secondOfRefused(const QMouseEvent& press) {
-        if (!m_gesture.refused || m_gesture.doubled || press.button() != m_gesture.button) return false;
+    // A press that makes a double click of the click under way belongs to it, as the window system
+    // counts a double click: the same button, soon after, near the first press, whose release went
+    // to the same window.
+    bool secondPress(const QMouseEvent& press, const QWindow* window) {
+        if (m_gesture.doubled || press.button() != m_gesture.button || !window ||
+            m_gesture.window != window || m_gesture.released != window)
+            return false;
         const QStyleHints* hints = QGuiApplication::styleHints();
         const auto interval = static_cast<quint64>(hints->mouseDoubleClickInterval());
         const qreal distance = hints->mouseDoubleClickDistance();

@@ -221,22 +221,47 @@ TEST_F(RefusedClickTest, ADoubleClickOnAnotherWindowAfterARefusalReachesNothing)
         }
 }
 
+// Without a refusal a double click is the window's: on a minimized window's icon it restores the
+// window.
+TEST_F(RefusedClickTest, ADoubleClickOnAMinimizedWindowsIconRestoresIt) {
+    QMdiSubWindow* design = frmDesign::get().frame();
+    const QSize area = main().mdiArea->viewport()->size();
+    design->showMinimized();
+    // Its icon moved beside the table, which would cover it.
+    design->move(area.width() - design->width(), area.height() - design->height());
+    const QPoint at = design->mapToGlobal(placeOf(*design, QStyle::SC_TitleBarLabel));
+    ASSERT_EQ(QApplication::widgetAt(at), design) << "the icon can be clicked";
+    ASSERT_NO_FATAL_FAILURE(doubleClickAt(at));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !design->isMinimized(); }, 5000)) << "still minimized";
+    EXPECT_FALSE(design->isMaximized());
+    EXPECT_TRUE(answers.messages.empty());
+}
+
 // A bound refused by a click on another window's minimize or maximize button shows its message,
-// which takes the click's release. The click ends there: the next click on the button, the pointer
-// resting where it was, minimizes or maximizes the window at once.
-// The frame's record of the button under the resting pointer is not yet told again on X.
-TEST_F(RefusedClickTest, DISABLED_TheClickAfterARefusedBoundsMessageActsAtOnce) {
+// which keeps the click's release from the window. The click ends there: the next click on the
+// button, the pointer resting where it was, minimizes or maximizes the window at once, and one on
+// the title only activates the window, however soon after the first it comes.
+TEST_F(RefusedClickTest, TheClickAfterARefusedBoundsMessageActsAtOnce) {
     QMdiSubWindow* design = frmDesign::get().frame();
     QLineEdit* xMax = table().txtWin[3];
     answers.messagesTakeTheActivation = true;
-    for (const QStyle::SubControl button : {QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton}) {
-        const bool minimize = button == QStyle::SC_TitleBarMinButton;
-        SCOPED_TRACE(minimize ? "minimize" : "maximize");
+    const struct {
+        const char* name;
+        QStyle::SubControl part;
+        bool minimized;
+        bool maximized;
+    } cases[] = {
+        {"minimize", QStyle::SC_TitleBarMinButton, true, false},
+        {"maximize", QStyle::SC_TitleBarMaxButton, false, true},
+        {"title", QStyle::SC_TitleBarLabel, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         answers.messages.clear();
         answers.messageAnswers = {platform::vbOK};
         ASSERT_NO_FATAL_FAILURE(typeInto(xMax, "-99"));
-        const QPoint at = design->mapToGlobal(titleButton(*design, button).center());
-        ASSERT_EQ(QApplication::widgetAt(at), design) << "the button can be clicked";
+        const QPoint at = design->mapToGlobal(placeOf(*design, c.part));
+        ASSERT_EQ(QApplication::widgetAt(at), design) << "the frame can be clicked";
         keys.click(at.x(), at.y());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !answers.messages.empty() && QGuiApplication::mouseButtons() == Qt::NoButton; },
@@ -246,10 +271,17 @@ TEST_F(RefusedClickTest, DISABLED_TheClickAfterARefusedBoundsMessageActsAtOnce) 
         EXPECT_EQ(xMax->text(), "1.050");
         EXPECT_EQ(active(), table().frame());
         EXPECT_FALSE(design->isMinimized() || design->isMaximized());
+        const Releases released;
         keys.click(at.x(), at.y());
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return minimize ? design->isMinimized() : design->isMaximized(); }, 5000))
-            << "the click only activated the window";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return released.count > 0; }, 5000)) << "the click arrived";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return active() == design && design->isMinimized() == c.minimized &&
+                       design->isMaximized() == c.maximized;
+            },
+            5000))
+            << "active " << (active() == design) << ", minimized " << design->isMinimized() << ", maximized "
+            << design->isMaximized();
         EXPECT_EQ(answers.messages.size(), 1u);
         design->showNormal();
     }
