@@ -50,10 +50,11 @@ void Form::attachTo(QMdiArea* area) {
     // The frame restores itself to where it stood on view, which scrolling the area meanwhile
     // has moved; it goes back to its place in the area instead, and the view comes to it. The
     // frame's own state decides, not the signal's: a window that the area maximizes as it
-    // activates it signals its activation afterwards, with the state it had before.
+    // activates it signals its activation afterwards, with the state it had before. It takes its
+    // own size back too: one maximized straight from minimized would take its icon's size.
     connect(m_frame, &QMdiSubWindow::windowStateChanged, this, [this] {
         if (!m_normalPlace || (m_frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) return;
-        m_frame->move(*m_normalPlace - contentsOffset(m_frame));
+        m_frame->setGeometry(QRect(m_normalPlace->topLeft() - contentsOffset(m_frame), m_normalPlace->size()));
         m_normalPlace.reset();
         scrollIntoView(this);
     });
@@ -294,7 +295,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         constexpr Qt::WindowStates Away = Qt::WindowMinimized | Qt::WindowMaximized;
         if (!change->isOverride() && !(change->oldState() & Away) && (m_frame->windowState() & Away))
-            m_normalPlace = m_frame->pos() + contentsOffset(m_frame);
+            m_normalPlace = QRect(m_frame->pos() + contentsOffset(m_frame), m_frame->size());
     }
     // The type is tested first: other events arrive while the frame is being destroyed, when it
     // can no longer be seen as a QMdiSubWindow.

@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
@@ -83,9 +84,9 @@ class Form : public QWidget {
     // The control that had the focus when the window hid.
     QPointer<QWidget> m_keptFocus;
     bool m_allowClose = false;
-    // Where the frame stood in the area before it was minimized or maximized (pixels, counted
-    // as Left and Top count).
-    std::optional<QPoint> m_normalPlace;
+    // Where the frame stood in the area before it was minimized or maximized, and its size (pixels,
+    // counted as Left and Top count).
+    std::optional<QRect> m_normalPlace;
 };
 
 // The child window just activated gives the keys to its own choice (Form::SetFocus) when they are in

@@ -129,6 +129,24 @@ TEST_F(WindowMenuTest, ChoosingAMinimizedWindowRestoresAndChecksOnlyIt) {
     EXPECT_TRUE(main().mnuWin[2]->isChecked());
 }
 
+// A minimized window chosen while another is maximized comes back maximized; restored, it has its
+// own size again, not its icon's.
+TEST_F(WindowMenuTest, AWindowChosenFromMinimizedWhileAnotherIsMaximizedIsRestoredToItsOwnSize) {
+    frmFractal& f = frmFractal::get();
+    main().mnuWin[1]->trigger();
+    const QRect before = f.frame()->geometry();
+    main().mnuWinAction[1]->trigger();
+    ASSERT_TRUE(f.frame()->isMinimized());
+    main().mnuWin[0]->trigger();
+    // As the title bar's maximize button does.
+    frmfunctions::get().frame()->showMaximized();
+    main().mnuWin[1]->trigger();
+    ASSERT_TRUE(f.frame()->isMaximized());
+    // As the menu bar's restore button does.
+    f.frame()->showNormal();
+    EXPECT_EQ(f.frame()->geometry(), before);
+}
+
 // A minimized window that stays active is brought back without a new activation: its item is
 // checked all the same, whichever way it came back.
 TEST_F(WindowMenuTest, TheActiveWindowsItemIsCheckedHoweverItCameBack) {
