@@ -173,7 +173,7 @@ bool controlForKeys(const Form& form) {
     for (const QWidget* w : form.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&form) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
         const auto* picture = qobject_cast<const PictureBox*>(w);
-        if (!picture || picture->actsOnKeys() || followsFocus(picture)) return true;
+        if (!picture || picture->takesKeys()) return true;
     }
     return false;
 }

@@ -59,12 +59,6 @@ QPainter::CompositionMode compositionFor(int drawMode) {
     }
 }
 
-// Whether the keys act on the picture: handlers of its own, or a form that hears when it gets them.
-// Only such a picture holds the keys, and it wears a focus frame while it does.
-bool takesKeys(const PictureBox* picture) {
-    return picture->actsOnKeys() || followsFocus(picture);
-}
-
 // The form (a top-level window, or the form inside a child window) that holds `w`.
 QWidget* formOf(QWidget* w) {
     while (w->parentWidget() && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
@@ -78,7 +72,7 @@ bool canTake(QWidget* w, QWidget* form) {
         !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
         return false;
     auto* picture = qobject_cast<PictureBox*>(w);
-    return !picture || takesKeys(picture);
+    return !picture || picture->takesKeys();
 }
 
 // The picture's part in the keys: a picture that acts on none is passed over by clicks as by Tab,
@@ -89,7 +83,7 @@ class KeysOfPicture : public QObject {
     explicit KeysOfPicture(PictureBox* picture) : QObject(picture), m_picture(picture) {
         picture->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            if (now == m_picture && !takesKeys(m_picture)) handOn(old);
+            if (now == m_picture && !m_picture->takesKeys()) handOn(old);
         });
     }
 
@@ -97,7 +91,7 @@ class KeysOfPicture : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Show:
-            if (!takesKeys(m_picture)) m_picture->setFocusPolicy(Qt::NoFocus);
+            if (!m_picture->takesKeys()) m_picture->setFocusPolicy(Qt::NoFocus);
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut: m_picture->update(); break;
@@ -124,6 +118,10 @@ class KeysOfPicture : public QObject {
 };
 
 } // namespace
+
+bool PictureBox::takesKeys() const {
+    return actsOnKeys() || followsFocus(this);
+}
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     new KeysOfPicture(this);

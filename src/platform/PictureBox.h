@@ -145,6 +145,9 @@ class PictureBox : public QWidget {
     std::function<void()> Resize;
     // Whether the box has key handlers of its own.
     bool actsOnKeys() const { return KeyDown || KeyPress || KeyUp; }
+    // Whether the keys act on the box: handlers of its own, or a form that hears when it gets them
+    // (the keys act on the view that has them, say). Only such a box holds the keys.
+    bool takesKeys() const;
     std::function<void()> Paint;
 
   protected:

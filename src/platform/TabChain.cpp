@@ -59,12 +59,10 @@ bool keepsTab(const QWidget* w) {
     return false;
 }
 
-// A picture box acts on keys through handlers of its own, or through its form, which then hears
-// when it gets them (the keys act on the view that has them, say).
+// Every control acts on keys but a picture box that takes none.
 bool actsOnKeys(const QWidget* w) {
-    if (auto* picture = qobject_cast<const PictureBox*>(w))
-        return picture->actsOnKeys() || followsFocus(picture);
-    return true;
+    const auto* picture = qobject_cast<const PictureBox*>(w);
+    return !picture || picture->takesKeys();
 }
 
 QWidget* deepestFocusProxy(QWidget* w) {
