@@ -118,18 +118,19 @@ class ClickFilter : public QObject {
     }
 
     bool widgetPressed(QWidget& widget, const QMouseEvent& press) {
+        QWindow* window = windowOf(widget);
         // The press whose focus change was refused: the gesture is that press's, whichever came
         // between (a click on the refusal's message).
         if (std::exchange(m_pressDue, false)) {
-            m_gesture = Gesture(press, windowOf(widget));
+            m_gesture = Gesture(press, window);
             m_gesture.refused = true;
             return true;
         }
         if (press.type() == QEvent::MouseButtonDblClick || m_gesture.delivers(press))
             return m_gesture.refused;
         // Handed straight to a widget, with no window before it.
-        if (secondPress(press, windowOf(widget))) return m_gesture.refused;
-        m_gesture = Gesture(press, windowOf(widget));
+        if (secondPress(press, window)) return m_gesture.refused;
+        m_gesture = Gesture(press, window);
         return false;
     }
 
