@@ -257,8 +257,10 @@ class KeyMarksTest : public StartedProgramFixture {
     // `before` puts the window in the state each command needs.
     void runMenu(QMenu* menu, const std::function<void()>& before = {}) {
         for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || !item->isVisible()) continue;
+            // Before the item is read: what it offers depends on that state.
             if (before) before();
-            if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
+            if (!item->isEnabled()) continue;
             if (QMenu* sub = item->menu()) {
                 runMenu(sub, before);
                 continue;
