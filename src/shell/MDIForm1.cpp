@@ -10,6 +10,7 @@
 #include "platform/Keys.h"
 #include "platform/MdiKeys.h"
 #include "platform/MenuBars.h"
+#include "platform/Minimizing.h"
 #include "platform/System.h"
 #include "platform/TabChain.h"
 #include "platform/TextBoxes.h"
@@ -73,6 +74,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
         offerWindowMenu();
     });
     platform::unreachableWindowsTakeNoClick(mdiArea);
+    platform::restoreChildWindowsAsTheyWere(mdiArea);
     // Its usual size, or what a smaller or scaled screen has room for: the status bar and the
     // lower windows stay on the screen.
     resize(1200, 800);
