@@ -11,6 +11,7 @@
 #include "platform/MdiKeys.h"
 #include "platform/MenuBars.h"
 #include "platform/Minimizing.h"
+#include "platform/ModalWindows.h"
 #include "platform/System.h"
 #include "platform/TabChain.h"
 #include "platform/TextBoxes.h"
@@ -47,6 +48,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::showKeyMarks();
     platform::shareScreenColormap();
     platform::pairKeyRepeats();
+    platform::keepModalWindowsOnScreen();
     platform::keepWindowsInReach();
     setWindowTitle(QStringLiteral("Quillory"));
     // Set before any window exists: every window, the child windows' frames among them, takes it.
@@ -109,7 +111,10 @@ void MDIForm1::adoptForm(QWidget* form, bool mdiChild) {
     if (mdiChild) {
         static_cast<platform::Form*>(form)->attachTo(mdiArea);
     } else {
-        form->setParent(this, form->windowFlags() | Qt::Dialog);
+        // A window of its own (the help) stays one: the window system keeps it beside the main
+        // window rather than over it, and minimizes it alone.
+        const Qt::WindowType kind = form->windowType() == Qt::Window ? Qt::Window : Qt::Dialog;
+        form->setParent(this, form->windowFlags() | kind);
     }
 }
 
