@@ -223,7 +223,8 @@ void frmColorStealing::ConfigureComboList() {
         if (i == s.CurrentListEntry) shownListed = true;
     }
     if (!shownListed || s.IfsModified) {
-        const bool star = frmfunctions::get().Caption().contains(QLatin1Char('*'));
+        // Marked as the function table marks it: by the edits counted, whatever the name holds.
+        const bool star = s.EditCount > 0;
         listColoringIFS->addItem((star ? QStringLiteral("*") : QString()) + s.CurrentIfs.Name);
         m_listIfsIndex.push_back(0);
     }

@@ -18,7 +18,8 @@ std::optional<platform::FileAnswer> askFile(const platform::FileRequest& request
 }
 
 platform::FileRequest saveRequest(const QString& filter, const QString& initialFolder, const QString& title,
-                                  const QString& defaultName, int filterIndex) {
+                                  const QString& defaultName, int filterIndex,
+                                  std::function<QStringList(const QString&)> writes) {
     platform::FileRequest request;
     request.save = true;
     request.filter = filter;
@@ -26,6 +27,7 @@ platform::FileRequest saveRequest(const QString& filter, const QString& initialF
     request.title = title;
     request.defaultName = defaultName;
     request.filterIndex = filterIndex;
+    request.writes = std::move(writes);
     return request;
 }
 
@@ -45,8 +47,10 @@ bool ShowOpen(const QString& filter, const QString& initialFolder, QString& titl
 }
 
 bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
-              int& filterIndex, QWidget* owner, const QString& defaultName) {
-    const auto answer = askFile(saveRequest(filter, initialFolder, title, defaultName, filterIndex));
+              int& filterIndex, QWidget* owner, const QString& defaultName,
+              std::function<QStringList(const QString& chosen)> writes) {
+    const auto answer =
+        askFile(saveRequest(filter, initialFolder, title, defaultName, filterIndex, std::move(writes)));
     if (!answer) return false;
     fileName = answer->fileName;
     title = QFileInfo(answer->fileName).fileName();

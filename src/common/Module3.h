@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -19,9 +20,11 @@ bool ShowOpen(const QString& filter, const QString& initialFolder, QString& titl
 
 // As ShowOpen, for a name to save under; also returns the filter pair chosen, from 1. The name is
 // the file to write: the platform's save dialog adds the chosen filter's extension to a name typed
-// without it and asks before that file is replaced.
+// without it and asks before that file is replaced. `writes`, when given, names the files the save
+// writes for a chosen name instead, and the dialog asks about those.
 bool ShowSave(const QString& filter, const QString& initialFolder, QString& title, QString& fileName,
-              int& filterIndex, QWidget* owner, const QString& defaultName);
+              int& filterIndex, QWidget* owner, const QString& defaultName,
+              std::function<QStringList(const QString& chosen)> writes = {});
 
 // The filter of the commands that open a picture: every kind the program offers, then each kind.
 QString OpenImageFilter();

@@ -15,6 +15,8 @@ frmEvaluate::frmEvaluate(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmEvaluate"));
     setWindowTitle(QStringLiteral("Evaluate"));
     setModal(true);
+    // No button is the cancel button: Esc closes nothing, and what was typed stays.
+    platform::withoutCancelButton(*this);
 
     txtExpression = new platform::TextBox(this);
     txtExpression->setObjectName(QStringLiteral("txtExpression"));

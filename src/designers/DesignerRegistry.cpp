@@ -68,8 +68,9 @@ const Access Windows[ExampleCount] = {
     &windowOf<frmSymmetric>,       // 9
 };
 
-// The examples whose designers a chaos game cannot use.
-constexpr int ChaosGameHidden[] = {1, 2, 3, 5, 6, 7, 8};
+// The examples whose designers a chaos game cannot use: all of them, for each writes an IFS's
+// coefficients where a chaos game keeps its moves.
+constexpr int ChaosGameHidden[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 } // namespace
 

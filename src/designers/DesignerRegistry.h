@@ -47,8 +47,8 @@ DesignerWindow* exampleWindow(int index, bool create);
 
 // All ten Examples items enabled or disabled.
 void setExampleItemsEnabled(bool enabled);
-// A chaos-game document cannot use the lattice, box, triangle, Sierpinski and tree designers:
-// the loaded ones hide (their Window items are the caller's).
+// A chaos-game document cannot use any designer: the loaded ones hide (their Window items are the
+// caller's).
 void hideChaosGameDesigners();
 
 } // namespace designers

@@ -224,11 +224,22 @@ void MDIForm1::AddAsterickToName() {
     const QString locked = QStringLiteral(" LOCKED");
     const QString tail = cap.endsWith(locked) ? locked : QString();
     cap.chop(tail.size());
-    const QChar m = cap.size() >= 2 ? cap.at(cap.size() - 2) : QChar();
-    if (s.EditCount == 0 && m == QLatin1Char('*')) {
-        t.setCaption(cap.left(cap.size() - 2) + QStringLiteral("]") + tail);
-    } else if (m != QLatin1Char('*') && s.EditCount > 0) {
-        t.setCaption(cap.left(cap.size() - 1) + QStringLiteral("*]") + tail);
+    const QString open = QStringLiteral("IFS [");
+    if (!cap.startsWith(open) || !cap.endsWith(QLatin1Char(']'))) return;
+    const QString inside = cap.mid(open.size(), cap.size() - open.size() - 1);
+    // The caption shows the document's name (as stored, or trimmed), marked or not: which of the
+    // two it is is decided by the name, so that a name ending in "*" is not taken for the mark.
+    QString shown = inside.endsWith(QLatin1Char('*')) ? inside.chopped(1) : inside;
+    for (const QString& name : {s.CurrentIfs.Name, s.CurrentIfs.Name.trimmed()})
+        if (inside == name || inside == name + QLatin1Char('*')) {
+            shown = name;
+            break;
+        }
+    const bool marked = inside.size() > shown.size();
+    if (s.EditCount == 0 && marked) {
+        t.setCaption(open + shown + QStringLiteral("]") + tail);
+    } else if (!marked && s.EditCount > 0) {
+        t.setCaption(open + shown + QStringLiteral("*]") + tail);
         // An edited IFS is no longer the one the recursive designers' drawings were made for.
         s.KochRecursion = false;
         s.LineFractalRecursion = false;

@@ -39,8 +39,8 @@ void setChecked(QAction* a, bool on) {
     if (a) a->setChecked(on);
 }
 
-// The Window-menu items of the designers a chaos game cannot use.
-constexpr int LatticeAndTreeWindowItems[] = {4, 5, 6, 7, 8, 9, 12, 15};
+// The Window-menu items of the designers, which a chaos game cannot use.
+constexpr int DesignerWindowItems[] = {4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 21};
 
 } // namespace
 
@@ -153,7 +153,7 @@ void MDIForm1::mnuNewChaosGame_Click() {
     s.CodeForm = 2;
     AdjustIFSMenu(false);
     docnb::hideLatticeAndTreeDesigners();
-    for (int item : LatticeAndTreeWindowItems)
+    for (int item : DesignerWindowItems)
         if (item < static_cast<int>(mnuWin.size())) mnuWin[static_cast<std::size_t>(item)]->setVisible(false);
     for (QAction* type : mnuDrawType)
         enableItem(type, true);

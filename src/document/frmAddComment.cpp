@@ -1,5 +1,6 @@
 #include "document/frmAddComment.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Focus.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
@@ -49,6 +50,8 @@ frmAddComment::frmAddComment(QWidget* parent) : QDialog(parent) {
     cmdCancel->setAutoDefault(false);
     cmdCancel->setGeometry(twipsRect(1065, 2550, 885, 315));
 
+    // Neither button is the cancel button: Esc closes nothing, and the lines typed stay.
+    platform::withoutCancelButton(*this);
     connect(txtComment, &QPlainTextEdit::textChanged, this, [this] { limitLength(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -88,7 +91,7 @@ void frmAddComment::cmdCancel_Click() {
     hide();
 }
 
-// Closing by the window frame or Esc is Cancel.
+// Closing by the window frame is Cancel.
 void frmAddComment::reject() {
     cmdCancel_Click();
 }

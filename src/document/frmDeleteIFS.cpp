@@ -139,7 +139,8 @@ void frmDeleteIFS::destroyExtraChecks() {
 void frmDeleteIFS::cmdDelete_Click() {
     MDIForm1& m = MDIForm1::instance();
     Globals& s = g();
-    const bool unsavedEdits = frmfunctions::get().Caption().endsWith(QLatin1String("*]"));
+    // Counted edits are what the table's unsaved mark shows; a name may end in "*" itself.
+    const bool unsavedEdits = s.EditCount > 0;
     int kept = 0;
     for (size_t i = 0; i < chkFractal.size(); ++i) {
         const int entry = static_cast<int>(i) + 1;

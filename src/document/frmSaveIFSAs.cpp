@@ -32,6 +32,8 @@ frmSaveIFSAs::frmSaveIFSAs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSaveIFSAs"));
     setWindowTitle(QStringLiteral("Add IFS to List As"));
     setModal(true);
+    // No button is the cancel button: Esc closes nothing, and what was typed stays.
+    platform::withoutCancelButton(*this);
     setFixedSize(platform::twipsToPixels(7275), platform::twipsToPixels(3240));
 
     // A picture box with its sunken border, the names inside it.
@@ -145,7 +147,7 @@ void frmSaveIFSAs::cmdCancel_Click() {
     hide();
 }
 
-// Closing by the window frame or Esc is Cancel.
+// Closing by the window frame is Cancel.
 void frmSaveIFSAs::reject() {
     cmdCancel_Click();
 }

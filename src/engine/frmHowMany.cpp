@@ -25,6 +25,8 @@ frmHowMany::frmHowMany(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHowMany"));
     setWindowTitle(QStringLiteral("How Many?"));
     setModal(true);
+    // No button is the cancel button: Esc closes nothing, and what was typed stays.
+    platform::withoutCancelButton(*this);
 
     Label1 = new QLabel(QStringLiteral("Number of points to plot"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -150,7 +152,7 @@ void frmHowMany::cmdCancel_Click() {
     hide();
 }
 
-// Closing the window by its frame or with Esc counts as Cancel.
+// Closing the window by its frame counts as Cancel.
 void frmHowMany::reject() {
     cmdCancel_Click();
 }

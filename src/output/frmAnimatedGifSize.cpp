@@ -42,6 +42,8 @@ frmAnimatedGifSize::frmAnimatedGifSize(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAnimatedGifSize"));
     setWindowTitle(QStringLiteral("Create Fractal Movie"));
     setModal(true);
+    // No button is the cancel button: Esc closes nothing, and what was typed stays.
+    platform::withoutCancelButton(*this);
 
     Label1 = new QLabel(QStringLiteral("Animated Gif Movie Size (pixels)"), this);
     txtMovieSize = new platform::GuardedTextBox(this);
@@ -196,7 +198,7 @@ void frmAnimatedGifSize::cmdCancel_Click() {
     hide();
 }
 
-// Esc and the window's close box count as Cancel.
+// The window's close box counts as Cancel.
 void frmAnimatedGifSize::reject() {
     cmdCancel_Click();
 }

@@ -11,9 +11,11 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -219,7 +221,8 @@ class frmCombinations : public QMainWindow {
     std::optional<int> typedSteps();
     // The save dialog with what it remembers; false when cancelled.
     bool askFile(SaveDialogRecord& record, const QString& filter, const QString& title,
-                 const QString& defaultName, QString& fileName, QString& fileTitle);
+                 const QString& defaultName, QString& fileName, QString& fileTitle,
+                 std::function<QStringList(const QString& chosen)> writes = {});
     // Controls that would start or disturb a recording are off while one runs.
     void setRecordingControls(bool enabled);
     void endRecording();

@@ -12,6 +12,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,13 +66,14 @@ std::optional<int> frmCombinations::typedSteps() {
 }
 
 bool frmCombinations::askFile(SaveDialogRecord& record, const QString& filter, const QString& title,
-                              const QString& defaultName, QString& fileName, QString& fileTitle) {
+                              const QString& defaultName, QString& fileName, QString& fileTitle,
+                              std::function<QStringList(const QString& chosen)> writes) {
     MDIForm1& m = MDIForm1::instance();
     QString dialogTitle = title;
     QString chosen;
     int index = record.FilterIndex;
     if (!Module3::ShowSave(filter, record.FolderSet ? record.Folder : m.ProgramFolder, dialogTitle, chosen,
-                           index, this, defaultName))
+                           index, this, defaultName, std::move(writes)))
         return false;
     repaint();
     fileName = chosen.trimmed();
@@ -108,9 +110,22 @@ void frmCombinations::mnuFileSaveFrame_Click() {
 }
 
 void frmCombinations::mnuFileSaveAll_Click() {
-    if (!listCheck() || !typedSteps()) return;
+    if (!listCheck()) return;
+    const std::optional<int> steps = typedSteps();
+    if (!steps) return;
+    // The frames the pass writes, numbered as it numbers them: the dialog asks about these, not
+    // about the name chosen, which is never written.
+    const int width = static_cast<int>(txtSteps->text().trimmed().size());
+    const int frames = movie::recordedFrames(*steps, mnuOptionsCycle->isChecked() && CycleCounting == 1);
+    const auto frameFiles = [width, frames](const QString& chosen) {
+        QStringList files;
+        for (int k = 1; k <= frames; ++k)
+            files << movie::frameFileName(chosen, k, width);
+        return files;
+    };
     QString fileName, title;
-    if (!askFile(m_allDialog, pictureFilter(), QStringLiteral("Save All Frames"), QString(), fileName, title))
+    if (!askFile(m_allDialog, pictureFilter(), QStringLiteral("Save All Frames"), QString(), fileName, title,
+                 frameFiles))
         return;
     GifFileName = fileName;
     GifPass = false;
@@ -131,9 +146,17 @@ void frmCombinations::mnuFileSaveAnimated_Click() {
 void frmCombinations::CreateAnimatedGif() {
     static const QString filter = filterOf({"Animated GIF files (*.gif)", "*.gif"});
     m_gifDialog.FilterIndex = 1;
+    // The design movie is written beside the movie, and asked about with it.
+    const bool designMovie = frmAnimatedGifSize::get().chkDesignMovie->isChecked();
+    const auto movieFiles = [designMovie](const QString& chosen) {
+        QStringList files{chosen};
+        if (designMovie)
+            files << movie::designMovieName(QFileInfo(chosen).absolutePath(), movie::gifTitle(chosen));
+        return files;
+    };
     QString fileName, title;
     if (!askFile(m_gifDialog, filter, QStringLiteral("Save Movie as Animated GIF"), QString(), fileName,
-                 title))
+                 title, movieFiles))
         return;
     GifFileName = fileName;
     GifTitle = movie::gifTitle(fileName);

@@ -24,6 +24,8 @@ frmMovieSize::frmMovieSize(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMovieSize"));
     setWindowTitle(QStringLiteral("Set Frame Size"));
     setModal(true);
+    // No button is the cancel button: Esc closes nothing, and what was typed stays.
+    platform::withoutCancelButton(*this);
 
     Label1 = new QLabel(QStringLiteral("Display Size (pixels)"), this);
     txtSize = new platform::GuardedTextBox(this);
@@ -88,7 +90,7 @@ void frmMovieSize::cmdCancel_Click() {
     hide();
 }
 
-// Esc and the window's close box count as Cancel.
+// The window's close box counts as Cancel.
 void frmMovieSize::reject() {
     cmdCancel_Click();
 }

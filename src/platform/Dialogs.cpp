@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -85,6 +87,61 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return responder().inputBox({prompt, titleOrDefault(title), defaultText}).value_or(QString());
 }
 
+namespace {
+
+// Why a typed file name cannot be saved under, or empty when it can.
+QString nameProblem(const QString& name) {
+    if (name.isEmpty()) return QStringLiteral("No file name was typed.\r\n\r\nType a name for the file.");
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("\"%1\" starts with \".\": a file of that name is hidden, and the program's "
+                              "Open dialogs do not list it.\r\n\r\nType a name that does not start with \".\".")
+            .arg(name);
+    return QString();
+}
+
+// Why a file cannot be written where its path puts it, or empty when it can.
+QString placeProblem(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("The folder\r\n\r\n%1\r\n\r\ndoes not exist. Choose a folder that exists.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (!folder.isDir())
+        return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (file.isDir())
+        return QStringLiteral("%1 is a folder. Choose another name.").arg(QDir::toNativeSeparators(path));
+    return QString();
+}
+
+// One question about every existing file a save would replace.
+QString replaceQuestion(const QStringList& existing) {
+    const QString first = QFileInfo(existing.front()).fileName();
+    if (existing.size() == 1) return first + QStringLiteral(" already exists.\r\nDo you want to replace it?");
+    return first + QStringLiteral(" and %1 more already exist.\r\nDo you want to replace them?")
+                       .arg(existing.size() - 1);
+}
+
+// A save's answer made into the file it writes (in `answer`), or why it cannot be used.
+QString checkedSave(FileAnswer& answer, const FileRequest& request, QStringList& existing) {
+    const qsizetype slash = answer.fileName.lastIndexOf(QLatin1Char('/'));
+    const QString name = answer.fileName.mid(slash + 1).trimmed();
+    if (QString problem = nameProblem(name); !problem.isEmpty()) return problem;
+    QString chosen = answer.fileName.left(slash + 1) + name;
+    const std::vector<NameFilter> filters = nameFilters(request.filter);
+    if (answer.filterIndex >= 1 && answer.filterIndex <= static_cast<int>(filters.size()))
+        chosen = withFilterExtension(chosen, filters[static_cast<std::size_t>(answer.filterIndex - 1)]);
+    answer.fileName = chosen;
+    const QStringList written = request.writes ? request.writes(chosen) : QStringList{chosen};
+    for (const QString& file : written) {
+        if (QString problem = pathProblem(file); !problem.isEmpty()) return problem;
+        if (QString problem = placeProblem(file); !problem.isEmpty()) return problem;
+        if (QFileInfo::exists(file)) existing << file;
+    }
+    return QString();
+}
+
+} // namespace
+
 std::optional<FileAnswer> fileDialog(const FileRequest& request) {
     FileRequest shown = request;
     if (shown.save)
@@ -92,26 +149,31 @@ std::optional<FileAnswer> fileDialog(const FileRequest& request) {
             fittedName(shown.defaultName, shown.initialFolder, shown.filter, shown.filterIndex);
     for (;;) {
         std::optional<FileAnswer> answer = responder().fileDialog(shown);
-        if (!answer || answer->fileName.trimmed().isEmpty()) return std::nullopt;
-        if (shown.save) {
-            answer->fileName = answer->fileName.trimmed();
-            const std::vector<NameFilter> filters = nameFilters(shown.filter);
-            const int index = answer->filterIndex;
-            if (index >= 1 && index <= static_cast<int>(filters.size()))
-                answer->fileName =
-                    withFilterExtension(answer->fileName, filters[static_cast<std::size_t>(index - 1)]);
-        }
-        const QFileInfo info(answer->fileName);
-        // The dialog shows again where the person was, with the type they chose.
-        shown.initialFolder = info.absolutePath();
+        if (!answer) return std::nullopt;
         shown.filterIndex = answer->filterIndex;
-        if (const QString problem = pathProblem(answer->fileName); !problem.isEmpty()) {
+        if (!shown.save) {
+            if (answer->fileName.trimmed().isEmpty()) return std::nullopt;
+            if (const QString problem = pathProblem(answer->fileName); !problem.isEmpty()) {
+                MsgBox(problem, vbExclamation, titleOrDefault(shown.title));
+                shown.initialFolder = QFileInfo(answer->fileName).absolutePath();
+                continue;
+            }
+            return answer;
+        }
+        // Shown again, the dialog is where the person was and holds what they typed.
+        const QFileInfo given(answer->fileName);
+        if (!answer->shownFolder.isEmpty())
+            shown.initialFolder = answer->shownFolder;
+        else if (given.absoluteDir().exists())
+            shown.initialFolder = given.absolutePath();
+        shown.defaultName = answer->typedName.isEmpty() ? given.fileName() : answer->typedName;
+        QStringList existing;
+        if (const QString problem = checkedSave(*answer, shown, existing); !problem.isEmpty()) {
             MsgBox(problem, vbExclamation, titleOrDefault(shown.title));
             continue;
         }
-        if (shown.save && info.exists() &&
-            MsgBox(info.fileName() + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                   vbYesNo | vbExclamation, titleOrDefault(shown.title)) != vbYes)
+        if (!existing.isEmpty() &&
+            MsgBox(replaceQuestion(existing), vbYesNo | vbExclamation, titleOrDefault(shown.title)) != vbYes)
             continue;
         return answer;
     }
@@ -169,6 +231,26 @@ void runModal(QDialog& dialog) {
     fixedBorder(dialog);
     const FixedSizeWhileShown fixed(dialog);
     responder().runModal(dialog);
+}
+
+namespace {
+
+class EscPressesNothing : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The keys a control of the dialog leaves reach the dialog, which would take Esc as reject.
+        return watched == parent() && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    }
+};
+
+} // namespace
+
+void withoutCancelButton(QDialog& dialog) {
+    dialog.installEventFilter(new EscPressesNothing(&dialog));
 }
 
 bool openUrl(const QUrl& url) { return responder().openUrl(url); }
@@ -366,6 +448,22 @@ std::optional<QString> QtResponder::inputBox(const InputRequest& request) {
     return form.txtInput->text();
 }
 
+namespace {
+
+// The name box of a save dialog holds `name`. A whole path would take the dialog to its folder,
+// which may not exist: it goes into the box as it is.
+void showName(QFileDialog& dialog, const QString& name) {
+    if (name.isEmpty()) return;
+    QLineEdit* box = QDir::isAbsolutePath(name) ? dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                                                : nullptr;
+    if (box)
+        box->setText(name);
+    else
+        dialog.selectFile(name);
+}
+
+} // namespace
+
 std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
     // Qt takes a filter's patterns from the parentheses that end its text. The descriptions
@@ -383,7 +481,7 @@ std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {
         dialog.setFileMode(QFileDialog::AnyFile);
         // The question before replacing a file is asked once the filter's extension is added.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!request.defaultName.isEmpty()) dialog.selectFile(request.defaultName);
+        showName(dialog, request.defaultName);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -391,6 +489,12 @@ std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     FileAnswer answer;
     answer.fileName = dialog.selectedFiles().front();
+    answer.shownFolder = dialog.directory().absolutePath();
+    // A name typed in the folder shown comes back relative to it, a path typed whole as it was.
+    QString prefix = answer.shownFolder;
+    if (!prefix.endsWith(QLatin1Char('/'))) prefix += QLatin1Char('/');
+    answer.typedName =
+        answer.fileName.startsWith(prefix) ? answer.fileName.mid(prefix.size()) : answer.fileName;
     // The chosen filter comes back as the shown text or as the whole filter, by Qt's version.
     const QString chosen = dialog.selectedNameFilter();
     for (std::size_t i = 0; i < pairs.size(); ++i) {

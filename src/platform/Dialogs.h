@@ -65,11 +65,18 @@ struct FileRequest {
     QString title;
     QString defaultName;
     int filterIndex = 1; // from 1
+    // A save whose chosen name is not the one file it writes (a movie's numbered frames, a design
+    // movie beside it): the files it writes for that name, each asked about before any is written.
+    std::function<QStringList(const QString& chosen)> writes = {};
 };
 
 struct FileAnswer {
     QString fileName; // full path
     int filterIndex = 1;
+    // The folder the dialog showed and what its name box held, so that a name the program refuses
+    // is shown again as it was typed; empty when the responder cannot tell.
+    QString shownFolder = {};
+    QString typedName = {};
 };
 
 using CustomColorTable = std::array<std::int32_t, 16>;
@@ -111,12 +118,16 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
 // A save dialog's answer is the file that is to be written: the name trimmed of blanks, with the
-// chosen filter's extension added to a name typed without it, after the question before an
-// existing file is replaced ("No" shows the dialog again). A path the program cannot use is
-// refused with a message that says why, and the dialog shows again.
+// chosen filter's extension added to a name typed without it, after one question about every
+// existing file the save writes ("No" shows the dialog again). A name that is empty or starts with
+// ".", a folder that does not exist and a path the program cannot use are refused with a message
+// that says why. The dialog shows again in the folder it showed, holding what was typed.
 std::optional<FileAnswer> fileDialog(const FileRequest& request);
 std::optional<ColorAnswer> colorDialog(const ColorRequest& request);
 void runModal(QDialog& dialog);
+// A dialog none of whose buttons is the cancel button: Esc presses nothing and closes nothing,
+// whatever control has the keys. Its close box is its own.
+void withoutCancelButton(QDialog& dialog);
 bool openUrl(const QUrl& url);
 
 // The width a window needs for the window manager to show its title whole beside its buttons.

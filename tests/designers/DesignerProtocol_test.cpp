@@ -311,7 +311,7 @@ TEST_F(DesignerTest, NewDocumentsAndTheExamplesItems) {
     m.mnuNewChaosGame->trigger();
     EXPECT_FALSE(m.mnuDesignExamples->isEnabled());
     EXPECT_TRUE(examplesEnabled(true)); // the items keep their state
-    EXPECT_TRUE(koch().Visible());
+    EXPECT_FALSE(koch().Visible()); // a chaos game can use no designer
     m.mnuNewIFS->trigger();
     EXPECT_TRUE(m.mnuDesignExamples->isEnabled());
 }

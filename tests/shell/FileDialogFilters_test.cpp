@@ -4,6 +4,7 @@
 #include "colouring/frmColorStealing.h"
 #include "colouring/frmPalette.h"
 #include "colouring/frmPixelColoring.h"
+#include "document/frmSaveIFSAs.h"
 #include "designers/line_tree/frmLsystem.h"
 #include "output/frmAnimatedGifSize.h"
 #include "output/frmAnimDetGif.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -23,6 +25,7 @@
 #include <QFile>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 
@@ -68,6 +71,8 @@ void PrintTo(const Command& command, std::ostream* out) {
 class DialogCommands : public StartedProgramFixture {
   public:
     using StartedProgramFixture::main;
+    using StartedProgramFixture::restart;
+    using ProgramFixture::folder;
 
     void chaosGame() { choose(main().mnuNewChaosGame); }
     void deterministic() { choose(main().mnuDrawType[1]); }
@@ -78,10 +83,27 @@ class DialogCommands : public StartedProgramFixture {
     }
     // A modal window of the command, driven while it is shown.
     void whileModal(std::function<void(QDialog&)> steps) { answers.modalDrivers.push_back(std::move(steps)); }
+    // A movie of three steps: four frames.
     void movieCreator() {
         choose(main().mnuFileNewMovie);
         frmCombinations::get().List1->setCurrentRow(0);
         frmCombinations::get().List2->setCurrentRow(1);
+        frmCombinations::get().txtSteps->setText(QStringLiteral("3"));
+    }
+    // The current document added to the list under `name`, as a user adds it.
+    void addToList(const QString& name) {
+        whileModal([name](QDialog& d) {
+            auto& dialog = static_cast<frmSaveIFSAs&>(d);
+            dialog.txtName->selectAll();
+            QTest::keyClicks(dialog.txtName, name);
+            DialogCommands::click(dialog.cmdSave);
+        });
+        choose(main().mnuNames[1]);
+    }
+    // Answers asked before the command's dialog, ahead of those the test queued.
+    void answerFirst(std::initializer_list<int> firstAnswers) {
+        for (auto a = std::rbegin(firstAnswers); a != std::rend(firstAnswers); ++a)
+            answers.messageAnswers.push_front(*a);
     }
 
     QTemporaryDir samples;
@@ -234,6 +256,42 @@ const Command Commands[] = {
          frmCombinations::get().mnuFileSaveAnimated->trigger();
      },
      AnimatedGif},
+    {"MovieSaveDesignMovie",
+     [](DialogCommands& t) {
+         t.movieCreator();
+         t.whileModal([](QDialog& d) {
+             auto& options = static_cast<frmAnimatedGifSize&>(d);
+             DialogCommands::clickBox(options.chkDesignMovie);
+             DialogCommands::click(options.cmdOk);
+         });
+         frmCombinations::get().mnuFileSaveAnimated->trigger();
+     },
+     AnimatedGif},
+    // A chaos-game list that has no file yet: the program started without a list.
+    {"FileSaveChaosGameList",
+     [](DialogCommands& t) {
+         QFile::remove(t.folder.filePath(QStringLiteral("default.ifs")));
+         t.restart();
+         t.chaosGame();
+         t.addToList(QStringLiteral("Game"));
+         t.choose(t.main().mnuSaveIFS);
+     },
+     {{"Chaos Game text files (*.chg)", {"a.chg"}}}},
+    {"FileSaveAsChaosGame",
+     [](DialogCommands& t) {
+         t.chaosGame();
+         t.addToList(QStringLiteral("Game"));
+         t.choose(t.main().mnuSaveIFSas);
+     },
+     {{"Chaos Game text files (*.chg)", {"a.chg"}}}},
+    // Clearing a changed list offers to save it first: "Really delete all ...?" OK, then Yes.
+    {"ClearListSave",
+     [](DialogCommands& t) {
+         t.addToList(QStringLiteral("Added"));
+         t.answerFirst({platform::vbOK, platform::vbYes});
+         t.choose(t.main().mnuNames[3]);
+     },
+     {{"IFS text files (*.ifs)", {"a.ifs"}}}},
     {"LineFractalSavePoints",
      [](DialogCommands& t) {
          t.main().mnuDesignExample[0]->trigger();
@@ -267,11 +325,15 @@ TEST_P(FileDialogFilters, ShowEachTypeOnceAsDescribedAndListItsFiles) {
 INSTANTIATE_TEST_SUITE_P(EveryCommand, FileDialogFilters, ::testing::ValuesIn(Commands),
                          [](const ::testing::TestParamInfo<Command>& info) { return info.param.name; });
 
-// A save command of the table above, the type chosen in its dialog and the extension it stands for.
+// A save command of the table above, the type chosen in its dialog and the extension it stands for;
+// the files it writes when "kept" is typed, where that is not kept and the extension, and files
+// beside them that it does not write.
 struct Save {
     const char* name;
     int type;
     const char* extension;
+    QStringList written;
+    QStringList beside;
 };
 
 void PrintTo(const Save& save, std::ostream* out) {
@@ -284,52 +346,110 @@ const Command& commandNamed(const char* name) {
     throw std::invalid_argument(name);
 }
 
-class SaveQuestions : public DialogCommands, public ::testing::WithParamInterface<Save> {};
-
-const Save Saves[] = {
-    {"FileSaveAs", 1, ".ifs"},
-    {"FileSaveCurrent", 1, ".ifs"},
-    {"FileSaveCurrentChaosGame", 1, ".chg"},
-    {"FileSavePolygon", 1, ".gon"},
-    {"FileSaveFractalPicture", 2, ".png"},
-    {"FileSaveDesignPicture", 1, ".gif"},
-    {"PopupSaveImage", 4, ".bmp"},
-    {"CodeSavePalette", 1, ".map"},
-    {"PaletteEditorSave", 1, ".map"},
-    {"GradientSave", 1, ".txt"},
-    {"ColorStealingSaveImage", 3, ".jpg"},
-    {"PrintToPdf", 1, ".pdf"},
-    {"PrintToTextFile", 1, ".txt"},
-    {"DetMovieSave", 1, ".gif"},
-    {"MovieSaveFrame", 2, ".png"},
-    {"MovieSaveAll", 1, ".gif"},
-    {"MovieSaveAnimatedGif", 1, ".gif"},
-    {"LineFractalSavePoints", 1, ".txt"},
+class SaveQuestions : public DialogCommands, public ::testing::WithParamInterface<Save> {
+  protected:
+    QStringList written() const {
+        const Save& save = GetParam();
+        return save.written.isEmpty() ? QStringList{QStringLiteral("kept") + QLatin1String(save.extension)}
+                                      : save.written;
+    }
+    // Every file the save writes over, and the files beside them, each holding the user's own bytes.
+    void userFiles() {
+        for (const QString& name : written() + GetParam().beside + QStringList{QStringLiteral("unrelated.dat")}) {
+            QFile file(samples.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+            file.write("the user's own " + name.toUtf8() + "\n");
+        }
+    }
+    // The whole folder, hidden files included: each file's bytes by its name.
+    std::map<QString, QByteArray> folderBytes() const {
+        std::map<QString, QByteArray> bytes;
+        for (const QString& name : QDir(samples.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            QFile file(samples.filePath(name));
+            bytes[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+        }
+        return bytes;
+    }
+    // The one question before anything is replaced, naming the first file and counting the rest.
+    QString question() const {
+        const QStringList files = written();
+        return files.size() == 1
+                   ? files[0] + QStringLiteral(" already exists.\r\nDo you want to replace it?")
+                   : files[0] + QStringLiteral(" and %1 more already exist.\r\nDo you want to replace them?")
+                                    .arg(files.size() - 1);
+    }
+    // The questions asked about existing files.
+    std::vector<platform::MessageRequest> replaceQuestions() const {
+        std::vector<platform::MessageRequest> asked;
+        for (const platform::MessageRequest& message : answers.messages)
+            if (message.prompt.contains(QLatin1String(" already exist"))) asked.push_back(message);
+        return asked;
+    }
+    // "kept" typed, the save's own type chosen, and the question answered.
+    void save(int answer) {
+        answers.answerFile(samples.filePath(QStringLiteral("kept")), GetParam().type);
+        answers.messageAnswers.push_back(answer);
+        commandNamed(GetParam().name).open(*this);
+    }
 };
 
-// A name typed without its extension, over a file of that kind: the question names the file that
-// would be written, No shows the dialog again, and the file is left byte for byte.
+const Save Saves[] = {
+    {"FileSaveAs", 1, ".ifs", {}, {}},
+    {"FileSaveCurrent", 1, ".ifs", {}, {}},
+    {"FileSaveCurrentChaosGame", 1, ".chg", {}, {}},
+    {"FileSaveChaosGameList", 1, ".chg", {}, {}},
+    {"FileSaveAsChaosGame", 1, ".chg", {}, {}},
+    {"ClearListSave", 1, ".ifs", {}, {}},
+    {"FileSavePolygon", 1, ".gon", {}, {}},
+    {"FileSaveFractalPicture", 2, ".png", {}, {}},
+    {"FileSaveDesignPicture", 1, ".gif", {}, {}},
+    {"PopupSaveImage", 4, ".bmp", {}, {}},
+    {"CodeSavePalette", 1, ".map", {}, {}},
+    {"PaletteEditorSave", 1, ".map", {}, {}},
+    {"GradientSave", 1, ".txt", {}, {}},
+    {"ColorStealingSaveImage", 3, ".jpg", {}, {}},
+    {"PrintToPdf", 1, ".pdf", {}, {}},
+    {"PrintToTextFile", 1, ".txt", {}, {}},
+    {"DetMovieSave", 1, ".gif", {}, {}},
+    {"MovieSaveFrame", 2, ".png", {}, {}},
+    // Four frames, kept-1.gif .. kept-4.gif; kept.gif itself is never written.
+    {"MovieSaveAll", 1, ".gif", {"kept-2.gif", "kept-4.gif"}, {"kept.gif"}},
+    {"MovieSaveAnimatedGif", 1, ".gif", {}, {}},
+    // The movie is new; the design movie beside it is the user's.
+    {"MovieSaveDesignMovie", 1, ".gif", {"kept-design.gif"}, {}},
+    {"LineFractalSavePoints", 1, ".txt", {}, {}},
+};
+
+// A name typed without its extension, over files the save would write: one question names them
+// before any is written, No shows the dialog again, and the whole folder is left byte for byte.
 TEST_P(SaveQuestions, ANameTypedWithoutItsExtensionAsksAboutTheFileWritten) {
-    const Save& save = GetParam();
-    const QString kept = samples.filePath(QStringLiteral("kept") + QLatin1String(save.extension));
-    {
-        QFile file(kept);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("the user's own file\n");
-    }
-    answers.answerFile(samples.filePath(QStringLiteral("kept")), save.type);
-    answers.messageAnswers.push_back(platform::vbNo);
-    commandNamed(save.name).open(*this);
-    ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.lastMessage().prompt,
-              QStringLiteral("kept") + QLatin1String(save.extension) +
-                  QStringLiteral(" already exists.\r\nDo you want to replace it?"));
+    ASSERT_NO_FATAL_FAILURE(userFiles());
+    const std::map<QString, QByteArray> before = folderBytes();
+    save(platform::vbNo);
+    const std::vector<platform::MessageRequest> asked = replaceQuestions();
+    ASSERT_EQ(asked.size(), 1u) << (answers.messages.empty() ? std::string("no question")
+                                                              : answers.lastMessage().prompt.toStdString());
+    EXPECT_EQ(asked[0].prompt.toStdString(), question().toStdString());
     EXPECT_EQ(answers.files.size(), 2u) << "No shows the dialog again";
-    QFile file(kept);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("the user's own file\n"));
-    EXPECT_EQ(QDir(samples.path()).entryList(QDir::Files | QDir::Hidden).join(' '),
-              QFileInfo(kept).fileName());
+    EXPECT_TRUE(folderBytes() == before) << "a file was written, replaced or removed";
+}
+
+// Yes: the files whose bytes change are those the question named, and nothing else in the folder.
+TEST_P(SaveQuestions, YesReplacesOnlyTheFilesTheQuestionNamed) {
+    ASSERT_NO_FATAL_FAILURE(userFiles());
+    const std::map<QString, QByteArray> before = folderBytes();
+    save(platform::vbYes);
+    const std::vector<platform::MessageRequest> asked = replaceQuestions();
+    ASSERT_EQ(asked.size(), 1u) << (answers.messages.empty() ? std::string("no question")
+                                                              : answers.lastMessage().prompt.toStdString());
+    EXPECT_EQ(asked[0].prompt.toStdString(), question().toStdString());
+    const std::map<QString, QByteArray> after = folderBytes();
+    const QStringList named = written();
+    for (const auto& [name, bytes] : before) {
+        const auto now = after.find(name);
+        const bool changed = now == after.end() || now->second != bytes;
+        EXPECT_EQ(changed, named.contains(name)) << name.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, SaveQuestions, ::testing::ValuesIn(Saves),
