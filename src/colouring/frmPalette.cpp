@@ -295,6 +295,12 @@ void frmPalette::cmdDown_Click() {
 }
 
 bool frmPalette::handleKey(QObject* watched, QKeyEvent* key) {
+    // Esc is the Cancel button, which in the rearrange mode rejects the rearrangement and keeps the
+    // editor open, whichever control has the keys: the copy index's digit filter would keep it.
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        cmdCancel_Click();
+        return true;
+    }
     const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
     if (!ctrl && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Down)) {
         cmdDown_Click();
@@ -330,12 +336,7 @@ bool frmPalette::eventFilter(QObject* watched, QEvent* event) {
 
 void frmPalette::keyPressEvent(QKeyEvent* event) {
     if (handleKey(this, event)) return;
-    // Esc is the Cancel button, which in the rearrange mode rejects the rearrangement and keeps
-    // the editor open; Enter does not close the editor by itself.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_Click();
-        return;
-    }
+    // Enter does not close the editor by itself.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);

@@ -216,9 +216,16 @@ bool actsOnOwnKey(const QWidget* control, const QKeyEvent& key) {
     if (held & Qt::AltModifier) return false;
     if (qobject_cast<const QAbstractItemView*>(control))
         return isArrow(k) || isPaging(k) || (plain && k == Qt::Key_Space);
-    if (qobject_cast<const QAbstractSlider*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
-        qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QTextEdit*>(control))
+    if (qobject_cast<const QAbstractSlider*>(control) || qobject_cast<const QAbstractSpinBox*>(control))
         return isArrow(k) || isPaging(k);
+    // A box of many lines acts on them only with a caret the keys move: one that is only read (the
+    // game's record of moves) leaves them to its window, and scrolls with those its window leaves.
+    const auto* lines = qobject_cast<const QPlainTextEdit*>(control);
+    const auto* rich = qobject_cast<const QTextEdit*>(control);
+    if (lines || rich) {
+        const Qt::TextInteractionFlags flags = lines ? lines->textInteractionFlags() : rich->textInteractionFlags();
+        return (flags & (Qt::TextEditable | Qt::TextSelectableByKeyboard)) && (isArrow(k) || isPaging(k));
+    }
     // Home and End stay the window's: in the letters box of a designer, Home puts its view back.
     if (qobject_cast<const QLineEdit*>(control)) return k == Qt::Key_Left || k == Qt::Key_Right;
     return false;

@@ -79,10 +79,11 @@ struct KeyHandlers {
 
 // Whether `control`, having the keys, acts on `key` itself: Space on a button, a check box or an
 // option button; the arrows among a group's option buttons; the arrows, Home, End and the page keys
-// in a list, a drop-down, a spin box, a scroll bar or a box of many lines (Alt+Up, Alt+Down and F4
-// open a drop-down); Left and Right in a text box (Home and End stay the window's). A picture box acts on
-// none: its keys are its form's. Arrows on a button that makes no choice with others move among the
-// Tab chain's stops, unless the window's key handling takes them (see followTabChain).
+// in a list, a drop-down, a spin box, a scroll bar or a box of many lines whose caret they move (Alt+Up,
+// Alt+Down and F4 open a drop-down); Left and Right in a text box (Home and End stay the window's). A
+// box of many lines that is only read, and a picture box, act on none: their keys are their form's. Arrows on
+// a button that makes no choice with others move among the Tab chain's stops, unless the window's key
+// handling takes them (see followTabChain).
 bool actsOnOwnKey(const QWidget* control, const QKeyEvent& key);
 
 // Installs a filter that hears a widget's keys for its form (a window's key preview, a control's

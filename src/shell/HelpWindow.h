@@ -14,8 +14,13 @@ class HelpWindow : public QWidget {
     QString currentTopic() const;
     QTextBrowser* browser() const { return m_browser; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QTextBrowser* m_browser;
+    // The name a link to this same page led to, until Tab goes on from there.
+    QString m_ledTo;
 };
 
 namespace shell {

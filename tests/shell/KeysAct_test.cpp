@@ -15,10 +15,13 @@
 #include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 using KeysActTest = DesignerFixture;
 
@@ -76,6 +79,35 @@ TEST_F(KeysActTest, EscInEditPaletteIsItsCancelAndInTheRearrangeModeItsReject) {
     EXPECT_EQ(main().globals.DialogResult, 2);
 }
 
+// Whichever control of the rearrange mode has the keys, Esc rejects the rearrangement: the copy
+// index's digit filter, the drop-down and the buttons all leave it to the editor.
+TEST_F(KeysActTest, EscRejectsTheRearrangementWhereverTheKeysAre) {
+    int walked = 0;
+    answers.modalDrivers.push_back([&walked](QDialog& d) {
+        auto& p = static_cast<frmPalette&>(d);
+        QApplication::setActiveWindow(&p);
+        QTest::mouseClick(p.cmdReorder, Qt::LeftButton);
+        ASSERT_TRUE(p.rearranging());
+        std::vector<QWidget*> controls;
+        for (QWidget* w : p.findChildren<QWidget*>())
+            if (w->isVisibleTo(&p) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                controls.push_back(w);
+        ASSERT_TRUE(std::find(controls.begin(), controls.end(), p.txtCopyIndex) != controls.end());
+        for (QWidget* control : controls) {
+            if (!p.rearranging()) QTest::mouseClick(p.cmdReorder, Qt::LeftButton);
+            control->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([control] { return QApplication::focusWidget() == control; }));
+            keyThroughWindow(p, Qt::Key_Escape);
+            EXPECT_FALSE(p.rearranging()) << "Esc with the keys in " << control->objectName().toStdString();
+            EXPECT_TRUE(p.isVisible());
+            ++walked;
+        }
+        keyThroughWindow(p, Qt::Key_Escape);
+    });
+    main().mnuCodeEditPalette->trigger();
+    EXPECT_GE(walked, 3);
+}
+
 TEST_F(KeysActTest, TabReachesEachLinkOfAHelpPageAndEnterFollowsIt) {
     QDir(folder.path()).mkdir("help");
     const auto write = [this](const char* name, const char* html) {
@@ -102,4 +134,48 @@ TEST_F(KeysActTest, TabReachesEachLinkOfAHelpPageAndEnterFollowsIt) {
     EXPECT_EQ(marked(), QStringLiteral("the first"));
     keyThroughWindow(help, Qt::Key_Return);
     EXPECT_EQ(help.currentTopic(), QStringLiteral("first.htm"));
+}
+
+// A link to a section of the same page leads there, and Tab goes on from there: to the links of
+// that section, not back to the contents at the top.
+TEST_F(KeysActTest, TabGoesOnFromWhereALinkToTheSamePageLed) {
+    QDir(folder.path()).mkdir("help");
+    QString html = QStringLiteral("<html><body><p><a href=\"#one\">One</a> <a href=\"#two\">Two</a></p>");
+    for (const char* section : {"one", "two"}) {
+        html += QStringLiteral("<h2><a name=\"%1\"></a>Section %1</h2>").arg(QLatin1String(section));
+        for (int line = 0; line < 60; ++line)
+            html += QStringLiteral("<p>Line %1 of %2</p>").arg(line).arg(QLatin1String(section));
+        html += QStringLiteral("<p><a href=\"a.htm\">%1 first</a> <a href=\"b.htm\">%1 second</a></p>")
+                    .arg(QLatin1String(section));
+    }
+    html += QStringLiteral("</body></html>");
+    QFile page(QDir(folder.path()).filePath(QStringLiteral("help/overview.htm")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(html.toUtf8());
+    page.close();
+    main().mnuHelp->trigger();
+    ASSERT_TRUE(main().hasForm<HelpWindow>());
+    HelpWindow& help = main().form<HelpWindow>();
+    QApplication::setActiveWindow(&help);
+    ASSERT_TRUE(QTest::qWaitFor([&help] { return QApplication::activeWindow() == &help; }, 5000));
+    const auto marked = [&help] { return help.browser()->textCursor().selectedText(); };
+    keyThroughWindow(help, Qt::Key_Tab);
+    keyThroughWindow(help, Qt::Key_Tab);
+    ASSERT_EQ(marked(), QStringLiteral("Two"));
+    keyThroughWindow(help, Qt::Key_Return);
+    QScrollBar* bar = help.browser()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->value() > 0; })) << "the link scrolls to its section";
+    const int ledTo = bar->value();
+    keyThroughWindow(help, Qt::Key_Tab);
+    EXPECT_EQ(marked(), QStringLiteral("two first"));
+    EXPECT_GE(bar->value(), ledTo) << "Tab stays in the section the link led to";
+    keyThroughWindow(help, Qt::Key_Tab);
+    EXPECT_EQ(marked(), QStringLiteral("two second"));
+    // Back the other way from where a link led: the link before the section.
+    for (int press = 0; press < 4; ++press)
+        keyThroughWindow(help, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(marked(), QStringLiteral("Two"));
+    keyThroughWindow(help, Qt::Key_Return);
+    keyThroughWindow(help, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(marked(), QStringLiteral("one second"));
 }

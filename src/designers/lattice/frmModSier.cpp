@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -208,17 +209,24 @@ void frmModSier::buildButtons() {
 }
 
 void frmModSier::previewKeys(QWidget* control, KeyHandlers own) {
-    routeKeys(control, {[this, down = own.KeyDown](int& code, int shift) {
-                            if (code == vbKeyTab) return;
-                            Form_KeyDown(code, shift);
-                            if (code != 0 && down) down(code, shift);
-                        },
-                        [this, press = own.KeyPress](int& key) {
-                            if (key == vbKeyTab) return;
-                            Form_KeyPress(key);
-                            if (key != 0 && press) press(key);
-                        },
-                        own.KeyUp});
+    if (own.KeyDown || own.KeyPress || own.KeyUp) routeKeys(control, std::move(own));
+    // Heard last, the window's part comes first, but not for a key the control acts on itself (a
+    // caret, a choice): that key is the control's alone.
+    if (!m_windowKeys) m_windowKeys = new WindowKeys(this);
+    hearKeys(control, m_windowKeys);
+}
+
+bool frmModSier::WindowKeys::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (movesFocus(*key)) return false;
+    int code = keyCodeOf(*key);
+    m_form->Form_KeyDown(code, shiftOf(*key));
+    if (code == 0) return true;
+    int ascii = keyAsciiOf(*key);
+    if (ascii == 0 || leavesTextAlone(*key)) return false;
+    m_form->Form_KeyPress(ascii);
+    return ascii == 0;
 }
 
 void frmModSier::Form_Load() {

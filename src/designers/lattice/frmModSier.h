@@ -114,8 +114,18 @@ class frmModSier : public DesignerWindow {
     void buildTriangleControls();
     void buildTwistControls();
     void buildButtons();
-    // Keys of a control pass the window first.
+    // Keys of a control pass the window first, but for those the control acts on itself.
     void previewKeys(QWidget* control, platform::KeyHandlers own);
+    // The window's key handlers, as they hear a control's keys.
+    class WindowKeys : public QObject {
+      public:
+        explicit WindowKeys(frmModSier* form) : QObject(form), m_form(form) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+      private:
+        frmModSier* m_form;
+    };
+    WindowKeys* m_windowKeys = nullptr;
     void setOuterHeight(int twips);
 
     // Create
