@@ -92,15 +92,14 @@ void Form::activated() {
     // the other kind of document): the window gives them to its own choice, not to its frame or none.
     if (m_frame && m_frame->windowState().testFlag(Qt::WindowActive)) {
         settleFrameFocus(m_frame);
-        // The activation may end with the keys on nothing, on the frame or on the form: a control
-        // that hid with them, a window shown again whose control is gone.
-        QMetaObject::invokeMethod(
-            this,
-            [frame = m_frame] {
-                if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame)
-                    keysIntoActiveChild(*frame->mdiArea());
-            },
-            Qt::QueuedConnection);
+        // The frame would give the keys to the control it kept only once the activation ends: it
+        // does so now, through its own focus, and a window whose keys would rest on nothing, on the
+        // frame or on the form (a control that hid with them, a window shown again whose control is
+        // gone) gives them to its own choice at once.
+        const QWidget* keys = QApplication::focusWidget();
+        if (keys && keys != this && !isAncestorOf(keys)) m_frame->setFocus(Qt::ActiveWindowFocusReason);
+        if (m_frame->mdiArea() && m_frame->mdiArea()->activeSubWindow() == m_frame)
+            keysIntoActiveChild(*m_frame->mdiArea());
     }
 }
 
