@@ -92,14 +92,17 @@ void Form::activated() {
     // the other kind of document): the window gives them to its own choice, not to its frame or none.
     if (m_frame && m_frame->windowState().testFlag(Qt::WindowActive)) {
         settleFrameFocus(m_frame);
-        // The frame would give the keys to the control it kept only once the activation ends: it
-        // does so now, through its own focus, and a window whose keys would rest on nothing, on the
-        // frame or on the form (a control that hid with them, a window shown again whose control is
-        // gone) gives them to its own choice at once.
-        const QWidget* keys = QApplication::focusWidget();
-        if (keys && keys != this && !isAncestorOf(keys)) m_frame->setFocus(Qt::ActiveWindowFocusReason);
-        if (m_frame->mdiArea() && m_frame->mdiArea()->activeSubWindow() == m_frame)
-            keysIntoActiveChild(*m_frame->mdiArea());
+        // The activation may end with the keys on nothing, on the frame or on the form: a control
+        // that hid with them, a window shown again whose control is gone. That is seen once the
+        // frame has ended its activation, which gives the keys back to the control it kept only
+        // after this signal: placed here, they would take that control's place.
+        QMetaObject::invokeMethod(
+            this,
+            [frame = m_frame] {
+                if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame)
+                    keysIntoActiveChild(*frame->mdiArea());
+            },
+            Qt::QueuedConnection);
     }
 }
 
