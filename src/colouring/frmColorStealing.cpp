@@ -61,6 +61,15 @@ QImage builtInPicture() {
 
 } // namespace
 
+namespace {
+// Where a command of the sidebar or the toolbar leaves the keys. The picture shown takes none: they
+// stay on the control that ran the command, or go to the window's first control when that one hid,
+// and never rest on the picture area, which shows nothing.
+void keysToPicture(frmColorStealing& w) {
+    (w.picTrace->isVisible() ? w.picTrace : w.picImage)->setFocus();
+}
+} // namespace
+
 // Loaded on first use, once the window has its place in the main window.
 frmColorStealing& frmColorStealing::get() {
     frmColorStealing& w = MDIForm1::instance().form<frmColorStealing>();
@@ -415,7 +424,7 @@ void frmColorStealing::cmdHide_Click() {
     Line2->setGeometry(0, Line2->y(), width(), 1);
     picTest->show();
     picMenu->show();
-    picTest->setFocus();
+    keysToPicture(*this);
     g().ColorStealingSidebarHidden = true;
 }
 
@@ -435,14 +444,14 @@ void frmColorStealing::cmdShow_Click() {
     Line2->setGeometry(Line1->x(), Line2->y(), width() - Line1->x(), 1);
     picTest->show();
     picMenu->show();
-    picTest->setFocus();
+    keysToPicture(*this);
     g().ColorStealingSidebarHidden = false;
 }
 
 // ---- list and check boxes ----
 
 void frmColorStealing::cmdRefresh_Click() {
-    picTest->setFocus();
+    keysToPicture(*this);
     ConfigureComboList();
 }
 
@@ -475,7 +484,7 @@ void frmColorStealing::chkTrace_Click() {
 }
 
 void frmColorStealing::picTraceColor_Click() {
-    picTest->setFocus();
+    keysToPicture(*this);
     std::int32_t chosen = picTraceColor->BackColor();
     if (!Module3::ShowColor(picTraceColor->BackColor(), chosen, this)) return;
     picTraceColor->setBackColor(chosen);
@@ -505,7 +514,7 @@ void frmColorStealing::picTrace_MouseUp(int button, int shift, double x, double 
 // ---- picture files ----
 
 void frmColorStealing::cmdFile_Click() {
-    picTest->setFocus();
+    keysToPicture(*this);
     QString title = QStringLiteral("Open Image File");
     QString fileName;
     const QString filter = QStringLiteral(
@@ -527,7 +536,7 @@ void frmColorStealing::cmdFile_Click() {
 }
 
 void frmColorStealing::cmdSave_Click() {
-    picTest->setFocus();
+    keysToPicture(*this);
     QString title = QStringLiteral("Save Color Image");
     QString fileName;
     int filterIndex = 1;
@@ -548,7 +557,7 @@ void frmColorStealing::cmdSave_Click() {
 }
 
 void frmColorStealing::cmdHelp_Click() {
-    picTest->setFocus();
+    keysToPicture(*this);
     MDIForm1::instance().GetHelpFile(QStringLiteral("howtoUseColorStealing.html"));
 }
 

@@ -128,6 +128,10 @@ frmPalette::frmPalette(QWidget* owner) : QDialog(owner) {
     button(cmdCancel, QStringLiteral("Cancel"), "cmdCancel", 1, 8);
     cmdDown->setObjectName(QStringLiteral("cmdDown"));
     cmdUp->setObjectName(QStringLiteral("cmdUp"));
+    // The window has no default button: the dialog would make its first button one, drawn as the
+    // default beside the control with the keys, though Enter does not press it.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     Label2 = new QLabel(QStringLiteral("Copy to Index"), this);
     Label2->setGeometry(side, 146 + 4 * 30, 90, 24);
     txtCopyIndex = new platform::GuardedTextBox(this);

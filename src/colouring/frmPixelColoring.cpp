@@ -4,6 +4,7 @@
 #include "common/SelectOnFocus.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/TextBoxes.h"
 #include "shell/MDIForm1.h"
@@ -187,7 +188,7 @@ void frmPixelColoring::cmbColors_Click() {
     if (!FormLoaded) return;
     NumColors = static_cast<std::int16_t>(cmbColors->currentIndex() + 2);
     ShowBaseColors();
-    picColors[0]->setFocus();
+    platform::focusAfterClick(picColors[0]);
 }
 
 void frmPixelColoring::picColors_Click(int i) {

@@ -273,7 +273,7 @@ void frmScaleCG::cmbFP_Click() {
     Globals& s = g();
     const int i = cmbFP->currentIndex();
     if (i < 0 || i >= s.CurrentIfs.MapCount) return;
-    picFP->setFocus();
+    platform::focusAfterClick(picFP);
     s.SelectedMap = static_cast<std::int16_t>(i);
     s.IsCGMoveSelected = true;
     SetFPSettings(false);

@@ -57,7 +57,9 @@ void frmDesign::PasteTo(PictureBox* target, const QString& name) {
 
     if (QMdiSubWindow* frame = w.form->frame(); frame && frame->isMinimized()) frame->showNormal();
     w.form->Show();
-    w.form->setFocus(Qt::OtherFocusReason);
+    // On the window's own control, which shows them: the window sees its keys first wherever
+    // they are.
+    w.form->SetFocus();
     DoEvents();
 
     *w.finished = false;

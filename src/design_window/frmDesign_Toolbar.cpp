@@ -16,9 +16,10 @@ using namespace platform;
 
 namespace {
 
-// The design window takes the focus back after a toolbar command.
+// The design window takes the keys back after a toolbar command, on its own control that shows
+// them, not on itself.
 void refocus(frmDesign& d) {
-    d.setFocus(Qt::OtherFocusReason);
+    d.SetFocus();
     DoEvents();
 }
 

@@ -2,6 +2,7 @@
 #include "fractal_window/FractalLayout.h"
 #include "fractal_window/FractalLinks.h"
 #include "fractal_window/frmFractal.h"
+#include "platform/Focus.h"
 #include "platform/ScrollBar.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
@@ -161,10 +162,10 @@ void frmFractal::fitStatusRow(const QString& coordText) {
 
 void frmFractal::hbarMarble_Change() {
     picfractal->move(px(hbarMarble->Value()), picfractal->y());
-    picfractal->setFocus();
+    platform::focusAfterClick(picfractal);
 }
 
 void frmFractal::vbarMarble_Change() {
     picfractal->move(picfractal->x(), px(vbarMarble->Value()));
-    picfractal->setFocus();
+    platform::focusAfterClick(picfractal);
 }

@@ -5,6 +5,7 @@
 #include "function_table/Neighbours.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
+#include "platform/Focus.h"
 #include "platform/Keys.h"
 #include "platform/ScrollBar.h"
 #include "platform/TabChain.h"
@@ -425,7 +426,7 @@ void frmfunctions::ArrangeControls() {
 // A bar moved to bring the box with the keys into view leaves them in the box.
 void frmfunctions::hbarPic_Change() {
     geo.setLeft(picCompact, -hbarPic->value());
-    if (!platform::scrollingIntoView()) picCompact->setFocus();
+    if (!platform::scrollingIntoView()) platform::focusAfterClick(picCompact);
 }
 
 void frmfunctions::vbarPic_Change() {
@@ -433,7 +434,7 @@ void frmfunctions::vbarPic_Change() {
     MDIForm1& main = MDIForm1::instance();
     if (main.mdiArea && main.mdiArea->activeSubWindow() && main.mdiArea->activeSubWindow() == frame() &&
         !platform::scrollingIntoView())
-        picCompact->setFocus();
+        platform::focusAfterClick(picCompact);
 }
 
 bool frmfunctions::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "output/PasteRules.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
+#include "platform/PressedPicture.h"
 #include "platform/System.h"
 #include "platform/TextBoxes.h"
 
@@ -51,14 +52,11 @@ void MDIForm1::mnuEditCopy_Click() {
 
 void MDIForm1::mnuPopupCopy_Click() {
     // The pop-up acts on the picture it was opened on, which need not hold the keys.
-    QWidget* window = activeChild(mdiArea);
-    if (window && !isForm<frmFractal>(window))
-        if (auto* picture =
-                qobject_cast<PictureBox*>(window->window()->property("pressedPicture").value<QObject*>())) {
-            clipboardClear();
-            clipboardSetPicture(picture->Image());
-            return;
-        }
+    if (PictureBox* picture = pressedPicture(activeChild(mdiArea))) {
+        clipboardClear();
+        clipboardSetPicture(picture->Image());
+        return;
+    }
     mnuEditCopy_Click();
 }
 

@@ -22,6 +22,7 @@
 #include "output/PictureSave.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PressedPicture.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -31,36 +32,6 @@
 #include <QMenu>
 
 using namespace platform;
-
-namespace {
-
-// The picture each designer's pop-up menu saves, by window.
-// The picture of the active child window that the pop-up's Save Image writes; null for a window
-// without one.
-template <class Form> bool pictureOf(QWidget* window, PictureBox* Form::*member, PictureBox*& picture) {
-    auto* form = dynamic_cast<Form*>(window);
-    if (!form) return false;
-    picture = form->*member;
-    return true;
-}
-
-PictureBox* popupPicture(QWidget* window) {
-    if (auto* stealing = dynamic_cast<frmColorStealing*>(window)) {
-        for (PictureBox* box : {stealing->picImage, stealing->picTrace})
-            if (box && !box->isHidden()) return box;
-        return nullptr;
-    }
-    PictureBox* picture = nullptr;
-    pictureOf(window, &frmKoch::picCanvas, picture) || pictureOf(window, &frmModSier::picCanvas, picture) ||
-        pictureOf(window, &frmPythagorean::picImage, picture) ||
-        pictureOf(window, &frmTiling::picDraw, picture) ||
-        pictureOf(window, &frmBoxFractal::picBox, picture) ||
-        pictureOf(window, &frmTriangleFractal::picCanvas, picture) ||
-        pictureOf(window, &frmLsystem::picCanvas, picture);
-    return picture;
-}
-
-} // namespace
 
 void MDIForm1::buildOutputMenus() {
     auto item = [this](QMenu* menu, const QString& caption, const char* name, void (MDIForm1::*handler)()) {
@@ -199,8 +170,8 @@ void MDIForm1::mnuPopupSave_Click() {
     int filterIndex = 0;
     if (!askPictureFile(record, false, QStringLiteral("Save Image"), QString(), fileName, filterIndex))
         return;
-    QWidget* window = mdiArea->currentSubWindow() ? mdiArea->currentSubWindow()->widget() : nullptr;
-    PictureBox* picture = window ? popupPicture(window) : nullptr;
+    QMdiSubWindow* frame = mdiArea->currentSubWindow();
+    PictureBox* picture = frame ? pressedPicture(frame->widget()) : nullptr;
     if (picture && !SaveImageByExtension(picture->Image(), filterIndex, fileName)) return;
     record.FolderSet = 1;
 }

@@ -114,7 +114,6 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     Frame3 = new QGroupBox(QStringLiteral("Print Options"), this);
     named(Frame3, QStringLiteral("Frame3"));
     Picture2 = named(new QWidget(Frame3), QStringLiteral("Picture2"));
-    Picture2->setFocusPolicy(Qt::ClickFocus);
     auto* optionsLayout = new QVBoxLayout(Picture2);
     optionsLayout->setContentsMargins(0, 0, 0, 0);
     const char* optionCaptions[] = {"Start each image on new page", "Frame image", "Include name/comments"};
@@ -433,24 +432,20 @@ void frmPrint::cmdCancel_Click() {
 }
 
 void frmPrint::cmdUp_Click() {
+    // The keys stay on the button, which shows them: the options' area behind it shows nothing.
     txtcopies->setText(numberText(Module1::leadingNumber(txtcopies->text()) + 1));
-    Picture2->setFocus();
 }
 
 void frmPrint::cmdDown_Click() {
     const double value = Module1::leadingNumber(txtcopies->text());
     if (value > 1) txtcopies->setText(numberText(value - 1));
-    Picture2->setFocus();
 }
 
 void frmPrint::chkwhat_Click(int) {
     CheckSideBySide();
-    platform::focusAfterClick(Picture2);
 }
 
-void frmPrint::chkOptions_Click(int) {
-    platform::focusAfterClick(Picture2);
-}
+void frmPrint::chkOptions_Click(int) {}
 
 void frmPrint::optImages_Click(int Index) {
     if (Index == 2 && !ImagesFitSideBySide()) {
@@ -458,13 +453,11 @@ void frmPrint::optImages_Click(int Index) {
         optImages[0]->setChecked(true);
         optImages[2]->setEnabled(false);
     }
-    platform::focusAfterClick(Picture2);
 }
 
 void frmPrint::optOrient_Click(int Index) {
     g().PrinterOrientation = Index == 0 ? Printer::vbPRORPortrait : Printer::vbPRORLandscape;
     CheckSideBySide();
-    platform::focusAfterClick(Picture2);
 }
 
 void frmPrint::enableForText(bool textChecked) {

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -773,12 +774,12 @@ void windowGoing(QWidget* window) {
 void focusAfterClick(QWidget* to) {
     if (!to) return;
     // The keys made the change when they were the user's last act and rest on a control of that
-    // window that makes a choice (a check box, an option button, a drop-down, a list); a handler the
-    // program calls itself (at loading) moves them.
+    // window that makes a choice (a check box, an option button, a drop-down, a list, a scroll bar);
+    // a handler the program calls itself (at loading) moves them.
     QWidget* keys = QApplication::focusWidget();
     auto* box = qobject_cast<QAbstractButton*>(keys);
     const bool chooses = (box && box->isCheckable()) || qobject_cast<QComboBox*>(keys) ||
-                         qobject_cast<QAbstractItemView*>(keys);
+                         qobject_cast<QAbstractItemView*>(keys) || qobject_cast<QAbstractSlider*>(keys);
     const bool byKeys = FocusRule::get().byKeys() && chooses && keys->window() == to->window();
     if (!byKeys) to->setFocus();
 }

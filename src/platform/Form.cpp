@@ -93,7 +93,9 @@ void Form::activated() {
     if (m_frame && m_frame->windowState().testFlag(Qt::WindowActive)) {
         settleFrameFocus(m_frame);
         // The activation may end with the keys on nothing, on the frame or on the form: a control
-        // that hid with them, a window shown again whose control is gone.
+        // that hid with them, a window shown again whose control is gone. That is seen once the
+        // frame has ended its activation, which gives the keys back to the control it kept only
+        // after this signal: placed here, they would take that control's place.
         QMetaObject::invokeMethod(
             this,
             [frame = m_frame] {

@@ -1,5 +1,7 @@
 #include "platform/ListBox.h"
 
+#include "platform/KeyMarks.h"
+
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -33,8 +35,13 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
 
 void ListBox::paintEvent(QPaintEvent* event) {
     QListWidget::paintEvent(event);
-    if (!hasFocus() || currentRow() >= 0 || count() == 0) return;
+    if (!hasFocus() || count() == 0) return;
     QPainter painter(viewport());
+    if (currentRow() >= 0) {
+        // The style's frame is drawn in the colour of the chosen entry, on which it would not show.
+        drawFocusFrame(painter, visualItemRect(currentItem()));
+        return;
+    }
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
     frame.rect = visualItemRect(item(0));

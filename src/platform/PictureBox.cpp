@@ -3,6 +3,7 @@
 #include "platform/Focus.h"
 #include "platform/KeyMarks.h"
 #include "platform/Keys.h"
+#include "platform/PressedPicture.h"
 #include "platform/TabChain.h"
 #include "platform/Twips.h"
 
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +119,26 @@ class KeysOfPicture : public QObject {
     PictureBox* m_picture;
 };
 
+// What a window remembers of the presses on its pictures.
+class PressedPicture : public QObject {
+  public:
+    using QObject::QObject;
+    QPointer<PictureBox> picture;
+};
+
+PressedPicture* pressRecordOf(const QWidget* form, bool make) {
+    for (QObject* child : form->children())
+        if (auto* record = dynamic_cast<PressedPicture*>(child)) return record;
+    return make ? new PressedPicture(const_cast<QWidget*>(form)) : nullptr;
+}
+
 } // namespace
+
+PictureBox* pressedPicture(const QWidget* form) {
+    const PressedPicture* record = form ? pressRecordOf(form, false) : nullptr;
+    PictureBox* picture = record ? record->picture.data() : nullptr;
+    return picture && picture->isVisible() ? picture : nullptr;
+}
 
 bool PictureBox::takesKeys() const {
     return actsOnKeys() || followsFocus(this);
@@ -454,7 +475,7 @@ int shiftOfMouse(const QMouseEvent& e) {
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     m_clickPending = true;
     // A picture that takes no keys is still the one its window's pop-up menu acts on.
-    window()->setProperty("pressedPicture", QVariant::fromValue<QObject*>(this));
+    pressRecordOf(formOf(this), true)->picture = this;
     if (MouseDown)
         MouseDown(buttonsOf(event->button()), shiftOfMouse(*event), userX(event->position().x()),
                   userY(event->position().y()));

@@ -154,17 +154,16 @@ class TabChain : public QObject {
             // Given to an option of a group by anything but the mouse, its access key or the group's
             // own arrows, the keys go to the chosen option: it alone shows the choice they act on.
             if (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason && !m_choosing &&
-                enteredAt(w) != w)
-                QMetaObject::invokeMethod(
-                    this,
-                    [option = QPointer<QWidget>(w)] {
-                        if (option && QApplication::focusWidget() == option)
-                            enteredAt(option)->setFocus(Qt::OtherFocusReason);
-                    },
-                    Qt::QueuedConnection);
+                enteredAt(w) != w) {
+                enteredAt(w)->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
             return false;
         }
-        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonPress)
+        // The arrow's delivery is over once the user acts again: its key comes up, another key goes
+        // down, or a button of the pointer.
+        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress ||
+            event->type() == QEvent::MouseButtonPress)
             m_arrowFrom = nullptr;
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -183,8 +182,6 @@ class TabChain : public QObject {
             // should the toolkit then move the keys itself, they go to the chain's stop instead.
             m_arrowFrom = w;
             m_arrowForward = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
-            QMetaObject::invokeMethod(
-                this, [this] { m_arrowFrom = nullptr; }, Qt::QueuedConnection);
             return false;
         }
         if (!movesFocus(*key)) return false;

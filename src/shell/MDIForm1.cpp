@@ -4,6 +4,7 @@
 #include "function_table/frmfunctions.h"
 #include "platform/AccessKeys.h"
 #include "platform/ChildFrames.h"
+#include "platform/Clicks.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
 #include "platform/KeyMarks.h"

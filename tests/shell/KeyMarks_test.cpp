@@ -3,7 +3,10 @@
 // and from the movie creator, is walked round its Tab cycle both ways: at its opening and at every
 // stop, the control with the keys is drawn otherwise than it is without them, and no other control
 // is drawn as it is with them. A window with nothing to take the keys leaves the activation where
-// it was.
+// it was. Then, at each stop, the keys act as a user's would (Space on a button, Down in a list or
+// a drop-down) and the same holds wherever that left them; so it does after the commands that move
+// the keys (load, refresh, hide, paste and place). A button drawn as the default takes Enter.
+#include "colouring/frmColorStealing.h"
 #include "design_window/frmDesign.h"
 #include "engine/EngineNeighbours.h"
 #include "fractal_window/frmFractal.h"
@@ -11,26 +14,37 @@
 #include "output/frmCombinations.h"
 #include "platform/Form.h"
 #include "platform/Pictures.h"
+#include "platform/System.h"
 #include "platform/TabChain.h"
 #include "shell/Globals.h"
 #include "support/MovieCreator.h"
 #include "support/StartedProgram.h"
 #include "support/WindowKeys.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cxxabi.h>
 
@@ -41,6 +55,7 @@
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,6 +97,22 @@ QImage part(const QImage& shot, const QWidget& form, const QWidget* control) {
     return shot.copy(QRect(control->mapTo(&form, QPoint(0, 0)), control->size()));
 }
 
+// A mark a user sees: a few pixels whose colour changes by more than a shade (a frame drawn in the
+// colour of what it surrounds, say, is no mark).
+bool visiblyApart(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return true;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int changed = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            if (d >= 48 && ++changed >= 3) return true;
+        }
+    return false;
+}
+
 // Every window and dialog the program has.
 const std::vector<std::string> EveryKind = {
     "HelpWindow",          "frmAbout",          "frmAddComment",      "frmAnimDetGif",    "frmAnimatedGifSize",
@@ -95,6 +126,9 @@ const std::vector<std::string> EveryKind = {
     "frmScaleCG",          "frmShortcuts",      "frmSierpG",          "frmSkew",          "frmSwap",
     "frmSymmetric",        "frmTiling",         "frmTilingSettings",  "frmTracePoint",    "frmTracePointSize",
     "frmTriangle",         "frmTriangleFractal", "frmWeb",            "frmfunctions"};
+
+// Dialogs that have no default button: Enter acts only on the control with the keys.
+const std::set<std::string> WithoutDefault = {"frmPalette"};
 
 class KeyMarksTest : public StartedProgramFixture {
   protected:
@@ -141,10 +175,14 @@ class KeyMarksTest : public StartedProgramFixture {
             stops.push_back(now);
             shots.push_back(form.grab().toImage());
         }
+        if (forward) {
+            cycle.assign(stops.begin(), stops.end());
+            cycleShots = shots;
+        }
         for (std::size_t k = 0; k < stops.size(); ++k)
             for (std::size_t j = 0; j < stops.size(); ++j) {
                 if (j == k || stops[j]->size().isEmpty()) continue;
-                if (part(shots[k], form, stops[j]) == part(shots[j], form, stops[j]))
+                if (!visiblyApart(part(shots[k], form, stops[j]), part(shots[j], form, stops[j])))
                     fault(form, "with the keys on " + nameOf(stops[k]) + ", " + nameOf(stops[j]) +
                                     " is drawn as it is with the keys");
             }
@@ -184,8 +222,169 @@ class KeyMarksTest : public StartedProgramFixture {
         QWidget* opening = keysOf(form);
         unchosenOption(form, opening, "at opening");
         const QImage openingShot = form.grab().toImage();
+        const QPointer<QWidget> openedOn(opening);
+        // A window that has no default button draws none as one.
+        if (WithoutDefault.count(kindOf(form)))
+            for (QPushButton* b : form.findChildren<QPushButton*>())
+                if (b->isVisible() && b->isDefault())
+                    fault(form, "at opening " + nameOf(b) +
+                                    " is drawn as the default button, which the window has not");
+        cycle.clear();
+        cycleShots.clear();
         walkOneWay(form, true, opening, openingShot);
+        const std::vector<QPointer<QWidget>> stops = cycle;
+        const std::vector<QImage> shots = cycleShots;
         walkOneWay(form, false, nullptr, QImage());
+        const QPointer<QWidget> alive(&form);
+        actAtEachStop(form, stops, shots);
+        if (alive && form.isVisible()) defaultTakesEnter(form, openedOn);
+    }
+
+    // The stops of the last forward cycle, and the window drawn with the keys on each.
+    std::vector<QPointer<QWidget>> cycle;
+    std::vector<QImage> cycleShots;
+
+    // Closes what a command opened, as a user closes it (by its frame's close or the window's), but
+    // the windows the walk works in.
+    void closeNewForms(const std::vector<QPointer<QWidget>>& before) {
+        for (QWidget* shown : shownForms()) {
+            if (std::find(before.begin(), before.end(), shown) != before.end()) continue;
+            const std::string kind = kindOf(*shown);
+            if (kind == "frmfunctions" || kind == "frmDesign" || kind == "frmFractal") continue;
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(shown->parentWidget()))
+                frame->close();
+            else
+                shown->window()->close();
+        }
+    }
+
+    // After `what`, the control with the keys shows them, and no other stop looks as it does
+    // with them.
+    void markAfter(QWidget& form, const std::string& what, const std::vector<QPointer<QWidget>>& stops,
+                   const std::vector<QImage>& shots) {
+        // Where the command left them, the window still active: activated again, it could choose anew.
+        QWidget* keys = keysOf(form);
+        if (!keys || !keys->hasFocus()) {
+            if (!activate(form)) {
+                fault(form, "after " + what + " no control has the keys (" +
+                                nameOf(QApplication::focusWidget()) + ")");
+                return;
+            }
+            keys = keysOf(form);
+        }
+        if (!keys->isVisible() || keys->size().isEmpty()) {
+            fault(form, "after " + what + " the keys are on " + nameOf(keys) + ", which is not shown");
+            return;
+        }
+        // A window or a container holding the keys itself draws no mark of them.
+        if (keys == &form || keys->metaObject() == &QWidget::staticMetaObject ||
+            keys->metaObject() == &QFrame::staticMetaObject || qobject_cast<QGroupBox*>(keys)) {
+            fault(form,
+                  "after " + what + " the keys rest on " + nameOf(keys) + ", which shows nothing of them");
+            return;
+        }
+        const QImage with = form.grab().toImage();
+        // Drawn again with the keys on the next stop, as Tab leaves it.
+        const QPointer<QWidget> held(keys);
+        keyThroughWindow(form, Qt::Key_Tab);
+        const QImage without = form.grab().toImage();
+        if (!held) return;
+        if (keysOf(form) != held && !visiblyApart(part(with, form, held), part(without, form, held)))
+            fault(form,
+                  "after " + what + " the keys are on " + nameOf(held) + ", which shows nothing of them");
+        for (std::size_t j = 0; j < stops.size() && j < shots.size(); ++j) {
+            QWidget* other = stops[j];
+            if (!other || other == held || !other->isVisible() || other->size().isEmpty()) continue;
+            if (part(with, form, other) == part(shots[j], form, other))
+                fault(form, "after " + what + ", with the keys on " + nameOf(held) + ", " + nameOf(other) +
+                                " is drawn as it is with the keys");
+        }
+    }
+
+    // A command that keeps the window open, run where the user has the keys, and the marks compared.
+    void actAndCompare(QWidget& form, const std::string& what, const std::function<void()>& run,
+                       const std::vector<QPointer<QWidget>>& stops, const std::vector<QImage>& shots) {
+        const QPointer<QWidget> alive(&form);
+        std::vector<QPointer<QWidget>> before;
+        for (QWidget* shown : shownForms())
+            before.emplace_back(shown);
+        // Dialogs it shows are closed as the user closes them; the keys come back to the window.
+        auto drivers = std::exchange(answers.modalDrivers, {});
+        run();
+        QApplication::processEvents();
+        answers.modalDrivers = std::move(drivers);
+        if (!alive || !form.isVisible()) return;
+        closeNewForms(before);
+        if (!alive || !form.isVisible()) return;
+        markAfter(form, what, stops, shots);
+    }
+
+    // Captions of buttons that end the window or the walk's run of it.
+    static bool endsTheWindow(const QAbstractButton& button) {
+        const QString text = button.text().remove(QLatin1Char('&')).trimmed();
+        for (const char* end :
+             {"OK", "Cancel", "Close", "Exit", "Quit", "Done", "Yes", "No", "Accept", "Reject"})
+            if (text.compare(QLatin1String(end), Qt::CaseInsensitive) == 0) return true;
+        return false;
+    }
+
+    // Space on each button, Down in each list and drop-down, from the stop itself.
+    void actAtEachStop(QWidget& form, const std::vector<QPointer<QWidget>>& stops,
+                       const std::vector<QImage>& shots) {
+        const QPointer<QWidget> alive(&form);
+        for (const QPointer<QWidget>& stop : stops) {
+            if (!alive || !form.isVisible()) return;
+            if (!stop || !stop->isVisible() || !stop->isEnabled()) continue;
+            Qt::Key key = Qt::Key_unknown;
+            if (auto* button = qobject_cast<QAbstractButton*>(stop.data()))
+                key = endsTheWindow(*button) ? Qt::Key_unknown : Qt::Key_Space;
+            else if (qobject_cast<QComboBox*>(stop.data()) || qobject_cast<QAbstractItemView*>(stop.data()))
+                key = Qt::Key_Down;
+            if (key == Qt::Key_unknown) continue;
+            if (!activate(form)) return;
+            stop->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            if (QApplication::focusWidget() != stop) continue;
+            const std::string what =
+                std::string(key == Qt::Key_Space ? "Space" : "Down") + " on " + nameOf(stop);
+            actAndCompare(
+                form, what, [&form, key] { keyThroughWindow(form, key); }, stops, shots);
+            // A check box is set back, so that what it enables is tried too.
+            auto* box = qobject_cast<QCheckBox*>(stop.data());
+            if (!alive || !form.isVisible() || !box || !box->isVisible() || !box->isEnabled()) continue;
+            if (!activate(form)) return;
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            if (QApplication::focusWidget() == box)
+                actAndCompare(
+                    form, what + " again", [&form] { keyThroughWindow(form, Qt::Key_Space); }, stops, shots);
+        }
+    }
+
+    // A button drawn as the default is the one Enter presses while the keys are on no button. Tried
+    // last: it may end the window.
+    void defaultTakesEnter(QWidget& form, QWidget* keys) {
+        if (!qobject_cast<QDialog*>(&form) || !keys || !keys->isVisible() || !keys->isEnabled() ||
+            qobject_cast<QAbstractButton*>(keys) || !activate(form))
+            return;
+        keys->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != keys) return;
+        QPushButton* shownDefault = nullptr;
+        for (QPushButton* b : form.findChildren<QPushButton*>())
+            if (b->isVisible() && b->isDefault()) shownDefault = b;
+        if (!shownDefault) return;
+        const std::string shown = nameOf(shownDefault), on = nameOf(keys);
+        QSignalSpy pressed(shownDefault, &QAbstractButton::clicked);
+        std::vector<QPointer<QWidget>> before;
+        for (QWidget* w : shownForms())
+            before.emplace_back(w);
+        auto drivers = std::exchange(answers.modalDrivers, {});
+        keyThroughWindow(form, Qt::Key_Return);
+        answers.modalDrivers = std::move(drivers);
+        if (pressed.isEmpty())
+            fault(form, shown + " is drawn as the default button, and Enter on " + on + " does not press it");
+        closeNewForms(before);
     }
 
     // Every modal dialog the next command shows is walked, then closed.
@@ -233,16 +432,7 @@ class KeyMarksTest : public StartedProgramFixture {
         QApplication::processEvents();
         answers.modalDrivers.clear();
         walkNewForms();
-        for (QWidget* form : shownForms()) {
-            if (std::find(before.begin(), before.end(), form) != before.end()) continue;
-            const std::string kind = kindOf(*form);
-            if (kind == "frmfunctions" || kind == "frmDesign" || kind == "frmFractal") continue;
-            // Closed as a user closes it, by its frame's close or the window's.
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-                frame->close();
-            else
-                form->window()->close();
-        }
+        closeNewForms(before);
         QApplication::setActiveWindow(&main());
         QApplication::processEvents();
     }
@@ -256,11 +446,15 @@ class KeyMarksTest : public StartedProgramFixture {
 
     // `before` puts the window in the state each command needs.
     void runMenu(QMenu* menu, const std::function<void()>& before = {}) {
-        for (QAction* item : menu->actions()) {
-            if (item->isSeparator() || !item->isVisible()) continue;
+        // A command may rebuild the menu it was run from (the recent files, the Window list).
+        std::vector<QPointer<QAction>> items;
+        for (QAction* item : menu->actions())
+            items.emplace_back(item);
+        for (const QPointer<QAction>& item : items) {
+            if (!item || item->isSeparator() || !item->isVisible()) continue;
             // Before the item is read: what it offers depends on that state.
             if (before) before();
-            if (!item->isEnabled()) continue;
+            if (!item || !item->isEnabled()) continue;
             if (QMenu* sub = item->menu()) {
                 runMenu(sub, before);
                 continue;
@@ -273,7 +467,9 @@ class KeyMarksTest : public StartedProgramFixture {
                     main().mnuWinAction.end())
                 continue;
             const QPointer<QMenu> alive(menu);
-            command([item] { item->trigger(); });
+            command([item] {
+                if (item) item->trigger();
+            });
             if (!alive) return;
         }
     }
@@ -339,6 +535,34 @@ class KeyMarksTest : public StartedProgramFixture {
         command([this] { main().mnuFileOpenMovie->trigger(); });
     }
 
+    // A picture pasted into the window floats there, and Esc places it.
+    void pasteAndPlace(platform::Form& form) {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        platform::clipboardSetPicture(picture);
+        ASSERT_NO_FATAL_FAILURE(showChild(form));
+        main().mnuEditPaste->trigger();
+        QApplication::processEvents();
+        actAndCompare(form, "Esc placing a pasted picture",
+                      [&form] { keyThroughWindow(form, Qt::Key_Escape); }, {}, {});
+    }
+
+    // Load Image with a picture chosen, by the keys.
+    void stealingLoadsAPicture() {
+        main().mnuCodeColorStealingOptions_Click();
+        frmColorStealing& stealing = frmColorStealing::get();
+        ASSERT_NO_FATAL_FAILURE(showChild(stealing));
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("stolen.png"));
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        ASSERT_TRUE(picture.save(file));
+        answers.answerFile(file);
+        stealing.cmdFile->setFocus(Qt::TabFocusReason);
+        actAndCompare(stealing, "Space on Load Image, a picture chosen",
+                      [&stealing] { keyThroughWindow(stealing, Qt::Key_Space); }, {}, {});
+        stealing.frame()->close();
+    }
+
     // The movie creator with a list and a picture chosen, and its menus.
     void creatorCommands() {
         frmCombinations& creator = movieCreatorAtFrame4();
@@ -361,6 +585,11 @@ TEST_F(KeyMarksTest, EveryWindowShowsWhereTheKeysAreAllRoundItsTabCycle) {
     walkNewForms();
     ASSERT_NO_FATAL_FAILURE(designCommands());
     ASSERT_NO_FATAL_FAILURE(keyCommands());
+    main().mnuDrawType[1]->trigger();
+    ASSERT_NO_FATAL_FAILURE(pasteAndPlace(frmFractal::get()));
+    main().mnuDrawType[0]->trigger();
+    ASSERT_NO_FATAL_FAILURE(pasteAndPlace(frmDesign::get()));
+    ASSERT_NO_FATAL_FAILURE(stealingLoadsAPicture());
     ASSERT_NO_FATAL_FAILURE(creatorCommands());
     runMenus({main().menuBar()});
     command([this] { main().mnuNewChaosGame->trigger(); });

@@ -94,7 +94,7 @@ void frmModSier::optColor_Click(int) {
 }
 
 void frmModSier::CmbIterations_Click() {
-    if (FormLoaded) Picture3->setFocus();
+    if (FormLoaded) platform::focusAfterClick(Picture3);
 }
 
 void frmModSier::picColor_Click() {

@@ -158,7 +158,7 @@ void frmTriangleFractal::picCanvas_MouseDown(int Button, int, double X, double Y
     lattice::triangleCentre(*t, n, cx, cy);
     fillFrom(*picCanvas, cx, cy, removed ? Removed : Kept);
     picCanvas->Refresh();
-    setFocus();
+    SetFocus();
 }
 
 void frmTriangleFractal::picCanvas_MouseUp(int Button, int, double, double) {
