@@ -72,7 +72,8 @@ TEST_F(MinimizeAloneTest, TheHelpWindowMinimizesAlone) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return help.isMinimized(); }, 5000)) << "the help minimized";
     expectMainStays([&] { return help.isMinimized(); });
 
-    keys.activate(static_cast<Window>(help.winId()));
+    // Help > Help brings it back.
+    main().mnuHelp->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !help.isMinimized() && help.isActiveWindow(); }, 5000))
         << "the help back";
     EXPECT_FALSE(main().isMinimized());

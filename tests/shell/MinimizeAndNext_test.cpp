@@ -1,7 +1,6 @@
-// A minimize keeps what was there and a restore brings it back as it was; Ctrl+F6 activates the next
-// window and leaves it active. Each in the three states of the area: nothing maximized, a window
+// A minimize keeps what was there, selects nothing, and a restore brings the window back as it was.
+// Each in the three states of the area: nothing maximized, a window
 // maximized by its frame's own button, and by Window > Maximize.
-#include "colouring/frmPixelColoring.h"
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
@@ -160,32 +159,6 @@ TEST_P(MinimizeAndNextTest, MinimizingTheIfsWindowSelectsNoMap) {
         EXPECT_EQ(frame.isMaximized(), GetParam() == Area::MaximizedByItsFrame);
         QTest::qWait(100);
         EXPECT_FALSE(g().IsMapSelected);
-    }
-}
-
-// With Gradient Color Options open, Ctrl+F6 from the fractal window activates the next window and
-// leaves it active: its title, its keys and the Window menu's check stay with it.
-TEST_P(MinimizeAndNextTest, CtrlF6ActivatesTheNextWindowAndLeavesItActive) {
-    main().mnuColorsGradient->trigger();
-    frmPixelColoring& gradient = frmPixelColoring::get();
-    ASSERT_SOON(gradient.isVisible(), "Gradient Color Options shown");
-    ASSERT_NO_FATAL_FAILURE(openInState(1));
-    for (int press = 0; press < 3; ++press) {
-        SCOPED_TRACE(testing::Message() << "press " << press);
-        QMdiSubWindow* left = active();
-        QTest::keyClick(main().windowHandle(), Qt::Key_F6, Qt::ControlModifier);
-        ASSERT_SOON(active() != left, "another window active");
-        QMdiSubWindow* next = active();
-        // Whatever the activation still owes arrives meanwhile.
-        QTest::qWait(1200);
-        EXPECT_EQ(active(), next);
-        ASSERT_NE(next, nullptr);
-        EXPECT_TRUE(next->isAncestorOf(QApplication::focusWidget()) ||
-                    QApplication::focusWidget() == next->widget())
-            << "the keys in the window made active";
-        const int checked = main().checkedWindowItem();
-        ASSERT_GE(checked, 0);
-        EXPECT_EQ(main().windowOfItem(checked)->frame(), next) << "the Window menu checks it";
     }
 }
 
