@@ -112,6 +112,7 @@ using CommentDialog = StartedProgramFixture;
 
 // The comment's lines typed before an Esc are those OK stores.
 TEST_F(CommentDialog, LinesTypedBeforeEscAreStoredByOk) {
+    const int before = g().CurrentIfs.CommentCount;
     answers.modalDrivers.push_back([](QDialog& d) {
         auto& dialog = static_cast<frmAddComment&>(d);
         dialog.txtComment->setFocus();
@@ -120,9 +121,9 @@ TEST_F(CommentDialog, LinesTypedBeforeEscAreStoredByOk) {
         QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
     });
     main().mnuCodeComment->trigger();
-    ASSERT_EQ(g().CurrentIfs.CommentCount, 2);
-    EXPECT_EQ(g().CurrentIfs.Comments[1].trimmed(), QStringLiteral("; first line"));
-    EXPECT_EQ(g().CurrentIfs.Comments[2].trimmed(), QStringLiteral("; second line"));
+    ASSERT_EQ(g().CurrentIfs.CommentCount, before + 2);
+    EXPECT_EQ(g().CurrentIfs.Comments[before + 1].trimmed(), QStringLiteral("; first line"));
+    EXPECT_EQ(g().CurrentIfs.Comments[before + 2].trimmed(), QStringLiteral("; second line"));
     EXPECT_GT(g().EditCount, 0);
 }
 
