@@ -87,23 +87,29 @@ TEST_F(UnsavedMark, ANameEndingInAStarTakesTheMarkAndLosesItAsTheEditsCount) {
 
 // The current entry without unsaved edits is deleted only after the question, whatever its name.
 TEST_F(UnsavedMark, DeletingTheCurrentEntryNamedWithAStarAsks) {
-    rename(QStringLiteral("Fern*"));
-    addAs(QStringLiteral("Fern*"));
+    const QString list = files.filePath(QStringLiteral("stars.ifs"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Fern* {\n   0.500000  0.000000  0.000000  0.500000  0.000000  0.000000  1.000000\n}\n");
+    }
+    answers.answerFile(list);
+    main().mnuOpen->trigger();
+    ASSERT_EQ(main().listEntryCount(), 1);
+    ASSERT_EQ(caption(), QStringLiteral("IFS [Fern*]"));
     ASSERT_EQ(g().EditCount, 0);
-    const int entry = main().listEntryCount();
-    ASSERT_EQ(main().entryCaption(entry), QStringLiteral("Fern*"));
     answers.messages.clear();
     answers.messageAnswers.push_back(platform::vbNo);
-    answers.modalDrivers.push_back([entry](QDialog& d) {
+    answers.modalDrivers.push_back([](QDialog& d) {
         auto& dialog = static_cast<frmDeleteIFS&>(d);
-        QCheckBox* box = dialog.chkFractal[static_cast<std::size_t>(entry - 1)];
+        QCheckBox* box = dialog.chkFractal[0];
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         QTest::mouseClick(dialog.cmdDelete, Qt::LeftButton);
     });
     main().mnuNames[2]->trigger();
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().prompt, QStringLiteral("Really delete the current IFS from list?"));
-    EXPECT_EQ(main().listEntryCount(), entry) << "No keeps the entry";
+    EXPECT_EQ(main().listEntryCount(), 1) << "No keeps the entry";
 }
 
 // Colour stealing lists the current IFS with the unsaved mark only while it has unsaved edits.

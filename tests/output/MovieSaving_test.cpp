@@ -512,20 +512,18 @@ TEST_F(MovieSavingTest, FilesThatCannotBeWrittenAreReportedBeforeAFrameIsDrawn) 
     frmCombinations& m = mc();
     m.txtSteps->setText("2");
     choose(0, 1);
-    // A folder that is a file cannot hold the movie, whoever runs the program.
-    QFile blocker(path("blocked"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString notAFolder = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    // A folder that takes no new file, whoever runs the program: the save dialog lets it through,
+    // the writing cannot be done.
+    const QString noNewFiles = QStringLiteral("/proc");
     const auto cannotWrite = [&](const char* name) {
-        return "\"" + QDir::toNativeSeparators(path(QString::fromLatin1(name))) +
-               "\" could not be written: " + notAFolder;
+        return "\"" + QDir::toNativeSeparators(noNewFiles + '/' + QString::fromLatin1(name)) +
+               "\" could not be written: " + QString::fromLocal8Bit(std::strerror(ENOENT));
     };
     m.FrameDrawn = false;
-    recordGif(path("blocked/movie.gif"), [](frmAnimatedGifSize& d) { check(d.chkDesignMovie); });
+    recordGif(noNewFiles + "/movie.gif", [](frmAnimatedGifSize& d) { check(d.chkDesignMovie); });
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].prompt,
-              "Saving animated GIF failed\r\n" + cannotWrite("blocked/movie.gif"));
+              "Saving animated GIF failed\r\n" + cannotWrite("movie.gif"));
     EXPECT_EQ(answers.messages[0].title, "Error");
     EXPECT_FALSE(m.FrameDrawn);
     EXPECT_EQ(painted(*m.picMovie), 0) << "no frame of the movie was drawn";
@@ -535,17 +533,17 @@ TEST_F(MovieSavingTest, FilesThatCannotBeWrittenAreReportedBeforeAFrameIsDrawn) 
     EXPECT_FALSE(frmWeb::get().Visible());
 
     // Frame files there: the first one's name is reported.
-    answers.answerFile(path("blocked/frame.png"), 2);
+    answers.answerFile(noNewFiles + "/frame.png", 2);
     m.mnuFileSaveAll->trigger();
     EXPECT_EQ(answers.lastMessage().prompt,
-              "Saving movie images failed\r\n" + cannotWrite("blocked/frame-1.png"));
+              "Saving movie images failed\r\n" + cannotWrite("frame-1.png"));
     // A bitmap's failure ends in the command's own message.
-    answers.answerFile(path("blocked/frame.bmp"), 3);
+    answers.answerFile(noNewFiles + "/frame.bmp", 3);
     m.mnuFileSaveAll->trigger();
-    EXPECT_EQ(answers.lastMessage().prompt, "Error saving images.\r\n" + cannotWrite("blocked/frame-1.bmp"));
+    EXPECT_EQ(answers.lastMessage().prompt, "Error saving images.\r\n" + cannotWrite("frame-1.bmp"));
     EXPECT_EQ(answers.messages.size(), 3u);
     EXPECT_FALSE(m.FrameDrawn);
-    EXPECT_EQ(files(), QStringList({"blocked"}));
+    EXPECT_TRUE(files().isEmpty());
 }
 
 TEST_F(MovieSavingTest, AGifTooLargeToHoldIsRefusedBeforeAFrameIsDrawn) {

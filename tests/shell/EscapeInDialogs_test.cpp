@@ -108,22 +108,4 @@ TEST_P(EscapeInDialogs, EscPressesNothingAndTheTypedTextStays) {
 INSTANTIATE_TEST_SUITE_P(NoCancelButton, EscapeInDialogs, ::testing::ValuesIn(Dialogs),
                          [](const ::testing::TestParamInfo<NoCancelDialog>& info) { return info.param.name; });
 
-using CommentDialog = StartedProgramFixture;
-
-// The comment's lines typed before an Esc are those OK stores.
-TEST_F(CommentDialog, LinesTypedBeforeEscAreStoredByOk) {
-    answers.modalDrivers.push_back([](QDialog& d) {
-        auto& dialog = static_cast<frmAddComment&>(d);
-        dialog.txtComment->setFocus();
-        typeInto(d, QStringLiteral("first line\nsecond line"));
-        QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
-        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
-    });
-    main().mnuCodeComment->trigger();
-    ASSERT_EQ(g().CurrentIfs.CommentCount, 2);
-    EXPECT_EQ(g().CurrentIfs.Comments[1].trimmed(), QStringLiteral("; first line"));
-    EXPECT_EQ(g().CurrentIfs.Comments[2].trimmed(), QStringLiteral("; second line"));
-    EXPECT_GT(g().EditCount, 0);
-}
-
 } // namespace

@@ -122,16 +122,17 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionUnlessItIsThere) {
     EXPECT_FALSE(g().ListModified);
 }
 
-// Whoever runs the program, a folder that does not exist refuses the file.
+// Whoever runs the program, a folder that takes no new file refuses it: the dialog lets the folder
+// through, the writing says why it failed.
 TEST_F(FileCommandsTest, SaveAsIntoAFolderThatCannotHoldTheFileSaysWhy) {
     main().MDIForm_Load();
     answers.answerFile(testDataPath("lists/worked.ifs"));
     main().mnuOpen->trigger();
-    answers.answerFile(folder.filePath("missing/list"));
+    answers.answerFile(QStringLiteral("/proc/list"));
     main().mnuSaveIFSas->trigger();
-    ASSERT_EQ(answers.messages.size(), 1u);
+    ASSERT_EQ(answers.messages.size(), 1u) << answers.lastMessage().prompt.toStdString();
     EXPECT_EQ(answers.lastMessage().prompt,
-              "File Path Error\r\n\"" + QDir::toNativeSeparators(folder.filePath("missing/list.ifs")) +
+              "Error saving file:\r\n\"" + QDir::toNativeSeparators(QStringLiteral("/proc/list.ifs")) +
                   "\" could not be written: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(answers.lastMessage().title, "Error");
     EXPECT_EQ(g().ListFileName, testDataPath("lists/worked.ifs"));

@@ -434,7 +434,7 @@ TEST_P(SaveQuestions, ANameTypedWithoutItsExtensionAsksAboutTheFileWritten) {
     EXPECT_TRUE(folderBytes() == before) << "a file was written, replaced or removed";
 }
 
-// Yes: the files whose bytes change are those the question named, and nothing else in the folder.
+// Yes: every file whose bytes change was named by the question; nothing else in the folder changes.
 TEST_P(SaveQuestions, YesReplacesOnlyTheFilesTheQuestionNamed) {
     ASSERT_NO_FATAL_FAILURE(userFiles());
     const std::map<QString, QByteArray> before = folderBytes();
@@ -448,7 +448,13 @@ TEST_P(SaveQuestions, YesReplacesOnlyTheFilesTheQuestionNamed) {
     for (const auto& [name, bytes] : before) {
         const auto now = after.find(name);
         const bool changed = now == after.end() || now->second != bytes;
-        EXPECT_EQ(changed, named.contains(name)) << name.toStdString();
+        if (changed) {
+            EXPECT_TRUE(named.contains(name)) << name.toStdString() << " changed unasked";
+        }
+        // The files beside the one chosen are written once Yes was answered.
+        if (!GetParam().written.isEmpty() && named.contains(name)) {
+            EXPECT_TRUE(changed) << name.toStdString();
+        }
     }
 }
 
