@@ -179,9 +179,8 @@ class WindowKeysFirstTest : public DesignerFixture, public ::testing::WithParamI
         QWidget* w = start;
         for (int step = 0; step < 200; ++step) {
             w = platform::nextTabStop(w, true);
-            if (!w || (step > 0 && w == start)) break;
-            if (std::find(avoid.begin(), avoid.end(), w) != avoid.end()) continue;
-            kinds.emplace(kindOf(w), w);
+            if (!w) break;
+            if (std::find(avoid.begin(), avoid.end(), w) == avoid.end()) kinds.emplace(kindOf(w), w);
             if (w == start) break;
         }
         if (kinds.empty() && form.focusWidget())
