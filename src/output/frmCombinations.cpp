@@ -91,6 +91,16 @@ PictureBox* swatch(QWidget* parent, int side, ColorLong colour) {
     return box;
 }
 
+// A box of the window types the characters of its keys and moves its caret with Left and Right
+// itself: those keys are the box's alone, not the window's.
+bool boxKeepsKey(QObject* watched, const QKeyEvent& key) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || box->isReadOnly()) return false;
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const int k = key.key();
+    return k == Qt::Key_Left || k == Qt::Key_Right || (k >= Qt::Key_Space && k <= Qt::Key_AsciiTilde);
+}
+
 } // namespace
 
 frmCombinations& frmCombinations::get() {
@@ -702,6 +712,7 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (boxKeepsKey(watched, *key)) break;
         int code = keyCodeOf(*key);
         if (code == 0) break;
         Form_KeyDown(code, shiftOf(*key));
@@ -712,6 +723,7 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A held key gives one release.
         if (repeatedRelease(*key)) return true;
+        if (boxKeepsKey(watched, *key)) break;
         int code = keyCodeOf(*key);
         // Space presses the play button that has the keys, and only that.
         if (code == vbKeySpace && qobject_cast<QToolButton*>(watched)) break;

@@ -207,10 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const frmCombinations& m, const TestResponder&, const movie::WorldBox& before) {
                        EXPECT_NEAR(width(m.CanvasWindow), 1.05f * width(before), 1e-5);
                    }},
-        RedrawCase{"LeftArrow", false,
-                   [](MovieStepsTest&, frmCombinations& m) { QTest::keyClick(m.txtSteps, Qt::Key_Left); },
+        // Up, which the box leaves to the window: Left and Right move the box's caret.
+        RedrawCase{"UpArrow", false,
+                   [](MovieStepsTest&, frmCombinations& m) { QTest::keyClick(m.txtSteps, Qt::Key_Up); },
                    [](const frmCombinations& m, const TestResponder&, const movie::WorldBox& before) {
-                       EXPECT_LT(m.CanvasWindow.xmin, before.xmin);
+                       EXPECT_GT(m.CanvasWindow.ymin, before.ymin);
                    }},
         // The arrow moves the list's choice as well: a new movie from its first frame.
         RedrawCase{"DownArrowInTheList", true,

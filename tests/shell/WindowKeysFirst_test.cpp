@@ -179,9 +179,8 @@ class WindowKeysFirstTest : public DesignerFixture, public ::testing::WithParamI
         QWidget* w = start;
         for (int step = 0; step < 200; ++step) {
             w = platform::nextTabStop(w, true);
-            if (!w || (step > 0 && w == start)) break;
-            if (std::find(avoid.begin(), avoid.end(), w) != avoid.end()) continue;
-            kinds.emplace(kindOf(w), w);
+            if (!w) break;
+            if (std::find(avoid.begin(), avoid.end(), w) == avoid.end()) kinds.emplace(kindOf(w), w);
             if (w == start) break;
         }
         if (kinds.empty() && form.focusWidget())
@@ -594,6 +593,29 @@ TEST_F(WindowKeysFirstTest, AControlThatKeepsAWindowKeyActsOnItAlone) {
     keyThroughWindow(*w.opt1, Qt::Key_Right);
     EXPECT_TRUE(w.opt2->isChecked());
     EXPECT_EQ(w.sliTwist->value(), 4) << "the method changed, the twist stays";
+}
+
+// The movie creator's boxes type their characters and move their carets themselves: F typed into
+// a box is a letter of the box, and steps no frame; Left moves the caret, and not the view.
+TEST_F(WindowKeysFirstTest, ALetterTypedIntoAMovieBoxIsTheBoxsAlone) {
+    frmCombinations& m = movieCreatorAtFrame4();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    ASSERT_EQ(m.CurrentFrame, 4);
+    const QString view = pixelsOf(m.picCanvas->Image());
+    ASSERT_NO_FATAL_FAILURE(giveKeys(m.txtIterations));
+    m.txtIterations->end(false);
+    keyThroughWindow(*m.txtIterations, Qt::Key_F);
+    EXPECT_EQ(m.txtIterations->text(), QStringLiteral("2000f"));
+    EXPECT_EQ(m.CurrentFrame, 4) << "no frame was stepped";
+    keyThroughWindow(*m.txtIterations, Qt::Key_Backspace);
+    keyThroughWindow(*m.txtIterations, Qt::Key_Left);
+    EXPECT_EQ(m.txtIterations->cursorPosition(), 3);
+    EXPECT_EQ(pixelsOf(m.picCanvas->Image()), view) << "the view stays where it was";
+    EXPECT_TRUE(answers.messages.empty());
+    // Elsewhere the same keys are the window's.
+    ASSERT_NO_FATAL_FAILURE(giveKeys(m.picCanvas));
+    keyThroughWindow(*m.picCanvas, Qt::Key_F);
+    EXPECT_EQ(m.CurrentFrame, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowKeysFirstTest,
