@@ -171,7 +171,8 @@ TEST_F(OutputTest, PrintRefusesAnEmptyChoiceAndPrintsNoCopies) {
         click(p.cmdUp);
         click(p.cmdUp);
         EXPECT_EQ(p.txtcopies->text(), "3");
-        EXPECT_TRUE(p.Picture2->hasFocus());
+        // The keys stay on the button, which shows them; the options' area behind shows nothing.
+        EXPECT_TRUE(p.cmdUp->hasFocus());
         p.txtcopies->setText(QStringLiteral("0"));
         p.cboPrinters->setCurrentIndex(p.cboPrinters->findText(frmPrint::pdfEntry()));
         answers.answerFile(out.filePath(QStringLiteral("none.pdf")));
