@@ -370,7 +370,8 @@ TEST_P(BoxLeftForAnotherWindow, IsEnteredAgainOnTheWayBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, BoxLeftForAnotherWindow,
-                         ::testing::Combine(::testing::ValuesIn(ReopenedBoxes), ::testing::ValuesIn(AreaStates)),
+                         ::testing::Combine(::testing::ValuesIn(ReopenedBoxes),
+                                            ::testing::ValuesIn(AreaStates)),
                          boxAndState);
 
 namespace {
@@ -409,5 +410,6 @@ TEST_P(AngleLeftForAnotherWindow, IsTakenOrRefusedAtTheSwitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AreaStates, AngleLeftForAnotherWindow,
-                         ::testing::Combine(::testing::Values(ReopenedBoxes[4]), ::testing::ValuesIn(AreaStates)),
+                         ::testing::Combine(::testing::Values(ReopenedBoxes[4]),
+                                            ::testing::ValuesIn(AreaStates)),
                          boxAndState);
