@@ -200,8 +200,9 @@ bool frmWeb::OpenMovie(const QString& fileName) {
     const QString name = QFileInfo(fileName).fileName();
     setCaption(
         QStringLiteral("Fractal Movie Viewer [%1]").arg(name.left(std::max<qsizetype>(name.size() - 4, 0))));
-    // Opened from the movie creator, a window of its own, the viewer would stay behind it.
-    showInFront(*this);
+    // Opened from the movie creator, a window of its own, the viewer would stay behind it. It takes
+    // the movie's size, in front of a maximized window.
+    showAtOwnSize(*this);
     resetForNewMovie();
     return true;
 }
@@ -209,7 +210,8 @@ bool frmWeb::OpenMovie(const QString& fileName) {
 void frmWeb::resetForNewMovie() {
     // The viewer takes the movie's size at its own place, which only a normal window has: one
     // left minimized or maximized comes back to normal first.
-    if (frame() && (frame()->isMinimized() || frame()->isMaximized())) frame()->showNormal();
+    if (frame() && frame()->isMinimized()) frame()->showNormal();
+    if (frame()) backToOwnSize(*frame());
     Picture2->setFocus();
     showText(picLoop, QStringLiteral(" Continuous Loop: Off"));
     // A movie of many frames widens the frame box, so that its longest text shows whole, and the

@@ -11,9 +11,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTimerEvent>
+#include <QWindowStateChangeEvent>
 
 #include <functional>
 #include <utility>
@@ -172,6 +174,135 @@ void offerFrameMaximize(QMdiSubWindow& frame, bool offered) {
                                  : (flags & ~Qt::WindowMaximizeButtonHint) | Kept);
     // The frame asks for no paint of its new buttons.
     frame.update(QRect(0, 0, frame.width(), frame.contentsRect().top()));
+}
+
+namespace {
+
+// Whether the area is maximized, and the sizes it gives the windows it activates. The area's own rule
+// brings the window left back to its own size while it deactivates it, before the window hears of its
+// deactivation, which leaves its controls another way than with nothing maximized; and it maximizes
+// every window it activates, even one whose frame offers no maximize. Its rule is off; with this one
+// the window left is deactivated as in any state, and stays maximized behind the window activated.
+class MaximizedArea : public QObject {
+  public:
+    MaximizedArea(QMdiArea* area, std::function<bool(const QMdiSubWindow&)> offers)
+        : QObject(area), m_areaObject(area), m_viewport(area->viewport()), m_offers(std::move(offers)) {
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+        m_viewport->installEventFilter(this);
+        for (QMdiSubWindow* frame : area->subWindowList())
+            frame->installEventFilter(this);
+        connect(area, &QMdiArea::subWindowActivated, this, &MaximizedArea::activated);
+    }
+
+    static MaximizedArea* of(const QMdiArea* area) {
+        if (!area) return nullptr;
+        for (QObject* child : area->children())
+            if (auto* rule = dynamic_cast<MaximizedArea*>(child)) return rule;
+        return nullptr;
+    }
+
+    // The program brings `frame` back to its own size: no restore of the user's.
+    void ownSize(QMdiSubWindow& frame) {
+        QMdiArea* const shown = area();
+        if (!shown || !frame.isMaximized() || frame.isHidden()) return;
+        const QScopedValueRollback own(m_own, true);
+        // Shown again, a frame activates itself: one that is not the active one stays inactive.
+        const bool quiet = frame.isEnabled() && shown->activeSubWindow() != &frame;
+        if (quiet) frame.setEnabled(false);
+        frame.showNormal();
+        if (quiet) frame.setEnabled(true);
+    }
+
+    void showAtOwnSize(Form& form) {
+        QMdiSubWindow* frame = form.frame();
+        const QScopedValueRollback<QPointer<QMdiSubWindow>> atOwnSize(m_atOwnSize, frame);
+        if (frame) ownSize(*frame);
+        showInFront(form);
+    }
+
+    void stop() { m_maximized = false; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_viewport) {
+            if (event->type() == QEvent::ChildPolished)
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+                    frame->installEventFilter(this);
+            return false;
+        }
+        if (event->type() != QEvent::WindowStateChange) return false;
+        const auto* frame = qobject_cast<QMdiSubWindow*>(watched);
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        // A hidden frame's state is no user's doing (the frame shows itself as it takes it).
+        if (!frame || change->isOverride() || !frame->isVisible()) return false;
+        const bool was = change->oldState().testFlag(Qt::WindowMaximized);
+        const bool is = frame->windowState().testFlag(Qt::WindowMaximized);
+        if (is && !was) {
+            m_maximized = true;
+        } else if (was && !is && !m_own) {
+            m_maximized = false;
+            restoreOthers(frame);
+        }
+        return false;
+    }
+
+  private:
+    void activated(QMdiSubWindow* frame) {
+        QMdiArea* const shown = area();
+        if (!shown || !frame || !m_maximized || m_own || frame->isHidden() || frame->isMinimized()) return;
+        // Another window took the activation back meanwhile (a box of it refused its value).
+        if (shown->activeSubWindow() != frame) return;
+        if (frame == m_atOwnSize || !m_offers(*frame)) {
+            frame->raise();
+            return;
+        }
+        const QScopedValueRollback own(m_own, true);
+        if (!frame->isMaximized()) frame->showMaximized();
+    }
+
+    // The windows maximized before stay so behind the maximized one, where nothing shows them, until
+    // the area is maximized no more: brought back to their own size while inactive, they would forget
+    // the control that had their keys.
+    void restoreOthers(const QMdiSubWindow* restored) {
+        QMdiArea* const shown = area();
+        if (!shown) return;
+        for (QMdiSubWindow* other : shown->subWindowList())
+            if (other != restored && !other->isHidden()) ownSize(*other);
+    }
+
+    // Asked as the area it is: while the area is being destroyed, it is none.
+    QMdiArea* area() const { return qobject_cast<QMdiArea*>(m_areaObject.data()); }
+    QPointer<QObject> m_areaObject;
+    QWidget* m_viewport;
+    std::function<bool(const QMdiSubWindow&)> m_offers;
+    bool m_maximized = false;            // the user maximized a window and has restored none since
+    bool m_own = false;                  // the sizes change by this rule or the program, not the user
+    QPointer<QMdiSubWindow> m_atOwnSize; // shown at its own size whatever the area's state
+};
+
+} // namespace
+
+void maximizeAsTheAreaDoes(QMdiArea* area, std::function<bool(const QMdiSubWindow&)> offersMaximize) {
+    new MaximizedArea(area, std::move(offersMaximize));
+}
+
+void backToOwnSize(QMdiSubWindow& frame) {
+    if (MaximizedArea* rule = MaximizedArea::of(frame.mdiArea()))
+        rule->ownSize(frame);
+    else if (frame.isMaximized())
+        frame.showNormal();
+}
+
+void showAtOwnSize(Form& form) {
+    QMdiSubWindow* frame = form.frame();
+    if (MaximizedArea* rule = frame ? MaximizedArea::of(frame->mdiArea()) : nullptr)
+        rule->showAtOwnSize(form);
+    else
+        showInFront(form);
+}
+
+void stopMaximizingTheArea(QMdiArea* area) {
+    if (MaximizedArea* rule = MaximizedArea::of(area)) rule->stop();
 }
 
 void showInFront(Form& form) {

@@ -208,6 +208,8 @@ void Form::hideFrame() {
         if (left || focusWidget() != this || !m_keptFocus) m_keptFocus = left ? left : focusWidget();
     }
     if (holdsFocus) moveFocusQuietly(main);
+    // Hidden maximized, it would be shown again by the area's next change of sizes.
+    backToOwnSize(*m_frame);
     m_frame->hide();
     handOverActivation();
     // No window shown below: no control has the keys, as before.

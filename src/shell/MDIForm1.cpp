@@ -76,6 +76,8 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
         if (backFromMinimized) checkActiveWindowItem();
         offerWindowMenu();
     });
+    platform::maximizeAsTheAreaDoes(
+        mdiArea, [this](const QMdiSubWindow& frame) { return frameOffersMaximize(frame); });
     platform::unreachableWindowsTakeNoClick(mdiArea);
     platform::restoreChildWindowsAsTheyWere(mdiArea);
     // Its usual size, or what a smaller or scaled screen has room for: the status bar and the

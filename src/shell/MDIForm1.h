@@ -227,6 +227,9 @@ class MDIForm1 : public QMainWindow {
     // and Restore from its frame's state, its own maximized record and whether Maximize fits it at
     // all; its frame's maximize button follows. Run whenever one of those may have changed.
     void offerWindowMenu();
+    // Whether the frame offers to maximize its window (its title bar's button, a double click on its
+    // title, its system menu): a window Window > Maximize fits, not maximized by it now.
+    bool frameOffersMaximize(const QMdiSubWindow& frame) const;
     // The active child window, none when no child window is shown.
     QMdiSubWindow* activeChildFrame() const;
     // The index of the checked Window-menu item (the highest when several are), -1 when none.

@@ -9,6 +9,7 @@
 #include "designers/lattice/frmTilingSettings.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
+#include "platform/ChildFrames.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "platform/PictureBox.h"
@@ -254,7 +255,7 @@ void MDIForm1::Finish() {
     frmfunctions& t = frmfunctions::get();
     // Every window whose place the settings keep is compared and written at its normal place. A
     // window restored here is activated, which must not pass on another window's maximized state.
-    mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    platform::stopMaximizingTheArea(mdiArea);
     std::vector<platform::Form*> placed{&d, &f, &t};
     if (hasForm<frmPreview>()) placed.push_back(&frmPreview::get());
     if (hasForm<frmColorStealing>() && frmColorStealing::get().FormLoaded)

@@ -158,14 +158,18 @@ void MDIForm1::offerWindowMenu() {
     } else if (active->isMaximized()) {
         restore = true;
     } else {
-        const int n = maximizedRecordOf(active->widget());
-        restore = n >= 0 && globals.ChildWindowState[static_cast<std::size_t>(n)][4] == 1;
-        maximize = n >= 0 && !restore;
+        maximize = frameOffersMaximize(*active);
+        restore = maximizedRecordOf(active->widget()) >= 0 && !maximize;
         platform::offerFrameMaximize(*active, maximize);
     }
     mnuWinAction[ActionMinimize]->setEnabled(minimize);
     mnuWinAction[ActionMaximize]->setEnabled(maximize);
     mnuWinAction[ActionRestore]->setEnabled(restore);
+}
+
+bool MDIForm1::frameOffersMaximize(const QMdiSubWindow& frame) const {
+    const int n = maximizedRecordOf(frame.widget());
+    return n >= 0 && globals.ChildWindowState[static_cast<std::size_t>(n)][4] != 1;
 }
 
 void MDIForm1::checkActiveWindowItem() {

@@ -11,7 +11,9 @@
 #include "designers/line_tree/frmBinaryTree.h"
 #include "designers/line_tree/frmKoch.h"
 #include "designers/line_tree/frmPythagorean.h"
+#include "fractal_window/frmFractal.h"
 #include "platform/PictureBox.h"
+#include "support/AreaStates.h"
 #include "support/FrameButtons.h"
 #include "support/Menus.h"
 #include "support/WindowKeys.h"
@@ -25,6 +27,8 @@
 
 #include <functional>
 #include <ostream>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -312,7 +316,24 @@ void PrintTo(const ReopenedBox& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BoxLeftForAnotherWindow : public ReopenTest, public ::testing::WithParamInterface<ReopenedBox> {};
+// The fractal window put in each state of the area before the designer opens.
+class BoxLeftForAnotherWindow : public ReopenTest,
+                                public ::testing::WithParamInterface<std::tuple<ReopenedBox, AreaState>> {
+  protected:
+    void SetUp() override {
+        ReopenTest::SetUp();
+        chooseByMouse(main().menuBar(), main().mnuWin[1]);
+        activateMain(main());
+        ASSERT_NO_FATAL_FAILURE(putInState(main(), frmFractal::get(), std::get<1>(GetParam())));
+    }
+    const ReopenedBox& box() const { return std::get<0>(GetParam()); }
+};
+
+std::string boxAndState(const ::testing::TestParamInfo<std::tuple<ReopenedBox, AreaState>>& info) {
+    std::ostringstream name;
+    name << std::get<0>(info.param).name << "_" << std::get<1>(info.param);
+    return name.str();
+}
 
 const ReopenedBox ReopenedBoxes[] = {
     {"KochEdges", 4, 16, [] { return frmKoch::get().txtN; }},
@@ -329,8 +350,8 @@ const ReopenedBox ReopenedBoxes[] = {
 // Another window chosen from the Window menu and this one chosen again: the box was left, so it is
 // entered again, its whole text selected, and typing replaces what it holds.
 TEST_P(BoxLeftForAnotherWindow, IsEnteredAgainOnTheWayBack) {
-    chooseExample(GetParam().example);
-    QLineEdit* box = GetParam().box();
+    chooseExample(box().example);
+    QLineEdit* box = this->box().box();
     // Clicked into, as a user enters it: a box that selects its text on entry does so from now on.
     QTest::mouseClick(box, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), box);
@@ -339,7 +360,7 @@ TEST_P(BoxLeftForAnotherWindow, IsEnteredAgainOnTheWayBack) {
     ASSERT_EQ(box->text().toStdString(), "12");
     chooseByMouse(main().menuBar(), main().mnuWin[1]);
     activateMain(main());
-    chooseByMouse(main().menuBar(), main().mnuWin[static_cast<std::size_t>(GetParam().windowItem)]);
+    chooseByMouse(main().menuBar(), main().mnuWin[static_cast<std::size_t>(this->box().windowItem)]);
     activateMain(main());
     ASSERT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString());
@@ -348,5 +369,47 @@ TEST_P(BoxLeftForAnotherWindow, IsEnteredAgainOnTheWayBack) {
     EXPECT_TRUE(answers.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Designers, BoxLeftForAnotherWindow, ::testing::ValuesIn(ReopenedBoxes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Designers, BoxLeftForAnotherWindow,
+                         ::testing::Combine(::testing::ValuesIn(ReopenedBoxes),
+                                            ::testing::ValuesIn(AreaStates)),
+                         boxAndState);
+
+namespace {
+
+class AngleLeftForAnotherWindow : public BoxLeftForAnotherWindow {};
+
+} // namespace
+
+// The tree's angle is taken as the Window menu leaves it, in every state of the area: a good one
+// draws the squares and moves the slider; a bad one is refused, with the keys back in the box, and
+// does not become the angle the box comes back to.
+TEST_P(AngleLeftForAnotherWindow, IsTakenOrRefusedAtTheSwitch) {
+    chooseExample(8);
+    frmPythagorean& tree = frmPythagorean::get();
+    QLineEdit* angle = tree.txtTheta;
+    const QString drawn = angle->text();
+    const auto leave = [&](const char* typed) {
+        QTest::mouseClick(angle, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), angle);
+        angle->selectAll();
+        typeThroughWindow(main(), QString::fromLatin1(typed));
+        chooseByMouse(main().menuBar(), main().mnuWin[1]);
+        activateMain(main());
+    };
+    ASSERT_NO_FATAL_FAILURE(leave("200"));
+    ASSERT_SOON(answers.messages.size() == 1u, "the refusal told");
+    EXPECT_EQ(answers.lastMessage().prompt.toStdString(), "Must have 0 < angle < 90 degrees");
+    EXPECT_SOON(QApplication::focusWidget() == angle, "the keys back in the angle");
+    EXPECT_EQ(main().activeChildFrame(), tree.frame());
+    // Mended, the angle is taken at the next switch.
+    ASSERT_NO_FATAL_FAILURE(leave("30"));
+    EXPECT_SOON(main().activeChildFrame() == frmFractal::get().frame(), "the fractal window active");
+    EXPECT_EQ(tree.sliTheta->value(), 30);
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_NE(angle->text(), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(AreaStates, AngleLeftForAnotherWindow,
+                         ::testing::Combine(::testing::Values(ReopenedBoxes[4]),
+                                            ::testing::ValuesIn(AreaStates)),
+                         boxAndState);

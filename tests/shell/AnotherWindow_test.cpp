@@ -9,6 +9,7 @@
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "support/AreaStates.h"
 #include "support/FrameButtons.h"
 #include "support/StartedProgram.h"
 #include "support/Waits.h"
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -76,18 +79,50 @@ const Switch Switches[] = {
      }},
 };
 
-class LeftForAnotherWindow : public AnotherWindowTest, public ::testing::WithParamInterface<Switch> {};
+// The table active, in each state of the area, before its box is typed into.
+class LeftForAnotherWindow : public AnotherWindowTest,
+                             public ::testing::WithParamInterface<std::tuple<Switch, AreaState>> {
+  protected:
+    void SetUp() override {
+        AnotherWindowTest::SetUp();
+        choose(main().mnuWin[0]);
+        ASSERT_NO_FATAL_FAILURE(putInState(main(), table(), std::get<1>(GetParam())));
+    }
+    void away() { std::get<0>(GetParam()).away(*this); }
+};
+
+std::string switchAndState(const ::testing::TestParamInfo<std::tuple<Switch, AreaState>>& info) {
+    std::ostringstream name;
+    name << std::get<0>(info.param).name << "_" << std::get<1>(info.param);
+    return name.str();
+}
+
+// A box of the table, a value it refuses, the value in force it comes back to, and the message the
+// refusal shows (none: the count beeps).
+struct Refusal {
+    const char* name;
+    QLineEdit* (*box)();
+    const char* typed;
+    const char* inForce;
+    const char* message;
+};
+
+const Refusal Refusals[] = {
+    {"Count", []() -> QLineEdit* { return frmfunctions::get().txtMaps; }, "0", "3", nullptr},
+    {"XMin", []() -> QLineEdit* { return frmfunctions::get().txtWin[2]; }, "99", "-0.050", "Invalid number"},
+};
 
 } // namespace
 
 // The value is taken at the switch, as one edit, and the cell is entered again on the way back: it
-// selects its whole text as any entry does.
+// selects its whole text as any entry does. Taken, it reaches the map and the drawing, and the cell
+// knows it as the value in force.
 TEST_P(LeftForAnotherWindow, TakesTheCellsValueAndEntersItAgainOnTheWayBack) {
     ftable::TableBox* cell = table().txta[0];
     typeOver(cell, QStringLiteral("0.35"));
     keyThroughWindow(*cell, Qt::Key_Left, Qt::ShiftModifier);
     const int edits = g().EditCount;
-    GetParam().away(*this);
+    away();
     ASSERT_NE(active(), table().frame());
     EXPECT_FLOAT_EQ(g().CurrentIfs.A[0], 0.35f);
     EXPECT_EQ(g().EditCount, edits + 1);
@@ -98,11 +133,60 @@ TEST_P(LeftForAnotherWindow, TakesTheCellsValueAndEntersItAgainOnTheWayBack) {
     typeThroughWindow(main(), QStringLiteral("2"));
     EXPECT_EQ(cell->text().toStdString(), "2");
     EXPECT_EQ(g().EditCount, edits + 1);
+    // Typed back and left again, the cell's old value is taken anew: it was the one in force.
+    keyThroughWindow(main(), Qt::Key_Backspace);
+    typeThroughWindow(main(), QStringLiteral("0.5"));
+    away();
+    EXPECT_FLOAT_EQ(g().CurrentIfs.A[0], 0.5f);
+    EXPECT_EQ(g().EditCount, edits + 2);
     EXPECT_TRUE(answers.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, LeftForAnotherWindow, ::testing::ValuesIn(Switches),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A count typed is applied at the switch: the table has that many rows.
+TEST_P(LeftForAnotherWindow, AppliesATypedCount) {
+    QLineEdit* count = table().txtMaps;
+    typeOver(count, QStringLiteral("4"));
+    away();
+    ASSERT_NE(active(), table().frame());
+    EXPECT_EQ(g().CurrentIfs.MapCount, 4);
+    EXPECT_TRUE(table().txta[3]->isVisibleTo(&table()));
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+// A value the box refuses comes back at the switch, with the keys, in its window: the other window's
+// keys never see it. The refused value never becomes the box's old one: refused again, and Esc, bring
+// back the value in force.
+TEST_P(LeftForAnotherWindow, RefusesABadValueAndKeepsTheOneInForce) {
+    for (const Refusal& r : Refusals) {
+        SCOPED_TRACE(r.name);
+        answers.messages.clear();
+        QLineEdit* box = r.box();
+        typeOver(box, QString::fromLatin1(r.typed));
+        away();
+        ASSERT_SOON(answers.messages.size() == (r.message ? 1u : 0u), "the refusal told");
+        if (r.message) {
+            EXPECT_EQ(answers.lastMessage().prompt.toStdString(), r.message);
+        }
+        EXPECT_EQ(box->text().toStdString(), r.inForce);
+        EXPECT_SOON(QApplication::focusWidget() == box, "the keys back in the box");
+        EXPECT_EQ(active(), table().frame());
+        keyThroughWindow(main(), Qt::Key_PageDown);
+        EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+        typeOver(box, QString::fromLatin1(r.typed));
+        away();
+        ASSERT_SOON(answers.messages.size() == (r.message ? 2u : 0u), "the second refusal told");
+        EXPECT_EQ(box->text().toStdString(), r.inForce);
+        EXPECT_SOON(QApplication::focusWidget() == box, "the keys back in the box");
+        typeOver(box, QString::fromLatin1(r.typed));
+        keyThroughWindow(main(), Qt::Key_Escape);
+        EXPECT_EQ(box->text().toStdString(), r.inForce);
+        EXPECT_EQ(g().CurrentIfs.MapCount, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, LeftForAnotherWindow,
+                         ::testing::Combine(::testing::ValuesIn(Switches), ::testing::ValuesIn(AreaStates)),
+                         switchAndState);
 
 // What another window's own keys do acts on the typed value.
 TEST_F(AnotherWindowTest, TheDesignWindowsKeysMoveTheMapFromItsTypedPlace) {
@@ -144,20 +228,6 @@ TEST_F(AnotherWindowTest, ADeterministicStepUsesTheTypedValue) {
     EXPECT_TRUE(answers.messages.empty());
 }
 
-// A count the box refuses as it is left comes back at the switch, with the keys: the fractal
-// window's keys never see it. (The Window menu's way is tried on a desktop: the test platform gives
-// a closed menu the activation a while.)
-TEST_F(AnotherWindowTest, ARefusedMapCountComesBackAtTheSwitch) {
-    QLineEdit* count = table().txtMaps;
-    typeOver(count, QStringLiteral("0"));
-    keyThroughWindow(main(), Qt::Key_F6, Qt::ControlModifier);
-    EXPECT_EQ(count->text(), "3");
-    EXPECT_EQ(QApplication::focusWidget(), count);
-    keyThroughWindow(main(), Qt::Key_PageDown);
-    EXPECT_EQ(g().CurrentIfs.MapCount, 3);
-    EXPECT_TRUE(answers.messages.empty());
-}
-
 namespace {
 
 // The program started on its own chaos-game list, Turning Square shown and the moves editor open.
@@ -177,8 +247,19 @@ class MovesEditorLeftTest : public AnotherWindowTest {
 
 } // namespace
 
-TEST_F(MovesEditorLeftTest, TheScalingFactorIsTakenAtTheSwitch) {
+namespace {
+
+// The design window put in each state of the area first, the editor active again after.
+class MovesEditorInAnArea : public MovesEditorLeftTest, public ::testing::WithParamInterface<AreaState> {};
+
+} // namespace
+
+TEST_P(MovesEditorInAnArea, TheScalingFactorIsTakenAtTheSwitch) {
     frmScaleCG& editor = frmScaleCG::get();
+    choose(main().mnuWin[2]);
+    ASSERT_NO_FATAL_FAILURE(putInState(main(), frmDesign::get(), GetParam()));
+    choose(main().mnuWin[18]);
+    ASSERT_SOON(active() == editor.frame(), "the editor active");
     QLineEdit* factor = editor.txtS;
     click(factor);
     ASSERT_SOON(QApplication::focusWidget() == factor, "the keys on factor");
@@ -189,7 +270,17 @@ TEST_F(MovesEditorLeftTest, TheScalingFactorIsTakenAtTheSwitch) {
     ASSERT_SOON(active() == frmDesign::get().frame(), "the active child window: frmDesign::get().frame()");
     EXPECT_FLOAT_EQ(g().CurrentIfs.Ratio[map], 0.3f);
     EXPECT_EQ(table().txtE[map]->text(), "0.300");
+    choose(main().mnuWin[18]);
+    ASSERT_SOON(active() == editor.frame(), "the editor active again");
+    EXPECT_EQ(factor->text(), "0.300");
 }
+
+INSTANTIATE_TEST_SUITE_P(AreaStates, MovesEditorInAnArea, ::testing::ValuesIn(AreaStates),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             name << info.param;
+                             return name.str();
+                         });
 
 // A click into a box of another window activates that window and ends in the box, even where the
 // window's activation gives its keys elsewhere.
