@@ -238,11 +238,14 @@ TEST_F(DetMovieTest, BadNumbersAndUnwritableFilesAreReported) {
     EXPECT_FALSE(QFile::exists(out.filePath("overflow.gif")));
     EXPECT_TRUE(g().DetMovieFileName.isEmpty());
 
-    // A folder that does not exist is reported, with the file and the reason, before a level is
+    // A folder that takes no new file is reported, with the file and the reason, before a level is
     // drawn.
     typeInto(det().txtTime, "100");
     setLevels(3);
-    const QString movie = go("missing-folder/movie.gif");
+    const QString movie = QStringLiteral("/proc/movie.gif");
+    answers.answerFile(movie);
+    QTest::mouseClick(det().cmdGo, Qt::LeftButton);
+    QApplication::processEvents();
     ASSERT_EQ(answers.messages.size(), 3u);
     EXPECT_EQ(answers.messages[2].prompt,
               "Saving animated GIF failed\r\n\"" + QDir::toNativeSeparators(movie) +

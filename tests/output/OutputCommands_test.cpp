@@ -219,7 +219,7 @@ TEST_F(OutputTest, CodeToATextFile) {
 
     // The next showing clears the text choice and starts in the folder of the file written; a
     // file that cannot be written is reported and the dialog hides.
-    answers.answerFile(out.filePath(QStringLiteral("no/such/folder/code.txt")));
+    answers.answerFile(QStringLiteral("/proc/code.txt"));
     print([&](frmPrint& p) {
         EXPECT_FALSE(p.chkText->isChecked());
         EXPECT_TRUE(p.frmCopies->isEnabled());
@@ -288,14 +288,14 @@ TEST_F(OutputTest, SavingPicturesRemembersFolderAndType) {
 
     // Cancelled: nothing changes. Then the type and folder chosen before are offered.
     main().mnuSaveFractal->trigger();
-    answers.answerFile(out.filePath(QStringLiteral("no/such/folder/x")), 1);
+    answers.answerFile(QStringLiteral("/proc/x"), 1);
     main().mnuSaveFractal->trigger();
     EXPECT_EQ(answers.files[1].filterIndex, 2);
     EXPECT_EQ(answers.files[2].initialFolder, out.path());
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.lastMessage().prompt,
               "Image save failed\r\n\"" +
-                  QDir::toNativeSeparators(out.filePath(QStringLiteral("no/such/folder/x.gif"))) +
+                  QDir::toNativeSeparators(QStringLiteral("/proc/x.gif")) +
                   "\" could not be written: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(answers.lastMessage().title, "Error");
 
