@@ -276,10 +276,11 @@ TEST_F(ColouringTest, SavePaletteAndRestoreDefaults) {
     EXPECT_EQ(text.count("\r\n"), 100);
     EXPECT_FALSE(g().SettingsChanged);
 
-    answers.answerFile(QStringLiteral("/no/such/folder/x"));
+    // /proc takes no new file, even for root.
+    answers.answerFile(QStringLiteral("/proc/x"));
     m.mnuCodeSavePalette_Click();
     EXPECT_EQ(answers.lastMessage().prompt,
-              QStringLiteral("There is an error in the file path:\r\n\r\n/no/such/folder/x.map"));
+              QStringLiteral("There is an error in the file path:\r\n\r\n/proc/x.map"));
 
     g().DefaultMapColors[4] = RGB(1, 2, 3);
     m.mnuDefaultColors->trigger();
@@ -447,7 +448,7 @@ TEST_F(ColouringTest, ColouringListFollowsTheFractalsList) {
     EXPECT_FLOAT_EQ(g().ColoringIfs.A[0], g().CurrentIfs.P[0]);
 
     g().IfsModified = true;
-    frmfunctions::get().setCaption(QStringLiteral("IFS [Current*]"));
+    g().EditCount = 1;
     QTest::mouseClick(cs.cmdRefresh, Qt::LeftButton);
     ASSERT_EQ(cs.listColoringIFS->count(), 3);
     EXPECT_EQ(cs.listColoringIFS->item(2)->text(), QStringLiteral("*Current"));
@@ -674,9 +675,9 @@ TEST_F(ColouringTest, TheStealingPictureHasItsPopUpSaveReasonsAndAMinimumSize) {
     EXPECT_TRUE(main().mnuPopup->isVisible());
     main().mnuPopup->hide();
 
-    // Save Image into a folder that does not exist: a bitmap gives the reason, the library's
+    // Save Image into a folder that takes no new file: a bitmap gives the reason, the library's
     // types only that the save failed.
-    const QString nowhere = path(QStringLiteral("missing/picture"));
+    const QString nowhere = QStringLiteral("/proc/picture");
     answers.answerFile(nowhere, 4);
     QTest::mouseClick(cs.cmdSave, Qt::LeftButton);
     ASSERT_EQ(answers.messages.size(), 1u);

@@ -1,6 +1,8 @@
 #include "common/Module3.h"
 #include "support/ProgramFixture.h"
 
+#include <QDir>
+
 using Module3Test = ProgramFixture;
 
 TEST_F(Module3Test, CancelLeavesEveryArgumentAlone) {
@@ -29,9 +31,10 @@ TEST_F(Module3Test, CancelLeavesEveryArgumentAlone) {
 TEST_F(Module3Test, AChosenFileGivesPathAndTitle) {
     QString title = "Save IFS file", file;
     int index = 1;
-    answers.answerFile("/home/u/lists/ferns.ifs", 1);
+    const QString chosen = QDir::temp().filePath("ferns.ifs");
+    answers.answerFile(chosen, 1);
     EXPECT_TRUE(Module3::ShowSave("IFS text files (*.ifs)|*.ifs", "", title, file, index, &main(), ""));
-    EXPECT_EQ(file, "/home/u/lists/ferns.ifs");
+    EXPECT_EQ(file, chosen);
     EXPECT_EQ(title, "ferns.ifs");
     EXPECT_EQ(answers.files.size(), 1u);
 }

@@ -189,7 +189,8 @@ TEST_F(DesignMenuTest, SavingWritesTheInitialPolygonAndMakesItTheUserDefinedOne)
     EXPECT_EQ(answers.files[0].title, "Save Design Polygon");
     EXPECT_EQ(answers.files[0].filter, "IFS Polygon files (*.gon)|*.gon");
     EXPECT_EQ(answers.files[0].defaultName, "");
-    const QString saved = folder.filePath("  shape").trimmed() + ".gon";
+    // The name typed is trimmed, blanks before it included.
+    const QString saved = folder.filePath("shape.gon");
     QFile f(saved);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << saved.toStdString();
     EXPECT_EQ(f.readAll(), polygonfile::text(g().OrientedSquarePoly));
@@ -214,8 +215,8 @@ TEST_F(DesignMenuTest, SavingWritesTheInitialPolygonAndMakesItTheUserDefinedOne)
     EXPECT_FLOAT_EQ(p.x[7], 0.1f);
     EXPECT_FLOAT_EQ(p.y[7], 0.9f);
 
-    // A file that cannot be written says why.
-    answers.answerFile(folder.filePath("no/such/folder/x"));
+    // A file that cannot be written says why (/proc takes no new file, even for root).
+    answers.answerFile(QStringLiteral("/proc/x"));
     m.mnuFileSavePolygon->trigger();
     ASSERT_FALSE(answers.messages.empty());
     EXPECT_EQ(answers.lastMessage().title, "Error");

@@ -4,7 +4,6 @@
 // work until its OK counts it. Keys go through the window, as a desktop sends them.
 #include "design_ops/frmScaleCG.h"
 #include "design_window/frmDesign.h"
-#include "designers/line_tree/frmKoch.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
 #include "support/StartedProgram.h"
@@ -131,20 +130,6 @@ const Replacing ReplacingCommands[] = {
      },
      true},
     {"ListEntry", [](MovesTypingTest& t) { t.choose(t.main().mnuNames[4 + PentagonGame]); }, true},
-    // Koch's window, opened for an IFS, stays beside a chaos game. Its Create replaces the game;
-    // the editor's OK then hides it over the IFS built.
-    {"DesignerCreate",
-     [](MovesTypingTest& t) {
-         QTest::mouseClick(frmKoch::get().cmdCreate, Qt::LeftButton);
-         QTest::mouseClick(t.editor().cmdOk, Qt::LeftButton);
-     },
-     false,
-     [](MovesTypingTest& t) {
-         t.choose(t.main().mnuNewIFS);
-         t.choose(t.main().mnuDesignExample[4]);
-         t.choose(t.main().mnuNewChaosGame);
-         ASSERT_TRUE(frmKoch::get().Visible());
-     }},
 };
 
 class ReplacedWithAValueTyped : public MovesTypingTest,

@@ -107,7 +107,8 @@ TEST_F(ButtonEnterTest, EnterOnRotationsCancelTurnsNothing) {
 }
 
 // Ctrl+Alt+E in a cell, 3 typed, then Tab to Help and Enter: the help is asked for and the dialog
-// stays, its expression unevaluated; Esc then cancels it and the cell keeps its number.
+// stays, its expression unevaluated; Esc presses no button (the dialog has no cancel button), and
+// Enter on Cancel then closes it with the cell keeping its number.
 TEST_F(ButtonEnterTest, EnterOnEvaluatesHelpShowsTheHelpAndKeepsTheDialog) {
     ftable::TableBox* cell = table().txta[0];
     ASSERT_NO_FATAL_FAILURE(clickAt(*cell, cell->rect().center()));
@@ -126,7 +127,11 @@ TEST_F(ButtonEnterTest, EnterOnEvaluatesHelpShowsTheHelpAndKeepsTheDialog) {
         EXPECT_TRUE(type({XK_Return}, [this] { return main().HelpShown; })) << "Enter on Help asked for the help";
         EXPECT_TRUE(d.isVisible()) << "Enter on Help closed the dialog";
         ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 10000)) << "the dialog active again";
-        EXPECT_TRUE(type({XK_Escape}, [&] { return !d.isVisible(); })) << "Esc closed the dialog";
+        ASSERT_TRUE(typeArrived({XK_Escape})) << "Esc reached the program";
+        EXPECT_TRUE(d.isVisible()) << "Esc closed a dialog without a cancel button";
+        EXPECT_EQ(d.txtExpression->text(), QLatin1String("3")) << "Esc lost the typed expression";
+        ASSERT_TRUE(tabTo(d.cmdCancel)) << "Tab reaches Cancel";
+        EXPECT_TRUE(type({XK_Return}, [&] { return !d.isVisible(); })) << "Enter on Cancel closed the dialog";
     });
     ASSERT_TRUE(type({XK_Control_L, XK_Alt_L, XK_e}, [&] { return driven && !frmEvaluate::get().isVisible(); }))
         << "Ctrl+Alt+E opened the dialog and it closed";

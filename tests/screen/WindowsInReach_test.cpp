@@ -552,17 +552,17 @@ TEST_F(WindowsInReachTest, AMaximizedStatePassedOnFillsTheAreaAndRestoreGivesBac
     clickMaximize(*f.frame());
     pause();
     expectFilling(f, "the fractal window, by its frame");
+    // The window left stays maximized behind the one activated until the user restores.
     choose(main().mnuWin[2]);
     pause();
     expectFilling(d, "Window > Design");
-    EXPECT_EQ(placeOf(f), fractal);
     choose(main().mnuWin[1]);
     pause();
     expectFilling(f, "Window > Fractal");
-    EXPECT_EQ(placeOf(d), design);
 
     clickRestore();
     pause();
-    EXPECT_SOON(!(f.frame()->isMaximized()), "the windows laid out after the step");
+    EXPECT_SOON(!(f.frame()->isMaximized() || d.frame()->isMaximized()), "the windows laid out after the step");
     EXPECT_EQ(placeOf(f), fractal);
+    EXPECT_EQ(placeOf(d), design);
 }
