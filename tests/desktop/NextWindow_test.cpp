@@ -3,6 +3,7 @@
 // manager and the program do in the second after; in the three states of the area.
 #include "colouring/frmPixelColoring.h"
 #include "fractal_window/frmFractal.h"
+#include "support/AreaStates.h"
 #include "support/FrameButtons.h"
 
 #include <QAction>
@@ -14,9 +15,7 @@
 
 namespace {
 
-enum class Area { NothingMaximized, MaximizedByItsFrame, MaximizedByTheWindowMenu };
-
-class NextWindowTest : public DesktopFixture, public testing::WithParamInterface<Area> {
+class NextWindowTest : public DesktopFixture, public testing::WithParamInterface<AreaState> {
   protected:
     QMdiSubWindow* active() { return main().mdiArea->activeSubWindow(); }
 };
@@ -30,10 +29,10 @@ TEST_P(NextWindowTest, CtrlF6LeavesTheNextWindowActiveAndInFront) {
     main().mnuWin[1]->trigger();
     QMdiSubWindow& fractal = *frmFractal::get().frame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return active() == &fractal; }, 5000));
-    if (GetParam() == Area::MaximizedByItsFrame) {
+    if (GetParam() == AreaState::MaximizedByFrame) {
         clickAt(fractal, titleButton(fractal, QStyle::SC_TitleBarMaxButton).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return fractal.isMaximized(); }, 5000));
-    } else if (GetParam() == Area::MaximizedByTheWindowMenu) {
+    } else if (GetParam() == AreaState::MaximizedByMenu) {
         const QSize before = fractal.size();
         main().mnuWinAction[2]->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return fractal.size() != before; }, 5000));
@@ -61,5 +60,4 @@ TEST_P(NextWindowTest, CtrlF6LeavesTheNextWindowActiveAndInFront) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Area, NextWindowTest,
-                         testing::Values(Area::NothingMaximized, Area::MaximizedByItsFrame,
-                                         Area::MaximizedByTheWindowMenu));
+                         testing::ValuesIn(AreaStates));

@@ -4,6 +4,7 @@
 #include "design_window/frmDesign.h"
 #include "fractal_window/frmFractal.h"
 #include "function_table/frmfunctions.h"
+#include "support/AreaStates.h"
 #include "support/FrameButtons.h"
 #include "support/StartedProgram.h"
 #include "support/Waits.h"
@@ -20,23 +21,9 @@
 
 namespace {
 
-enum class Area { NothingMaximized, MaximizedByItsFrame, MaximizedByTheWindowMenu };
-
-std::ostream& operator<<(std::ostream& out, Area area) {
-    switch (area) {
-    case Area::NothingMaximized:
-        return out << "NothingMaximized";
-    case Area::MaximizedByItsFrame:
-        return out << "MaximizedByItsFrame";
-    case Area::MaximizedByTheWindowMenu:
-        return out << "MaximizedByTheWindowMenu";
-    }
-    return out;
-}
-
 constexpr int WindowMinimize = 1, WindowMaximize = 2, WindowRestore = 3;
 
-class MinimizeAndNextTest : public StartedProgramFixture, public testing::WithParamInterface<Area> {
+class MinimizeAndNextTest : public StartedProgramFixture, public testing::WithParamInterface<AreaState> {
   protected:
     QMdiSubWindow* active() { return main().mdiArea->activeSubWindow(); }
 
@@ -62,13 +49,13 @@ class MinimizeAndNextTest : public StartedProgramFixture, public testing::WithPa
         QMdiSubWindow& frame = *main().windowOfItem(item)->frame();
         ASSERT_SOON(active() == &frame, "the window active");
         switch (GetParam()) {
-        case Area::NothingMaximized:
+        case AreaState::Normal:
             break;
-        case Area::MaximizedByItsFrame:
+        case AreaState::MaximizedByFrame:
             clickTitleButton(frame, QStyle::SC_TitleBarMaxButton);
             ASSERT_SOON(frame.isMaximized(), "the window maximized by its frame");
             break;
-        case Area::MaximizedByTheWindowMenu: {
+        case AreaState::MaximizedByMenu: {
             const QSize before = frame.size();
             main().mnuWinAction[WindowMaximize]->trigger();
             ASSERT_SOON(frame.size() != before, "the window maximized by the Window menu");
@@ -156,13 +143,12 @@ TEST_P(MinimizeAndNextTest, MinimizingTheIfsWindowSelectsNoMap) {
 
         main().mnuWin[0]->trigger();
         ASSERT_SOON(!frame.isMinimized() && active() == &frame, "the IFS window back");
-        EXPECT_EQ(frame.isMaximized(), GetParam() == Area::MaximizedByItsFrame);
+        EXPECT_EQ(frame.isMaximized(), GetParam() == AreaState::MaximizedByFrame);
         QTest::qWait(100);
         EXPECT_FALSE(g().IsMapSelected);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Area, MinimizeAndNextTest,
-                         testing::Values(Area::NothingMaximized, Area::MaximizedByItsFrame,
-                                         Area::MaximizedByTheWindowMenu),
+                         testing::ValuesIn(AreaStates),
                          testing::PrintToStringParamName());
