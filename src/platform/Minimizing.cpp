@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWindowStateChangeEvent>
 
 namespace platform {
@@ -35,7 +37,7 @@ class RestoredAsTheyWere : public QObject {
         if (now.testFlag(Qt::WindowMinimized)) {
             if (!before.testFlag(Qt::WindowMinimized)) {
                 frame->setProperty(WasMaximized, before.testFlag(Qt::WindowMaximized));
-                leaveForMinimizing(*frame);
+                m_left[frame] = leaveForMinimizing(*frame);
             }
             return false;
         }
@@ -53,29 +55,45 @@ class RestoredAsTheyWere : public QObject {
     // with the keys is left, as when the window hides, and no other control of it is entered. The
     // frame hands the keys on to the next control of a window it hides; they rest on the frame
     // instead. The control left is the window's choice when it is restored, entered anew then.
-    static void leaveForMinimizing(QMdiSubWindow& frame) {
+    static QWidget* leaveForMinimizing(QMdiSubWindow& frame) {
         QWidget* form = frame.widget();
-        if (!form) return;
+        if (!form) return nullptr;
         QWidget* left = leaveForHiding(form);
         const auto inFrame = [&frame] {
             QWidget* focus = QApplication::focusWidget();
             return focus && (focus == &frame || frame.isAncestorOf(focus));
         };
-        if (!inFrame()) return;
+        if (!inFrame()) return left;
         if (left && form->isAncestorOf(left) && left->isVisible() && left->isEnabled())
             moveFocusQuietly(left);
         moveFocusQuietly(&frame);
+        return left;
+    }
+
+    // Restored and active, the window gives the keys back to the control they left at the minimize,
+    // entered anew, rather than to its first control.
+    void giveBackLeft(QMdiSubWindow* frame, Qt::WindowStates before, Qt::WindowStates now) {
+        if (!before.testFlag(Qt::WindowMinimized) || now.testFlag(Qt::WindowMinimized)) return;
+        const QPointer<QWidget> left = m_left.take(frame);
+        if (!left || !now.testFlag(Qt::WindowActive) || !frame->isAncestorOf(left) || !left->isVisible() ||
+            !left->isEnabled() || QApplication::focusWidget() == left)
+            return;
+        left->setFocus(Qt::OtherFocusReason);
     }
 
     void watch(QMdiSubWindow* frame) {
         if (frame->property(Watched).toBool()) return;
         frame->setProperty(Watched, true);
         frame->installEventFilter(this);
+        connect(frame, &QMdiSubWindow::windowStateChanged, this,
+                [this, frame](Qt::WindowStates before, Qt::WindowStates now) { giveBackLeft(frame, before, now); });
+        connect(frame, &QObject::destroyed, this, [this, frame] { m_left.remove(frame); });
     }
 
     static constexpr const char* Watched = "quilloryRestoredAsItWas";
     static constexpr const char* WasMaximized = "quilloryMinimizedFromMaximized";
     QWidget* m_viewport;
+    QHash<const QMdiSubWindow*, QPointer<QWidget>> m_left;
 };
 
 } // namespace

@@ -130,6 +130,9 @@ TEST_P(MinimizeAndNextTest, MinimizingTheIfsWindowSelectsNoMap) {
     ASSERT_FALSE(g().IsMapSelected);
     ASSERT_NO_FATAL_FAILURE(openInState(0));
     QMdiSubWindow& frame = *frmfunctions::get().frame();
+    QWidget* xmin = frmfunctions::get().txtWin[0];
+    QTest::mouseClick(xmin, Qt::LeftButton);
+    ASSERT_SOON(QApplication::focusWidget() == xmin, "the keys in a bound");
     for (const bool byTheMenu : {false, true}) {
         SCOPED_TRACE(byTheMenu ? "Window > Minimize" : "its title bar's button");
         if (byTheMenu)
@@ -146,6 +149,7 @@ TEST_P(MinimizeAndNextTest, MinimizingTheIfsWindowSelectsNoMap) {
         EXPECT_EQ(frame.isMaximized(), GetParam() == AreaState::MaximizedByFrame);
         QTest::qWait(100);
         EXPECT_FALSE(g().IsMapSelected);
+        EXPECT_EQ(QApplication::focusWidget(), xmin) << "the keys back where the minimize left them";
     }
 }
 
