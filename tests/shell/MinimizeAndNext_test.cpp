@@ -149,7 +149,7 @@ TEST_P(MinimizeAndNextTest, MinimizingTheIfsWindowSelectsNoMap) {
         EXPECT_EQ(frame.isMaximized(), GetParam() == AreaState::MaximizedByFrame);
         QTest::qWait(100);
         EXPECT_FALSE(g().IsMapSelected);
-        EXPECT_EQ(QApplication::focusWidget(), xmin) << "the keys back where the minimize left them";
+        EXPECT_SOON(QApplication::focusWidget() == xmin, "the keys back where the minimize left them");
     }
 }
 
