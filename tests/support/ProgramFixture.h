@@ -3,7 +3,9 @@
 #include "shell/MDIForm1.h"
 #include "support/TestResponder.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,14 @@ class ProgramFixture : public ::testing::Test {
         ASSERT_TRUE(folder.isValid());
         window = std::make_unique<MDIForm1>(folder.path());
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override {
+        window.reset();
+        // The program's exit asks the application's loop to end. With no loop running, that
+        // request would end at once every dialog the next test shows in this process: a loop of
+        // its own takes it.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 
     MDIForm1& main() { return *window; }
     // Copies a file of tests/data into the program folder.

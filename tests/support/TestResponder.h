@@ -44,7 +44,11 @@ class TestResponder : public platform::Responder {
     // Answers to file dialogs: a chosen path.
     void answerFile(const QString& path, int filterIndex = 1) { fileAnswers.push_back(platform::FileAnswer{path, filterIndex}); }
 
-    const platform::MessageRequest& lastMessage() const { return messages.back(); }
+    // With nothing asked, an empty message: a test that expected one fails rather than crashes.
+    const platform::MessageRequest& lastMessage() const {
+        static const platform::MessageRequest none;
+        return messages.empty() ? none : messages.back();
+    }
 
     int messageBox(const platform::MessageRequest& request) override;
     std::optional<QString> inputBox(const platform::InputRequest& request) override;
