@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QValidator>
 
 #include <utility>
 
@@ -158,12 +159,40 @@ void SelectionColours::recoloured(QWidget& box) {
     if (!m_shown && !m_recolouring) show(box, false);
 }
 
+namespace {
+
+// A box of one line never takes a line break from the user, however it comes (a paste, a drop):
+// the edit that would put one in is taken back whole.
+class OneLine : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r')) ? Invalid : Acceptable;
+    }
+};
+
+// A letter with Alt is an access key: when no control answers to it, the box types nothing, and
+// the key goes on to its window.
+bool altTypesNothing(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier)) return false;
+    if (key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
+    key->ignore();
+    return true;
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     m_selection.show(*this, false);
+    setValidator(new OneLine(this));
 }
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     m_selection.show(*this, false);
+    setValidator(new OneLine(this));
 }
 
 void TextBox::changeEvent(QEvent* event) {
@@ -197,6 +226,7 @@ void TextBox::setCaret(const Caret& to) {
 }
 
 bool TextBox::event(QEvent* event) {
+    if (altTypesNothing(event)) return false;
     // The line edit drops the selection of a box without the keys whenever its window becomes
     // active; a box keeps it until it is entered (a designer opened while a message had the
     // activation shows its box ready for typing over).
@@ -223,6 +253,11 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     m_selection.show(*this, false);
+}
+
+bool TextArea::event(QEvent* event) {
+    if (altTypesNothing(event)) return false;
+    return QPlainTextEdit::event(event);
 }
 
 void TextArea::focusInEvent(QFocusEvent* event) {

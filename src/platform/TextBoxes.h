@@ -91,6 +91,7 @@ class TextArea : public QPlainTextEdit {
     explicit TextArea(QWidget* parent = nullptr);
 
   protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -2,6 +2,7 @@
 #include "support/Waits.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QImage>
@@ -267,4 +268,42 @@ TEST(TextBoxes, ASelectionMadeBeforeTheWindowIsActiveStays) {
     QTimer::singleShot(0, [&marker] { marker = true; });
     ASSERT_TRUE(QTest::qWaitFor([&marker] { return marker; })) << "the events before the marker ran";
     EXPECT_EQ(box->selectedText(), "45");
+}
+
+// A line break never enters a box of one line, by paste or by drop: the paste is taken back whole
+// and the box holds what it held, caret included. Alt with a letter no control answers to types
+// nothing in either kind of box, where the letter alone does.
+TEST(TextBoxes, NoLineBreakInABoxOfOneLineAndNoLetterTypedWithAlt) {
+    QWidget window;
+    auto* line = new platform::TextBox(QStringLiteral("Fern"), &window);
+    auto* lines = new platform::TextArea(&window);
+    line->setGeometry(0, 0, 200, 24);
+    lines->setGeometry(0, 30, 200, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    line->setFocus();
+    ASSERT_SOON(line->hasFocus(), "the keys in the box of one line");
+    line->setCursorPosition(2);
+
+    for (const char* pasted : {"two\nlines", "two\r\nlines", "end\n"}) {
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        QTest::keyClick(window.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(line->text(), QStringLiteral("Fern")) << pasted;
+        EXPECT_EQ(line->cursorPosition(), 2) << pasted;
+    }
+    QApplication::clipboard()->setText(QStringLiteral("xx"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), QStringLiteral("Fexxrn"));
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(line->text(), QStringLiteral("Fexxrn"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_F);
+    EXPECT_EQ(line->text(), QStringLiteral("Fexxfrn"));
+
+    lines->setFocus();
+    ASSERT_SOON(lines->hasFocus(), "the keys in the box of many lines");
+    QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(lines->toPlainText(), QString());
+    QTest::keyClick(window.windowHandle(), Qt::Key_F);
+    EXPECT_EQ(lines->toPlainText(), QStringLiteral("f"));
 }
