@@ -322,6 +322,12 @@ class FocusRule : public QObject {
 
   private:
     void focusIn(QWidget* widget) {
+        // The keys back in the control they were parked away from while its child window was hidden
+        // to be maximized or restored: it had them all along, and is not entered.
+        if (m_parked.container && widget == m_parked.control) {
+            m_parked = {};
+            return;
+        }
         const bool frame = qobject_cast<QMdiSubWindow*>(widget);
         // The window itself holding the focus is no control of it, nor is a child window's frame.
         const bool focused = QApplication::focusWidget() == widget;
