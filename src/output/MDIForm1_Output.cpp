@@ -187,6 +187,8 @@ void MDIForm1::mnuFilePrint_Click() {
 void MDIForm1::mnuFileNewMovie_Click() {
     mnuWin[11]->setVisible(true);
     frmCombinations& movie = frmCombinations::get();
+    // Minimized, the creator comes back at its place: its key is the one its Window item shows.
+    if (movie.isMinimized()) movie.showNormal();
     movie.show();
     movie.raise();
     movie.activateWindow();

@@ -271,6 +271,11 @@ class FocusRule : public QObject {
         // The control the focus was moving to when a refusal took it back never had it.
         if (type == QEvent::FocusOut && widget == m_notEntered) return true;
         if (type == QEvent::FocusIn && QApplication::focusWidget() == widget) m_in = widget;
+        // The menu bar takes the keys from whatever has them, however they came there: that control
+        // is the one to have them back.
+        if (type == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason && !isMenu(widget))
+            m_lender = widget;
         // Nor did one that a message shown meanwhile took the focus from before it arrived.
         if (type == QEvent::FocusOut && widget != m_in) return false;
         const auto& focus = *static_cast<QFocusEvent*>(event);
@@ -295,8 +300,6 @@ class FocusRule : public QObject {
         const QScopedValueRollback reason(m_reason, focus.reason());
         const bool moved = type == QEvent::FocusIn || !lends(widget, focus);
         m_moved = moved;
-        if (type == QEvent::FocusOut && focus.reason() == Qt::MenuBarFocusReason && !isMenu(widget))
-            m_lender = widget;
         auto* bar = qobject_cast<QMenuBar*>(widget);
         const bool barLeft = bar && type == QEvent::FocusOut && focus.reason() == Qt::ActiveWindowFocusReason;
         if (!anotherProgramsTurn(type == QEvent::FocusIn, widget, focus) && !barLeft) {
@@ -322,6 +325,12 @@ class FocusRule : public QObject {
 
   private:
     void focusIn(QWidget* widget) {
+        // The keys back in the control they were parked away from while its child window was hidden
+        // to be maximized or restored: it had them all along, and is not entered.
+        if (m_parked.container && widget == m_parked.control) {
+            m_parked = {};
+            return;
+        }
         const bool frame = qobject_cast<QMdiSubWindow*>(widget);
         // The window itself holding the focus is no control of it, nor is a child window's frame.
         const bool focused = QApplication::focusWidget() == widget;
@@ -588,8 +597,18 @@ class FocusRule : public QObject {
         auto* bar = qobject_cast<QMenuBar*>(widget);
         auto* barWithKeys = qobject_cast<QMenuBar*>(QApplication::focusWidget());
         if (!bar || !barWithKeys || !m_lender || isMenu(m_lender)) return;
-        if (m_lender->window() != barWithKeys->window() || !takesKeys(m_lender)) return;
-        moveQuietly(m_lender);
+        QWidget* lender = m_lender;
+        // A control of a child window other than the active one lent the keys some menus before:
+        // given them, its window would come forward unasked. The active window's own control has
+        // them instead.
+        if (const QMdiSubWindow* own = childWindowOf(lender)) {
+            const QMdiSubWindow* active = own->mdiArea() ? own->mdiArea()->activeSubWindow() : nullptr;
+            if (active && active != own)
+                lender = active->widget() ? active->widget()->focusWidget() : nullptr;
+        }
+        if (!lender || isMenu(lender) || lender->window() != barWithKeys->window() || !takesKeys(lender))
+            return;
+        moveQuietly(lender);
     }
 
     void hold(QWidget* control) {

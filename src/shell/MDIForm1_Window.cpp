@@ -190,9 +190,6 @@ void MDIForm1::mnuWin_Click(int Index) {
         item->setChecked(false);
     // The movie creator is a window of its own, outside the child windows.
     if (Index == ItemMovieCreator) {
-        // Chosen here, a minimized creator comes back at its place, as the child windows do.
-        if (hasForm<frmCombinations>() && frmCombinations::get().isMinimized())
-            frmCombinations::get().showNormal();
         mnuFileNewMovie_Click();
         platform::DoEventsNow();
         mnuWin[static_cast<std::size_t>(Index)]->setChecked(true);
