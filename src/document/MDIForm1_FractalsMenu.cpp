@@ -151,7 +151,19 @@ void MDIForm1::clearList() {
         const int answer = platform::MsgBox(QStringLiteral("Save changes made to the IFS list?"), 35,
                                             QStringLiteral("Save IFS List?"));
         if (answer == platform::vbCancel) return;
-        if (answer == platform::vbYes && !SaveListAs()) return;
+        if (answer == platform::vbYes) {
+            if (!SaveListAs()) return;
+            // A Chaos Game file holds only the chaos games; the other entries were not saved.
+            const int left = listEntryCount() - static_cast<int>(enabledListEntries().size());
+            if (s.ChaosGameMode != 0 && left > 0 &&
+                platform::MsgBox(QStringLiteral("The Chaos Game file holds only the chaos games: %1 other "
+                                                "entries of the list were not saved.\r\n\r\nClick Ok to "
+                                                "delete them with the rest.\r\nClick Cancel to keep the "
+                                                "list.")
+                                     .arg(left),
+                                 33, QStringLiteral("Delete All?")) == platform::vbCancel)
+                return;
+        }
     }
     ClearIFSMenu();
     s.ListModified = true;

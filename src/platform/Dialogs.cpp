@@ -4,6 +4,7 @@
 #include "platform/TextBoxes.h"
 #include "platform/Titles.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -92,9 +93,14 @@ namespace {
 // Why a typed file name cannot be saved under, or empty when it can.
 QString nameProblem(const QString& name) {
     if (name.isEmpty()) return QStringLiteral("No file name was typed.\r\n\r\nType a name for the file.");
+    // A pasted line break or tab would go into the file's name unseen: the box shows it as a blank.
+    if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("The name holds a line break, a tab or another control character, which the "
+                              "name box shows as a blank.\r\n\r\nType the name again without it.");
     if (name.startsWith(QLatin1Char('.')))
-        return QStringLiteral("\"%1\" starts with \".\": a file of that name is hidden, and the program's "
-                              "Open dialogs do not list it.\r\n\r\nType a name that does not start with \".\".")
+        return QStringLiteral(
+                   "\"%1\" starts with \".\": a file of that name is hidden, and the program's "
+                   "Open dialogs do not list it.\r\n\r\nType a name that does not start with \".\".")
             .arg(name);
     return QString();
 }
@@ -110,6 +116,12 @@ QString placeProblem(const QString& path) {
         return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     if (file.isDir())
         return QStringLiteral("%1 is a folder. Choose another name.").arg(QDir::toNativeSeparators(path));
+    if (!folder.isWritable())
+        return QStringLiteral("The folder\r\n\r\n%1\r\n\r\ncannot be written to. Choose another folder.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("%1 cannot be written to. Choose another name.")
+            .arg(QDir::toNativeSeparators(path));
     return QString();
 }
 
@@ -253,7 +265,9 @@ void withoutCancelButton(QDialog& dialog) {
     dialog.installEventFilter(new EscPressesNothing(&dialog));
 }
 
-bool openUrl(const QUrl& url) { return responder().openUrl(url); }
+bool openUrl(const QUrl& url) {
+    return responder().openUrl(url);
+}
 
 std::vector<NameFilter> nameFilters(const QString& filter) {
     QString text = filter;
@@ -454,18 +468,44 @@ namespace {
 // which may not exist: it goes into the box as it is.
 void showName(QFileDialog& dialog, const QString& name) {
     if (name.isEmpty()) return;
-    QLineEdit* box = QDir::isAbsolutePath(name) ? dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                                                : nullptr;
+    QLineEdit* box =
+        QDir::isAbsolutePath(name) ? dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
     if (box)
         box->setText(name);
     else
         dialog.selectFile(name);
 }
 
+// A folder's path typed in the name box takes the dialog to that folder and stays in the box, where
+// a name typed next would be added to it: the file would go elsewhere, under a name never typed.
+// The box is emptied for the name; a folder chosen from the list leaves the box as it is.
+class FileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+  protected:
+    void accept() override {
+        auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QDir before = directory();
+        const QString typed = box ? box->text() : QString();
+        QFileDialog::accept();
+        if (!box || result() == QDialog::Accepted || typed.isEmpty()) return;
+        const QString entered = QDir::cleanPath(before.absoluteFilePath(typed));
+        if (directory().absolutePath() == before.absolutePath() || entered != directory().absolutePath())
+            return;
+        box->clear();
+        // An empty box selects the folder itself in the list, and a selection is taken before the box.
+        for (auto* view : findChildren<QAbstractItemView*>())
+            if (view->objectName() == QLatin1String("listView") ||
+                view->objectName() == QLatin1String("treeView"))
+                view->clearSelection();
+    }
+};
+
 } // namespace
 
 std::optional<FileAnswer> QtResponder::fileDialog(const FileRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
+    FileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
     // Qt takes a filter's patterns from the parentheses that end its text. The descriptions
     // already name their patterns, so the dialog shows each description alone, as given.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
