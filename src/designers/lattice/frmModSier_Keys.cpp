@@ -6,6 +6,7 @@
 #include "function_table/Conversions.h"
 #include "platform/Keys.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -128,7 +129,10 @@ void frmModSier::Form_KeyDown(int& KeyCode, int Shift) {
         const bool digit = Shift == vbCtrlMask && KeyCode >= '1' && KeyCode <= '8';
         if (!digit) return;
     }
-    if (modsier::twistKey(KeyCode, Shift, true, keys)) applyTwistKeys(keys);
+    if (!modsier::twistKey(KeyCode, Shift, true, keys)) return;
+    applyTwistKeys(keys);
+    // A button has no use for an arrow or a page key but to move the keys on: the window took it.
+    if (qobject_cast<QAbstractButton*>(focusWidget())) KeyCode = 0;
 }
 
 void frmModSier::Form_KeyPress(int& KeyAscii) {
