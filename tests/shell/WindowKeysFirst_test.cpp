@@ -639,6 +639,28 @@ TEST_F(WindowKeysFirstTest, ALetterTypedIntoAMovieBoxIsTheBoxsAlone) {
     EXPECT_EQ(m.CurrentFrame, 5);
 }
 
+// A zoom or a shift made with the keys on one of the movie creator's play buttons gives the keys to
+// the view it redrew, and the button moves them on no further.
+TEST_F(WindowKeysFirstTest, AZoomOrShiftFromAMovieButtonLeavesTheKeysOnTheView) {
+    frmCombinations& m = movieCreatorAtFrame4();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    QToolButton* button = nullptr;
+    for (QToolButton* b : m.findChildren<QToolButton*>())
+        if (b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus) button = b;
+    ASSERT_NE(button, nullptr);
+    for (const Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        ASSERT_NO_FATAL_FAILURE(giveKeys(button));
+        const QString view = pixelsOf(m.picCanvas->Image());
+        keyThroughWindow(*button, key);
+        EXPECT_NE(pixelsOf(m.picCanvas->Image()), view) << "key " << key;
+        EXPECT_EQ(QApplication::focusWidget(), m.picCanvas)
+            << "key " << key << ", keys on "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                            : "nothing");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, WindowKeysFirstTest,
                          ::testing::Values("FractalWindow", "DesignWindow", "EditPalette",
                                            "LineFractalDesign", "SierpinskiTriangles",
