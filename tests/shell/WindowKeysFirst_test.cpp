@@ -456,9 +456,13 @@ class WindowKeysFirstTest : public DesignerFixture, public ::testing::WithParamI
             w.CmbIterations->setCurrentIndex(3);
         };
         const auto is = [](int v) { return [v] { return QString::number(v); }; };
+        const std::function<QString()> dialogs = [this] {
+            return QString::number(answers.modalCount + static_cast<int>(answers.inputs.size()));
+        };
         std::vector<WindowKey> keys = {
-            {"Ctrl+Alt+P", Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, nullptr,
-             [this] { return modals() + " " + QString::number(answers.inputs.size()); }, nullptr, answered},
+            // One dialog, whichever control has the keys.
+            {"Ctrl+Alt+P", Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, nullptr, dialogs,
+             [&dialogs] { return QString::number(dialogs().toInt() + 1); }, answered},
             {"Page Up", Qt::Key_PageUp, Qt::NoModifier, middle, slider, is(7)},
             {"Page Down", Qt::Key_PageDown, Qt::NoModifier, middle, slider, is(1)},
             {"Left", Qt::Key_Left, Qt::NoModifier, middle, slider, is(3)},
@@ -614,6 +618,22 @@ TEST_F(WindowKeysFirstTest, AControlThatKeepsAWindowKeyActsOnItAlone) {
     keyThroughWindow(*w.opt1, Qt::Key_Right);
     EXPECT_TRUE(w.opt2->isChecked());
     EXPECT_EQ(w.sliTwist->value(), 4) << "the method changed, the twist stays";
+}
+
+// A window key that shows a dialog is heard once, also from a control inside one of the window's
+// pictures: Ctrl+Alt+P on the twisted triangle's Draw asks for point A once.
+TEST_F(WindowKeysFirstTest, ADialogKeyFromInsideAPictureShowsOneDialog) {
+    main().mnuDesignExample[3]->trigger();
+    frmModSier& w = frmModSier::get();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window()));
+    w.chkOpenTwist->click();
+    for (QWidget* control : std::vector<QWidget*>{w.cmdDraw, w.CmbIterations, w.chkFilled}) {
+        ASSERT_NO_FATAL_FAILURE(giveKeys(control));
+        const std::size_t before = answers.modalCount + answers.inputs.size();
+        keyThroughWindow(*control, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(answers.modalCount + answers.inputs.size(), before + 1)
+            << control->objectName().toStdString();
+    }
 }
 
 // The movie creator's boxes type their characters and move their carets themselves: F typed into

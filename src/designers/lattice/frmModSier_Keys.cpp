@@ -120,6 +120,8 @@ void frmModSier::applyTwistKeys(const modsier::TwistKeys& keys) {
 void frmModSier::Form_KeyDown(int& KeyCode, int Shift) {
     if (KeyCode == 'P' && Shift == (vbCtrlMask | vbAltMask)) {
         pointAByCoordinates();
+        // The window's alone: gone on to a control's container after the dialog, it would ask again.
+        KeyCode = 0;
         return;
     }
     if (!chkOpenTwist->isChecked()) return;
