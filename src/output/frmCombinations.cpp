@@ -715,8 +715,12 @@ bool frmCombinations::eventFilter(QObject* watched, QEvent* event) {
         if (boxKeepsKey(watched, *key)) break;
         int code = keyCodeOf(*key);
         if (code == 0) break;
+        const QWidget* before = QApplication::focusWidget();
         Form_KeyDown(code, shiftOf(*key));
         if (code == 0) return true;
+        // A zoom or a shift gave the keys to its view; a button has no use for the key but to move
+        // them on again.
+        if (qobject_cast<QAbstractButton*>(watched) && QApplication::focusWidget() != before) return true;
         break;
     }
     case QEvent::KeyRelease: {

@@ -176,13 +176,27 @@ class PreviewGate : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched == m_control &&
-            actsOnOwnKey(m_control, *static_cast<QKeyEvent*>(event)))
+        const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+        if (key && watched == m_control && actsOnOwnKey(m_control, *static_cast<QKeyEvent*>(event)))
             return false;
+        // A key its control left unused goes up to the containers; the window heard it at the control.
+        if (key && watched == m_control && heardBelow()) return false;
         return m_preview && m_preview->eventFilter(watched, event);
     }
 
   private:
+    // Whether the control with the keys lies inside this gate's control and passes its keys to the
+    // same preview, itself or through a container between them.
+    bool heardBelow() const {
+        QWidget* focus = QApplication::focusWidget();
+        if (!m_preview || !m_control || !focus || focus == m_control || !m_control->isAncestorOf(focus))
+            return false;
+        for (QWidget* w = focus; w && w != m_control; w = w->parentWidget())
+            for (QObject* child : m_preview->children())
+                if (auto* gate = dynamic_cast<PreviewGate*>(child); gate && gate->control() == w) return true;
+        return false;
+    }
+
     QPointer<QObject> m_preview;
     QPointer<QWidget> m_control;
 };

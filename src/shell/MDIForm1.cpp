@@ -71,6 +71,7 @@ MDIForm1::MDIForm1(const QString& programFolder, QWidget* parent)
     platform::menuShortcutsFirst(menuBar(), mdiArea);
     platform::controlAccessKeysFirst(*this);
     platform::showKeyboardTitle(menuBar());
+    platform::menuLettersSkipWhatIsNotOffered(*this);
     platform::paintChildFramesAsTheyAre(mdiArea);
     platform::followActiveChildWindow(mdiArea, mnuWindow, [this](bool backFromMinimized) {
         if (backFromMinimized) checkActiveWindowItem();

@@ -136,12 +136,18 @@ bool controlKeeps(const QWidget* control, Qt::Key key, Qt::KeyboardModifiers mod
     return false;
 }
 
+// A dialog answered by the test's responder never shows, so nothing gives the keys back here; that
+// they come back from a dialog the desktop tests show.
+constexpr bool answered = true;
+
 struct WindowKey {
     std::string name;
     Qt::Key key;
     Qt::KeyboardModifiers mods;
     std::function<void()> prepare;  // puts the window where the key changes something
     std::function<QString()> probe; // what the key changes
+    std::function<QString()> once = nullptr; // what the probe reads after the key acted once, when known
+    bool movesKeys = false;                  // the window's command gives the keys to a control of its own
 };
 
 // A picture's pixels, as a text that changes with them.
@@ -208,14 +214,26 @@ class WindowKeysFirstTest : public DesignerFixture, public ::testing::WithParamI
                 if (controlKeeps(control, k.key, k.mods)) continue;
                 ASSERT_NO_FATAL_FAILURE(giveKeys(control));
                 const QString before = k.probe();
+                const QString expected = k.once ? k.once() : QString();
                 keyThroughWindow(*control, k.key, k.mods);
-                EXPECT_NE(k.probe().toStdString(), before.toStdString())
-                    << k.name << " with the keys on the " << nameOf(kind) << " "
-                    << control->objectName().toStdString() << " (" << control->metaObject()->className()
-                    << ", keys now on "
-                    << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                                    : "nothing")
-                    << ")";
+                const std::string where =
+                    k.name + " with the keys on the " + nameOf(kind) + " " +
+                    control->objectName().toStdString() + " (" + control->metaObject()->className() +
+                    ", keys now on " +
+                    (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                 : "nothing") +
+                    ")";
+                EXPECT_NE(k.probe().toStdString(), before.toStdString()) << where;
+                if (k.once) {
+                    EXPECT_EQ(k.probe().toStdString(), expected.toStdString()) << "once: " << where;
+                }
+                // A button acts on no key but Space: the window's key leaves the keys on it.
+                // (A dialog the key showed gives them back once it is gone.)
+                if ((kind == Kind::Button || kind == Kind::CheckBox) && !k.movesKeys) {
+                    EXPECT_TRUE(
+                        QTest::qWaitFor([control] { return QApplication::focusWidget() == control; }, 2000))
+                        << where;
+                }
             }
         }
     }
@@ -392,7 +410,7 @@ class WindowKeysFirstTest : public DesignerFixture, public ::testing::WithParamI
         keys.push_back({"F1", Qt::Key_F1, Qt::NoModifier, shown,
                         [this] { return QString::number(answers.urls.size()); }});
         keys.push_back({"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, shown,
-                        [&s] { return QString::number(s.isVisible()); }});
+                        [&s] { return QString::number(s.isVisible()); }, nullptr, true});
         pressEveryKey(s, keys);
     }
 
@@ -418,7 +436,7 @@ class WindowKeysFirstTest : public DesignerFixture, public ::testing::WithParamI
             {"Ctrl+G", Qt::Key_G, Qt::ControlModifier, nullptr,
              [&l] { return QString::number(l.chkGrid->isChecked()); }},
             {"Ctrl+Alt+G", Qt::Key_G, Qt::ControlModifier | Qt::AltModifier, nullptr,
-             [this] { return modals(); }},
+             [this] { return modals(); }, nullptr, answered},
         };
         // The buttons that end the window are kept for last by not pressing keys on them.
         pressEveryKey(l, keys, {l.cmdClose, l.cmdCancel, l.cmdHelp, l.cmdOpen, l.cmdSave});
@@ -437,17 +455,23 @@ class WindowKeysFirstTest : public DesignerFixture, public ::testing::WithParamI
             w.sliTwist->setValue(4);
             w.CmbIterations->setCurrentIndex(3);
         };
+        const auto is = [](int v) { return [v] { return QString::number(v); }; };
+        const std::function<QString()> dialogs = [this] {
+            return QString::number(answers.modalCount + static_cast<int>(answers.inputs.size()));
+        };
         std::vector<WindowKey> keys = {
-            {"Ctrl+Alt+P", Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, nullptr,
-             [this] { return modals() + " " + QString::number(answers.inputs.size()); }},
-            {"Page Up", Qt::Key_PageUp, Qt::NoModifier, middle, slider},
-            {"Page Down", Qt::Key_PageDown, Qt::NoModifier, middle, slider},
-            {"Left", Qt::Key_Left, Qt::NoModifier, middle, slider},
-            {"Right", Qt::Key_Right, Qt::NoModifier, middle, slider},
-            {"Up", Qt::Key_Up, Qt::NoModifier, middle, iterations},
-            {"Down", Qt::Key_Down, Qt::NoModifier, middle, iterations},
+            // One dialog, whichever control has the keys.
+            {"Ctrl+Alt+P", Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, nullptr, dialogs,
+             [&dialogs] { return QString::number(dialogs().toInt() + 1); }, answered},
+            {"Page Up", Qt::Key_PageUp, Qt::NoModifier, middle, slider, is(7)},
+            {"Page Down", Qt::Key_PageDown, Qt::NoModifier, middle, slider, is(1)},
+            {"Left", Qt::Key_Left, Qt::NoModifier, middle, slider, is(3)},
+            {"Right", Qt::Key_Right, Qt::NoModifier, middle, slider, is(5)},
+            {"Up", Qt::Key_Up, Qt::NoModifier, middle, iterations, is(4)},
+            {"Down", Qt::Key_Down, Qt::NoModifier, middle, iterations, is(2)},
             {"l", Qt::Key_L, Qt::NoModifier, nullptr,
-             [] { return QString::number(reinterpret_cast<quintptr>(QApplication::focusWidget())); }},
+             [] { return QString::number(reinterpret_cast<quintptr>(QApplication::focusWidget())); }, nullptr,
+             true},
         };
         for (int i = 0; i < 8; ++i)
             keys.push_back({"Ctrl+" + std::to_string(i + 1), Qt::Key(Qt::Key_1 + i), Qt::ControlModifier,
@@ -466,13 +490,14 @@ class WindowKeysFirstTest : public DesignerFixture, public ::testing::WithParamI
             m.StopFlag = true;
             m.CurrentFrame = 2;
         };
+        // A zoom or a shift gives the keys to the view it acts on.
         const std::vector<WindowKey> keys = {
-            {"Page Up", Qt::Key_PageUp, Qt::NoModifier, nullptr, view},
-            {"Page Down", Qt::Key_PageDown, Qt::NoModifier, nullptr, view},
-            {"Left", Qt::Key_Left, Qt::NoModifier, nullptr, view},
-            {"Right", Qt::Key_Right, Qt::NoModifier, nullptr, view},
-            {"Up", Qt::Key_Up, Qt::NoModifier, nullptr, view},
-            {"Down", Qt::Key_Down, Qt::NoModifier, nullptr, view},
+            {"Page Up", Qt::Key_PageUp, Qt::NoModifier, nullptr, view, nullptr, true},
+            {"Page Down", Qt::Key_PageDown, Qt::NoModifier, nullptr, view, nullptr, true},
+            {"Left", Qt::Key_Left, Qt::NoModifier, nullptr, view, nullptr, true},
+            {"Right", Qt::Key_Right, Qt::NoModifier, nullptr, view, nullptr, true},
+            {"Up", Qt::Key_Up, Qt::NoModifier, nullptr, view, nullptr, true},
+            {"Down", Qt::Key_Down, Qt::NoModifier, nullptr, view, nullptr, true},
             {"F", Qt::Key_F, Qt::NoModifier, midMovie, frame},
             {"Space", Qt::Key_Space, Qt::NoModifier, midMovie, frame},
             {"B", Qt::Key_B, Qt::NoModifier, midMovie, frame},
@@ -595,6 +620,22 @@ TEST_F(WindowKeysFirstTest, AControlThatKeepsAWindowKeyActsOnItAlone) {
     EXPECT_EQ(w.sliTwist->value(), 4) << "the method changed, the twist stays";
 }
 
+// A window key that shows a dialog is heard once, also from a control inside one of the window's
+// pictures: Ctrl+Alt+P on the twisted triangle's Draw asks for point A once.
+TEST_F(WindowKeysFirstTest, ADialogKeyFromInsideAPictureShowsOneDialog) {
+    main().mnuDesignExample[3]->trigger();
+    frmModSier& w = frmModSier::get();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window()));
+    w.chkOpenTwist->click();
+    for (QWidget* control : std::vector<QWidget*>{w.cmdDraw, w.CmbIterations, w.chkFilled}) {
+        ASSERT_NO_FATAL_FAILURE(giveKeys(control));
+        const std::size_t before = answers.modalCount + answers.inputs.size();
+        keyThroughWindow(*control, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(answers.modalCount + answers.inputs.size(), before + 1)
+            << control->objectName().toStdString();
+    }
+}
+
 // The movie creator's boxes type their characters and move their carets themselves: F typed into
 // a box is a letter of the box, and steps no frame; Left moves the caret, and not the view.
 TEST_F(WindowKeysFirstTest, ALetterTypedIntoAMovieBoxIsTheBoxsAlone) {
@@ -616,6 +657,28 @@ TEST_F(WindowKeysFirstTest, ALetterTypedIntoAMovieBoxIsTheBoxsAlone) {
     ASSERT_NO_FATAL_FAILURE(giveKeys(m.picCanvas));
     keyThroughWindow(*m.picCanvas, Qt::Key_F);
     EXPECT_EQ(m.CurrentFrame, 5);
+}
+
+// A zoom or a shift made with the keys on one of the movie creator's play buttons gives the keys to
+// the view it redrew, and the button moves them on no further.
+TEST_F(WindowKeysFirstTest, AZoomOrShiftFromAMovieButtonLeavesTheKeysOnTheView) {
+    frmCombinations& m = movieCreatorAtFrame4();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    QToolButton* button = nullptr;
+    for (QToolButton* b : m.findChildren<QToolButton*>())
+        if (b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus) button = b;
+    ASSERT_NE(button, nullptr);
+    for (const Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        ASSERT_NO_FATAL_FAILURE(giveKeys(button));
+        const QString view = pixelsOf(m.picCanvas->Image());
+        keyThroughWindow(*button, key);
+        EXPECT_NE(pixelsOf(m.picCanvas->Image()), view) << "key " << key;
+        EXPECT_EQ(QApplication::focusWidget(), m.picCanvas)
+            << "key " << key << ", keys on "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                            : "nothing");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowKeysFirstTest,

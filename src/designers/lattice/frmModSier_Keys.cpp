@@ -6,6 +6,7 @@
 #include "function_table/Conversions.h"
 #include "platform/Keys.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -119,6 +120,8 @@ void frmModSier::applyTwistKeys(const modsier::TwistKeys& keys) {
 void frmModSier::Form_KeyDown(int& KeyCode, int Shift) {
     if (KeyCode == 'P' && Shift == (vbCtrlMask | vbAltMask)) {
         pointAByCoordinates();
+        // The window's alone: gone on to a control's container after the dialog, it would ask again.
+        KeyCode = 0;
         return;
     }
     if (!chkOpenTwist->isChecked()) return;
@@ -128,7 +131,10 @@ void frmModSier::Form_KeyDown(int& KeyCode, int Shift) {
         const bool digit = Shift == vbCtrlMask && KeyCode >= '1' && KeyCode <= '8';
         if (!digit) return;
     }
-    if (modsier::twistKey(KeyCode, Shift, true, keys)) applyTwistKeys(keys);
+    if (!modsier::twistKey(KeyCode, Shift, true, keys)) return;
+    applyTwistKeys(keys);
+    // A button has no use for an arrow or a page key but to move the keys on: the window took it.
+    if (qobject_cast<QAbstractButton*>(focusWidget())) KeyCode = 0;
 }
 
 void frmModSier::Form_KeyPress(int& KeyAscii) {
