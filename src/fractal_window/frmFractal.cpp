@@ -177,12 +177,24 @@ void frmFractal::Form_QueryUnload(bool& cancel, int) {
     g().IsDrawing = false;
     cancel = true;
     g().FractalJustHidden = true;
+    m_closedAt = size();
     Hide();
 }
 
 void frmFractal::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
     placeToolbar();
+    // Closed while it filled the area, the window is put away at its own size and comes back
+    // filling it again: neither is the user's resize, and the picture is kept for that size.
+    if (m_closedAt.isValid()) {
+        if (!isVisible()) return;
+        const bool asClosed = size() == m_closedAt;
+        m_closedAt = QSize();
+        if (asClosed) {
+            g().FractalJustHidden = false;
+            return;
+        }
+    }
     ResizeFractalWin();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/PictureBox.h"
 
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -150,6 +151,8 @@ class frmFractal : public platform::Form {
   private:
     void buildToolbar();
     void placeToolbar();
+    // The size the close box left the window at, until it is laid out again.
+    QSize m_closedAt;
     void clearCoordUnlessPasting();
     bool ScaleFailed(const QString& what);
     // The corners of the floating pasted picture, in picCoord.
