@@ -103,17 +103,7 @@ class WindowsInReachTest : public DesignerFixture {
     }
     // The restore button of a maximized frame, which the menu bar's corner holds.
     void clickRestore() {
-        QWidget* controls = main().menuBar()->cornerWidget(Qt::TopRightCorner);
-        ASSERT_TRUE(controls && controls->isVisible());
-        QStyleOptionComplex option;
-        option.initFrom(controls);
-        option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-        const QPoint restore =
-            controls->style()
-                ->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, controls)
-                .center();
-        QTest::mouseMove(controls, restore);
-        QTest::mouseClick(controls, Qt::LeftButton, {}, restore);
+        ASSERT_TRUE(clickMenuBarRestore(*main().menuBar())) << "no restore button on the menu bar";
     }
     // The four windows of a user's layout: the three main windows and a designer of Design > Examples.
     std::vector<platform::Form*> openFourWindows() {
@@ -562,7 +552,8 @@ TEST_F(WindowsInReachTest, AMaximizedStatePassedOnFillsTheAreaAndRestoreGivesBac
 
     clickRestore();
     pause();
-    EXPECT_SOON(!(f.frame()->isMaximized() || d.frame()->isMaximized()), "the windows laid out after the step");
+    EXPECT_SOON(!(f.frame()->isMaximized() || d.frame()->isMaximized()),
+                "the windows laid out after the step");
     EXPECT_EQ(placeOf(f), fractal);
     EXPECT_EQ(placeOf(d), design);
 }

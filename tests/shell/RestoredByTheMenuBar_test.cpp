@@ -4,6 +4,7 @@
 #include "designers/lattice/frmTiling.h"
 #include "function_table/frmfunctions.h"
 #include "support/AreaStates.h"
+#include "support/FrameButtons.h"
 #include "support/StartedProgram.h"
 #include "support/Waits.h"
 #include "support/WindowKeys.h"
@@ -21,17 +22,7 @@ namespace {
 class RestoredByTheMenuBarTest : public StartedProgramFixture {
   protected:
     void clickRestore() {
-        QWidget* controls = main().menuBar()->cornerWidget(Qt::TopRightCorner);
-        ASSERT_TRUE(controls && controls->isVisible());
-        QStyleOptionComplex option;
-        option.initFrom(controls);
-        option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-        const QPoint restore =
-            controls->style()
-                ->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, controls)
-                .center();
-        QTest::mouseMove(controls, restore);
-        QTest::mouseClick(controls, Qt::LeftButton, {}, restore);
+        ASSERT_TRUE(clickMenuBarRestore(*main().menuBar())) << "no restore button on the menu bar";
     }
 };
 

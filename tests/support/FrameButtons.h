@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionComplex>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 
@@ -39,4 +41,21 @@ inline void clickTitleButton(QMdiSubWindow& frame, QStyle::SubControl button) {
     pointTo(frame, at);
     QTest::mouseClick(&frame, Qt::LeftButton, {}, at);
     QApplication::processEvents();
+}
+
+// The restore button of a maximized child window, which the main window's menu bar holds in its
+// corner, clicked. False when the menu bar shows no such buttons.
+inline bool clickMenuBarRestore(QMenuBar& bar) {
+    QWidget* controls = bar.cornerWidget(Qt::TopRightCorner);
+    if (!controls || !controls->isVisible()) return false;
+    QStyleOptionComplex option;
+    option.initFrom(controls);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    const QPoint restore =
+        controls->style()
+            ->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SC_MdiNormalButton, controls)
+            .center();
+    QTest::mouseMove(controls, restore);
+    QTest::mouseClick(controls, Qt::LeftButton, {}, restore);
+    return true;
 }
