@@ -45,6 +45,7 @@ TEST_P(ClosedFractalWindowTest, ComesBackWithItsPicture) {
     ASSERT_SOON(m.mdiArea->activeSubWindow() == fractal.frame() && fractal.frame()->isVisible() &&
                     fractal.frame()->isMaximized() == maximized,
                 "the fractal window back as it was");
+    // A layout still owed would clear the picture: nothing may come of one a moment later.
     QTest::qWait(50);
     EXPECT_EQ(picture.Image().size(), drawn.size());
     EXPECT_TRUE(picture.Image() == drawn) << "the picture was lost";

@@ -3,7 +3,7 @@
 // holding what they typed.
 #include "designers/line_tree/frmLsystem.h"
 #include "support/FileDialogView.h"
-#include "support/ProgramFixture.h"
+#include "support/SaveDialogUser.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -45,13 +45,6 @@ const SaveCommand Commands[] = {
      ".txt"},
 };
 
-// The dialog shows `folder`, the person's own, where the command offered another.
-void goTo(QFileDialog& dialog, const QString& folder) {
-    dialog.setDirectory(folder);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.directory().absolutePath() == folder; }, 5000))
-        << "the dialog never showed " << folder.toStdString();
-}
-
 // Types `text` into the name box and presses Return, as a person does: a completion list the
 // typing opened is closed first with Esc, so that Return is the dialog's.
 void typeName(QFileDialog& dialog, const QString& text) {
@@ -59,10 +52,7 @@ void typeName(QFileDialog& dialog, const QString& text) {
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, text);
-    QApplication::processEvents();
-    if (QCompleter* completer = box->completer(); completer && completer->popup()->isVisible())
-        QTest::keyClick(completer->popup(), Qt::Key_Escape);
-    QTest::keyClick(box, Qt::Key_Return);
+    pressReturn(box);
 }
 
 // Where the dialog is and what its name box holds.
@@ -74,25 +64,12 @@ Shown shown(QFileDialog& dialog) {
     return {dialog.directory().absolutePath(), shownFileName(dialog)};
 }
 
-class SaveDialogNames : public ProgramFixture, public ::testing::WithParamInterface<SaveCommand> {
+class SaveDialogNames : public SaveDialogUser, public ::testing::WithParamInterface<SaveCommand> {
   protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        main().MDIForm_Load();
-        answers.answerFile(testDataPath("lists/worked.ifs"));
-        main().mnuOpen->trigger();
-        answers.messages.clear();
-        user = QDir(places.path()).filePath(QStringLiteral("user"));
-        ASSERT_TRUE(QDir().mkpath(user));
-    }
-
     // The user's folder, every file in it, hidden ones included.
     QStringList userFiles() const {
         return QDir(user).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
-
-    QTemporaryDir places;
-    QString user;
 };
 
 TEST_P(SaveDialogNames, ANameOfBlanksOrOneStartingWithADotIsRefusedWithWhy) {

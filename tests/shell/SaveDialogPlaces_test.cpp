@@ -1,7 +1,7 @@
 // The save dialog used as a person uses it: a folder typed whole, then a name; a name pasted with
 // a line break; a folder the person may not write in.
 #include "support/FileDialogView.h"
-#include "support/ProgramFixture.h"
+#include "support/SaveDialogUser.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -23,27 +23,8 @@ QLineEdit* nameBox(QFileDialog& dialog) {
     return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-// Presses Return in the name box; a completion list the typing opened is closed first with Esc,
-// so that Return is the dialog's.
-void pressReturn(QLineEdit* box) {
-    QApplication::processEvents();
-    if (QCompleter* completer = box->completer(); completer && completer->popup()->isVisible())
-        QTest::keyClick(completer->popup(), Qt::Key_Escape);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-class SaveDialogPlaces : public ProgramFixture {
+class SaveDialogPlaces : public SaveDialogUser {
   protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        main().MDIForm_Load();
-        answers.answerFile(testDataPath("lists/worked.ifs"));
-        main().mnuOpen->trigger();
-        answers.messages.clear();
-        user = QDir(places.path()).filePath(QStringLiteral("user"));
-        ASSERT_TRUE(QDir().mkpath(user));
-    }
-
     // Every file and folder under the user's folder, hidden ones included, by path from it.
     QStringList userTree() const {
         QStringList found;
@@ -58,13 +39,6 @@ class SaveDialogPlaces : public ProgramFixture {
         return found;
     }
 
-    void goTo(QFileDialog& dialog, const QString& path) {
-        dialog.setDirectory(path);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.directory().absolutePath() == path; }, 5000));
-    }
-
-    QTemporaryDir places;
-    QString user;
 };
 
 // A folder's name typed and Return, then a name typed after it, with no selecting in between: the
