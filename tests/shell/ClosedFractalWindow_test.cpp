@@ -32,8 +32,9 @@ TEST_P(ClosedFractalWindowTest, ComesBackWithItsPicture) {
     {
         QPainter paint(&picture.Image());
         paint.fillRect(picture.Image().rect().adjusted(0, 0, -1, -1), Qt::black);
-        paint.fillRect(picture.Image().rect().adjusted(picture.pixelWidth() - 20, picture.pixelHeight() - 20, 0, 0),
-                       Qt::red);
+        paint.fillRect(
+            picture.Image().rect().adjusted(picture.pixelWidth() - 20, picture.pixelHeight() - 20, 0, 0),
+            Qt::red);
     }
     const QImage drawn = picture.Image().copy();
 

@@ -38,7 +38,6 @@ class SaveDialogPlaces : public SaveDialogUser {
         found.sort();
         return found;
     }
-
 };
 
 // A folder's name typed and Return, then a name typed after it, with no selecting in between: the
